@@ -1,0 +1,275 @@
+#include "rdbms/ObjectTypeTables.h"
+
+#include <bitset>
+#include <sstream>
+#include <stdexcept>
+
+namespace Quorvelant::Rdbms
+{
+namespace
+{
+constexpr int kOlapCube = 23;
+constexpr int kOlapDimension = 24;
+
+bool IsOlapType(int objectType)
+{
+    return objectType == kOlapCube || objectType == kOlapDimension;
+}
+
+// Names of the literal family: header table, header prefix, column table, column prefix.
+struct LiteralNames
+{
+    const wchar_t* tabTable;
+    const wchar_t* tabPrefix;
+    const wchar_t* colTable;
+    const wchar_t* colPrefix;
+};
+
+const LiteralNames* FindLiteralNames(int objectType)
+{
+    static const LiteralNames kFact{L"qv_fact_tab", L"ft", L"qv_fact_col", L"fc"};
+    static const LiteralNames kDim{L"qv_dim_tab", L"dt", L"qv_dim_col", L"dc"};
+    static const LiteralNames kStage{L"qv_stage_tab", L"st", L"qv_stage_col", L"sc"};
+    static const LiteralNames kLoad{L"qv_load_tab", L"lt", L"qv_load_col", L"lc"};
+    static const LiteralNames kAgg{L"qv_agg_tab", L"at", L"qv_agg_col", L"ac"};
+    static const LiteralNames kExport{L"qv_export_tab", L"et", L"qv_export_col", L"ec"};
+    static const LiteralNames kView{L"qv_view_tab", L"vt", L"qv_view_col", L"vc"};
+    static const LiteralNames kJoin{L"qv_join_tab", L"jt", L"qv_join_col", L"jc"};
+    static const LiteralNames kRetro{L"qv_retro_tab", L"rt", L"qv_retro_col", L"rc"};
+    static const LiteralNames kOds{L"qv_ods_tab", L"ot", L"qv_ods_col", L"oc"};
+    static const LiteralNames kNormal{L"qv_normal_tab", L"nt", L"qv_normal_col", L"nc"};
+    static const LiteralNames kSourceMapping{L"qv_source_mapping_tab", L"smt", L"qv_source_mapping_col", L"smc"};
+    switch (objectType)
+    {
+    case 2:
+    case 5:
+        return &kFact;
+    case 6:
+    case 12:
+        return &kDim;
+    case 7:
+        return &kStage;
+    case 8:
+        return &kLoad;
+    case 9:
+        return &kAgg;
+    case 13:
+        return &kExport;
+    case 18:
+        return &kView;
+    case 20:
+        return &kJoin;
+    case 21:
+    case 22:
+        return &kRetro;
+    case 26:
+        return &kOds;
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+        return &kNormal;
+    case 69:
+        return &kSourceMapping;
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+std::wstring GetObjectTypeTableWord(int objectType)
+{
+    switch (objectType)
+    {
+    case 2:
+    case 5:
+        return L"fact";
+    case 6:
+    case 12:
+        return L"dim";
+    case 7:
+        return L"stage";
+    case 8:
+        return L"load";
+    case 9:
+        return L"agg";
+    case 13:
+        return L"export";
+    case 18:
+        return L"view";
+    case 20:
+        return L"join";
+    case 21:
+    case 22:
+        return L"retro";
+    case kOlapCube:
+        return L"olap_mgp";
+    case kOlapDimension:
+        return L"olap_dim";
+    case 26:
+        return L"ods";
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+        return L"normal";
+    case 69:
+        return L"source_mapping";
+    default:
+        throw std::logic_error("Object type does not correspond to a table in the MetaData repository");
+    }
+}
+
+std::wstring GetObjectTypeInitials(int objectType)
+{
+    std::vector<std::wstring> pieces;
+    SplitWideString(GetObjectTypeTableWord(objectType), L'_', pieces);
+    std::wstring initials;
+    for (const std::wstring& piece : pieces)
+    {
+        if (!piece.empty())
+            initials += piece.front();
+    }
+    return initials;
+}
+
+std::wstring GetMetaTabTableName(int objectType)
+{
+    const std::wstring word = GetObjectTypeTableWord(objectType);
+    return IsOlapType(objectType) ? L"qv_" + word : L"qv_" + word + L"_tab";
+}
+
+std::wstring GetMetaColTableName(int objectType)
+{
+    const std::wstring word = GetObjectTypeTableWord(objectType);
+    if (objectType == kOlapCube)
+        return L"qv_" + word + L"_mea";
+    if (objectType == kOlapDimension)
+        return L"qv_" + word + L"_att";
+    return L"qv_" + word + L"_col";
+}
+
+std::wstring GetMetaTabColumnPrefix(int objectType)
+{
+    const std::wstring initials = GetObjectTypeInitials(objectType);
+    return IsOlapType(objectType) ? initials : initials + L"t";
+}
+
+std::wstring GetMetaColColumnPrefix(int objectType)
+{
+    const std::wstring initials = GetObjectTypeInitials(objectType);
+    if (objectType == kOlapCube)
+        return initials + L"m";
+    if (objectType == kOlapDimension)
+        return initials + L"a";
+    return initials + L"c";
+}
+
+std::pair<std::wstring, std::wstring> GetMetaTabTableNameAndColumnPrefix(int objectType)
+{
+    const LiteralNames* names = FindLiteralNames(objectType);
+    if (!names)
+        throw std::logic_error("Unknown object type in GetMetaTabTableNameAndColumnPrefix()");
+    return {names->tabTable, names->tabPrefix};
+}
+
+std::pair<std::wstring, std::wstring> GetMetaColTableNameAndColumnPrefix(int objectType)
+{
+    const LiteralNames* names = FindLiteralNames(objectType);
+    if (!names)
+        throw std::logic_error("Unknown object type in GetMetaColTableNameAndColumnPrefix()");
+    return {names->colTable, names->colPrefix};
+}
+
+bool HasJoinFlagColumn(int objectType)
+{
+    static const std::bitset<28> kTypesWithJoinFlag = []
+    {
+        std::bitset<28> types;
+        for (const int type : {5, 6, 7, 9, 18, 20, 21, 26, 27})
+            types.set(static_cast<size_t>(type));
+        return types;
+    }();
+    if (objectType < 0 || static_cast<size_t>(objectType) >= kTypesWithJoinFlag.size())
+        return false;
+    return kTypesWithJoinFlag.test(static_cast<size_t>(objectType));
+}
+
+const std::vector<int>& GetSourceMappingObjectTypes()
+{
+    static const std::vector<int> kTypes{5, 6, 7, 9, 26, 27, 28, 29, 30, 31, 32};
+    return kTypes;
+}
+
+bool SupportsSourceMappings(int databaseType, int objectType)
+{
+    constexpr int kMultidimensional = 9;
+    constexpr int kTabular = 12;
+    if (databaseType == kMultidimensional || databaseType == kTabular)
+        return false;
+    for (const int type : GetSourceMappingObjectTypes())
+    {
+        if (type == objectType)
+            return true;
+    }
+    return false;
+}
+
+int GetTemplateObjectCategory(int objectType)
+{
+    switch (objectType)
+    {
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 12:
+    case 13:
+    case 18:
+    case 20:
+    case 21:
+    case 22:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 69:
+        return 1;
+    case 11:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+TemplateIndicator ValidateTemplateIndicator(wchar_t code, std::uint16_t category)
+{
+    bool allowed = false;
+    if (category == 1)
+        allowed = (code >= L'1' && code <= L'5') || (code >= L'7' && code <= L'9');
+    else if (category == 2)
+        allowed = code == L'3' || code == L'4' || (code >= L'6' && code <= L'9');
+    if (!allowed)
+        return TemplateIndicator{};
+    return TemplateIndicator{code, category};
+}
+
+std::vector<std::wstring>& SplitWideString(const std::wstring& text, wchar_t delimiter,
+                                           std::vector<std::wstring>& pieces)
+{
+    std::wistringstream stream(text);
+    std::wstring piece;
+    while (std::getline(stream, piece, delimiter))
+        pieces.push_back(piece);
+    return pieces;
+}
+} // namespace Quorvelant::Rdbms
