@@ -1,0 +1,559 @@
+#include "OdbcClientLib/QvOdbcDispatcher.h"
+
+#include "OdbcClientLib/QvOdbcDirectBackEnd.h"
+#include "platform/TextConversion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Quorvelant
+{
+namespace
+{
+constexpr const char* kSourcePath = "OdbcClientLib/QvOdbcDispatcher.cpp";
+
+bool Succeeded(SQLRETURN result)
+{
+    return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
+}
+
+bool FreedOrGone(SQLRETURN result)
+{
+    return Succeeded(result) || result == SQL_INVALID_HANDLE;
+}
+
+template <typename Handle>
+Handle ToHandle(uint64_t value)
+{
+    return reinterpret_cast<Handle>(static_cast<uintptr_t>(value));
+}
+
+std::string KindWord(int kind)
+{
+    switch (kind)
+    {
+    case SQL_HANDLE_ENV:
+        return "environment";
+    case SQL_HANDLE_DBC:
+        return "connection";
+    case SQL_HANDLE_STMT:
+        return "statement";
+    default:
+        return std::to_string(kind);
+    }
+}
+
+// Runs its action when it goes out of scope unless dismissed. An action that throws while another exception
+// unwinds is dropped; on a normal exit its exception goes on.
+class ScopeExit
+{
+public:
+    explicit ScopeExit(std::function<void()> action)
+        : action_(std::move(action)), uncaught_(std::uncaught_exceptions())
+    {
+    }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+    ~ScopeExit() noexcept(false)
+    {
+        if (!action_)
+            return;
+        try
+        {
+            action_();
+        }
+        catch (...)
+        {
+            if (std::uncaught_exceptions() == uncaught_)
+                throw;
+        }
+    }
+    void Dismiss() { action_ = nullptr; }
+
+private:
+    std::function<void()> action_;
+    int uncaught_;
+};
+
+ScopeExit MakeScopeExitEnvHandleCloser(QvOdbcHandle handle, IQvOdbcBackEnd& backEnd)
+{
+    return ScopeExit([handle, &backEnd] { backEnd.FreeEnv(handle); });
+}
+
+ScopeExit MakeScopeExitDbcHandleCloser(QvOdbcHandle handle, IQvOdbcBackEnd& backEnd)
+{
+    return ScopeExit([handle, &backEnd] { backEnd.FreeConnect(handle); });
+}
+
+ScopeExit MakeScopeExitStmtHandleCloser(QvOdbcHandle handle, IQvOdbcBackEnd& backEnd)
+{
+    return ScopeExit([handle, &backEnd] { backEnd.FreeStmt(handle, SQL_DROP); });
+}
+} // namespace
+
+QvOdbcDispatcher::InvalidHandleException::InvalidHandleException(int kind, uint64_t value)
+    : std::logic_error("Invalid " + KindWord(kind) + " handle: " + std::to_string(value))
+{
+}
+
+QvOdbcDispatcher& QvOdbcDispatcher::Instance()
+{
+    static QvOdbcDispatcher instance;
+    return instance;
+}
+
+QvOdbcDispatcher::QvOdbcDispatcher()
+{
+    // Back end of architecture 0 (the shared-memory one) is created here, ahead of the direct one.
+
+    backEnds_.push_back(std::make_unique<QvOdbcDirectBackEnd>());
+}
+
+QvOdbcDispatcher::QvOdbcDispatcher(std::vector<std::unique_ptr<IQvOdbcBackEnd>> backEnds)
+    : backEnds_(std::move(backEnds))
+{
+}
+
+// The tables are dropped without calling any back end: at process exit the driver manager frees its own.
+QvOdbcDispatcher::~QvOdbcDispatcher() = default;
+
+void QvOdbcDispatcher::SetFatalErrorHandler(std::function<void(const std::wstring&)> handler)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    fatalErrorHandler_ = std::move(handler);
+}
+
+void QvOdbcDispatcher::RaiseFatalError(std::exception_ptr error)
+{
+    std::wstring text = L"An internal error has occurred and this application will exit.\n\n";
+    if (error)
+    {
+        try
+        {
+            std::rethrow_exception(error);
+        }
+        catch (const std::exception& exception)
+        {
+            text += Platform::Utf8ToWide(exception.what());
+        }
+        catch (...)
+        {
+            text += L"Unknown exception";
+        }
+    }
+    // Held until the end, so that no other thread changes the tables or calls the handler meanwhile.
+    lock_.lock();
+    if (fatalErrorHandler_)
+        fatalErrorHandler_(text);
+    const std::string narrow = Platform::WideToUtf8(text) + "\n";
+    std::fwrite(narrow.data(), 1, narrow.size(), stderr);
+    std::fflush(stderr);
+    std::abort();
+}
+
+void QvOdbcDispatcher::CheckPrecondition(bool holds, int check)
+{
+    if (!holds)
+        throw std::logic_error("Precondition failed at " + std::string(kSourcePath) + ":" + std::to_string(check));
+}
+
+IQvOdbcBackEnd& QvOdbcDispatcher::FindBackEnd(int architecture) const
+{
+    for (const auto& backEnd : backEnds_)
+    {
+        if (backEnd->GetArchitecture() == architecture)
+            return *backEnd;
+    }
+    throw std::runtime_error("No such back end available with that architecture");
+}
+
+QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindConnection(uint64_t connection)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = connections_.find(connection);
+    if (found == connections_.end())
+        throw InvalidHandleException(SQL_HANDLE_DBC, connection);
+    if (!found->second.connected)
+        return {};
+    return {found->second.backEnd, found->second.backEndConnection};
+}
+
+QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindStatement(uint64_t statement)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = std::find_if(statements_.begin(), statements_.end(),
+                                    [statement](const StatementEntry& entry) { return entry.statement == statement; });
+    if (found == statements_.end())
+        throw InvalidHandleException(SQL_HANDLE_STMT, statement);
+    return {found->backEnd, found->backEndStatement};
+}
+
+uint64_t QvOdbcDispatcher::IssueHandle()
+{
+    return nextHandle_++;
+}
+
+uint64_t QvOdbcDispatcher::AllocEnvironment()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    const uint64_t value = IssueHandle();
+    environments_.emplace(value, EnvironmentEntry{});
+    return value;
+}
+
+uint64_t QvOdbcDispatcher::AllocConnection(uint64_t environment)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!environments_.contains(environment))
+        throw InvalidHandleException(SQL_HANDLE_ENV, environment);
+    const uint64_t value = IssueHandle();
+    ConnectionEntry entry;
+    entry.environment = environment;
+    connections_.emplace(value, std::move(entry));
+    return value;
+}
+
+SQLRETURN QvOdbcDispatcher::AllocStatement(uint64_t connection, SQLHSTMT* statement)
+{
+    CheckPrecondition(statement != nullptr, 269);
+    const BackEndHandle owner = FindConnection(connection);
+    if (!owner.backEnd)
+        throw std::logic_error("Attempting to allocate a statement on an unconnected handle");
+    QvOdbcHandle backEndStatement = nullptr;
+    const SQLRETURN result = owner.backEnd->AllocStmt(owner.handle, &backEndStatement);
+    if (!Succeeded(result))
+        return result;
+    ScopeExit closer = MakeScopeExitStmtHandleCloser(backEndStatement, *owner.backEnd);
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        // The connection may have been disconnected or freed while the back end worked.
+        const auto found = connections_.find(connection);
+        if (found == connections_.end() || !found->second.connected)
+            throw InvalidHandleException(SQL_HANDLE_DBC, connection);
+        const uint64_t value = IssueHandle();
+        statements_.push_back({connection, value, owner.backEnd, backEndStatement});
+        *statement = ToHandle<SQLHSTMT>(value);
+    }
+    closer.Dismiss();
+    return result;
+}
+
+SQLRETURN QvOdbcDispatcher::FreeStatement(uint64_t statement, SQLUSMALLINT option)
+{
+    const BackEndHandle owner = FindStatement(statement);
+    CheckPrecondition(owner.backEnd != nullptr, 292);
+    const SQLRETURN result = owner.backEnd->FreeStmt(owner.handle, option);
+    if (option == SQL_DROP && FreedOrGone(result))
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        const auto found = std::find_if(statements_.begin(), statements_.end(),
+                                        [statement](const StatementEntry& entry) { return entry.statement == statement; });
+        if (found != statements_.end())
+            statements_.erase(found);
+    }
+    return result;
+}
+
+SQLRETURN QvOdbcDispatcher::FreeConnection(uint64_t connection)
+{
+    Binding binding;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        const auto found = connections_.find(connection);
+        if (found == connections_.end())
+            throw InvalidHandleException(SQL_HANDLE_DBC, connection);
+        binding = {found->second.backEnd, found->second.backEndConnection, found->second.backEndEnvironment};
+    }
+    SQLRETURN result = SQL_SUCCESS;
+    if (binding.backEnd)
+    {
+        result = binding.backEnd->FreeConnect(binding.connection);
+        if (!FreedOrGone(result))
+            return result;
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        connections_.erase(connection);
+    }
+    // The connection's own back-end environment goes with it.
+    if (binding.backEnd && binding.environment)
+        binding.backEnd->FreeEnv(binding.environment);
+    return result;
+}
+
+SQLRETURN QvOdbcDispatcher::FreeEnvironment(uint64_t environment)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!environments_.contains(environment))
+        throw InvalidHandleException(SQL_HANDLE_ENV, environment);
+    // A connection under it still holds a back-end environment: as with any driver manager, an environment
+    // with connections in use cannot be freed.
+    const bool inUse = std::any_of(connections_.begin(), connections_.end(), [environment](const auto& item) {
+        return item.second.environment == environment && item.second.backEnd != nullptr;
+    });
+    if (inUse)
+        return SQL_ERROR;
+    environments_.erase(environment);
+    return SQL_SUCCESS;
+}
+
+SQLRETURN QvOdbcDispatcher::SetConnectOption(uint64_t connection, SQLUSMALLINT option, SQLULEN value)
+{
+    const BackEndHandle owner = FindConnection(connection);
+    if (owner.backEnd)
+        return owner.backEnd->SetConnectOptionW(owner.handle, option, value);
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = connections_.find(connection);
+    if (found == connections_.end())
+        throw InvalidHandleException(SQL_HANDLE_DBC, connection);
+    found->second.pendingOptions.emplace_back(option, value);
+    return SQL_SUCCESS;
+}
+
+std::vector<std::pair<uint16_t, uint64_t>> QvOdbcDispatcher::BindConnection(uint64_t connection,
+                                                                            const Binding& binding)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = connections_.find(connection);
+    if (found == connections_.end())
+        throw InvalidHandleException(SQL_HANDLE_DBC, connection);
+    ConnectionEntry& entry = found->second;
+    if (!environments_.contains(entry.environment))
+        throw InvalidHandleException(SQL_HANDLE_ENV, entry.environment);
+    if (entry.backEnd)
+        throw std::logic_error("Attempting to connect a connection handle that is already connected");
+    entry.backEnd = binding.backEnd;
+    entry.backEndConnection = binding.connection;
+    entry.backEndEnvironment = binding.environment;
+    entry.connected = false;
+    entry.bindSerial = nextBindSerial_++;
+    return std::exchange(entry.pendingOptions, {});
+}
+
+void QvOdbcDispatcher::MarkConnected(uint64_t connection, uint64_t bindSerial)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = connections_.find(connection);
+    if (found != connections_.end() && found->second.bindSerial == bindSerial && found->second.backEnd)
+        found->second.connected = true;
+}
+
+SQLRETURN QvOdbcDispatcher::ConnectWithArchitecture(uint64_t connection, int architecture)
+{
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        const auto found = connections_.find(connection);
+        if (found == connections_.end())
+            throw InvalidHandleException(SQL_HANDLE_DBC, connection);
+        // Connecting again over a live connection would lose it; the driver manager refuses that too.
+        if (found->second.connected)
+            return SQL_ERROR;
+    }
+    FreeBinding(TakeFailedBinding(connection));
+
+    IQvOdbcBackEnd& backEnd = FindBackEnd(architecture);
+    QvOdbcHandle environment = nullptr;
+    SQLRETURN result = backEnd.AllocEnv(&environment);
+    if (!Succeeded(result))
+        throw std::runtime_error("Unable to allocate back end environment handle: " + std::to_string(result));
+    ScopeExit environmentCloser = MakeScopeExitEnvHandleCloser(environment, backEnd);
+    QvOdbcHandle backEndConnection = nullptr;
+    result = backEnd.AllocConnect(environment, &backEndConnection);
+    if (!Succeeded(result))
+        return result;
+    ScopeExit connectionCloser = MakeScopeExitDbcHandleCloser(backEndConnection, backEnd);
+
+    const auto options = BindConnection(connection, {&backEnd, backEndConnection, environment});
+    connectionCloser.Dismiss();
+    environmentCloser.Dismiss();
+
+    for (const auto& [option, value] : options)
+    {
+        result = backEnd.SetConnectOptionW(backEndConnection, option, static_cast<SQLULEN>(value));
+        if (!Succeeded(result))
+            return result;
+    }
+    return SQL_SUCCESS;
+}
+
+SQLRETURN QvOdbcDispatcher::Connect(uint64_t connection, const SQLWCHAR* dataSource, const SQLWCHAR* user,
+                                    const SQLWCHAR* password, int architecture)
+{
+    const SQLRETURN prepared = ConnectWithArchitecture(connection, architecture);
+    if (!Succeeded(prepared))
+        return prepared;
+    Binding binding;
+    uint64_t bindSerial = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        const auto found = connections_.find(connection);
+        if (found == connections_.end() || !found->second.backEnd)
+            throw InvalidHandleException(SQL_HANDLE_DBC, connection);
+        binding = {found->second.backEnd, found->second.backEndConnection, found->second.backEndEnvironment};
+        bindSerial = found->second.bindSerial;
+    }
+    const SQLRETURN result = binding.backEnd->ConnectW(binding.connection, dataSource, user, password);
+    if (Succeeded(result))
+        MarkConnected(connection, bindSerial);
+    return result;
+}
+
+QvOdbcDispatcher::Binding QvOdbcDispatcher::UnbindConnection(uint64_t connection)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    std::erase_if(statements_, [connection](const StatementEntry& entry) { return entry.connection == connection; });
+    const auto found = connections_.find(connection);
+    if (found == connections_.end())
+        throw InvalidHandleException(SQL_HANDLE_DBC, connection);
+    ConnectionEntry& entry = found->second;
+    const Binding taken{entry.backEnd, entry.backEndConnection, entry.backEndEnvironment};
+    entry.backEnd = nullptr;
+    entry.backEndConnection = nullptr;
+    entry.backEndEnvironment = nullptr;
+    entry.connected = false;
+    return taken;
+}
+
+QvOdbcDispatcher::Binding QvOdbcDispatcher::TakeFailedBinding(uint64_t connection)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = connections_.find(connection);
+    if (found == connections_.end() || found->second.connected || !found->second.backEnd)
+        return {};
+    ConnectionEntry& entry = found->second;
+    const Binding taken{entry.backEnd, entry.backEndConnection, entry.backEndEnvironment};
+    entry.backEnd = nullptr;
+    entry.backEndConnection = nullptr;
+    entry.backEndEnvironment = nullptr;
+    return taken;
+}
+
+void QvOdbcDispatcher::FreeBinding(const Binding& binding)
+{
+    if (!binding.backEnd)
+        return;
+    binding.backEnd->FreeConnect(binding.connection);
+    if (binding.environment)
+        binding.backEnd->FreeEnv(binding.environment);
+}
+
+SQLRETURN QvOdbcDispatcher::Disconnect(uint64_t connection)
+{
+    const BackEndHandle owner = FindConnection(connection);
+    if (!owner.backEnd)
+    {
+        FreeBinding(TakeFailedBinding(connection));
+        return SQL_SUCCESS;
+    }
+    const SQLRETURN result = owner.backEnd->Disconnect(owner.handle);
+    if (Succeeded(result))
+        FreeBinding(UnbindConnection(connection));
+    return result;
+}
+
+QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindErrorTarget(int kind, uint64_t handle)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    switch (kind)
+    {
+    case SQL_HANDLE_ENV:
+    {
+        if (!environments_.contains(handle))
+            break;
+        // The back-end environment of the latest connect under it that still holds one.
+        const ConnectionEntry* latest = nullptr;
+        for (const auto& [value, entry] : connections_)
+        {
+            if (entry.environment == handle && entry.backEnd && (!latest || entry.bindSerial > latest->bindSerial))
+                latest = &entry;
+        }
+        if (!latest)
+            return {};
+        return {latest->backEnd, latest->backEndEnvironment};
+    }
+    case SQL_HANDLE_DBC:
+    {
+        const auto found = connections_.find(handle);
+        if (found == connections_.end())
+            break;
+        return {found->second.backEnd, found->second.backEndConnection};
+    }
+    case SQL_HANDLE_STMT:
+    {
+        const auto found = std::find_if(statements_.begin(), statements_.end(),
+                                        [handle](const StatementEntry& entry) { return entry.statement == handle; });
+        if (found == statements_.end())
+            break;
+        return {found->backEnd, found->backEndStatement};
+    }
+    default:
+        break;
+    }
+    throw InvalidHandleException(kind, handle);
+}
+
+SQLRETURN QvOdbcDispatcher::GetErrorA(int kind, uint64_t handle, SQLCHAR* state, SQLINTEGER* nativeError,
+                                      SQLCHAR* message, SQLSMALLINT bufferLength, SQLSMALLINT* messageLength)
+{
+    const BackEndHandle target = FindErrorTarget(kind, handle);
+    if (!target.backEnd)
+        return SQL_NO_DATA;
+    return target.backEnd->ErrorA(kind == SQL_HANDLE_ENV ? target.handle : nullptr,
+                                  kind == SQL_HANDLE_DBC ? target.handle : nullptr,
+                                  kind == SQL_HANDLE_STMT ? target.handle : nullptr, state, nativeError, message,
+                                  bufferLength, messageLength);
+}
+
+SQLRETURN QvOdbcDispatcher::GetDiagnosticW(int kind, uint64_t handle, SQLSMALLINT recordNumber, SQLWCHAR* state,
+                                           SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT bufferLength,
+                                           SQLSMALLINT* textLength)
+{
+    const BackEndHandle target = FindErrorTarget(kind, handle);
+    if (!target.backEnd)
+        return SQL_NO_DATA;
+    if (recordNumber == -1)
+    {
+        return target.backEnd->ErrorW(kind == SQL_HANDLE_ENV ? target.handle : nullptr,
+                                      kind == SQL_HANDLE_DBC ? target.handle : nullptr,
+                                      kind == SQL_HANDLE_STMT ? target.handle : nullptr, state, nativeError,
+                                      message, bufferLength, textLength);
+    }
+    return target.backEnd->GetDiagRecW(static_cast<SQLSMALLINT>(kind), target.handle, recordNumber, state,
+                                       nativeError, message, bufferLength, textLength);
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> QvOdbcDispatcher::ListDataSources(int architecture)
+{
+    IQvOdbcBackEnd& backEnd = FindBackEnd(architecture);
+    std::vector<std::pair<std::wstring, std::wstring>> dataSources;
+    QvOdbcHandle environment = nullptr;
+    if (!Succeeded(backEnd.AllocEnv(&environment)))
+        return dataSources;
+    ScopeExit closer = MakeScopeExitEnvHandleCloser(environment, backEnd);
+    constexpr SQLSMALLINT kBufferLength = 1024;
+    std::vector<SQLWCHAR> name(kBufferLength, 0);
+    std::vector<SQLWCHAR> description(kBufferLength, 0);
+    SQLSMALLINT nameLength = 0;
+    SQLSMALLINT descriptionLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (Succeeded(backEnd.DataSourcesW(environment, direction, name.data(), kBufferLength, &nameLength,
+                                          description.data(), kBufferLength, &descriptionLength)))
+    {
+        // Keeps the read inside the buffers even if a back end fills one without a terminating zero.
+        name.back() = 0;
+        description.back() = 0;
+        dataSources.emplace_back(Platform::SqlWToWide(name.data()), Platform::SqlWToWide(description.data()));
+        direction = SQL_FETCH_NEXT;
+    }
+    return dataSources;
+}
+
+std::optional<size_t> QvOdbcDispatcher::GetMaxRowSize(uint64_t connection, SQLUSMALLINT columnCount)
+{
+    const BackEndHandle owner = FindConnection(connection);
+    if (!owner.backEnd)
+        throw std::logic_error("Attempting to get max row size on an unconnected handle");
+    return owner.backEnd->GetMaxRowSize(columnCount);
+}
+} // namespace Quorvelant
