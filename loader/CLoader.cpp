@@ -1,0 +1,366 @@
+#include "loader/CLoader.h"
+
+#include "app/CommandLineArguments.h"
+#include "app/IChildView.h"
+#include "loader/CommandLineMask.h"
+#include "metadata/ProcessEnvironment.h"
+#include "rdbms/ArchitectureText.h"
+
+#include <cstring>
+#include <exception>
+
+int FormatMessageText(MessageText& buffer, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int written = vsnprintf(buffer.data(), MessageText::Capacity, format, args);
+    va_end(args);
+    if (written < 0)
+    {
+        buffer.Clear();
+        return -1;
+    }
+    return static_cast<int>(buffer.Length());
+}
+
+CLoader::CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
+                 void*& environmentSlot)
+    : view(view),
+      productName(productName),
+      workFolder(workFolder),
+      captionText(captionText),
+      columnList(CreateColumnList()),
+      environmentSlot(environmentSlot),
+      onRunFinished([] {})
+{
+    Reset();
+}
+
+// Each run disconnects before it ends, so there is nothing to close here.
+CLoader::~CLoader() = default;
+
+void CLoader::Reset()
+{
+    statementTerminator.Empty();
+    repositoryServerName.Empty();
+    repositoryDatabaseName.Empty();
+
+    repositoryKind = -1;
+    metaDsnArchitecture = Quorvelant::Architecture32;
+    sshReaderActive = false;
+    hostDataReceived = false;
+    rowsRead = 0;
+    rowsLoaded = 0;
+    startTime = 0;
+
+    objectKeyText.Clear();
+    hostName.Clear();
+    objectShortName.Clear();
+    objectTablespace.Clear();
+    objectTempDatabase.Clear();
+    repositoryDbmsText.Clear();
+    repositoryDriverText.Clear();
+    sqlText.Clear();
+    extractSelect.Clear();
+    selectColumnList.Clear();
+    loadColumnNames.Clear();
+    loaderFieldList.Clear();
+    messageBuffer.Clear();
+    errorText.Clear();
+    lastMessage.Clear();
+    runLog.Clear();
+    dataFileName.Clear();
+    sqlFileName.Clear();
+    workFilePattern.Clear();
+    sourceColumns.Clear();
+    sourceSchema.Clear();
+    fromTable.Clear();
+    whereClause.Clear();
+    fileDelimiter.Clear();
+    loadStatement.Clear();
+    loadOptions.Clear();
+    nativeOptions.Clear();
+    nativeOptionsUpper.Clear();
+    loadType.Clear();
+    objectTypeInd.Clear();
+    transformInd.Clear();
+    objectSchema.Clear();
+    workDirectory.Clear();
+    sourceDsn.Clear();
+    sourceUser.Clear();
+    sourcePassword.Clear();
+    hostUser.Clear();
+    hostPassword.Clear();
+    targetDsn.Clear();
+    targetUser.Clear();
+    targetPassword.Clear();
+    headerLine.Clear();
+    loadFileName.Clear();
+    loadFilePath.Clear();
+    sourceConnectionType.Clear();
+    scriptConnectionType.Clear();
+
+    isFileLoad = false;
+    isScriptRun = false;
+    isExtract = false;
+    isLoad = false;
+    isExport = false;
+    repositoryIsSqlServer = false;
+    repositoryIsOracle = false;
+    repositoryIsDb2 = false;
+    repositoryIsTeradata = false;
+    sourceIsSqlServer = false;
+    sourceIsOracle = false;
+    sourceIsDb2 = false;
+    sourceIsTeradata = false;
+    sourceIsProgress = false;
+    sourceIsText = false;
+    sourceIsOther = false;
+    interactive = false;
+    aborted = false;
+    isProcessScript = false;
+    utf8DataFile = false;
+    utf8NoBom = false;
+    unicodeDataFile = false;
+    sourceOnUnixHost = false;
+    scriptOnUnixHost = false;
+    sourceOnHadoop = false;
+    targetKind = 0;
+    targetKey = 0;
+    bytesReceived = 0;
+    sourceDsnArchitecture = Quorvelant::Architecture32;
+    targetDsnArchitecture = Quorvelant::Architecture32;
+}
+
+void CLoader::Run(const CString& commandLine)
+{
+    Reset();
+    status = 1;
+    interactive = false;
+    runLog.Clear();
+    runLogLength = 0;
+    startTime = static_cast<int64_t>(std::time(nullptr));
+    object.objKey = 0;
+    object.objType = 0;
+    object.name.Empty();
+
+    eventLevel = 9;
+    sequence = 0;
+    jobNumber = 0;
+    taskNumber = 0;
+
+    if (commandLine.IsEmpty() || ParseCommandLine(commandLine) == 0)
+    {
+        if (!TakeOptionsFromDialog(commandLine))
+        {
+            return;
+        }
+    }
+
+    const CString actionAsGiven = action;
+    CheckAction(actionAsGiven, commandLine);
+    if (!aborted)
+    {
+        ProcessObject();
+    }
+    WriteResult(actionAsGiven);
+    onRunFinished();
+    if (!interactive)
+    {
+        view.CloseMainFrame();
+    }
+}
+
+int CLoader::ParseCommandLine(const CString& commandLine)
+{
+    try
+    {
+        const CommandLineArguments arguments = ParseCommandLineArguments(commandLine.str());
+
+        metaDsn = arguments.metaDsn;
+        ResolveEnvironmentReference(metaDsn);
+        metaUserName = arguments.metaUserName;
+        ResolveEnvironmentReference(metaUserName);
+        metaPassword = arguments.metaPassword;
+        ResolveEnvironmentReference(metaPassword);
+        metaSchema = arguments.metaSchema;
+        ResolveEnvironmentReference(metaSchema);
+        object.objType = arguments.objType;
+        object.objKey = arguments.objKey;
+        objectName = arguments.objName;
+        action = arguments.action;
+        sequence = arguments.sequence;
+        eventLevel = arguments.eventLevel;
+        jobNumber = arguments.jobNo;
+        taskNumber = arguments.taskNo;
+        if (!arguments.metaDatabase.empty())
+        {
+            metaDatabase = arguments.metaDatabase;
+            ResolveEnvironmentReference(metaDatabase);
+        }
+        if (!arguments.metaDsnArch.empty())
+        {
+            metaDsnArchitecture = Quorvelant::Rdbms::NarrowStringToArchitecture(arguments.metaDsnArch)
+                                      .value_or(Quorvelant::Architecture32);
+        }
+        return 1;
+    }
+    catch (const std::exception& error)
+    {
+        // A value that the parser rejects is quoted in its error: keep the password out of it.
+        const std::string reason = Quorvelant::MaskPasswordsInText(
+            error.what(), Quorvelant::FindCommandLinePasswords(commandLine.str()));
+        commandLineError = reason;
+        LogFormat(1, "Caught an unhandled exception: %s\nShowing interactive dialog box.", reason.c_str());
+        return 0;
+    }
+}
+
+bool CLoader::TakeOptionsFromDialog(const CString& commandLine)
+{
+    interactive = true;
+    // There is no options dialog in this build: the run ends as a cancelled dialog would, without a
+    // result on standard output, and says why on standard error.
+    if (commandLine.IsEmpty())
+    {
+        std::fputs("yvd: the command line is empty and the interactive options dialog is not available; "
+                   "the run ends without a result.\n",
+                   stderr);
+    }
+    else
+    {
+        std::fprintf(stderr,
+                     "yvd: the command line did not parse (%s) and the interactive options dialog is not "
+                     "available; the run ends without a result.\n",
+                     commandLineError.GetString());
+    }
+    std::fflush(stderr);
+    return false;
+}
+
+void CLoader::CheckAction(const CString& actionAsGiven, const CString& commandLine)
+{
+    action.MakeLower();
+    if (action == "load")
+    {
+        isLoad = true;
+    }
+    else if (action == "extract")
+    {
+        isExtract = true;
+    }
+    else if (action == "process")
+    {
+        isExtract = true;
+        isLoad = true;
+    }
+    else if (action == "scriptexec")
+    {
+        isScriptRun = true;
+    }
+    else if (action == "export")
+    {
+        isExport = true;
+    }
+    else
+    {
+        LogFormat(1, "Action parameter was %s, object was %s ", actionAsGiven.GetString(), objectName.GetString());
+        const std::string shownLine = Quorvelant::MaskCommandLinePasswords(commandLine.str());
+        LogFormat(1, "Action parameter must be Load, Extract, Process, ScriptExec or Export. Command was %s\r\n ",
+                  shownLine.c_str());
+        FailRun();
+    }
+}
+
+void CLoader::ProcessObject()
+{
+    // The processing of objects is not part of this build: a valid action must not end as a success
+    // for work that was never done.
+    LogFormat(2, "The action %s is not available yet: object %s was not processed.", action.GetString(),
+              objectName.GetString());
+    FailRun();
+}
+
+void CLoader::FailRun()
+{
+    status = -2;
+    aborted = true;
+    std::lock_guard<std::mutex> lock(logLock);
+    errorText.Assign(lastMessage.c_str());
+}
+
+void CLoader::WriteResult(const CString& actionAsGiven)
+{
+    std::lock_guard<std::mutex> lock(logLock);
+    if (status == 1)
+    {
+        std::fputs("1\r\n", stdout);
+        if (isLoad)
+        {
+            FormatMessageText(messageBuffer, "%s completed successfully. %d rows loaded\r\n", actionAsGiven.GetString(),
+                              rowsLoaded);
+        }
+        else
+        {
+            FormatMessageText(messageBuffer, "%s completed successfully.\r\n", actionAsGiven.GetString());
+        }
+        std::fputs(messageBuffer.c_str(), stdout);
+    }
+    else
+    {
+        FormatMessageText(messageBuffer, "%d\r\n", status);
+        std::fputs(messageBuffer.c_str(), stdout);
+        if (!runLog.StartsWith(errorText.c_str()))
+        {
+            std::fputs(errorText.c_str(), stdout);
+        }
+    }
+    std::fputs(runLog.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void CLoader::LogMessage(const char* message, int level)
+{
+    std::lock_guard<std::mutex> lock(logLock);
+    LogMessageLocked(message, level);
+}
+
+void CLoader::LogAtCurrentLevel(const char* message)
+{
+    LogMessage(message, eventLevel);
+}
+
+void CLoader::LogFormat(int level, const char* format, ...)
+{
+    std::lock_guard<std::mutex> lock(logLock);
+    va_list args;
+    va_start(args, format);
+    const int written = vsnprintf(messageBuffer.data(), MessageText::Capacity, format, args);
+    va_end(args);
+    if (written < 0)
+    {
+        messageBuffer.Clear();
+    }
+    LogMessageLocked(messageBuffer.c_str(), level);
+}
+
+void CLoader::LogMessageLocked(const char* message, int level)
+{
+    // A copy, so that a message that lives in one of the engine's own buffers survives their rewriting.
+    const std::string text = message ? std::string(message, strnlen(message, MessageText::Capacity)) : std::string();
+    lastMessage.Clear();
+    lastMessage.AppendLine(text.data(), text.size());
+    if (eventLevel >= level)
+    {
+        // Checked before appending: the log may end one message beyond the limit.
+        if (runLog.Length() < 60000)
+        {
+            runLog.AppendLine(text.data(), text.size());
+        }
+        if (interactive && !sshReaderActive)
+        {
+            view.AddResultLine(CString(text));
+        }
+        runLogLength = static_cast<int32_t>(runLog.Length());
+    }
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "OdbcBridgeCommonLib/Architecture.h"
+#include "loader/EngineRecords.h"
+#include "loader/FixedText.h"
+#include "platform/CString.h"
+
+#include <sql.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class IChildView;
+
+// The event levels that the interactive options dialog offers.
+inline constexpr std::array<const char*, 10> LogLevelTexts = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+// File name of the export script on a Unix host.
+inline constexpr const char* RemoteExportScriptName = "zmx_exp_script.sh";
+
+// Engine messages are formatted into a buffer of this many characters.
+using MessageText = FixedText<32768>;
+
+// Formats like snprintf into the message buffer; a text that does not fit is cut. Returns the number
+// of characters written, or -1 when formatting fails.
+int FormatMessageText(MessageText& buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The load engine: one run at a time, on the main thread. A run takes its options from the command line,
+// checks the action, processes the object and reports a status line, a message and its run log on
+// standard output. The object is large (fixed text buffers): create it on the heap.
+class CLoader
+{
+public:
+    CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
+            void*& environmentSlot);
+    virtual ~CLoader();
+
+    CLoader(const CLoader&) = delete;
+    CLoader& operator=(const CLoader&) = delete;
+
+    // One run with the whole command line (program path first); an empty line asks for the options.
+    void Run(const CString& commandLine);
+    // Fills the run options from the command line: 1 when it parsed, 0 when it did not.
+    int ParseCommandLine(const CString& commandLine);
+    // Clears the per-run state; the options, the status and the records stay.
+    void Reset();
+    // The per-object driver.
+    void ProcessObject();
+
+    // Logs a message at a level: kept as the last message, and appended to the run log when the run's
+    // event level admits it. Callable from the main thread and from an SSH reader thread.
+    void LogMessage(const char* message, int level);
+    // Logs at the run's own event level, so the message is always admitted.
+    void LogAtCurrentLevel(const char* message);
+
+protected:
+    // Formats into messageBuffer and logs the result, under the log lock.
+    void LogFormat(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // The failure step of every road: status -2, aborted, and the last message becomes the error text.
+    void FailRun();
+
+    IChildView& view;
+    int32_t eventLevel = 9;
+    CString repositoryServerName;
+    CString repositoryDatabaseName;
+    CString statementTerminator;
+    CString productName;
+    CString workFolder;
+    // Guards the run log and the message buffers.
+    std::mutex logLock;
+    bool sshReaderActive = false;
+    bool hostDataReceived = false;
+    int64_t startTime = 0;
+    CString captionText;
+    CString metaDsn;
+    CString metaUserName;
+    CString metaPassword;
+    Quorvelant::Architecture metaDsnArchitecture = Quorvelant::Architecture32;
+    structZmxObject object;
+    std::unique_ptr<structZmxColumnList> columnList;
+    structZmxLoadInfo loadInfo;
+    structZmxObject scriptObject;
+    structZmxScriptInfo scriptInfo;
+    CString scriptShellLine;
+    FixedText<64> objectKeyText;
+    FixedText<72> hostName;
+    CString metaSchema;
+    CString objectName;
+    FixedText<25> objectShortName;
+    FixedText<67> objectTablespace;
+    FixedText<68> objectTempDatabase;
+    CString action;
+    FixedText<8192> repositoryDbmsText;
+    FixedText<8192> repositoryDriverText;
+    CString metaDatabase;
+    FixedText<32768> sqlText;
+    FixedText<4194304> extractSelect;
+    FixedText<4194304> selectColumnList;
+    FixedText<32768> loadColumnNames;
+    FixedText<32768> loaderFieldList;
+    // Made for a Teradata target only.
+    std::unique_ptr<char[]> teradataColumnDefinitions;
+    std::unique_ptr<char[]> teradataFieldLayout;
+    std::unique_ptr<char[]> teradataInsertValues;
+    MessageText messageBuffer;
+    FixedText<32768> errorText;
+    FixedText<32768> lastMessage;
+    FixedText<65536> runLog;
+    FixedText<1027> dataFileName;
+    FixedText<1027> sqlFileName;
+    FixedText<1027> workFilePattern;
+    FixedText<4003> sourceColumns;
+    FixedText<4003> sourceSchema;
+    FixedText<4003> fromTable;
+    FixedText<4003> whereClause;
+    FixedText<14> fileDelimiter;
+    FixedText<4003> loadStatement;
+    FixedText<4003> loadOptions;
+    FixedText<4003> nativeOptions;
+    FixedText<4003> nativeOptionsUpper;
+    FixedText<4> loadType;
+    FixedText<4> objectTypeInd;
+    FixedText<4> transformInd;
+    FixedText<67> objectSchema;
+    FixedText<1027> workDirectory;
+    FixedText<67> sourceDsn;
+    FixedText<1027> sourceUser;
+    FixedText<1027> sourcePassword;
+    FixedText<1027> hostUser;
+    FixedText<1027> hostPassword;
+    bool utf8DataFile = false;
+    bool utf8NoBom = false;
+    bool unicodeDataFile = false;
+    int32_t sourceConnectionKey = 0;
+    int32_t scriptConnectionKey = 0;
+    int32_t jobNumber = 0;
+    int32_t taskNumber = 0;
+    // 1 success, -1 warning, -2 failure, -3 failure of a load utility.
+    int32_t status = 1;
+    int32_t sequence = 0;
+    int32_t rowsRead = 0;
+    int32_t rowsLoaded = 0;
+    int32_t runLogLength = 0;
+    int32_t repositoryKind = -1;
+    int32_t targetKind = 0;
+    int32_t targetKey = 0;
+    FixedText<67> targetDsn;
+    FixedText<1027> targetUser;
+    FixedText<1027> targetPassword;
+    Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
+    std::FILE* dataFile = nullptr;
+    std::FILE* sqlFile = nullptr;
+    bool sqlFileOpen = false;
+    bool isFileLoad = false;
+    bool isScriptRun = false;
+    bool isExtract = false;
+    bool isLoad = false;
+    bool repositoryIsSqlServer = false;
+    bool repositoryIsOracle = false;
+    bool repositoryIsDb2 = false;
+    bool repositoryIsTeradata = false;
+    bool sourceIsSqlServer = false;
+    bool sourceIsOracle = false;
+    bool sourceIsDb2 = false;
+    bool sourceIsTeradata = false;
+    bool sourceIsProgress = false;
+    bool sourceIsText = false;
+    bool sourceIsOther = false;
+    bool interactive = false;
+    bool aborted = false;
+    bool isProcessScript = false;
+    void*& environmentSlot;
+    SQLHDBC metaConnection1 = nullptr;
+    SQLHDBC metaConnection2 = nullptr;
+    SQLHENV sourceEnvironment = nullptr;
+    SQLHDBC sourceConnection = nullptr;
+    SQLHENV targetEnvironment = nullptr;
+    SQLHDBC targetConnection = nullptr;
+    FixedText<4> headerLine;
+    FixedText<259> loadFileName;
+    FixedText<1027> loadFilePath;
+    FixedText<4> sourceConnectionType;
+    FixedText<4> scriptConnectionType;
+    bool sourceOnUnixHost = false;
+    bool scriptOnUnixHost = false;
+    Quorvelant::Architecture sourceDsnArchitecture = Quorvelant::Architecture32;
+    bool sourceOnHadoop = false;
+    bool sshWriteFailed = false;
+    int32_t bytesReceived = 0;
+    bool isExport = false;
+    std::ofstream remoteOutputFile;
+    CString remoteExportServer;
+    CString remoteExportDatabase;
+    CString remoteExportUser;
+    CString remoteExportPassword;
+    CString remoteExportSourceTable;
+    CString remoteSqlFile;
+    CString remoteAuditFile;
+    CString remoteErrorFile;
+    CString remoteCommandScript;
+    CString remoteDataFile;
+    std::vector<CString> exportActions;
+    structZmxExportInfo exportInfo;
+    structZmxConnection exportSourceConnection;
+    structZmxConnection sourceConnectionRecord;
+    // Called at the end of every completed run; roads that need output after the result replace it.
+    std::function<void()> onRunFinished;
+
+private:
+    void LogMessageLocked(const char* message, int level);
+    // Where the interactive options dialog would ask for the run's values: true when it gave them.
+    bool TakeOptionsFromDialog(const CString& commandLine);
+    void CheckAction(const CString& actionAsGiven, const CString& commandLine);
+    void WriteResult(const CString& actionAsGiven);
+
+    // Why the last command line did not parse, for the message on standard error.
+    CString commandLineError;
+};

@@ -1,0 +1,227 @@
+#include "loader/CommandLineMask.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace Quorvelant
+{
+namespace
+{
+// One token of the command line, split by the option parser's rules (white space outside double
+// quotes; quotes dropped), with the range of the original text it came from.
+struct Token
+{
+    std::string text;
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+bool IsSpace(char ch)
+{
+    return std::isspace(static_cast<unsigned char>(ch)) != 0;
+}
+
+std::vector<Token> SplitWithPositions(const std::string& line)
+{
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < line.size() && IsSpace(line[i]))
+    {
+        ++i;
+    }
+    if (i == line.size())
+    {
+        return tokens;
+    }
+    Token current;
+    current.begin = i;
+    bool inQuotes = false;
+    bool emptyQuoted = false;
+    for (; i < line.size(); ++i)
+    {
+        const char ch = line[i];
+        if (ch == '"')
+        {
+            inQuotes = !inQuotes;
+            if (!inQuotes && current.text.empty())
+            {
+                emptyQuoted = true;
+            }
+        }
+        else if (IsSpace(ch) && !inQuotes)
+        {
+            current.end = i;
+            tokens.push_back(current);
+            while (i + 1 < line.size() && IsSpace(line[i + 1]))
+            {
+                ++i;
+            }
+            current = Token();
+            current.begin = i + 1;
+            emptyQuoted = false;
+        }
+        else
+        {
+            current.text += ch;
+        }
+    }
+    if (!current.text.empty() || inQuotes || emptyQuoted)
+    {
+        current.end = line.size();
+        tokens.push_back(current);
+    }
+    return tokens;
+}
+
+bool LooksLikeNegativeNumber(const std::string& argument)
+{
+    if (argument.empty() || argument[0] != '-')
+    {
+        return false;
+    }
+    for (size_t i = 1; i < argument.size(); ++i)
+    {
+        if (!std::isdigit(static_cast<unsigned char>(argument[i])))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The parser accepts any unambiguous abbreviation of a long option; "meta-p" is the shortest that
+// names the password.
+bool NamesPasswordOption(std::string_view name)
+{
+    constexpr std::string_view option = "meta-password";
+    return name.size() >= 6 && option.substr(0, name.size()) == name;
+}
+
+// Which tokens (and which "--name=value" tokens) carry a password.
+struct PasswordPlaces
+{
+    std::vector<size_t> wholeTokens;
+    std::vector<size_t> valueAfterEquals;
+};
+
+PasswordPlaces FindPasswordPlaces(const std::vector<Token>& tokens)
+{
+    PasswordPlaces places;
+    bool anyNegativeNumber = false;
+    size_t positional = 0;
+    bool onlyPositional = false;
+    for (size_t i = 1; i < tokens.size(); ++i)
+    {
+        const std::string& text = tokens[i].text;
+        anyNegativeNumber = anyNegativeNumber || LooksLikeNegativeNumber(text);
+        if (!onlyPositional && text == "--")
+        {
+            onlyPositional = true;
+            continue;
+        }
+        if (!onlyPositional && text.size() > 2 && text.compare(0, 2, "--") == 0)
+        {
+            const size_t equals = text.find('=');
+            const std::string_view name = std::string_view(text).substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            const bool takesValue = !(name.size() <= 4 && std::string_view("help").substr(0, name.size()) == name);
+            if (equals != std::string::npos)
+            {
+                if (NamesPasswordOption(name))
+                {
+                    places.valueAfterEquals.push_back(i);
+                }
+            }
+            else if (takesValue && i + 1 < tokens.size())
+            {
+                if (NamesPasswordOption(name))
+                {
+                    places.wholeTokens.push_back(i + 1);
+                }
+                ++i;
+            }
+            continue;
+        }
+        if (!onlyPositional && text.size() > 1 && text[0] == '-')
+        {
+            continue;
+        }
+        if (++positional == 3)
+        {
+            places.wholeTokens.push_back(i);
+        }
+    }
+    // A line with a negative number is read as positional throughout.
+    if (anyNegativeNumber && tokens.size() > 3)
+    {
+        places.wholeTokens.push_back(3);
+    }
+    return places;
+}
+} // namespace
+
+std::vector<std::string> FindCommandLinePasswords(const std::string& commandLine)
+{
+    const std::vector<Token> tokens = SplitWithPositions(commandLine);
+    const PasswordPlaces places = FindPasswordPlaces(tokens);
+    std::vector<std::string> passwords;
+    for (size_t index : places.wholeTokens)
+    {
+        passwords.push_back(tokens[index].text);
+    }
+    for (size_t index : places.valueAfterEquals)
+    {
+        const std::string& text = tokens[index].text;
+        passwords.push_back(text.substr(text.find('=') + 1));
+    }
+    return passwords;
+}
+
+std::string MaskCommandLinePasswords(const std::string& commandLine)
+{
+    const std::vector<Token> tokens = SplitWithPositions(commandLine);
+    const PasswordPlaces places = FindPasswordPlaces(tokens);
+    std::vector<std::string> replacement(tokens.size());
+    std::vector<bool> replaced(tokens.size(), false);
+    for (size_t index : places.wholeTokens)
+    {
+        replacement[index] = PasswordMask;
+        replaced[index] = true;
+    }
+    for (size_t index : places.valueAfterEquals)
+    {
+        const std::string& text = tokens[index].text;
+        replacement[index] = text.substr(0, text.find('=') + 1) + PasswordMask;
+        replaced[index] = true;
+    }
+    std::string masked;
+    size_t copied = 0;
+    for (size_t i = 0; i < tokens.size(); ++i)
+    {
+        if (replaced[i])
+        {
+            masked.append(commandLine, copied, tokens[i].begin - copied);
+            masked += replacement[i];
+            copied = tokens[i].end;
+        }
+    }
+    masked.append(commandLine, copied, std::string::npos);
+    return masked;
+}
+
+std::string MaskPasswordsInText(const std::string& text, const std::vector<std::string>& passwords)
+{
+    std::string masked = text;
+    for (const std::string& password : passwords)
+    {
+        if (password.empty())
+        {
+            continue;
+        }
+        for (size_t at = masked.find(password); at != std::string::npos; at = masked.find(password, at + std::char_traits<char>::length(PasswordMask)))
+        {
+            masked.replace(at, password.size(), PasswordMask);
+        }
+    }
+    return masked;
+}
+} // namespace Quorvelant

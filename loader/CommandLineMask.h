@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The repository password must not be shown where the command line or a parse error is repeated
+// (standard output, the run log, standard error).
+namespace Quorvelant
+{
+inline constexpr const char* PasswordMask = "********";
+
+// The values that a command line gives as the repository password, read the ways the option parser
+// may read them: after "--meta-password" (or its unambiguous abbreviation, also as "--name=value"),
+// and as the third value of a positional line. A value found one way is masked whichever way the
+// parser ends up reading the line.
+std::vector<std::string> FindCommandLinePasswords(const std::string& commandLine);
+
+// The command line with every password value replaced by the mask; all else stays as written.
+std::string MaskCommandLinePasswords(const std::string& commandLine);
+
+// The text with every occurrence of each password replaced by the mask.
+std::string MaskPasswordsInText(const std::string& text, const std::vector<std::string>& passwords);
+} // namespace Quorvelant

@@ -1,0 +1,6 @@
+#include "loader/structZmxColumnList.h"
+
+std::unique_ptr<structZmxColumnList> CreateColumnList()
+{
+    return std::make_unique<structZmxColumnList>();
+}

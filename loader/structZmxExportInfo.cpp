@@ -1,0 +1,6 @@
+#include "loader/structZmxExportInfo.h"
+
+void ResetExportInfo(structZmxExportInfo& exportInfo)
+{
+    exportInfo = structZmxExportInfo();
+}

@@ -1,0 +1,6 @@
+#include "loader/structZmxSsisOptions.h"
+
+void ResetSsisOptions(structZmxSsisOptions& options)
+{
+    options = structZmxSsisOptions();
+}
