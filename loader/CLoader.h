@@ -64,6 +64,9 @@ protected:
     void LogFormat(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
     // The failure step of every road: status -2, aborted, and the last message becomes the error text.
     void FailRun();
+    // The result protocol on standard output: the status line, the completion line or the error text,
+    // then the whole run log.
+    void WriteResult(const CString& actionAsGiven);
 
     IChildView& view;
     int32_t eventLevel = 9;
@@ -217,7 +220,6 @@ private:
     // Where the interactive options dialog would ask for the run's values: true when it gave them.
     bool TakeOptionsFromDialog(const CString& commandLine);
     void CheckAction(const CString& actionAsGiven, const CString& commandLine);
-    void WriteResult(const CString& actionAsGiven);
 
     // Why the last command line did not parse, for the message on standard error.
     CString commandLineError;

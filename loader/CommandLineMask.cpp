@@ -108,12 +108,15 @@ PasswordPlaces FindPasswordPlaces(const std::vector<Token>& tokens)
 {
     PasswordPlaces places;
     bool anyNegativeNumber = false;
+    for (size_t i = 1; i < tokens.size(); ++i)
+    {
+        anyNegativeNumber = anyNegativeNumber || LooksLikeNegativeNumber(tokens[i].text);
+    }
     size_t positional = 0;
     bool onlyPositional = false;
     for (size_t i = 1; i < tokens.size(); ++i)
     {
         const std::string& text = tokens[i].text;
-        anyNegativeNumber = anyNegativeNumber || LooksLikeNegativeNumber(text);
         if (!onlyPositional && text == "--")
         {
             onlyPositional = true;
