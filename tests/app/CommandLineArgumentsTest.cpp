@@ -1,4 +1,5 @@
 #include "app/CommandLineArguments.h"
+#include "platform/ProcessCommandLine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -178,4 +179,16 @@ TEST(ParseCommandLineArguments, RejectsLinesThatDoNotParse)
             EXPECT_THAT(error, HasSubstr(c.error)) << c.line;
         }
     }
+}
+
+TEST(JoinCommandLine, SplitsBackIntoTheSameArguments)
+{
+    const std::vector<std::string> arguments = {"/opt/my tools/yvd", "", "plain", "two words", "tab\there", "-1",
+                                                "ünïcode", "QVENV~META_PWD~"};
+    const std::string line = Quorvelant::Platform::JoinCommandLine(arguments);
+    EXPECT_EQ(SplitCommandLine(line), arguments) << line;
+
+    // A quote cannot pass through the line; it is dropped instead of swallowing the arguments after it.
+    EXPECT_EQ(SplitCommandLine(Quorvelant::Platform::JoinCommandLine({"yvd", "pa\"ss", "\"", "a \"b\" c", "next"})),
+              (std::vector<std::string>{"yvd", "pass", "", "a b c", "next"}));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 namespace fs = std::filesystem;
 using namespace Quorvelant::Platform;
@@ -19,8 +20,8 @@ protected:
     {
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
             saved_.emplace_back(name, GetEnv(name));
-        root_ = fs::temp_directory_path() / ("yvd-folders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("yvd-folders-" + std::to_string(std::random_device()()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
     }

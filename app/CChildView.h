@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/IChildView.h"
+#include "platform/CString.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CLoader;
+class CMainFrame;
+
+// The results view of the main frame: it owns the one load engine and keeps the lines the engine reports.
+class CChildView : public IChildView
+{
+public:
+    explicit CChildView(CMainFrame& frame);
+    ~CChildView();
+    CChildView(const CChildView&) = delete;
+    CChildView& operator=(const CChildView&) = delete;
+
+    // Makes the frame's load engine, replacing an earlier one.
+    void CreateLoader();
+    // Opens an empty results list and runs the engine with the process command line.
+    void Start(const CString& commandLine);
+    // File, New: empties the list and starts an interactive run.
+    void OnFileNew();
+    void LogToLoader(const CString& text);
+
+    void CloseMainFrame() override;
+    int AddResultLine(const CString& text) override;
+
+    const std::vector<CString>& GetResultLines() const { return resultLines_; }
+    CLoader* GetLoader() const { return loader_.get(); }
+
+private:
+    CMainFrame& frame_;
+    std::vector<CString> resultLines_;
+    std::unique_ptr<CLoader> loader_;
+    // Lines added since the view was made; emptying the list does not reset it.
+    int32_t itemCount_ = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/CMainFrame.h"
+#include "platform/CString.h"
+#include "platform/VersionBlock.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The application: start-up, the first run, and the end of the process.
+class CyvdApp
+{
+public:
+    // The process's arguments, program path first.
+    explicit CyvdApp(std::vector<std::string> arguments,
+                     const Quorvelant::Platform::VersionBlock* versionBlock =
+                         &Quorvelant::Platform::GetModuleVersionBlock());
+    ~CyvdApp();
+    CyvdApp(const CyvdApp&) = delete;
+    CyvdApp& operator=(const CyvdApp&) = delete;
+
+    // Start-up through the first run. False when the application cannot start; it then ends at once.
+    bool InitInstance();
+    // The message loop: carries out the close request of the run, then ends.
+    int Run();
+    // The process exit code.
+    int ExitInstance();
+    // InitInstance, then Run, or ExitInstance when start-up failed.
+    int WinMain();
+
+    // The per-user settings key, kept as a folder of the user's configuration folder.
+    void SetRegistryKey(const CString& key);
+    const CString& GetRegistryKey() const { return registryKey_; }
+    const std::optional<std::string>& GetSettingsFolder() const { return settingsFolder_; }
+
+    CMainFrame* GetMainWnd() const { return mainFrame_.get(); }
+    const CString& GetCommandLine() const { return commandLine_; }
+
+private:
+    std::vector<std::string> arguments_;
+    CString commandLine_;
+    const Quorvelant::Platform::VersionBlock* versionBlock_;
+    std::unique_ptr<CMainFrame> mainFrame_;
+    CString registryKey_;
+    std::optional<std::string> settingsFolder_;
+    int quitCode_ = 0;
+};

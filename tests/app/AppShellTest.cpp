@@ -1,0 +1,199 @@
+#include "app/CChildView.h"
+#include "app/CMainFrame.h"
+#include "app/CyvdApp.h"
+
+#include "OdbcClientLib/QvOdbcDispatcher.h"
+#include "platform/Environment.h"
+#include "platform/KnownFolders.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using namespace Quorvelant;
+
+namespace
+{
+const std::vector<std::string> kUnloadRun = {
+    "/opt/yvd/bin/yvd", "--meta-dsn", "RepoDsn", "--meta-user-name", "dss", "--meta-password", "s3cret",
+    "--meta-schema", "dbo.", "--obj-type", "4", "--obj-key", "17", "--obj-name", "load_customer",
+    "--action", "unload", "--sequence", "42", "--event-level", "3"};
+
+// Keeps the settings folder of the run out of the user's real configuration.
+class AppShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savedConfig_ = Platform::GetEnv("XDG_CONFIG_HOME");
+        config_ = fs::temp_directory_path() /
+                  ("yvd-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                   std::to_string(std::random_device()()));
+        fs::remove_all(config_);
+        Platform::SetEnv("XDG_CONFIG_HOME", config_.string());
+    }
+
+    void TearDown() override
+    {
+        if (savedConfig_)
+            Platform::SetEnv("XDG_CONFIG_HOME", *savedConfig_);
+        else
+            Platform::UnsetEnv("XDG_CONFIG_HOME");
+        fs::remove_all(config_);
+    }
+
+    fs::path config_;
+    std::optional<std::string> savedConfig_;
+};
+} // namespace
+
+TEST_F(AppShellTest, ACommandLineRunStaysHiddenReportsAndClosesTheFrame)
+{
+    CyvdApp app(kUnloadRun);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(app.InitInstance());
+    const std::string out = ::testing::internal::GetCapturedStdout();
+
+    CMainFrame* frame = app.GetMainWnd();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->IsVisible());
+    EXPECT_TRUE(frame->IsCloseRequested());
+    EXPECT_THAT(out, StartsWith("-2\r\nAction parameter must be Load, Extract, Process, ScriptExec or Export."));
+    EXPECT_THAT(out, Not(HasSubstr("s3cret")));
+
+    EXPECT_EQ(frame->companyName, "Quorvelant, Inc.");
+    EXPECT_EQ(frame->productName, "Quorvelant ZUL");
+    EXPECT_EQ(frame->companyWord, "Quorvelant");
+    EXPECT_EQ(app.GetRegistryKey(), "Quorvelant\\Yvd");
+    EXPECT_EQ(app.GetSettingsFolder(), (config_ / "Quorvelant/Yvd").string());
+    EXPECT_TRUE(fs::is_directory(config_ / "Quorvelant/Yvd"));
+    EXPECT_EQ(frame->workFolder,
+              Platform::AppendPath(Platform::GetCommonAppDataFolder().value(), "Quorvelant/Work"));
+    EXPECT_TRUE(fs::is_directory(frame->workFolder.str()));
+    EXPECT_THAT(frame->captionText.str(), testing::MatchesRegex("ZmxYvd Version [0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+ "
+                                                                "\\(build [0-9]{6}-[0-9]{6}\\)"));
+    EXPECT_EQ(frame->moduleFolder, CString(frame->modulePath).Left(frame->modulePath.ReverseFind('/') + 1));
+
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.GetMainWnd(), nullptr);
+}
+
+TEST_F(AppShellTest, LinesThatDoNotParseEndTheProcessWithoutAResult)
+{
+    // Only the program path shows the frame; anything after it, even blanks, keeps it hidden.
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        bool visible;
+    };
+    const Case cases[] = {
+        {{"/opt/yvd/bin/yvd"}, true},
+        {{"/opt/yvd/bin/yvd", "   "}, false},
+        {{"/opt/yvd/bin/yvd", "--colour", "blue"}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.size());
+        CyvdApp app(c.arguments);
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("interactive options dialog"));
+        EXPECT_EQ(app.GetMainWnd()->IsVisible(), c.visible);
+        EXPECT_FALSE(app.GetMainWnd()->IsCloseRequested());
+        EXPECT_EQ(app.Run(), 0);
+    }
+}
+
+TEST_F(AppShellTest, AVersionBlockWithoutCompanyEndsStartUpBeforeAnyRun)
+{
+    Platform::VersionBlock block;
+    block.translations = std::vector<Platform::VersionTranslation>{{0x0409, 0x04B0}};
+    block.SetString({0x0409, 0x04B0}, "ProductName", "Quorvelant ZUL");
+
+    CyvdApp app(kUnloadRun, &block);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(app.WinMain(), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "YVD - Failed to determine Program details.\n");
+}
+
+TEST_F(AppShellTest, PrivateBuildSelectsTheBranding)
+{
+    Platform::VersionBlock block = Platform::GetModuleVersionBlock();
+    block.SetString({0x0409, 0x04B0}, "PrivateBuild", "hrn");
+
+    CyvdApp app(kUnloadRun, &block);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(app.InitInstance());
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(app.GetMainWnd()->companyWord, "Marlowind");
+    EXPECT_EQ(app.GetRegistryKey(), "Marlowind\\Yvd");
+    EXPECT_EQ(app.GetMainWnd()->workFolder,
+              Platform::AppendPath(Platform::GetCommonAppDataFolder().value(), "Marlowind/Work"));
+}
+
+TEST_F(AppShellTest, AFatalBridgeErrorIsShownOnStandardErrorThenAborts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CyvdApp app({"/opt/yvd/bin/yvd"});
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(app.InitInstance());
+    ::testing::internal::GetCapturedStderr();
+    // The handler shows the text, then the bridge writes it once more as its own trace.
+    EXPECT_DEATH(QvOdbcDispatcher::Instance().RaiseFatalError(std::make_exception_ptr(std::runtime_error("boom"))),
+                 "An internal error has occurred and this application will exit\\.\n\nboom\n"
+                 "(.|\n)*An internal error has occurred and this application will exit\\.\n\nboom");
+}
+
+TEST(CMainFrame, KeepsTheLastThreeStatusTextsNewestFirst)
+{
+    CMainFrame frame;
+    frame.SetStatusText("connect");
+    EXPECT_EQ(frame.GetLastStatusTexts()[0], "connect");
+    EXPECT_EQ(frame.GetLastStatusTexts()[1], "");
+    for (const char* text : {"execute", "fetch", "disconnect"})
+        frame.SetStatusText(text);
+    EXPECT_EQ(frame.GetLastStatusTexts()[0], "disconnect");
+    EXPECT_EQ(frame.GetLastStatusTexts()[1], "fetch");
+    EXPECT_EQ(frame.GetLastStatusTexts()[2], "execute");
+
+    // The rest are the answers of a view that cannot ask.
+    TargetAccess::IView& view = frame;
+    EXPECT_FALSE(view.IsInteractive());
+    EXPECT_EQ(view.GetLoginTimeout(), 300);
+    EXPECT_EQ(view.AskYesNo("retry?"), 1);
+}
+
+TEST(CChildView, KeepsResultLinesAndRefillsFromTheTopAfterFileNew)
+{
+    CMainFrame frame;
+    ASSERT_TRUE(frame.Create());
+    CChildView& view = frame.GetView();
+    EXPECT_EQ(view.AddResultLine("first"), 0);
+    EXPECT_EQ(view.AddResultLine("second"), 1);
+    EXPECT_THAT(view.GetResultLines(), testing::ElementsAre("first", "second"));
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    view.OnFileNew();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(view.GetResultLines().empty());
+    EXPECT_EQ(view.AddResultLine("again"), 0);
+
+    // After an interactive run the engine echoes its log lines, so the frame's log reaches the list.
+    frame.LogMessage("from the target cache");
+    EXPECT_THAT(view.GetResultLines(), testing::ElementsAre("again", "from the target cache"));
+
+    view.CloseMainFrame();
+    EXPECT_TRUE(frame.IsCloseRequested());
+}
