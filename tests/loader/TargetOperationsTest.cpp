@@ -231,6 +231,31 @@ TEST_F(TargetOperationsDatabaseTest, IdleConnectionIsCheckedOnlyAfter301Seconds)
     EXPECT_NE(*latePid, *firstPid);
 }
 
+TEST_F(TargetOperationsDatabaseTest, CommunicationLinkFailureFreesTheSlot)
+{
+    TargetOperations cache(view, clock);
+    auto first = Borrow(cache, 0);
+    auto killer = Borrow(cache, 0);
+    ASSERT_TRUE(first && killer);
+    const auto firstPid = BackendPid(*first);
+    ASSERT_TRUE(firstPid);
+    Terminate(*killer, *firstPid);
+
+    // The driver tells of the ended session first, then of the lost link.
+    EXPECT_FALSE(BackendPid(*first));
+    const SQLRETURN rc = Execute(first->statement, "SELECT 1");
+    ASSERT_TRUE(cache.ReportOdbcError(first->slot, rc, "Query", "Query failed.", true, true, false, false, true));
+    ASSERT_STREQ(cache.sqlState, "08S01");
+
+    // Lent again at once, reconnected, without waiting for the idle check.
+    auto again = Borrow(cache, 0);
+    ASSERT_TRUE(again) << cache.lastError.str();
+    EXPECT_EQ(again->slot, first->slot);
+    const auto pid = BackendPid(*again);
+    ASSERT_TRUE(pid);
+    EXPECT_NE(*pid, *firstPid);
+}
+
 TEST_F(TargetOperationsDatabaseTest, IdleCheckStatementFollowsTheDatabaseType)
 {
     // PostgreSQL answers "SELECT 1;" and the catalogue listing, not the DB2 and Oracle check statements: a
