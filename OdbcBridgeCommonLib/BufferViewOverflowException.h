@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace Quorvelant
+{
+// A write that does not fit the rest of a buffer view.
+class BufferViewOverflowException : public std::runtime_error
+{
+public:
+    BufferViewOverflowException(uint64_t needed, uint64_t left);
+
+    uint64_t Needed() const { return needed_; }
+    uint64_t Left() const { return left_; }
+
+private:
+    uint64_t needed_;
+    uint64_t left_;
+};
+} // namespace Quorvelant

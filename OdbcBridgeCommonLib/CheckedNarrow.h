@@ -1,0 +1,24 @@
+#pragma once
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Quorvelant
+{
+// Range-checked integer conversion: the value in decimal, " is out of range: < " or " is out of range: > "
+// and the bound that was crossed, as std::runtime_error.
+template <typename To, typename From>
+To CheckedNarrow(From value)
+{
+    static_assert(std::numeric_limits<To>::is_integer && std::numeric_limits<From>::is_integer);
+    constexpr To lowest = std::numeric_limits<To>::min();
+    constexpr To highest = std::numeric_limits<To>::max();
+    if (std::cmp_less(value, lowest))
+        throw std::runtime_error(std::to_string(value) + " is out of range: < " + std::to_string(lowest));
+    if (std::cmp_greater(value, highest))
+        throw std::runtime_error(std::to_string(value) + " is out of range: > " + std::to_string(highest));
+    return static_cast<To>(value);
+}
+} // namespace Quorvelant

@@ -1,0 +1,73 @@
+#include "OdbcBridgeCommonLib/ShmChannel.h"
+
+#include "platform/NamedSemaphore.h"
+#include "platform/SharedMemory.h"
+#include "platform/TextConversion.h"
+
+#include <stdexcept>
+#include <system_error>
+
+namespace Quorvelant
+{
+namespace
+{
+template <typename Make>
+auto MakeOrThrow(const char* failure, Make make)
+{
+    try
+    {
+        return make();
+    }
+    catch (const std::system_error& error)
+    {
+        throw std::runtime_error(std::string(failure) + std::to_string(static_cast<unsigned>(error.code().value())));
+    }
+}
+} // namespace
+
+ShmChannel::ShmChannel(std::wstring name, uint32_t size, bool create) : name_(std::move(name)), size_(size)
+{
+    using Platform::NamedSemaphore;
+    using Platform::SharedMemory;
+    const std::string base = Platform::WideToUtf8(name_);
+    requestEvent_ = MakeOrThrow("Unable to create/open thread management request event: ", [&] {
+        return create ? NamedSemaphore::Create(base + "_RequestEvent") : NamedSemaphore::Open(base + "_RequestEvent");
+    });
+    responseEvent_ = MakeOrThrow("Unable to create/open thread management response event: ", [&] {
+        return create ? NamedSemaphore::Create(base + "_ResponseEvent") : NamedSemaphore::Open(base + "_ResponseEvent");
+    });
+    // Creating and mapping are one step here; a failure of either reports the mapping's text.
+    mapping_ = MakeOrThrow("Unable to create/open file mapping object for thread: ", [&] {
+        return create ? SharedMemory::Create(base + "_Mapping", size_) : SharedMemory::Open(base + "_Mapping", size_);
+    });
+}
+
+std::unique_ptr<ShmChannel> ShmChannel::Create(const std::wstring& name, uint32_t size)
+{
+    return std::unique_ptr<ShmChannel>(new ShmChannel(name, size, true));
+}
+
+std::unique_ptr<ShmChannel> ShmChannel::Open(const std::wstring& name, uint32_t size)
+{
+    return std::unique_ptr<ShmChannel>(new ShmChannel(name, size, false));
+}
+
+ShmChannel::~ShmChannel()
+{
+    mapping_.reset();
+    responseEvent_.reset();
+    requestEvent_.reset();
+}
+
+uint8_t* ShmChannel::View() const
+{
+    return static_cast<uint8_t*>(mapping_->Data());
+}
+
+void ShmChannel::Unlink()
+{
+    requestEvent_->Unlink();
+    responseEvent_->Unlink();
+    mapping_->Unlink();
+}
+} // namespace Quorvelant

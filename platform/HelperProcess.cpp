@@ -1,0 +1,192 @@
+#include "platform/HelperProcess.h"
+
+#include "platform/ProcessWatch.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <csignal>
+#include <deque>
+#include <fcntl.h>
+#include <functional>
+#include <limits.h>
+#include <mutex>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace Quorvelant::Platform
+{
+namespace
+{
+// The parent-death signal follows the thread that forked, so every start runs on this one thread, which
+// is never ended. It is deliberately never destroyed: it may still wait while static objects go.
+class Launcher
+{
+public:
+    static Launcher& Instance()
+    {
+        static Launcher* launcher = new Launcher();
+        return *launcher;
+    }
+
+    void Run(const std::function<void()>& job)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        bool done = false;
+        jobs_.push_back([&] {
+            job();
+            std::lock_guard<std::mutex> doneLock(mutex_);
+            done = true;
+            finished_.notify_all();
+        });
+        pending_.notify_one();
+        finished_.wait(lock, [&] { return done; });
+    }
+
+private:
+    Launcher()
+    {
+        std::thread([this] { Loop(); }).detach();
+    }
+
+    void Loop()
+    {
+        for (;;)
+        {
+            std::function<void()> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                pending_.wait(lock, [this] { return !jobs_.empty(); });
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable pending_;
+    std::condition_variable finished_;
+    std::deque<std::function<void()>> jobs_;
+};
+
+void WaitForExit(pid_t pid)
+{
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR)
+    {
+    }
+}
+
+// Forks and execs; returns the child's pid, or -1 with the error of the start in error.
+pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int& error)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    // The child reports a failed exec through this pipe; a successful exec closes it empty.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+    {
+        error = errno;
+        return -1;
+    }
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        // Only async-signal-safe calls from here on.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+        const int devNull = ::open("/dev/null", O_RDWR);
+        if (devNull >= 0)
+        {
+            ::dup2(devNull, 0);
+            ::dup2(devNull, 1);
+        }
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::close_range(3, ~0u, CLOSE_RANGE_CLOEXEC);
+        ::execv(path.c_str(), argv.data());
+        const int execError = errno;
+        [[maybe_unused]] ssize_t written = ::write(report[1], &execError, sizeof execError);
+        ::_exit(127);
+    }
+    if (pid < 0)
+    {
+        error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return -1;
+    }
+    ::close(report[1]);
+    int execError = 0;
+    ssize_t got;
+    do
+        got = ::read(report[0], &execError, sizeof execError);
+    while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof execError))
+    {
+        WaitForExit(pid);
+        error = execError;
+        return -1;
+    }
+    return pid;
+}
+} // namespace
+
+HelperProcess::HelperProcess(const std::string& path, const std::vector<std::string>& arguments)
+{
+    pid_t pid = -1;
+    int error = 0;
+    Launcher::Instance().Run([&] { pid = Spawn(path, arguments, error); });
+    if (pid < 0)
+        throw std::system_error(error, std::generic_category(), "start " + path);
+    processId_ = static_cast<uint32_t>(pid);
+    try
+    {
+        watch_ = ProcessWatch::ForProcess(processId_);
+    }
+    catch (...)
+    {
+        ::kill(pid, SIGKILL);
+        WaitForExit(pid);
+        throw;
+    }
+}
+
+HelperProcess::~HelperProcess()
+{
+    // Through the process handle, so a recycled process id can never be hit.
+    ::syscall(SYS_pidfd_send_signal, watch_->Handle(), SIGKILL, nullptr, 0);
+    WaitForExit(static_cast<pid_t>(processId_));
+}
+
+int HelperProcess::Handle() const
+{
+    return watch_->Handle();
+}
+
+bool HelperProcess::HasEnded() const
+{
+    return watch_->HasEnded();
+}
+
+std::string HelperProcess::ExecutablePath()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length < 0)
+        throw std::system_error(errno, std::generic_category(), "readlink /proc/self/exe");
+    if (static_cast<size_t>(length) == sizeof buffer)
+        throw std::system_error(ENAMETOOLONG, std::generic_category(), "readlink /proc/self/exe");
+    return std::string(buffer, static_cast<size_t>(length));
+}
+} // namespace Quorvelant::Platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quorvelant::Platform
+{
+class ProcessWatch;
+
+// A helper program started by this process and bound to its life: it gets the parent-death signal (the
+// start runs on a thread that lives as long as the process, so the signal means the process's end, not the
+// starting thread's), inherits no handle but standard error (standard input and output are /dev/null), and
+// is killed and reaped when this object goes.
+class HelperProcess
+{
+public:
+    // arguments[0] is the program's own name. Throws std::system_error with the error of the start
+    // (ENOENT for a missing program, EACCES for one that may not run, ...).
+    HelperProcess(const std::string& path, const std::vector<std::string>& arguments);
+    HelperProcess(const HelperProcess&) = delete;
+    HelperProcess& operator=(const HelperProcess&) = delete;
+    ~HelperProcess();
+
+    uint32_t ProcessId() const { return processId_; }
+    // Readable once the process has ended.
+    int Handle() const;
+    bool HasEnded() const;
+
+    // The path of this process's own executable file. Throws std::system_error.
+    static std::string ExecutablePath();
+
+private:
+    uint32_t processId_;
+    std::unique_ptr<ProcessWatch> watch_;
+};
+} // namespace Quorvelant::Platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace Quorvelant::Platform
+{
+// A named shared-memory mapping between two processes of one user. The creator makes it exclusively with
+// owner-only access; the opener accepts it only when it belongs to the same user, grants nobody else access
+// and has the expected size. Failures throw std::system_error with the system's error number.
+class SharedMemory
+{
+public:
+    // Name: letters, digits, '_' and '-' only (no path separators), at most 200 characters.
+    static std::unique_ptr<SharedMemory> Create(const std::string& name, size_t size);
+    static std::unique_ptr<SharedMemory> Open(const std::string& name, size_t size);
+
+    SharedMemory(const SharedMemory&) = delete;
+    SharedMemory& operator=(const SharedMemory&) = delete;
+    // Unmaps; a creator that has not unlinked the name yet removes it.
+    ~SharedMemory();
+
+    void* Data() const { return data_; }
+    size_t Size() const { return size_; }
+
+    // Removes the name; the mapping stays usable by everyone who has it open. Only the creator unlinks.
+    void Unlink();
+
+private:
+    SharedMemory(std::string name, void* data, size_t size, bool owner);
+
+    std::string name_;
+    void* data_;
+    size_t size_;
+    bool linked_;
+};
+} // namespace Quorvelant::Platform
