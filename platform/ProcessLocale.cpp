@@ -18,8 +18,9 @@ bool CharacterSetIsUtf8()
 
 bool InitialiseProcessLocale()
 {
-    // An unknown locale in the environment leaves the process under "C", which the rule below mends.
-    std::setlocale(LC_ALL, "");
+    // Only the character type comes from the environment: numbers keep the "C" form, so that SQL texts
+    // and data files never get a decimal comma. An unknown locale leaves "C", which the rule below mends.
+    std::setlocale(LC_CTYPE, "");
     if (CharacterSetIsUtf8())
         return true;
     if (!std::setlocale(LC_CTYPE, "C.UTF-8"))

@@ -60,11 +60,14 @@ TEST_F(ProcessLocaleTest, NonUtf8LocalesGetAUtf8CharacterType)
     }
 }
 
-TEST_F(ProcessLocaleTest, TheEnvironmentsLocaleIsTakenAsItIs)
+TEST_F(ProcessLocaleTest, TheEnvironmentsCharacterTypeIsTakenAndNumbersStayPlain)
 {
     std::setlocale(LC_ALL, "C");
     SetEnv("LC_ALL", "C.UTF-8");
     EXPECT_TRUE(InitialiseProcessLocale());
     EXPECT_EQ(Category(LC_CTYPE), "C.UTF-8");
-    EXPECT_EQ(Category(LC_NUMERIC), "C.UTF-8");
+    EXPECT_EQ(Category(LC_NUMERIC), "C");
+    char number[16];
+    std::snprintf(number, sizeof number, "%.1f", 1.5);
+    EXPECT_STREQ(number, "1.5");
 }
