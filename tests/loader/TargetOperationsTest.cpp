@@ -1,13 +1,17 @@
 #include "loader/EmptyViewBase.h"
 #include "loader/TargetOperations.h"
 #include "loader/structZmxConnection.h"
+#include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/Environment.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -385,6 +389,102 @@ TEST_F(TargetOperationsDatabaseTest, ConnectionDetailsAskTheDatabaseForWhatTheRe
     auto lent = Borrow(cache, 0);
     ASSERT_TRUE(lent);
     EXPECT_EQ(lent->slot, 0);
+}
+
+namespace
+{
+// Connection records 1 to 12 of a fixture repository in a schema of the test database, each reaching the
+// test database; record 20 has no data source.
+class TargetOperationsRepositoryTest : public TargetOperationsDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        TargetOperationsDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        schema = "yvd_tc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        for (char& ch : schema)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        // The fixture also creates a schema shared by every repository: loads take turns.
+        const std::string rows =
+            "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_extract_userid,"
+            " dc_db_type_ind) SELECT k, 'TARGET_' || k, 'D', 'ODBC', 'yvd_pg', 'postgres', 4"
+            " FROM generate_series(1, 12) k UNION ALL SELECT 20, 'NO_SOURCE', 'D', 'ODBC', NULL, NULL, 4";
+        ASSERT_EQ(Psql("-c 'SELECT pg_advisory_lock(60113)' -c 'DROP SCHEMA IF EXISTS " + schema + " CASCADE' -v schema=" +
+                       schema + " -f " YVD_SOURCE_DIR "/tests/fixtures/repository/schema.sql -c \"" + rows + "\""),
+                  0);
+        SetMetadataConnection("yvd_pg", "postgres", "", schema.c_str(), (schema + ".").c_str(), "postgres", Teradata, 1);
+        reader = std::make_unique<CZmxMetaCom>();
+    }
+
+    void TearDown() override
+    {
+        reader.reset();
+        if (!schema.empty())
+            Psql("-c 'DROP SCHEMA IF EXISTS " + schema + " CASCADE'");
+    }
+
+    static int Psql(const std::string& arguments)
+    {
+        return std::system(
+            ("PGOPTIONS='-c client_min_messages=warning' psql -X -q -o /dev/null -v ON_ERROR_STOP=1 -d yvdtest " + arguments).c_str());
+    }
+
+    std::string schema;
+    std::unique_ptr<CZmxMetaCom> reader;
+};
+} // namespace
+
+TEST_F(TargetOperationsRepositoryTest, FullCacheClosesTheIdleSlotLentLongestAgo)
+{
+    TargetOperations cache(view, clock);
+    cache.metaCom = reader.get();
+    std::vector<Lent> lent;
+    std::vector<int> pids;
+    for (int key = 1; key <= TargetOperations::SlotCount; ++key)
+    {
+        now += 1000;
+        auto borrowed = Borrow(cache, key);
+        ASSERT_TRUE(borrowed) << key << ": " << cache.lastError.str();
+        lent.push_back(*borrowed);
+        pids.push_back(BackendPid(*borrowed).value_or(0));
+    }
+    // Slot of key 1 was lent longest ago but is still out; key 2's slot is the oldest idle one.
+    for (size_t i = 1; i < lent.size(); ++i)
+        cache.ReleaseConnection(lent[i].slot);
+
+    now += 1000;
+    auto twelfth = Borrow(cache, 12);
+    ASSERT_TRUE(twelfth) << cache.lastError.str();
+    EXPECT_EQ(twelfth->slot, lent[1].slot);
+    EXPECT_NE(BackendPid(*twelfth), pids[1]);
+    EXPECT_EQ(BackendPid(lent[0]), pids[0]);
+
+    // Key 3 is still cached on its own connection; key 2 has to connect again, in the next oldest slot.
+    auto third = Borrow(cache, 3);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->slot, lent[2].slot);
+    EXPECT_EQ(BackendPid(*third), pids[2]);
+    auto second = Borrow(cache, 2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->slot, lent[3].slot);
+}
+
+TEST_F(TargetOperationsRepositoryTest, ConnectionWithoutDataSourceLeavesTheSlotFree)
+{
+    TargetOperations cache(view, clock);
+    cache.metaCom = reader.get();
+    EXPECT_FALSE(Borrow(cache, 20));
+    EXPECT_EQ(cache.lastError.str(), "No ODBC connection defined for the target database");
+    EXPECT_EQ(view.errors, std::vector<std::string>{"No ODBC connection defined for the target database"});
+
+    EXPECT_FALSE(Borrow(cache, 99));
+    EXPECT_EQ(cache.lastError.str(), "Failed to retrieve Connection info.");
+
+    auto next = Borrow(cache, 5);
+    ASSERT_TRUE(next) << cache.lastError.str();
+    EXPECT_EQ(next->slot, 0);
 }
 
 TEST(TargetOperations, ConnectionDetailsWithoutConnecting)
