@@ -1,0 +1,145 @@
+#pragma once
+
+#include "loader/RunResult.h"
+#include "platform/CString.h"
+
+#include <sql.h>
+
+#include <cstdint>
+#include <functional>
+
+struct structZmxConnection;
+struct structZmxObject;
+struct structZmxTarget;
+
+namespace Quorvelant::TargetAccess
+{
+class TargetOperations;
+}
+
+class CZmxMetaComBase
+{
+};
+
+// How CZmxMetaCom::GetObject finds its object.
+struct ObjectLookup
+{
+    // 0: by key, or by name when the key is not positive; 1: the key is a source-mapping key.
+    int kind = 0;
+    // Set by callers that expect a missing object; results and texts are the same either way.
+    bool quiet = false;
+    // Stop after the object row: no header-table details, artificial key or derived names.
+    bool basicOnly = false;
+    // Read the database through the resolving expression (the repository's own database where the
+    // target names none) instead of the target's database column.
+    bool resolveDatabase = false;
+};
+
+enum ObjectLookupResult
+{
+    Found = 0,
+    NotFound = 1,
+    Failed = 2,
+};
+
+// The options of a target's attribute text (dt_tgt_attributes).
+struct ZmxTargetOptions
+{
+    CString attributes;
+    int32_t color = 0;
+    CString owner;
+    CString encapsulation;
+    CString tempDatabase;
+};
+
+// The load engine's own reader of the metadata repository: hand-written narrow SQL in the repository's
+// dialect over the ODBC front functions, on an environment of its own and a pool of six
+// connection/statement slots. Readers never throw for repository errors: they return false, an empty
+// result or Failed, with the reason in errorText and the last statement in lastStatement.
+class CZmxMetaCom : public CZmxMetaComBase
+{
+public:
+    static constexpr int SlotCount = 6;
+
+    CZmxMetaCom();
+    virtual ~CZmxMetaCom();
+    CZmxMetaCom(const CZmxMetaCom&) = delete;
+    CZmxMetaCom& operator=(const CZmxMetaCom&) = delete;
+
+    // Takes the first free slot, connecting it on first use or when its connection is found dead. The
+    // statement comes without open cursor, bound columns or bound parameters.
+    bool GetMetaStatement(int& slot, SQLHENV& environmentOut, SQLHDBC& connectionOut, SQLHSTMT& statementOut);
+    // Closes the slot's cursor, unbinds and resets its parameters and frees the slot; true when all three
+    // resets succeeded.
+    bool ReleaseMetaStatement(int slot);
+    // Records a call's result; true when it is a failure (the slot is then released and errorText set).
+    bool CheckMetaResult(int slot, SQLRETURN returnCode, CString statementText, CString failureText,
+                         bool appendDiagnostic, bool ignoreNativeError100);
+    // True when the text is exactly that one character.
+    bool EqualsSingleCharacter(const CString& text, char ch) const;
+
+    // Object look-up: fills the record from the object, its target and connection, its header table
+    // and its artificial key, and derives its qualified names.
+    ObjectLookupResult GetObject(structZmxObject& object, const ObjectLookup& lookup);
+    // By name when the key is 0 or less; as a source mapping when the record's type is already 69.
+    ObjectLookupResult FindObject(structZmxObject& object, bool quiet, bool basicOnly);
+
+    // The schema an object falls back to without one of its own; false when the database type has no
+    // rule or the target cannot be asked.
+    bool GetDefaultSchema(CString& schema, int databaseType, int connectKey);
+    // The object's schema (its database on Teradata and Hive), else the default schema.
+    CString GetObjectSchema(const structZmxObject& object);
+    // The database of a connection as its target database reports it.
+    bool GetConnectionDatabase(int connectKey, CString& database);
+
+    // One connection by key, by name (upper-cased in the record) or, with neither, the repository's
+    // data-warehouse connection, with the keys of its targets and its parsed texts.
+    bool GetConnectionInfo(structZmxConnection& connection, bool quiet);
+    // One target and its whole connection; a key of 0 or less reads the data-warehouse connection.
+    bool GetTargetInfo(structZmxTarget& target);
+    void ParseConnectionCredentials(structZmxConnection& connection);
+    void ParseConnectString(structZmxConnection& connection);
+    void ParseConnectionAttributes(structZmxConnection& connection);
+    void ParseTargetOptions(ZmxTargetOptions& options);
+
+    // The run's target-connection cache; not owned, set by the engine right after construction.
+    Quorvelant::TargetAccess::TargetOperations* targetOperations = nullptr;
+    // The job context that the target-connection cache reports with an error-log entry.
+    Quorvelant::TargetAccess::RunResult runResult;
+
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLHDBC connections[SlotCount] = {};
+    SQLHSTMT statements[SlotCount] = {};
+    uint8_t busy[SlotCount] = {};
+
+    int16_t lastReturnCode = 0;
+    char sqlState[256] = {};
+    char diagnosticText[512] = {};
+    int16_t diagnosticLength = 0;
+    int32_t nativeError = 0;
+    int16_t diagnosticResult = 0;
+
+    // Reason of the last failure, empty after any successful check.
+    CString errorText;
+    // The last statement text (or connect step) that was checked.
+    CString lastStatement;
+
+private:
+    // Steps 1 to 4 of the check: records the result and reads the diagnostic of a failure; true when
+    // the code is a failure.
+    bool RecordResult(int slot, SQLRETURN returnCode, const CString& statementText);
+    void DropSlotHandles(int slot);
+    void SetSessionIdentifier(SQLHSTMT statement);
+
+    // The query frame on a slot of its own: binds, executes, calls onRow for every fetched row and gives
+    // the slot back. False, with errorText set, when the slot, the execution or a fetch fails.
+    bool RunQuery(const CString& sql, const std::function<void(SQLHSTMT)>& bind, const std::function<void()>& onRow,
+                  const char* findFailure, const char* readFailure, bool appendDiagnostic = false,
+                  bool ignoreNativeError100 = false);
+
+    ObjectLookupResult ReadObject(structZmxObject& object, const ObjectLookup& lookup);
+    bool ReadObjectDetails(structZmxObject& object);
+    bool ReadArtificialKey(structZmxObject& object);
+    void ReadTeradataDefaultDatabase(structZmxObject& object);
+    bool ReadConnectionTargets(structZmxConnection& connection);
+};
