@@ -138,6 +138,11 @@ struct FatalCase
     const char* text;
 };
 
+std::ostream& operator<<(std::ostream& out, const FatalCase& fatal)
+{
+    return out << fatal.name;
+}
+
 class QvOdbcApiFatal : public ::testing::TestWithParam<FatalCase>
 {
 };
