@@ -297,3 +297,27 @@ TEST_P(DatabaseTest, OwnedHandlesAreFreedWithTheirObjects)
     SQLHSTMT another = SQL_NULL_HSTMT;
     EXPECT_EQ(QvOdbc::SQLAllocStmt(connectionHandle, &another), SQL_INVALID_HANDLE);
 }
+
+TEST_P(DatabaseTest, ParametersBindByTheirCType)
+{
+    Long parameter;
+    *static_cast<SQLINTEGER*>(parameter.GetBuffer()) = 41;
+    *parameter.GetIndicator() = 4;
+    statement->BindParameters({{SQL_PARAM_INPUT, std::nullopt, &parameter, 1, 0}});
+    Long result;
+    statement->BindColumns({{L"v", &result, 1, 0}});
+    Run(L"SELECT CAST(? AS integer) + 1 AS v");
+    ASSERT_EQ(statement->Fetch(), StatementResult::Success);
+    EXPECT_EQ(result.GetValue(), 42);
+
+    UnknownType unknown;
+    try
+    {
+        statement->BindParameters({{SQL_PARAM_INPUT, SQL_INTEGER, &unknown, 1, 0}});
+        FAIL() << "no exception";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Unexpected SQL_C_XXX datatype used") << "even with an SQL type of its own";
+    }
+}
