@@ -12,7 +12,8 @@ std::shared_ptr<IEnvironment> MakeEnvironment(size_t poolCapacity)
     SQLHENV handle = SQL_NULL_HENV;
     const SQLRETURN result = QvOdbc::SQLAllocEnv(&handle);
     if (!SQL_SUCCEEDED(result))
-        throw ExceptionBase(result, L"Failed to allocate a new SQL Environment handle", std::vector<DiagnosticRecord>{});
+        throw ExceptionBase(result, L"Failed to allocate a new SQL Environment handle",
+                            std::vector<DiagnosticRecord>{});
     try
     {
         return std::make_shared<Environment>(handle, false, poolCapacity);
