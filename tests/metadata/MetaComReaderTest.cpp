@@ -343,3 +343,25 @@ TEST_F(MetaComReaderTest, UnreachableRepository)
     EXPECT_EQ(unreachable.lastStatement, "Meta Connect");
     EXPECT_EQ(unreachable.connections[0], nullptr);
 }
+
+TEST_F(MetaComReaderTest, ParameterProcedureWritesThroughOdbc)
+{
+    int slot = 0;
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    ASSERT_TRUE(reader->GetMetaStatement(slot, environment, connection, statement)) << reader->errorText;
+    // The call as a Teradata-kind repository makes it: no schema before the procedure's name.
+    for (const char* call : {"Call QvParameterWrite('RowCount','1','first');",
+                             "Call QvParameterWrite('ROWCOUNT','it''s 42','load_customer');"})
+    {
+        CString sql = call;
+        EXPECT_EQ(QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS), SQL_SUCCESS)
+            << call;
+        QvOdbc::SQLFreeStmt(statement, SQL_CLOSE);
+    }
+    reader->ReleaseMetaStatement(slot);
+    EXPECT_EQ(repository->Query("SELECT dss_parameter_name, dss_parameter_value, dss_parameter_comments "
+                                "FROM dss_parameter WHERE dss_parameter_name <> 'DemoParameter'"),
+              "RowCount|it's 42|load_customer");
+}

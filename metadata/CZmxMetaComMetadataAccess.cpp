@@ -1,0 +1,32 @@
+#include "metadata/CZmxMetaComMetadataAccess.h"
+
+#include "loader/structZmxObject.h"
+#include "loader/structZmxStorageProperties.h"
+#include "metadata/CZmxMetaCom.h"
+
+CString CZmxMetaComMetadataAccess::GetObjectSchema(const structZmxObject& object)
+{
+    return reader->GetObjectSchema(object);
+}
+
+bool CZmxMetaComMetadataAccess::LookUpObject(structZmxObject& object, bool quiet, bool basicOnly,
+                                             bool resolveDatabase)
+{
+    ObjectLookup lookup;
+    lookup.kind = 0;
+    lookup.quiet = quiet;
+    lookup.basicOnly = basicOnly;
+    lookup.resolveDatabase = resolveDatabase;
+    return reader->GetObject(object, lookup) == Found;
+}
+
+bool CZmxMetaComMetadataAccess::GetIndexStorage(structZmxStorageProperties& /*properties*/, bool /*option*/)
+{
+    // The storage reader is not there yet: "$INDEXSPACE$" stays as written.
+    return false;
+}
+
+bool CZmxMetaComMetadataAccess::GetConnectionDatabase(int connectKey, CString& database)
+{
+    return reader->GetConnectionDatabase(connectKey, database);
+}
