@@ -365,3 +365,32 @@ TEST_F(MetaComReaderTest, ParameterProcedureWritesThroughOdbc)
                                 "FROM dss_parameter WHERE dss_parameter_name <> 'DemoParameter'"),
               "RowCount|it's 42|load_customer");
 }
+
+TEST_F(MetaComReaderTest, OracleSessionIdentifierIsSetWithItsQuotesDoubled)
+{
+    // A stand-in for the Oracle package records the identifiers it is given.
+    const std::string role = "yvd_o'hara_" + repository->Database();
+    repository->Execute("CREATE SCHEMA dbms_session;"
+                        "CREATE TABLE dbms_session.calls (identifier text);"
+                        "CREATE FUNCTION dbms_session.set_identifier(name text) RETURNS integer LANGUAGE sql AS "
+                        "$$ INSERT INTO dbms_session.calls VALUES (name) RETURNING 0 $$;"
+                        "CREATE ROLE \"" + role + "\" LOGIN SUPERUSER;");
+    CString roleName = role.c_str();
+    SetMetadataConnection(repository->DataSource().c_str(), roleName, "unused", "yvdmeta", "yvdmeta.", roleName, 5, 1);
+    {
+        CZmxMetaCom oracle;
+        int slot = 0;
+        SQLHENV environment = SQL_NULL_HENV;
+        SQLHDBC connection = SQL_NULL_HDBC;
+        SQLHSTMT statement = SQL_NULL_HSTMT;
+        ASSERT_TRUE(oracle.GetMetaStatement(slot, environment, connection, statement)) << oracle.errorText;
+        CString sql = "SELECT 1";
+        EXPECT_EQ(QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS), SQL_SUCCESS);
+        oracle.ReleaseMetaStatement(slot);
+        // A statement reused from the slot is not set up again.
+        ASSERT_TRUE(oracle.GetMetaStatement(slot, environment, connection, statement));
+        oracle.ReleaseMetaStatement(slot);
+    }
+    EXPECT_EQ(repository->Query("SELECT identifier FROM dbms_session.calls"), role);
+    repository->Execute("DROP ROLE \"" + role + "\"");
+}
