@@ -22,6 +22,11 @@ case "$cmd" in
     [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
     as_postgres "$bindir/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 \
       || { cat "$dir/initdb.log" >&2; exit 1; }
+    # One role is checked by password although the cluster trusts every other one: tests of failed logins.
+    hba="$dir/data/pg_hba.conf"
+    { echo "host all yvd_password_user 127.0.0.1/32 scram-sha-256"; cat "$hba"; } >"$hba.new"
+    mv "$hba.new" "$hba"
+    [ "$(id -u)" -eq 0 ] && chown postgres: "$hba"
     port=$(free_port)
     as_postgres "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
       -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null \

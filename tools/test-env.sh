@@ -2,6 +2,7 @@
 # sources and exports what the tests read. Call yvd_test_env_stop (or let the EXIT trap do it) to clean up.
 #   YVD_TEST_PGPORT   port of the cluster on 127.0.0.1 (user postgres, trust authentication)
 #   ODBCSYSINI/ODBCINI the temp odbcinst.ini and odbc.ini
+#   YVD_TEST_PASSWORD_USER/YVD_TEST_PASSWORD a login that the cluster checks by password
 yvd_tools_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 YVD_TEST_DIR=$(mktemp -d /tmp/yvd-test.XXXXXX)
 chmod 755 "$YVD_TEST_DIR"
@@ -9,6 +10,12 @@ YVD_TEST_PGPORT=$("$yvd_tools_dir/pg-cluster.sh" start "$YVD_TEST_DIR/pg")
 for db in yvdtest yvdrepo yvdsource; do
   psql -h 127.0.0.1 -p "$YVD_TEST_PGPORT" -U postgres -q -c "CREATE DATABASE $db" postgres
 done
+# The password-checked login of the cluster (see pg-cluster.sh), with a password made for this run.
+YVD_TEST_PASSWORD_USER=yvd_password_user
+YVD_TEST_PASSWORD=$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')
+psql -h 127.0.0.1 -p "$YVD_TEST_PGPORT" -U postgres -q \
+  -c "CREATE ROLE $YVD_TEST_PASSWORD_USER LOGIN SUPERUSER PASSWORD '$YVD_TEST_PASSWORD'" postgres
+export YVD_TEST_PASSWORD_USER YVD_TEST_PASSWORD
 "$yvd_tools_dir/odbc-ini.sh" "$YVD_TEST_DIR/odbc" "$YVD_TEST_PGPORT"
 export YVD_TEST_DIR YVD_TEST_PGPORT
 export ODBCSYSINI="$YVD_TEST_DIR/odbc" ODBCINI="$YVD_TEST_DIR/odbc/odbc.ini"

@@ -5,6 +5,7 @@ INSTANTIATE_TEST_SUITE_P(Postgres, DatabaseTest,
                                                         L"Grüße 東京 😀 O'Brien"}),
                          [](const auto& info) { return info.param.name; });
 
+#include "platform/Environment.h"
 #include "platform/ProcessLocale.h"
 #include "platform/TextConversion.h"
 #include "rdbms/ColumnData.h"
@@ -12,10 +13,6 @@ INSTANTIATE_TEST_SUITE_P(Postgres, DatabaseTest,
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
 using namespace Quorvelant;
 using namespace Quorvelant::Rdbms;
@@ -53,72 +50,42 @@ protected:
     std::shared_ptr<IStatement> statement;
 };
 
-// A login role that the throw-away cluster checks by password, although it trusts every other role.
-class PasswordRole
+// The login that the test cluster checks by password, although it trusts every other role.
+std::wstring PasswordUser()
 {
-public:
-    PasswordRole(IStatement& statement, std::string hbaFile) : statement(statement), hbaFile(std::move(hbaFile))
-    {
-        statement.Execute(L"DROP ROLE IF EXISTS " + kName);
-        statement.Execute(L"CREATE ROLE " + kName + L" LOGIN PASSWORD 'right-password'");
-        std::ifstream in(this->hbaFile);
-        std::stringstream content;
-        content << in.rdbuf();
-        original = content.str();
-        std::ofstream(this->hbaFile) << "host all " << Platform::WideToUtf8(kName) << " 127.0.0.1/32 scram-sha-256\n"
-                                     << original;
-        statement.Execute(L"SELECT pg_reload_conf()");
-    }
+    const auto user = Platform::GetEnv("YVD_TEST_PASSWORD_USER");
+    return Platform::Utf8ToWide(user.value_or(""));
+}
 
-    ~PasswordRole()
-    {
-        std::ofstream(hbaFile) << original;
-        try
-        {
-            statement.Execute(L"SELECT pg_reload_conf()");
-            statement.Execute(L"DROP ROLE IF EXISTS " + kName);
-        }
-        catch (const std::exception& error)
-        {
-            ADD_FAILURE() << "clean-up failed: " << error.what();
-        }
-    }
-
-    static inline const std::wstring kName = L"rdbms_password_check";
-
-private:
-    IStatement& statement;
-    std::string hbaFile;
-    std::string original;
-};
+std::wstring RightPassword()
+{
+    return Platform::Utf8ToWide(Platform::GetEnv("YVD_TEST_PASSWORD").value_or(""));
+}
 } // namespace
 
 TEST_F(PostgresTest, WrongPasswordGivesTheConnectFrameWithTheDriverRecords)
 {
-    const PasswordRole role(*statement, Platform::WideToUtf8(QueryText(L"SHOW hba_file")));
+    const std::wstring user = PasswordUser();
+    ASSERT_FALSE(user.empty()) << "YVD_TEST_PASSWORD_USER is not set: source tools/test-env.sh";
+    const std::string userText = Platform::WideToUtf8(user);
 
-    // The server takes the new rule on its next configuration reload, which it does in its own time.
     std::string failure;
-    for (int attempt = 0; attempt < 50 && failure.empty(); ++attempt)
+    try
     {
-        try
-        {
-            environment->Connect(L"yvd_pg", PasswordRole::kName, L"wrong-password", Architecture64);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        catch (const ExceptionBase& error)
-        {
-            EXPECT_EQ(error.GetReturnCode(), SQL_ERROR);
-            failure = error.what();
-        }
+        environment->Connect(L"yvd_pg", user, L"wrong-password", Architecture64);
     }
-    EXPECT_THAT(failure, StartsWith("ReturnCode = -1, Message = Failed to connect to the Data Source [yvd_pg] as "
-                                    "[rdbms_password_check]\nConnection Error Message: [State="));
-    EXPECT_THAT(failure, HasSubstr("password authentication failed for user \"rdbms_password_check\""));
+    catch (const ExceptionBase& error)
+    {
+        EXPECT_EQ(error.GetReturnCode(), SQL_ERROR);
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, StartsWith("ReturnCode = -1, Message = Failed to connect to the Data Source [yvd_pg] as [" +
+                                    userText + "]\nConnection Error Message: [State="));
+    EXPECT_THAT(failure, HasSubstr("password authentication failed for user \"" + userText + "\""));
     EXPECT_THAT(failure, EndsWith("]\n"));
     EXPECT_THAT(failure, Not(HasSubstr("wrong-password")));
 
-    EXPECT_NO_THROW(environment->Connect(L"yvd_pg", PasswordRole::kName, L"right-password", Architecture64));
+    EXPECT_NO_THROW(environment->Connect(L"yvd_pg", user, RightPassword(), Architecture64));
 }
 
 TEST_F(PostgresTest, LongDiagnosticMessageIsKeptCut)
