@@ -409,8 +409,9 @@ protected:
         // The fixture also creates a schema shared by every repository: loads take turns.
         const std::string rows =
             "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_extract_userid,"
-            " dc_db_type_ind) SELECT k, 'TARGET_' || k, 'D', 'ODBC', 'yvd_pg', 'postgres', 4"
-            " FROM generate_series(1, 12) k UNION ALL SELECT 20, 'NO_SOURCE', 'D', 'ODBC', NULL, NULL, 4";
+            " dc_db_type_ind, dc_attributes) SELECT k, 'TARGET_' || k, 'D', 'ODBC', 'yvd_pg', 'postgres', 4,"
+            " 'OdbcDsnArch~=2;64' FROM generate_series(1, 12) k"
+            " UNION ALL SELECT 20, 'NO_SOURCE', 'D', 'ODBC', NULL, NULL, 4, 'OdbcDsnArch~=2;64'";
         ASSERT_EQ(Psql("-c 'SELECT pg_advisory_lock(60113)' -c 'DROP SCHEMA IF EXISTS " + schema + " CASCADE' -v schema=" +
                        schema + " -f " YVD_SOURCE_DIR "/tests/fixtures/repository/schema.sql -c \"" + rows + "\""),
                   0);
