@@ -3,6 +3,9 @@
 #include "app/CommandLineArguments.h"
 #include "app/IChildView.h"
 #include "loader/CommandLineMask.h"
+#include "loader/EmptyViewBase.h"
+#include "loader/TargetOperations.h"
+#include "metadata/CZmxMetaCom.h"
 #include "metadata/ProcessEnvironment.h"
 #include "rdbms/ArchitectureText.h"
 
@@ -26,6 +29,8 @@ int FormatMessageText(MessageText& buffer, const char* format, ...)
 CLoader::CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
                  void*& environmentSlot)
     : view(view),
+      defaultFrameView(std::make_unique<Quorvelant::TargetAccess::EmptyViewBase>()),
+      frameView(defaultFrameView.get()),
       productName(productName),
       workFolder(workFolder),
       captionText(captionText),
@@ -34,6 +39,11 @@ CLoader::CLoader(IChildView& view, const CString& captionText, const CString& wo
       onRunFinished([] {})
 {
     Reset();
+}
+
+void CLoader::SetMainFrameView(Quorvelant::TargetAccess::IView& mainFrameView)
+{
+    frameView = &mainFrameView;
 }
 
 // Each run disconnects before it ends, so there is nothing to close here.
@@ -270,15 +280,6 @@ void CLoader::CheckAction(const CString& actionAsGiven, const CString& commandLi
                   shownLine.c_str());
         FailRun();
     }
-}
-
-void CLoader::ProcessObject()
-{
-    // The processing of objects is not part of this build: a valid action must not end as a success
-    // for work that was never done.
-    LogFormat(2, "The action %s is not available yet: object %s was not processed.", action.GetString(),
-              objectName.GetString());
-    FailRun();
 }
 
 void CLoader::FailRun()

@@ -18,6 +18,13 @@
 #include <vector>
 
 class IChildView;
+class CZmxMetaCom;
+
+namespace Quorvelant::TargetAccess
+{
+class IView;
+class TargetOperations;
+} // namespace Quorvelant::TargetAccess
 
 // The event levels that the interactive options dialog offers.
 inline constexpr std::array<const char*, 10> LogLevelTexts = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -59,6 +66,20 @@ public:
     // Logs at the run's own event level, so the message is always admitted.
     void LogAtCurrentLevel(const char* message);
 
+    // The main frame's view, which every run hands to its target-connection cache. Until the frame gives
+    // one, the cache gets a view that cannot ask the user.
+    void SetMainFrameView(Quorvelant::TargetAccess::IView& mainFrameView);
+
+    // Repository connection: two connections, the database detected, the settings recorded.
+    bool ConnectODBCDW();
+    // Release the repository, source and target connections; always true.
+    bool DisconnectMetadata();
+    bool DisconnectSource();
+    bool DisconnectTarget();
+    // Writes a repository parameter through the procedure "QvParameterWrite"; a failure is logged at level
+    // 2 and does not change the run's status. Returns the result of the last statement call.
+    SQLRETURN WriteParameter(const char* name, const char* value, const char* comment);
+
 protected:
     // Formats into messageBuffer and logs the result, under the log lock.
     void LogFormat(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -70,6 +91,12 @@ protected:
 
     IChildView& view;
     int32_t eventLevel = 9;
+    // The cache's view: the main frame's, or one that cannot ask the user until the frame gives its own.
+    std::unique_ptr<Quorvelant::TargetAccess::IView> defaultFrameView;
+    Quorvelant::TargetAccess::IView* frameView = nullptr;
+    // Made anew by every run; destroyed after every member declared below.
+    std::unique_ptr<CZmxMetaCom> metaCom;
+    std::unique_ptr<Quorvelant::TargetAccess::TargetOperations> targetOperations;
     CString repositoryServerName;
     CString repositoryDatabaseName;
     CString statementTerminator;

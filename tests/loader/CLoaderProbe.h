@@ -28,6 +28,12 @@ public:
     using CLoader::CLoader;
 
     using CLoader::WriteResult;
+    using CLoader::environmentSlot;
+    using CLoader::metaConnection1;
+    using CLoader::metaConnection2;
+    using CLoader::repositoryDbmsText;
+    using CLoader::repositoryKind;
+    using CLoader::statementTerminator;
     using CLoader::errorText;
     using CLoader::eventLevel;
     using CLoader::interactive;

@@ -72,34 +72,31 @@ TEST(RunEntry, EventLevelDecidesWhatTheRunLogShows)
     EXPECT_EQ(RunCapturing(*f.loader, NamedLine("unload", "0")).out, "-2\r\n" + error);
 }
 
-TEST(RunEntry, ValidActionsEndAsNotAvailableYet)
+TEST(RunEntry, ValidActionsReachTheDriverWhichReportsItsOwnFailure)
 {
     const struct
     {
         const char* action;
-        const char* lowered;
         bool load;
     } cases[] = {
-        {"Load", "load", true},       {"LOAD", "load", true},          {"extract", "extract", false},
-        {"Process", "process", true}, {"ScriptExec", "scriptexec", false}, {"Export", "export", false},
+        {"Load", true}, {"LOAD", true}, {"extract", false}, {"Process", true}, {"ScriptExec", false}, {"Export", false},
     };
+    // The repository's data source does not exist: the driver's first step fails.
+    const std::string error = "ODBC Connection Error. IM002. [unixODBC][Driver Manager]Data source name not found";
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.action);
         LoaderFixture f;
-        const RunOutput output = RunCapturing(*f.loader, NamedLine(c.action, "9"));
-        // The failure message is the first line of the run log, so it is not repeated before it.
-        EXPECT_EQ(output.out, std::string("-2\r\nThe action ") + c.lowered +
-                                  " is not available yet: object load_customer was not processed.\r\n")
-            << c.action;
-        EXPECT_EQ(f.loader->isLoad, c.load) << c.action;
+        const RunOutput output = RunCapturing(*f.loader, NamedLine(c.action, "9", " --meta-dsn-arch 64"));
+        EXPECT_EQ(output.out.rfind("-2\r\n" + error, 0), 0u) << output.out;
+        EXPECT_NE(output.out.find("Connecting to ZmxRepo as user loader\r\n" + error), std::string::npos);
+        EXPECT_EQ(f.loader->isLoad, c.load);
         EXPECT_EQ(f.view.closeRequests, 1);
 
         // Below the error level the message still reaches standard output as the error text.
         LoaderFixture quiet;
-        EXPECT_EQ(RunCapturing(*quiet.loader, NamedLine(c.action, "1")).out,
-                  std::string("-2\r\nThe action ") + c.lowered +
-                      " is not available yet: object load_customer was not processed.\r\n")
-            << c.action;
+        EXPECT_EQ(RunCapturing(*quiet.loader, NamedLine(c.action, "1", " --meta-dsn-arch 64")).out.rfind("-2\r\n" + error, 0),
+                  0u);
         EXPECT_TRUE(quiet.loader->runLog.IsEmpty());
     }
 }
@@ -192,10 +189,11 @@ TEST(RunEntry, CommandLineValuesAreCopiedAndRepositoryReferencesResolved)
     EXPECT_EQ(f.loader->metaDsnArchitecture, Quorvelant::Architecture32);
     EXPECT_EQ(f.loader->metaDatabase, "warehouse");
 
-    // Each run starts 32-bit, so an empty architecture leaves it there.
+    // Each run starts 32-bit (its reset), so an empty architecture leaves it there.
     RunCapturing(*f.loader, NamedLine("load", "9", " --meta-dsn-arch 64"));
     EXPECT_EQ(f.loader->metaDsnArchitecture, Quorvelant::Architecture64);
-    RunCapturing(*f.loader, NamedLine("load", "9", " --meta-dsn-arch \"\""));
+    f.loader->Reset();
+    ASSERT_EQ(f.loader->ParseCommandLine(CString(NamedLine("load", "9", " --meta-dsn-arch \"\""))), 1);
     EXPECT_EQ(f.loader->metaDsnArchitecture, Quorvelant::Architecture32);
     Quorvelant::Platform::UnsetEnv("YVD_RUN_ENTRY_DSN");
     Quorvelant::Platform::UnsetEnv("YVD_RUN_ENTRY_DB");
@@ -207,7 +205,7 @@ TEST(RunEntry, AReplacedFinishActionStaysForLaterRuns)
     int finished = 0;
     f.loader->onRunFinished = [&] { ++finished; };
     RunCapturing(*f.loader, NamedLine("unload", "9"));
-    const RunOutput second = RunCapturing(*f.loader, NamedLine("Load", "9"));
+    const RunOutput second = RunCapturing(*f.loader, NamedLine("Load", "9", " --meta-dsn-arch 64"));
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(f.view.closeRequests, 2);
     // Every run starts with a fresh log and status.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/CString.h"
+
+// Which database an ODBC connection reaches, told from the driver's information texts: the database
+// name, DBMS name and DBMS version run together, and the driver name and version run together.
+
+struct RepositoryDatabase
+{
+    bool isSqlServer = false;
+    bool isOracle = false;
+    bool isDb2 = false;
+    bool isTeradata = false;
+    // The repository's database type: 2 SQL Server, 5 Oracle, 3 DB2, else 4 (also when nothing matched).
+    int kind = 4;
+};
+
+RepositoryDatabase DetectRepositoryDatabase(const char* dbmsText, const char* driverText);
+
+enum class SourceDatabase
+{
+    SqlServer,
+    Oracle,
+    Db2,
+    Teradata,
+    Progress,
+    Text,
+    Other,
+};
+
+// The first kind that matches, in the order Oracle, SQL Server, DB2, Teradata, Progress, text driver.
+SourceDatabase DetectSourceDatabase(const char* dbmsText, const char* driverText);
+
+// The names under which the repository's settings are recorded: the database is the schema text up to its
+// first "." (at most 258 characters); the schema prefix and owner are the schema text and the user, or
+// "dbo." and "dbo" on SQL Server.
+struct RepositoryNames
+{
+    CString database;
+    CString schemaPrefix;
+    CString owner;
+};
+
+RepositoryNames RepositoryNamesFor(bool isSqlServer, const CString& userName, const CString& schema);
