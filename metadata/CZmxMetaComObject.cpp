@@ -1,3 +1,5 @@
+#include "OdbcClientLib/QvOdbcApi.h"
+#include "loader/TargetOperations.h"
 #include "loader/structZmxConnection.h"
 #include "loader/structZmxObject.h"
 #include "metadata/CZmxMetaCom.h"
@@ -476,14 +478,42 @@ bool CZmxMetaCom::ReadArtificialKey(structZmxObject& object)
     return true;
 }
 
-void CZmxMetaCom::ReadTeradataDefaultDatabase(structZmxObject& /*object*/)
+void CZmxMetaCom::ReadTeradataDefaultDatabase(structZmxObject& object)
 {
-    // The owner's default database is asked of the object's target (BuildDefaultDatabaseQuery) over the
-    // run's target-connection cache. The reader is not wired to a cache: as when the cache has no
+    // Asked of the object's target. Without the run's target-connection cache, as when the cache has no
     // connection to give, the database stays empty and the look-up goes on.
+    if (!targetOperations)
+        return;
+    int slot = 0;
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!targetOperations->GetConnection(object.connectKey, slot, environment, connection, statement))
+        return;
+
+    const CString& owner = GetMetadataConnectionSettings().owner;
+    CString sql = BuildDefaultDatabaseQuery(owner);
+    MetaTextColumn defaultDatabase(30);
+    defaultDatabase.Bind(statement, 1);
+    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
+    // A failure is the cache's to report; it also gives the connection back.
+    if (targetOperations->ReportOdbcError(slot, executed, sql, "Attempt to find default database has failed!\n", false,
+                                          true, true, false, true))
+        return;
+    while (true)
+    {
+        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
+        if (fetched != SQL_SUCCESS && fetched != SQL_SUCCESS_WITH_INFO)
+            break;
+        object.database = defaultDatabase.Text();
+    }
+    if (object.database.IsEmpty())
+        object.database = owner;
+    object.database.TrimRight();
+    targetOperations->ReleaseConnection(slot);
 }
 
-bool CZmxMetaCom::GetDefaultSchema(CString& schema, int databaseType, int /*connectKey*/)
+bool CZmxMetaCom::GetDefaultSchema(CString& schema, int databaseType, int connectKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     switch (databaseType)
@@ -494,12 +524,42 @@ bool CZmxMetaCom::GetDefaultSchema(CString& schema, int databaseType, int /*conn
     case 5: schema = settings.userName; return true;
     case 8: schema = "default"; return true;
     case 7:
-    case 11:
-        // Asked of the target database (BuildDefaultSchemaQuery) over the run's target-connection cache;
-        // the reader is not wired to a cache, so the target cannot be asked.
-        return false;
+    case 11: break;
     default: return false;
     }
+
+    // Greenplum and Parallel Data Warehouse are asked over the run's target-connection cache.
+    if (!targetOperations)
+        return false;
+    int slot = 0;
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!targetOperations->GetConnection(connectKey, slot, environment, connection, statement))
+        return false;
+
+    CString sql = BuildDefaultSchemaQuery(databaseType);
+    // Room for schema names of any length the target allows.
+    MetaTextColumn answer(1024);
+    answer.Bind(statement, 1);
+    lastReturnCode = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
+    bool answered = lastReturnCode == SQL_SUCCESS || lastReturnCode == SQL_SUCCESS_WITH_INFO;
+    while (answered)
+    {
+        lastReturnCode = QvOdbc::SQLFetch(statement);
+        if (lastReturnCode == SQL_NO_DATA)
+            break;
+        if (lastReturnCode != SQL_SUCCESS && lastReturnCode != SQL_SUCCESS_WITH_INFO)
+        {
+            answered = false;
+            break;
+        }
+        schema = answer.Text();
+    }
+    schema.TrimRight();
+    targetOperations->ReleaseConnection(slot);
+    // A question the target could not answer is no default schema.
+    return answered;
 }
 
 CString CZmxMetaCom::GetObjectSchema(const structZmxObject& object)
@@ -511,15 +571,18 @@ CString CZmxMetaCom::GetObjectSchema(const structZmxObject& object)
     return schema;
 }
 
-bool CZmxMetaCom::GetConnectionDatabase(int connectKey, CString& /*database*/)
+bool CZmxMetaCom::GetConnectionDatabase(int connectKey, CString& database)
 {
     structZmxConnection connection;
     connection.connectKey = connectKey;
     if (!GetConnectionInfo(connection, false))
         return false;
-    // The database is what the target-connection cache reports for the connection; the reader is not
-    // wired to a cache.
-    errorText.Format("The database of connection %s cannot be asked without a target connection.",
-                     connection.name.GetString());
-    return false;
+    if (!targetOperations)
+    {
+        errorText.Format("The database of connection %s cannot be asked without a target connection.",
+                         connection.name.GetString());
+        return false;
+    }
+    CString server, port, user, password;
+    return targetOperations->GetConnectionDetails(connection, server, port, database, user, password);
 }

@@ -1,4 +1,6 @@
 #include "../fixtures/repository/TestRepository.h"
+#include "loader/EmptyViewBase.h"
+#include "loader/TargetOperations.h"
 #include "loader/structZmxConnection.h"
 #include "loader/structZmxObject.h"
 #include "loader/structZmxTarget.h"
@@ -393,4 +395,63 @@ TEST_F(MetaComReaderTest, OracleSessionIdentifierIsSetWithItsQuotesDoubled)
     }
     EXPECT_EQ(repository->Query("SELECT identifier FROM dbms_session.calls"), role);
     repository->Execute("DROP ROLE \"" + role + "\"");
+}
+
+TEST_F(MetaComReaderTest, TargetQuestionsGoThroughTheTargetConnectionCache)
+{
+    // A target connection that reaches the fixture database itself.
+    const std::string dsn = repository->DataSource();
+    repository->Execute("INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_odbc_source, dc_extract_userid, "
+                        "dc_attributes) VALUES (1010, 'SelfTarget', 'O', '" + dsn + "', 'postgres', 'OdbcDsnArch~=2;64');"
+                        "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1011, 1010, 'self');"
+                        "INSERT INTO qv_obj_object VALUES (1012, 'load_no_database', 8, 1011);"
+                        "INSERT INTO qv_load_tab (lt_obj_key, lt_short_name) VALUES (1012, 'lnd');"
+                        "CREATE SCHEMA a_default_schema_name_longer_than_thirty_one;"
+                        "ALTER DATABASE " + dsn + " SET search_path TO a_default_schema_name_longer_than_thirty_one, "
+                        "yvdmeta, public;");
+    Quorvelant::TargetAccess::EmptyViewBase view;
+    {
+        Quorvelant::TargetAccess::TargetOperations cache(view);
+        cache.metaCom = reader.get();
+        reader->targetOperations = &cache;
+
+        // A Teradata object whose target names no database takes the owner's default database.
+        structZmxObject object = Find("load_no_database");
+        ASSERT_EQ(result, Found) << reader->errorText;
+        EXPECT_EQ(object.database, "yvdload");
+        EXPECT_EQ(object.qualifiedName, "yvdload.load_no_database");
+
+        CString schema = "before";
+        EXPECT_TRUE(reader->GetDefaultSchema(schema, 7, 1010));
+        EXPECT_EQ(schema, "a_default_schema_name_longer_than_thirty_one");
+        // A question the target cannot answer leaves the schema alone and says so.
+        schema = "before";
+        EXPECT_FALSE(reader->GetDefaultSchema(schema, 11, 1010));
+        EXPECT_EQ(schema, "before");
+
+        CString database;
+        EXPECT_TRUE(reader->GetConnectionDatabase(1010, database)) << reader->errorText;
+        EXPECT_EQ(database, dsn.c_str());
+        reader->targetOperations = nullptr;
+    }
+    repository->Execute("ALTER DATABASE " + dsn + " SET search_path TO yvdmeta, public;");
+
+    // With an owner the catalogue does not know, the owner itself.
+    SetMetadataConnection(dsn.c_str(), "postgres", "unused", "yvdmeta", "yvdmeta.", "no_such_owner", 4, 1);
+    reader = std::make_unique<CZmxMetaCom>();
+    Quorvelant::TargetAccess::TargetOperations cache(view);
+    cache.metaCom = reader.get();
+    reader->targetOperations = &cache;
+    EXPECT_EQ(Find("load_no_database").database, "no_such_owner");
+    reader->targetOperations = nullptr;
+    cache.metaCom = nullptr;
+    reader.reset();
+
+    // Without a cache nothing is asked: the database stays empty and the schema has no default.
+    SetUp();
+    EXPECT_EQ(Find("load_no_database").database, "");
+    CString schema = "before";
+    EXPECT_FALSE(reader->GetDefaultSchema(schema, 7, 1010));
+    CString database;
+    EXPECT_FALSE(reader->GetConnectionDatabase(1010, database));
 }
