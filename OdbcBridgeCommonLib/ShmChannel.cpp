@@ -20,7 +20,8 @@ auto MakeOrThrow(const char* failure, Make make)
     }
     catch (const std::system_error& error)
     {
-        throw std::runtime_error(std::string(failure) + std::to_string(static_cast<unsigned>(error.code().value())));
+        const int code = error.code().value();
+        throw ShmChannel::Error(failure + std::to_string(static_cast<unsigned>(code)), code);
     }
 }
 } // namespace

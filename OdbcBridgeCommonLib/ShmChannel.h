@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Quorvelant
@@ -19,6 +20,21 @@ class SharedMemory;
 class ShmChannel
 {
 public:
+    static constexpr uint32_t kManagementChannelSize = 1024;
+    static constexpr uint32_t kThreadChannelSize = 16 * 1024 * 1024;
+
+    // A channel object that cannot be created or opened; the text names which, with the system error.
+    class Error : public std::runtime_error
+    {
+    public:
+        Error(const std::string& text, int code) : std::runtime_error(text), code_(code) {}
+        int Code() const { return code_; }
+
+    private:
+        int code_;
+    };
+
+    // Both throw ShmChannel::Error.
     static std::unique_ptr<ShmChannel> Create(const std::wstring& name, uint32_t size);
     static std::unique_ptr<ShmChannel> Open(const std::wstring& name, uint32_t size);
 

@@ -1,0 +1,861 @@
+#include "OdbcClientLib/QvOdbcShmBackEnd.h"
+
+#include "OdbcBridgeCommonLib/CheckedNarrow.h"
+#include "OdbcBridgeCommonLib/Precondition.h"
+#include "OdbcBridgeCommonLib/ShmChannel.h"
+#include "OdbcClientLib/QvOdbcShmBackEndImpl.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace Quorvelant
+{
+namespace
+{
+constexpr const char* kSource = "OdbcClientLib/QvOdbcShmBackEnd.cpp";
+constexpr int kWideTextTooLong = 75;
+constexpr int kNarrowTextTooLong = 88;
+constexpr int kWideValueTooLong = 111;
+constexpr int kBytesValueTooLong = 120;
+constexpr int kBytesAfterLastRow = 667;
+
+bool Succeeded(SQLRETURN result)
+{
+    return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
+}
+
+SQLRETURN Result(uint16_t wire)
+{
+    return static_cast<SQLRETURN>(wire);
+}
+
+int32_t ToServer(QvOdbcHandle handle)
+{
+    return CheckedNarrow<int32_t>(static_cast<int64_t>(reinterpret_cast<intptr_t>(handle)));
+}
+
+OptionalHandle ToServerOptional(QvOdbcHandle handle)
+{
+    return handle ? OptionalHandle(ToServer(handle)) : OptionalHandle();
+}
+
+QvOdbcHandle FromServer(int32_t handle)
+{
+    return reinterpret_cast<QvOdbcHandle>(static_cast<intptr_t>(handle));
+}
+
+template <typename Reply>
+Reply Read(const ByteVector& payload)
+{
+    return ReadReply<Reply>(BufferView::ForReading(payload.data(), payload.size()));
+}
+
+template <typename T, typename V>
+void WriteOut(T* destination, V value)
+{
+    if (destination)
+        *destination = static_cast<T>(value);
+}
+
+// A text of the reply goes into the caller's buffer exactly as received; the buffer length counts
+// characters of that width and must hold all of them.
+template <typename Char, typename Vector>
+void CopyTextOut(Char* destination, int64_t bufferLength, const Vector& text, int check)
+{
+    if (!destination)
+        return;
+    if (bufferLength < 0 || static_cast<uint64_t>(bufferLength) < text.size())
+        ThrowPreconditionFailure(kSource, check);
+    static_assert(sizeof(Char) == sizeof(typename Vector::value_type));
+    if (!text.empty())
+        std::memcpy(destination, text.data(), text.size() * sizeof(Char));
+}
+
+void SetVariantOutParam(SQLPOINTER destination, int64_t bufferLength, const QvOdbcVariant& value)
+{
+    if (!destination)
+        return;
+    switch (value.type)
+    {
+    case QvOdbcVariant::Int16:
+    {
+        const int16_t number = CheckedNarrow<int16_t>(value.integer);
+        std::memcpy(destination, &number, sizeof number);
+        return;
+    }
+    case QvOdbcVariant::Int32:
+    {
+        const int32_t number = CheckedNarrow<int32_t>(value.integer);
+        std::memcpy(destination, &number, sizeof number);
+        return;
+    }
+    case QvOdbcVariant::UInt32:
+    {
+        const uint32_t number = CheckedNarrow<uint32_t>(value.integer);
+        std::memcpy(destination, &number, sizeof number);
+        return;
+    }
+    case QvOdbcVariant::Bytes:
+        if (bufferLength < 0 || static_cast<uint64_t>(bufferLength) < value.bytes.size())
+            ThrowPreconditionFailure(kSource, kBytesValueTooLong);
+        if (!value.bytes.empty())
+            std::memcpy(destination, value.bytes.data(), value.bytes.size());
+        return;
+    case QvOdbcVariant::WideChars:
+        if (bufferLength < 0 || static_cast<uint64_t>(bufferLength) < value.wideChars.size() * 2)
+            ThrowPreconditionFailure(kSource, kWideValueTooLong);
+        if (!value.wideChars.empty())
+            std::memcpy(destination, value.wideChars.data(), value.wideChars.size() * 2);
+        return;
+    default:
+        throw std::logic_error("SetVariantOutParam: unexepcted value type: " + std::to_string(value.type));
+    }
+}
+
+QvOdbcVariant UInt32Variant(int64_t value)
+{
+    QvOdbcVariant variant;
+    variant.type = QvOdbcVariant::UInt32;
+    variant.integer = value;
+    return variant;
+}
+
+template <typename Reply, typename Char>
+SQLRETURN WriteDiagnostic(const Reply& reply, Char* state, SQLINTEGER* nativeError, Char* message,
+                          SQLSMALLINT bufferLength, SQLSMALLINT* messageLength, int check)
+{
+    if (state)
+        std::memcpy(state, reply.state.data(), sizeof reply.state);
+    WriteOut(nativeError, reply.nativeError);
+    CopyTextOut(message, bufferLength, reply.message, check);
+    WriteOut(messageLength, reply.messageLength);
+    return Result(reply.result);
+}
+
+template <typename Reply, typename Char>
+SQLRETURN WriteDescription(const Reply& reply, Char* name, SQLSMALLINT bufferLength, SQLSMALLINT* nameLength,
+                           SQLSMALLINT* dataType, SQLULEN* columnSize, SQLSMALLINT* decimalDigits,
+                           SQLSMALLINT* nullable, int check)
+{
+    CopyTextOut(name, bufferLength, reply.name, check);
+    WriteOut(nameLength, reply.nameLength);
+    WriteOut(dataType, reply.dataType);
+    WriteOut(columnSize, reply.columnSize);
+    WriteOut(decimalDigits, reply.decimalDigits);
+    WriteOut(nullable, reply.nullable);
+    return Result(reply.result);
+}
+
+ValueTarget BoundTarget(SQLSMALLINT cType, SQLPOINTER buffer, uint32_t bufferLength, SQLLEN* indicator)
+{
+    return MakeValueTarget(cType, buffer, bufferLength, indicator);
+}
+
+template <typename Binding>
+Binding& BindingAt(std::vector<Binding>& bindings, uint16_t index)
+{
+    if (index >= bindings.size())
+        throw std::out_of_range("invalid vector subscript");
+    return bindings[index];
+}
+
+template <typename Binding>
+Binding& GrowTo(std::vector<Binding>& bindings, SQLUSMALLINT number)
+{
+    if (bindings.size() < size_t{number} + 1)
+        bindings.resize(size_t{number} + 1);
+    return bindings[number];
+}
+
+// Units before the terminator, never past the buffer when its length is known.
+template <typename Char>
+int64_t TerminatedLength(const Char* text, uint32_t bufferLength)
+{
+    const uint64_t limit = bufferLength > 0 ? bufferLength / sizeof(Char) : UINT64_MAX;
+    uint64_t count = 0;
+    while (count < limit && text[count] != 0)
+        ++count;
+    return static_cast<int64_t>(count);
+}
+
+// The value block of a statement's input parameters, in parameter order.
+std::vector<ValueEntry> InputValues(const StatementState& statement)
+{
+    std::vector<ValueEntry> values;
+    for (size_t number = 0; number < statement.parameters.size(); ++number)
+    {
+        const BoundParameter& parameter = statement.parameters[number];
+        if (parameter.ioType != SQL_PARAM_INPUT)
+            continue;
+        // Without a length/indicator ODBC takes text as terminated and anything else as its full size.
+        int64_t length = parameter.indicator ? *parameter.indicator
+                         : parameter.cType == SQL_C_CHAR || parameter.cType == SQL_C_WCHAR
+                             ? SQL_NTS
+                             : static_cast<int64_t>(CTypeCapacity(parameter.cType, parameter.bufferLength));
+        if (length == SQL_DATA_AT_EXEC)
+            throw std::logic_error("SQLBindParameter: SQL_DATA_AT_EXEC not supported");
+        if (length == SQL_NTS)
+        {
+            if (parameter.cType == SQL_C_WCHAR)
+                length = 2 * TerminatedLength(static_cast<const SQLWCHAR*>(parameter.buffer), parameter.bufferLength);
+            else if (parameter.cType == SQL_C_CHAR)
+                length = TerminatedLength(static_cast<const SQLCHAR*>(parameter.buffer), parameter.bufferLength);
+            else
+                throw std::logic_error("Unsupported data type (" + std::to_string(parameter.cType) + ") for SQL_NTS");
+        }
+        else if (length < 0 && length != SQL_NULL_DATA && length != SQL_DEFAULT_PARAM)
+        {
+            throw std::logic_error("SQLBindParameter: unsupported length: " + std::to_string(length));
+        }
+        ValueEntry value;
+        value.index = CheckedNarrow<uint16_t>(static_cast<uint64_t>(number));
+        value.indicator = CheckedNarrow<int32_t>(length);
+        if (length >= 0)
+        {
+            const int64_t withTerminator = parameter.cType == SQL_C_WCHAR  ? length + 2
+                                           : parameter.cType == SQL_C_CHAR ? length + 1
+                                                                           : length;
+            value.length = static_cast<uint32_t>(std::min<int64_t>(parameter.bufferLength, withTerminator));
+            value.data = static_cast<const uint8_t*>(parameter.buffer);
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+} // namespace
+
+QvOdbcShmBackEnd::QvOdbcShmBackEnd(Architecture architecture, std::unique_ptr<IShmServerFactory> factory,
+                                   std::chrono::milliseconds registrationTimeLimit)
+    : impl_(std::make_unique<Impl>(architecture, std::move(factory), registrationTimeLimit))
+{
+}
+
+QvOdbcShmBackEnd::~QvOdbcShmBackEnd() = default;
+
+int QvOdbcShmBackEnd::GetArchitecture()
+{
+    return impl_->GetArchitecture();
+}
+
+std::optional<size_t> QvOdbcShmBackEnd::GetMaxRowSize(SQLUSMALLINT columnCount)
+{
+    // Frame header 8, row header 6 and 10 per column value of the one reply that must carry the row.
+    return size_t{Impl::kThreadChannelSize} - 8 - 10 * size_t{columnCount} - 6;
+}
+
+SQLRETURN QvOdbcShmBackEnd::FreeEnv(QvOdbcHandle environment)
+{
+    FreeEnvRequest request;
+    request.environment = ToServer(environment);
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::FreeConnect(QvOdbcHandle connection)
+{
+    FreeConnectRequest request;
+    request.connection = ToServer(connection);
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::AllocEnv(QvOdbcHandle* environment)
+{
+    const auto reply = Read<HandleReply>(impl_->Send(AllocEnvRequest()));
+    WriteOut(environment, FromServer(reply.handle));
+    return Result(reply.result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::AllocConnect(QvOdbcHandle environment, QvOdbcHandle* connection)
+{
+    AllocConnectRequest request;
+    request.environment = ToServer(environment);
+    const auto reply = Read<HandleReply>(impl_->Send(request));
+    WriteOut(connection, FromServer(reply.handle));
+    return Result(reply.result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::ConnectW(QvOdbcHandle connection, const SQLWCHAR* dataSource, const SQLWCHAR* user,
+                                     const SQLWCHAR* password)
+{
+    ConnectRequestW request;
+    request.connection = ToServer(connection);
+    request.dataSource = StringArgToVectorW(dataSource, SQL_NTS);
+    request.user = StringArgToVectorW(user, SQL_NTS);
+    request.password = StringArgToVectorW(password, SQL_NTS);
+    // The password leaves no copy behind: neither here nor in the shared view.
+    struct Wipe
+    {
+        Utf16Vector& password;
+        ~Wipe() { WipeMemory(password.data(), password.size() * sizeof(SQLWCHAR)); }
+    } wipe{request.password};
+    return impl_->OnThreadChannel([&](SharedMemoryBufferClient& client) {
+        struct WipeView
+        {
+            SharedMemoryBufferClient& client;
+            ~WipeView() { client.WipeLastExchange(); }
+        } wipeView{client};
+        return Result(Read<ResultReply>(client.Send(request)).result);
+    });
+}
+
+SQLRETURN QvOdbcShmBackEnd::Disconnect(QvOdbcHandle connection)
+{
+    DisconnectRequest request;
+    request.connection = ToServer(connection);
+    const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
+    if (Succeeded(result))
+    {
+        std::lock_guard<std::mutex> lock(impl_->statementMutex);
+        std::erase_if(impl_->statements,
+                      [&](const auto& entry) { return entry.second.connection == request.connection; });
+    }
+    return result;
+}
+
+SQLRETURN QvOdbcShmBackEnd::FreeStmt(QvOdbcHandle statement, SQLUSMALLINT option)
+{
+    FreeStmtRequest request;
+    request.statement = ToServer(statement);
+    request.option = option;
+    const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
+    std::lock_guard<std::mutex> lock(impl_->statementMutex);
+    if (result == SQL_INVALID_HANDLE)
+    {
+        impl_->statements.erase(request.statement);
+        return result;
+    }
+    if (!Succeeded(result))
+        return result;
+    switch (option)
+    {
+    case SQL_CLOSE:
+        impl_->FindStatement(request.statement).DiscardBatch();
+        break;
+    case SQL_DROP:
+        impl_->statements.erase(request.statement);
+        break;
+    case SQL_UNBIND:
+        impl_->FindStatement(request.statement).columns.clear();
+        break;
+    case SQL_RESET_PARAMS:
+        impl_->FindStatement(request.statement).parameters.clear();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+SQLRETURN QvOdbcShmBackEnd::DataSourcesW(QvOdbcHandle environment, SQLUSMALLINT direction, SQLWCHAR* name,
+                                         SQLSMALLINT nameBufferLength, SQLSMALLINT* nameLength,
+                                         SQLWCHAR* description, SQLSMALLINT descriptionBufferLength,
+                                         SQLSMALLINT* descriptionLength)
+{
+    DataSourcesRequestW request;
+    request.environment = ToServer(environment);
+    request.direction = direction;
+    request.nameBufferLength = nameBufferLength;
+    request.descriptionBufferLength = descriptionBufferLength;
+    const auto reply = Read<DataSourcesReplyW>(impl_->Send(request));
+    const SQLRETURN result = Result(reply.result);
+    if (Succeeded(result))
+    {
+        CopyTextOut(name, nameBufferLength, reply.name, kWideTextTooLong);
+        WriteOut(nameLength, reply.nameLength);
+        CopyTextOut(description, descriptionBufferLength, reply.description, kWideTextTooLong);
+        WriteOut(descriptionLength, reply.descriptionLength);
+    }
+    return result;
+}
+
+SQLRETURN QvOdbcShmBackEnd::AllocStmt(QvOdbcHandle connection, QvOdbcHandle* statement)
+{
+    AllocStmtRequest request;
+    request.connection = ToServer(connection);
+    const auto reply = Read<HandleReply>(impl_->Send(request));
+    WriteOut(statement, FromServer(reply.handle));
+    const SQLRETURN result = Result(reply.result);
+    if (Succeeded(result))
+    {
+        // A new server statement has no bindings, even when a restarted server reuses an old number.
+        StatementState state;
+        state.connection = request.connection;
+        std::lock_guard<std::mutex> lock(impl_->statementMutex);
+        impl_->statements.insert_or_assign(reply.handle, std::move(state));
+    }
+    return result;
+}
+
+SQLRETURN QvOdbcShmBackEnd::Fetch(QvOdbcHandle statement)
+{
+    const int32_t handle = ToServer(statement);
+    std::lock_guard<std::mutex> lock(impl_->statementMutex);
+    StatementState& state = impl_->FindStatement(handle);
+    if (state.BatchLeft() == 0)
+    {
+        FetchRequest request;
+        request.statement = handle;
+        state.batch = impl_->Send(request);
+        state.batchPosition = 0;
+    }
+    BufferView row = BufferView::ForReading(state.batch.data() + state.batchPosition, state.BatchLeft());
+    const SQLRETURN result = Result(row.Read<uint16_t>());
+    ApplyValueBlock(row, [&](uint16_t index) {
+        const BoundColumn& column = BindingAt(state.columns, index);
+        return BoundTarget(column.cType, column.buffer, column.bufferLength, column.indicator);
+    });
+    state.batchPosition = state.batch.size() - row.Left();
+    if (!Succeeded(result) && state.BatchLeft() > 0)
+        ThrowPreconditionFailure(kSource, kBytesAfterLastRow);
+    return result;
+}
+
+SQLRETURN QvOdbcShmBackEnd::RowCount(QvOdbcHandle statement, SQLLEN* rowCount)
+{
+    RowCountRequest request;
+    request.statement = ToServer(statement);
+    const auto reply = Read<RowCountReply>(impl_->Send(request));
+    const SQLRETURN result = Result(reply.result);
+    if (Succeeded(result))
+        WriteOut(rowCount, reply.rowCount);
+    return result;
+}
+
+SQLRETURN QvOdbcShmBackEnd::MoreResults(QvOdbcHandle statement)
+{
+    MoreResultsRequest request;
+    request.statement = ToServer(statement);
+    const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
+    // Rows of the previous result set that were fetched ahead must not follow as rows of the next one.
+    if (Succeeded(result) || result == SQL_NO_DATA)
+    {
+        std::lock_guard<std::mutex> lock(impl_->statementMutex);
+        auto found = impl_->statements.find(request.statement);
+        if (found != impl_->statements.end())
+            found->second.DiscardBatch();
+    }
+    return result;
+}
+
+SQLRETURN QvOdbcShmBackEnd::Cancel(QvOdbcHandle statement)
+{
+    CancelRequest request;
+    request.statement = ToServer(statement);
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::NumResultCols(QvOdbcHandle statement, SQLSMALLINT* columnCount)
+{
+    NumResultColsRequest request;
+    request.statement = ToServer(statement);
+    const auto reply = Read<CountReply>(impl_->Send(request));
+    WriteOut(columnCount, reply.count);
+    return Result(reply.result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::SetConnectOptionW(QvOdbcHandle connection, SQLUSMALLINT option, SQLULEN value)
+{
+    if (option != SQL_LOGIN_TIMEOUT)
+        throw std::runtime_error("SQLSetConnectOption: unsupported option: " + std::to_string(option));
+    SetConnectOptionRequestW request;
+    request.connection = ToServer(connection);
+    request.option = option;
+    request.value = UInt32Variant(CheckedNarrow<int64_t>(static_cast<uint64_t>(value)));
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::ErrorW(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement,
+                                   SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
+                                   SQLSMALLINT bufferLength, SQLSMALLINT* messageLength)
+{
+    ErrorRequestW request;
+    request.environment = ToServerOptional(environment);
+    request.connection = ToServerOptional(connection);
+    request.statement = ToServerOptional(statement);
+    request.bufferLength = bufferLength;
+    return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message, bufferLength,
+                           messageLength, kWideTextTooLong);
+}
+
+SQLRETURN QvOdbcShmBackEnd::ErrorA(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement,
+                                   SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message,
+                                   SQLSMALLINT bufferLength, SQLSMALLINT* messageLength)
+{
+    ErrorRequestA request;
+    request.environment = ToServerOptional(environment);
+    request.connection = ToServerOptional(connection);
+    request.statement = ToServerOptional(statement);
+    request.bufferLength = bufferLength;
+    return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message, bufferLength,
+                           messageLength, kNarrowTextTooLong);
+}
+
+namespace
+{
+template <typename Request>
+SQLRETURN ExecuteDirect(QvOdbcShmBackEnd::Impl& impl, const Request& request)
+{
+    return impl.OnThreadChannel([&](SharedMemoryBufferClient& client) {
+        BufferView reply = client.Exchange([&](const BufferView& view) {
+            WriteRequestFrame(view, request, [&](BufferView& frame) {
+                std::lock_guard<std::mutex> lock(impl.statementMutex);
+                const std::vector<ValueEntry> values = InputValues(impl.FindStatement(request.statement));
+                WriteValueBlock(frame, values);
+            });
+        });
+        // Read in place: nothing else is sent on this thread's channel before the reply is applied.
+        const SQLRETURN result = Result(reply.Read<uint16_t>());
+        std::lock_guard<std::mutex> lock(impl.statementMutex);
+        StatementState& state = impl.FindStatement(request.statement);
+        ApplyValueBlock(reply, [&](uint16_t index) {
+            const BoundParameter& parameter = BindingAt(state.parameters, index);
+            return BoundTarget(parameter.cType, parameter.buffer, parameter.bufferLength, parameter.indicator);
+        });
+        // A new execution starts a new result: rows fetched ahead for the old one are stale.
+        if (result != SQL_ERROR && result != SQL_INVALID_HANDLE)
+            state.DiscardBatch();
+        return result;
+    });
+}
+} // namespace
+
+SQLRETURN QvOdbcShmBackEnd::ExecDirectA(QvOdbcHandle statement, SQLCHAR* text, SQLINTEGER length)
+{
+    ExecDirectRequestA request;
+    request.statement = ToServer(statement);
+    request.text = StringArgToVectorA(text, length);
+    return ExecuteDirect(*impl_, request);
+}
+
+SQLRETURN QvOdbcShmBackEnd::ExecDirectW(QvOdbcHandle statement, SQLWCHAR* text, SQLINTEGER length)
+{
+    ExecDirectRequestW request;
+    request.statement = ToServer(statement);
+    request.text = StringArgToVectorW(text, length);
+    return ExecuteDirect(*impl_, request);
+}
+
+SQLRETURN QvOdbcShmBackEnd::BindCol(QvOdbcHandle statement, SQLUSMALLINT column, SQLSMALLINT cType,
+                                    SQLPOINTER buffer, SQLLEN bufferLength, SQLLEN* indicator)
+{
+    BindColRequest request;
+    request.statement = ToServer(statement);
+    request.column = column;
+    request.cType = cType;
+    {
+        std::lock_guard<std::mutex> lock(impl_->statementMutex);
+        StatementState& state = impl_->FindStatement(request.statement);
+        BoundColumn& bound = GrowTo(state.columns, column);
+        bound.cType = cType;
+        bound.buffer = buffer;
+        bound.bufferLength = CheckedNarrow<uint32_t>(static_cast<int64_t>(bufferLength));
+        bound.indicator = indicator;
+        request.buffer.number = column;
+        request.buffer.cType = cType;
+        request.buffer.bufferLength = static_cast<int32_t>(std::min<int64_t>(bufferLength, INT32_MAX));
+    }
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::BindParameter(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT ioType,
+                                          SQLSMALLINT cType, SQLSMALLINT sqlType, SQLULEN columnSize,
+                                          SQLSMALLINT decimalDigits, SQLPOINTER buffer, SQLLEN bufferLength,
+                                          SQLLEN* indicator)
+{
+    if (ioType != SQL_PARAM_INPUT && ioType != SQL_PARAM_OUTPUT)
+        throw std::logic_error("Unsupported parameter type for SQLBindParameter: " + std::to_string(ioType));
+    BindParameterRequest request;
+    request.statement = ToServer(statement);
+    request.number = number;
+    request.ioType = ioType;
+    request.cType = cType;
+    request.sqlType = sqlType;
+    request.columnSize = columnSize;
+    request.decimalDigits = decimalDigits;
+    {
+        std::lock_guard<std::mutex> lock(impl_->statementMutex);
+        StatementState& state = impl_->FindStatement(request.statement);
+        BoundParameter& bound = GrowTo(state.parameters, number);
+        bound.ioType = ioType;
+        bound.cType = cType;
+        bound.buffer = buffer;
+        bound.bufferLength = CheckedNarrow<uint32_t>(static_cast<int64_t>(bufferLength));
+        bound.indicator = indicator;
+        request.buffer.number = number;
+        request.buffer.cType = cType;
+        request.buffer.bufferLength = static_cast<int32_t>(std::min<int64_t>(bufferLength, INT32_MAX));
+    }
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+namespace
+{
+template <typename Request>
+SQLRETURN GetInfo(QvOdbcShmBackEnd::Impl& impl, QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
+                  SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
+{
+    Request request;
+    request.connection = ToServer(connection);
+    request.infoType = infoType;
+    request.bufferLength = bufferLength;
+    const auto reply = Read<VariantReply>(impl.Send(request));
+    const SQLRETURN result = Result(reply.result);
+    if (Succeeded(result))
+    {
+        SetVariantOutParam(value, bufferLength, reply.value);
+        WriteOut(stringLength, reply.length);
+    }
+    return result;
+}
+} // namespace
+
+SQLRETURN QvOdbcShmBackEnd::GetInfoA(QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
+                                     SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
+{
+    return GetInfo<GetInfoRequestA>(*impl_, connection, infoType, value, bufferLength, stringLength);
+}
+
+SQLRETURN QvOdbcShmBackEnd::GetInfoW(QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
+                                     SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
+{
+    return GetInfo<GetInfoRequestW>(*impl_, connection, infoType, value, bufferLength, stringLength);
+}
+
+SQLRETURN QvOdbcShmBackEnd::ColumnsW(QvOdbcHandle statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength,
+                                     SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table,
+                                     SQLSMALLINT tableLength, SQLWCHAR* column, SQLSMALLINT columnLength)
+{
+    ColumnsRequestW request;
+    request.statement = ToServer(statement);
+    request.catalog = StringArgToVectorW(catalog, catalogLength);
+    request.schema = StringArgToVectorW(schema, schemaLength);
+    request.table = StringArgToVectorW(table, tableLength);
+    request.column = StringArgToVectorW(column, columnLength);
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::ColumnsA(QvOdbcHandle statement, SQLCHAR* catalog, SQLSMALLINT catalogLength,
+                                     SQLCHAR* schema, SQLSMALLINT schemaLength, SQLCHAR* table,
+                                     SQLSMALLINT tableLength, SQLCHAR* column, SQLSMALLINT columnLength)
+{
+    ColumnsRequestA request;
+    request.statement = ToServer(statement);
+    request.catalog = StringArgToVectorA(catalog, catalogLength);
+    request.schema = StringArgToVectorA(schema, schemaLength);
+    request.table = StringArgToVectorA(table, tableLength);
+    request.column = StringArgToVectorA(column, columnLength);
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::DescribeParam(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT* dataType,
+                                          SQLULEN* size, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
+{
+    DescribeParamRequest request;
+    request.statement = ToServer(statement);
+    request.number = number;
+    const auto reply = Read<DescribeParamReply>(impl_->Send(request));
+    WriteOut(dataType, reply.dataType);
+    WriteOut(size, reply.size);
+    WriteOut(decimalDigits, reply.decimalDigits);
+    WriteOut(nullable, reply.nullable);
+    return Result(reply.result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::PrepareW(QvOdbcHandle statement, SQLWCHAR* text, SQLINTEGER length)
+{
+    PrepareRequestW request;
+    request.statement = ToServer(statement);
+    request.text = StringArgToVectorW(text, length);
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::ColAttributesW(QvOdbcHandle statement, SQLUSMALLINT column, SQLUSMALLINT field,
+                                           SQLPOINTER characterAttribute, SQLSMALLINT bufferLength,
+                                           SQLSMALLINT* stringLength, SQLLEN* numericAttribute)
+{
+    // The length counts bytes; taken as unsigned, a negative one is far out of range.
+    const int16_t units = CheckedNarrow<int16_t>(static_cast<uint64_t>(static_cast<int64_t>(bufferLength)) / 2);
+    ColAttributesRequestW request;
+    request.statement = ToServer(statement);
+    request.column = column;
+    request.field = field;
+    request.bufferLength = bufferLength;
+    const auto reply = Read<ColAttributesReplyW>(impl_->Send(request));
+    CopyTextOut(static_cast<SQLWCHAR*>(characterAttribute), units, reply.attribute, kWideTextTooLong);
+    WriteOut(stringLength, reply.attributeLength);
+    WriteOut(numericAttribute, reply.numericAttribute);
+    return Result(reply.result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::DescribeColA(QvOdbcHandle statement, SQLUSMALLINT column, SQLCHAR* name,
+                                         SQLSMALLINT bufferLength, SQLSMALLINT* nameLength, SQLSMALLINT* dataType,
+                                         SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
+{
+    DescribeColRequestA request;
+    request.statement = ToServer(statement);
+    request.column = column;
+    request.nameBufferLength = bufferLength;
+    return WriteDescription(Read<DescribeColReplyA>(impl_->Send(request)), name, bufferLength, nameLength, dataType,
+                            columnSize, decimalDigits, nullable, kNarrowTextTooLong);
+}
+
+SQLRETURN QvOdbcShmBackEnd::DescribeColW(QvOdbcHandle statement, SQLUSMALLINT column, SQLWCHAR* name,
+                                         SQLSMALLINT bufferLength, SQLSMALLINT* nameLength, SQLSMALLINT* dataType,
+                                         SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
+{
+    DescribeColRequestW request;
+    request.statement = ToServer(statement);
+    request.column = column;
+    request.nameBufferLength = bufferLength;
+    return WriteDescription(Read<DescribeColReplyW>(impl_->Send(request)), name, bufferLength, nameLength, dataType,
+                            columnSize, decimalDigits, nullable, kWideTextTooLong);
+}
+
+SQLRETURN QvOdbcShmBackEnd::TablesW(QvOdbcHandle statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength,
+                                    SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table,
+                                    SQLSMALLINT tableLength, SQLWCHAR* tableType, SQLSMALLINT tableTypeLength)
+{
+    TablesRequestW request;
+    request.statement = ToServer(statement);
+    request.catalog = StringArgToVectorW(catalog, catalogLength);
+    request.schema = StringArgToVectorW(schema, schemaLength);
+    request.table = StringArgToVectorW(table, tableLength);
+    request.tableType = StringArgToVectorW(tableType, tableTypeLength);
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::GetDiagRecW(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
+                                        SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
+                                        SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
+{
+    GetDiagRecRequestW request;
+    request.handleType = handleType;
+    request.handle = ToServer(handle);
+    request.recordNumber = recordNumber;
+    request.bufferLength = bufferLength;
+    return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message, bufferLength,
+                           textLength, kWideTextTooLong);
+}
+
+SQLRETURN QvOdbcShmBackEnd::GetDiagRecA(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
+                                        SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message,
+                                        SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
+{
+    GetDiagRecRequestA request;
+    request.handleType = handleType;
+    request.handle = ToServer(handle);
+    request.recordNumber = recordNumber;
+    request.bufferLength = bufferLength;
+    return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message, bufferLength,
+                           textLength, kNarrowTextTooLong);
+}
+
+namespace
+{
+template <typename Request>
+SQLRETURN GetDiagField(QvOdbcShmBackEnd::Impl& impl, SQLSMALLINT handleType, QvOdbcHandle handle,
+                       SQLSMALLINT recordNumber, SQLSMALLINT fieldIdentifier, SQLPOINTER value,
+                       SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
+{
+    Request request;
+    request.handleType = handleType;
+    request.handle = ToServer(handle);
+    request.recordNumber = recordNumber;
+    request.fieldIdentifier = fieldIdentifier;
+    request.bufferLength = bufferLength;
+    const auto reply = Read<VariantReply>(impl.Send(request));
+    SetVariantOutParam(value, bufferLength, reply.value);
+    WriteOut(stringLength, reply.length);
+    return Result(reply.result);
+}
+} // namespace
+
+SQLRETURN QvOdbcShmBackEnd::GetDiagFieldW(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
+                                          SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
+                                          SQLSMALLINT* stringLength)
+{
+    return GetDiagField<GetDiagFieldRequestW>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
+                                              bufferLength, stringLength);
+}
+
+SQLRETURN QvOdbcShmBackEnd::GetDiagFieldA(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
+                                          SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
+                                          SQLSMALLINT* stringLength)
+{
+    return GetDiagField<GetDiagFieldRequestA>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
+                                              bufferLength, stringLength);
+}
+
+SQLRETURN QvOdbcShmBackEnd::SetStmtAttrW(QvOdbcHandle statement, SQLINTEGER attribute, SQLPOINTER value,
+                                         SQLINTEGER stringLength)
+{
+    if (attribute != SQL_ATTR_METADATA_ID)
+        throw std::runtime_error("SQLSetStmtAttr: unsupported attribute: " + std::to_string(attribute));
+    SetStmtAttrRequestW request;
+    request.statement = ToServer(statement);
+    request.attribute = attribute;
+    request.value = UInt32Variant(CheckedNarrow<uint32_t>(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(value))));
+    request.stringLength = stringLength;
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::DriversW(QvOdbcHandle, SQLUSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLSMALLINT*, SQLWCHAR*,
+                                     SQLSMALLINT, SQLSMALLINT*)
+{
+    return SQL_NO_DATA;
+}
+
+BOOL QvOdbcShmBackEnd::ConfigDataSourceW(HWND, WORD, const SQLWCHAR*, const SQLWCHAR*)
+{
+    return 0;
+}
+
+SQLRETURN QvOdbcShmBackEnd::InstallerErrorW(WORD, DWORD*, SQLWCHAR*, WORD, WORD*)
+{
+    return SQL_NO_DATA;
+}
+
+SQLRETURN QvOdbcShmBackEnd::EndTran(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT completionType)
+{
+    EndTranRequest request;
+    request.handleType = handleType;
+    request.handle = ToServer(handle);
+    request.completionType = completionType;
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::GetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value,
+                                            SQLINTEGER bufferLength, SQLINTEGER* stringLength)
+{
+    GetConnectAttrRequestW request;
+    request.connection = ToServer(connection);
+    request.attribute = attribute;
+    request.bufferLength = bufferLength;
+    const auto reply = Read<GetConnectAttrReplyW>(impl_->Send(request));
+    const SQLRETURN result = Result(reply.result);
+    if (Succeeded(result))
+    {
+        SetVariantOutParam(value, bufferLength, reply.value);
+        WriteOut(stringLength, reply.length);
+    }
+    return result;
+}
+
+SQLRETURN QvOdbcShmBackEnd::SetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value,
+                                            SQLINTEGER stringLength)
+{
+    if (attribute != SQL_ATTR_AUTOCOMMIT)
+        throw std::logic_error("SetConnectAttrW: unsupported attribute: " + std::to_string(attribute));
+    SetConnectAttrRequestW request;
+    request.connection = ToServer(connection);
+    request.attribute = attribute;
+    request.value = UInt32Variant(CheckedNarrow<int32_t>(static_cast<int64_t>(reinterpret_cast<intptr_t>(value))));
+    request.stringLength = stringLength;
+    return Result(Read<ResultReply>(impl_->Send(request)).result);
+}
+
+SQLRETURN QvOdbcShmBackEnd::NumParams(QvOdbcHandle, SQLSMALLINT*)
+{
+    return SQL_ERROR;
+}
+} // namespace Quorvelant

@@ -1,0 +1,260 @@
+#pragma once
+
+// In-process stand-ins for the helper server, for tests of the shared-memory back end: a scripted server
+// that records every request frame and answers with scripted reply frames, and the real server code run on
+// threads of the test over any back end (a mock). Both end the way a helper process does: their threads go
+// and the handles the client watches report it.
+
+#include "OdbcBridgeCommonLib/LengthPrefixedBufferView.h"
+#include "OdbcBridgeCommonLib/QvOdbcRequests.h"
+#include "OdbcBridgeCommonLib/ShmChannel.h"
+#include "OdbcClientLib/QvOdbcShmServer.h"
+#include "OdbcShmServer/ShmServer.h"
+#include "platform/NamedSemaphore.h"
+#include "platform/ProcessWatch.h"
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Quorvelant::Testing
+{
+// A thread that lives until Stop: its handle stands for a live server process.
+class Lifeline
+{
+public:
+    Lifeline()
+    {
+        std::promise<uint32_t> started;
+        thread_ = std::thread([this, &started] {
+            started.set_value(Platform::CurrentThreadId());
+            stop_.get_future().wait();
+        });
+        watch_ = Platform::ProcessWatch::ForThread(started.get_future().get());
+    }
+    ~Lifeline() { Stop(); }
+    void Stop()
+    {
+        std::call_once(stopped_, [this] {
+            stop_.set_value();
+            thread_.join();
+        });
+    }
+    const Platform::ProcessWatch& Watch() const { return *watch_; }
+    int Handle() const { return watch_->Handle(); }
+
+private:
+    std::promise<void> stop_;
+    std::once_flag stopped_;
+    std::thread thread_;
+    std::unique_ptr<Platform::ProcessWatch> watch_;
+};
+
+// A reply frame of kind 0 with the given fields after it.
+template <typename... Fields>
+ByteVector ReplyFrame(const Fields&... fields)
+{
+    ByteVector bytes(1 << 20);
+    LengthPrefixedBufferView frame(BufferView(bytes.data(), bytes.size()));
+    frame.Write<uint32_t>(0);
+    (WriteValue(frame, fields), ...);
+    const uint64_t written = frame.Written();
+    frame.Close();
+    bytes.resize(written);
+    return bytes;
+}
+
+// A reply frame of any kind whose rest is raw bytes.
+inline ByteVector RawReplyFrame(uint32_t kind, const ByteVector& rest)
+{
+    ByteVector bytes(8);
+    const uint32_t length = static_cast<uint32_t>(4 + rest.size());
+    std::memcpy(bytes.data(), &length, 4);
+    std::memcpy(bytes.data() + 4, &kind, 4);
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+inline RequestType TypeOf(const ByteVector& frame)
+{
+    uint32_t type = 0;
+    std::memcpy(&type, frame.data() + 4, 4);
+    return static_cast<RequestType>(type);
+}
+
+// What the scripted servers of one test share: the requests they saw and how they answer.
+struct Script
+{
+    std::mutex mutex;
+    std::vector<ByteVector> requests;
+    // Gets the request frame, returns the whole reply frame.
+    std::function<ByteVector(const ByteVector&)> respond;
+    // Answer to registrations; index 0 means: serve the channel.
+    RegisterThreadReply registration{0, 0};
+    std::atomic<int> serversStarted{0};
+    std::atomic<int> registrations{0};
+    // A request of this type makes the server die instead of answering.
+    std::atomic<int> dieOn{-1};
+    // The last thread channel served, to look at what the client left in it.
+    std::shared_ptr<ShmChannel> lastChannel;
+
+    std::vector<ByteVector> Requests()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return requests;
+    }
+};
+
+class ScriptedServer : public IShmServer
+{
+public:
+    ScriptedServer(const std::wstring& managementChannelName, std::shared_ptr<Script> script)
+        : script_(std::move(script)),
+          management_(ShmChannel::Open(managementChannelName, ShmChannel::kManagementChannelSize))
+    {
+        ++script_->serversStarted;
+        managementThread_ = std::thread([this] { ServeManagement(); });
+    }
+    ~ScriptedServer() override
+    {
+        lifeline_.Stop();
+        managementThread_.join();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+    std::vector<int> GetWaitHandles() override { return {lifeline_.Handle()}; }
+    // The server "dies": its threads end.
+    void Kill() { lifeline_.Stop(); }
+
+private:
+    bool WaitForRequest(ShmChannel& channel)
+    {
+        const int watched[] = {lifeline_.Handle()};
+        return channel.RequestEvent().Wait(watched, std::nullopt).kind ==
+               Platform::NamedSemaphore::WaitResult::Kind::Posted;
+    }
+
+    void ServeManagement()
+    {
+        while (WaitForRequest(*management_))
+        {
+            BufferView frame = BufferView::ForReading(management_->View(), management_->Size()).ReadLengthPrefixed();
+            frame.Read<uint32_t>();
+            RegisterThreadRequest request;
+            ReadFields(frame, request.Fields());
+            ++script_->registrations;
+            RegisterThreadReply reply = script_->registration;
+            if (reply.index == 0)
+            {
+                auto channel = std::shared_ptr<ShmChannel>(
+                    ShmChannel::Open(std::wstring(request.channelName.begin(), request.channelName.end()),
+                                     ShmChannel::kThreadChannelSize));
+                {
+                    std::lock_guard<std::mutex> lock(script_->mutex);
+                    script_->lastChannel = channel;
+                }
+                std::promise<uint32_t> serving;
+                threads_.emplace_back([this, channel, &serving] {
+                    serving.set_value(Platform::CurrentThreadId());
+                    ServeChannel(*channel);
+                });
+                reply.value = serving.get_future().get();
+            }
+            const ByteVector answer = ReplyFrame(reply.index, reply.value);
+            std::memcpy(management_->View(), answer.data(), answer.size());
+            management_->ResponseEvent().Post();
+        }
+    }
+
+    void ServeChannel(ShmChannel& channel)
+    {
+        while (WaitForRequest(channel))
+        {
+            uint32_t length = 0;
+            std::memcpy(&length, channel.View(), 4);
+            ByteVector request(channel.View(), channel.View() + 4 + length);
+            {
+                std::lock_guard<std::mutex> lock(script_->mutex);
+                script_->requests.push_back(request);
+            }
+            if (static_cast<int>(TypeOf(request)) == script_->dieOn)
+            {
+                script_->dieOn = -1;
+                lifeline_.Stop();
+                return;
+            }
+            const ByteVector reply = script_->respond ? script_->respond(request) : ReplyFrame(uint16_t{0});
+            std::memcpy(channel.View(), reply.data(), std::min<size_t>(reply.size(), channel.Size()));
+            channel.ResponseEvent().Post();
+        }
+    }
+
+    std::shared_ptr<Script> script_;
+    Lifeline lifeline_;
+    std::unique_ptr<ShmChannel> management_;
+    std::thread managementThread_;
+    std::vector<std::thread> threads_;
+};
+
+class ScriptedServerFactory : public IShmServerFactory
+{
+public:
+    explicit ScriptedServerFactory(std::shared_ptr<Script> script, std::vector<ScriptedServer*>* started = nullptr)
+        : script_(std::move(script)), started_(started)
+    {
+    }
+    bool IsAvailable(Architecture) override { return true; }
+    std::unique_ptr<IShmServer> Create(Architecture, const std::wstring& name) override
+    {
+        auto server = std::make_unique<ScriptedServer>(name, script_);
+        if (started_)
+            started_->push_back(server.get());
+        return server;
+    }
+
+private:
+    std::shared_ptr<Script> script_;
+    std::vector<ScriptedServer*>* started_;
+};
+
+// The helper server's own code on threads of this process, serving through the given back end.
+class InProcessServer : public IShmServer
+{
+public:
+    InProcessServer(IQvOdbcBackEnd& backEnd, const std::wstring& managementChannelName)
+        : server_(std::make_unique<ShmServer>(backEnd, managementChannelName)),
+          thread_([this] { server_->Run(lifeline_.Watch()); })
+    {
+    }
+    ~InProcessServer() override
+    {
+        lifeline_.Stop();
+        thread_.join();
+        server_.reset();
+    }
+    std::vector<int> GetWaitHandles() override { return {lifeline_.Handle()}; }
+
+private:
+    Lifeline lifeline_;
+    std::unique_ptr<ShmServer> server_;
+    std::thread thread_;
+};
+
+class InProcessServerFactory : public IShmServerFactory
+{
+public:
+    explicit InProcessServerFactory(IQvOdbcBackEnd& backEnd) : backEnd_(backEnd) {}
+    bool IsAvailable(Architecture) override { return true; }
+    std::unique_ptr<IShmServer> Create(Architecture, const std::wstring& name) override
+    {
+        return std::make_unique<InProcessServer>(backEnd_, name);
+    }
+
+private:
+    IQvOdbcBackEnd& backEnd_;
+};
+} // namespace Quorvelant::Testing
