@@ -1,9 +1,12 @@
 #include "OdbcClientLib/QvOdbcDirectBackEnd.h"
 
+#include "platform/TextConversion.h"
+
 #include <odbcinst.h>
 
 #include <dlfcn.h>
 
+#include <limits>
 #include <stdexcept>
 
 // The entry points in the order they are looked up.
@@ -48,6 +51,17 @@ void* FindEntryPoint(void* driverManager, void* installer, const char* name)
     if (void* address = ::dlsym(driverManager, name))
         return address;
     return ::dlsym(installer, name);
+}
+
+// unixODBC reads a zero-terminated connect text as if it were at least a data-source name's full size
+// (33 units) long, past the end of a shorter one; a counted length keeps it inside the text.
+SQLSMALLINT TextLength(const SQLWCHAR* text)
+{
+    if (!text)
+        return SQL_NTS;
+    const size_t length = Platform::SqlWLength(text);
+    return length <= static_cast<size_t>(std::numeric_limits<SQLSMALLINT>::max()) ? static_cast<SQLSMALLINT>(length)
+                                                                                   : SQLSMALLINT{SQL_NTS};
 }
 
 template <typename Function, typename... Arguments>
@@ -122,9 +136,9 @@ SQLRETURN QvOdbcDirectBackEnd::ConnectW(QvOdbcHandle connection, const SQLWCHAR*
                                         const SQLWCHAR* password)
 {
     // The driver manager's declaration is not const-correct; it only reads the texts.
-    return QV_CALL(SQLConnectW, connection, const_cast<SQLWCHAR*>(dataSource), SQLSMALLINT{SQL_NTS},
-                   const_cast<SQLWCHAR*>(user), SQLSMALLINT{SQL_NTS}, const_cast<SQLWCHAR*>(password),
-                   SQLSMALLINT{SQL_NTS});
+    return QV_CALL(SQLConnectW, connection, const_cast<SQLWCHAR*>(dataSource), TextLength(dataSource),
+                   const_cast<SQLWCHAR*>(user), TextLength(user), const_cast<SQLWCHAR*>(password),
+                   TextLength(password));
 }
 
 SQLRETURN QvOdbcDirectBackEnd::Disconnect(QvOdbcHandle connection)

@@ -105,7 +105,7 @@ QvOdbcDispatcher& QvOdbcDispatcher::Instance()
 
 QvOdbcDispatcher::QvOdbcDispatcher()
 {
-    // Back end of architecture 0 (the shared-memory one) is created here, ahead of the direct one.
+    // Architecture 0: the shared-memory back end is created here, first in the list.
 
     backEnds_.push_back(std::make_unique<QvOdbcDirectBackEnd>());
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -51,6 +53,39 @@ TEST(QvOdbcDirectBackEnd, AMissingDriverManagerNamesTheLibrary)
         EXPECT_EQ(std::string(error.what()).rfind("Error loading libyvd_no_such_manager.so.2: ", 0), 0u)
             << error.what();
     }
+}
+
+// The connect texts are read only up to their terminating zero: each one ends right before an unreadable page.
+TEST(QvOdbcDirectBackEnd, ConnectReadsTheTextsOnlyUpToTheirEnd)
+{
+    ASSERT_TRUE(TestServersAreUp());
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    void* mapping = ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapping, MAP_FAILED);
+    auto* bytes = static_cast<unsigned char*>(mapping);
+    ASSERT_EQ(::mprotect(bytes + page, page, PROT_NONE), 0);
+    const auto atPageEnd = [&](const std::wstring& text) {
+        const Platform::SqlWString units = W(text);
+        auto* start = reinterpret_cast<SQLWCHAR*>(bytes + page) - (units.size() + 1);
+        std::copy(units.c_str(), units.c_str() + units.size() + 1, start);
+        return start;
+    };
+
+    QvOdbcDirectBackEnd backEnd;
+    QvOdbcHandle environment = nullptr;
+    QvOdbcHandle connection = nullptr;
+    ASSERT_EQ(backEnd.AllocEnv(&environment), SQL_SUCCESS);
+    ASSERT_EQ(backEnd.AllocConnect(environment, &connection), SQL_SUCCESS);
+    const Platform::SqlWString dataSource = W(L"yvd_sqlite");
+    EXPECT_EQ(backEnd.ConnectW(connection, dataSource.c_str(), atPageEnd(L""), W(L"").c_str()), SQL_SUCCESS);
+    EXPECT_EQ(backEnd.Disconnect(connection), SQL_SUCCESS);
+    EXPECT_EQ(backEnd.ConnectW(connection, atPageEnd(L"yvd_sqlite"), W(L"").c_str(), W(L"").c_str()), SQL_SUCCESS);
+    EXPECT_EQ(backEnd.Disconnect(connection), SQL_SUCCESS);
+    EXPECT_EQ(backEnd.ConnectW(connection, dataSource.c_str(), W(L"").c_str(), atPageEnd(L"pw")), SQL_SUCCESS);
+    EXPECT_EQ(backEnd.Disconnect(connection), SQL_SUCCESS);
+    backEnd.FreeConnect(connection);
+    backEnd.FreeEnv(environment);
+    ::munmap(mapping, 2 * page);
 }
 
 // Slots that no front function reaches still go to the driver manager's entry point of their name.
