@@ -5,12 +5,11 @@
 #include "metadata/MetadataConnectionSettings.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/Environment.h"
+#include "tests/fixtures/repository/TestRepository.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
@@ -393,8 +392,8 @@ TEST_F(TargetOperationsDatabaseTest, ConnectionDetailsAskTheDatabaseForWhatTheRe
 
 namespace
 {
-// Connection records 1 to 12 of a fixture repository in a schema of the test database, each reaching the
-// test database; record 20 has no data source.
+// A fixture repository of the test's own whose connection records 101 to 112 reach the repository
+// database itself; record 120 has no data source.
 class TargetOperationsRepositoryTest : public TargetOperationsDatabaseTest
 {
 protected:
@@ -403,36 +402,29 @@ protected:
         TargetOperationsDatabaseTest::SetUp();
         if (HasFatalFailure())
             return;
-        schema = "yvd_tc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        for (char& ch : schema)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        // The fixture also creates a schema shared by every repository: loads take turns.
-        const std::string rows =
+        repository = std::make_unique<TestRepository>("target_cache");
+        repository->Execute(
             "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_extract_userid,"
-            " dc_db_type_ind, dc_attributes) SELECT k, 'TARGET_' || k, 'D', 'ODBC', 'yvd_pg', 'postgres', 4,"
-            " 'OdbcDsnArch~=2;64' FROM generate_series(1, 12) k"
-            " UNION ALL SELECT 20, 'NO_SOURCE', 'D', 'ODBC', NULL, NULL, 4, 'OdbcDsnArch~=2;64'";
-        ASSERT_EQ(Psql("-c 'SELECT pg_advisory_lock(60113)' -c 'DROP SCHEMA IF EXISTS " + schema + " CASCADE' -v schema=" +
-                       schema + " -f " YVD_SOURCE_DIR "/tests/fixtures/repository/schema.sql -c \"" + rows + "\""),
-                  0);
-        SetMetadataConnection("yvd_pg", "postgres", "", schema.c_str(), (schema + ".").c_str(), "postgres", Teradata, 1);
+            " dc_db_type_ind, dc_attributes) SELECT k, 'TARGET_' || k, 'D', 'ODBC', '" + repository->DataSource() +
+            "', 'postgres', 4, 'OdbcDsnArch~=2;64' FROM generate_series(101, 112) k"
+            " UNION ALL SELECT 120, 'NO_SOURCE', 'D', 'ODBC', NULL, NULL, 4, 'OdbcDsnArch~=2;64'");
+        UseFixtureRepository(TestRepository::User(), Teradata);
         reader = std::make_unique<CZmxMetaCom>();
     }
 
     void TearDown() override
     {
         reader.reset();
-        if (!schema.empty())
-            Psql("-c 'DROP SCHEMA IF EXISTS " + schema + " CASCADE'");
+        repository.reset();
     }
 
-    static int Psql(const std::string& arguments)
+    void UseFixtureRepository(const std::string& user, int databaseType)
     {
-        return std::system(
-            ("PGOPTIONS='-c client_min_messages=warning' psql -X -q -o /dev/null -v ON_ERROR_STOP=1 -d yvdtest " + arguments).c_str());
+        SetMetadataConnection(repository->DataSource().c_str(), user.c_str(), "", TestRepository::Schema().c_str(),
+                              TestRepository::SchemaPrefix().c_str(), user.c_str(), databaseType, 1);
     }
 
-    std::string schema;
+    std::unique_ptr<TestRepository> repository;
     std::unique_ptr<CZmxMetaCom> reader;
 };
 } // namespace
@@ -443,7 +435,7 @@ TEST_F(TargetOperationsRepositoryTest, FullCacheClosesTheIdleSlotLentLongestAgo)
     cache.metaCom = reader.get();
     std::vector<Lent> lent;
     std::vector<int> pids;
-    for (int key = 1; key <= TargetOperations::SlotCount; ++key)
+    for (int key = 101; key <= 100 + TargetOperations::SlotCount; ++key)
     {
         now += 1000;
         auto borrowed = Borrow(cache, key);
@@ -451,23 +443,23 @@ TEST_F(TargetOperationsRepositoryTest, FullCacheClosesTheIdleSlotLentLongestAgo)
         lent.push_back(*borrowed);
         pids.push_back(BackendPid(*borrowed).value_or(0));
     }
-    // Slot of key 1 was lent longest ago but is still out; key 2's slot is the oldest idle one.
+    // Slot of key 101 was lent longest ago but is still out; key 102's slot is the oldest idle one.
     for (size_t i = 1; i < lent.size(); ++i)
         cache.ReleaseConnection(lent[i].slot);
 
     now += 1000;
-    auto twelfth = Borrow(cache, 12);
+    auto twelfth = Borrow(cache, 112);
     ASSERT_TRUE(twelfth) << cache.lastError.str();
     EXPECT_EQ(twelfth->slot, lent[1].slot);
     EXPECT_NE(BackendPid(*twelfth), pids[1]);
     EXPECT_EQ(BackendPid(lent[0]), pids[0]);
 
-    // Key 3 is still cached on its own connection; key 2 has to connect again, in the next oldest slot.
-    auto third = Borrow(cache, 3);
+    // Key 103 is still cached on its own connection; key 102 connects again, in the next oldest slot.
+    auto third = Borrow(cache, 103);
     ASSERT_TRUE(third);
     EXPECT_EQ(third->slot, lent[2].slot);
     EXPECT_EQ(BackendPid(*third), pids[2]);
-    auto second = Borrow(cache, 2);
+    auto second = Borrow(cache, 102);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->slot, lent[3].slot);
 }
@@ -476,16 +468,40 @@ TEST_F(TargetOperationsRepositoryTest, ConnectionWithoutDataSourceLeavesTheSlotF
 {
     TargetOperations cache(view, clock);
     cache.metaCom = reader.get();
-    EXPECT_FALSE(Borrow(cache, 20));
+    EXPECT_FALSE(Borrow(cache, 120));
     EXPECT_EQ(cache.lastError.str(), "No ODBC connection defined for the target database");
     EXPECT_EQ(view.errors, std::vector<std::string>{"No ODBC connection defined for the target database"});
 
-    EXPECT_FALSE(Borrow(cache, 99));
+    EXPECT_FALSE(Borrow(cache, 999));
     EXPECT_EQ(cache.lastError.str(), "Failed to retrieve Connection info.");
 
-    auto next = Borrow(cache, 5);
+    auto next = Borrow(cache, 105);
     ASSERT_TRUE(next) << cache.lastError.str();
     EXPECT_EQ(next->slot, 0);
+}
+
+TEST_F(TargetOperationsRepositoryTest, OracleSessionIdentifierIsSetOncePerConnectionWithItsQuotesDoubled)
+{
+    // A stand-in for the Oracle package records the identifiers it is given.
+    const std::string role = "yvd_o'neil_" + repository->Database();
+    repository->Execute("CREATE SCHEMA dbms_session;"
+                        "CREATE TABLE dbms_session.calls (identifier text);"
+                        "CREATE FUNCTION dbms_session.set_identifier(name text) RETURNS integer LANGUAGE sql AS "
+                        "$$ INSERT INTO dbms_session.calls VALUES (name) RETURNING 0 $$;"
+                        "CREATE ROLE \"" + role + "\" LOGIN SUPERUSER;");
+    UseFixtureRepository(role, 5);
+    {
+        TargetOperations cache(view, clock);
+        auto lent = Borrow(cache, 0);
+        ASSERT_TRUE(lent) << cache.lastError.str();
+        EXPECT_EQ(QueryInt(lent->statement, "SELECT 3"), 3);
+        cache.ReleaseConnection(lent->slot);
+        auto again = Borrow(cache, 0);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->slot, lent->slot);
+    }
+    EXPECT_EQ(repository->Query("SELECT identifier FROM dbms_session.calls"), role);
+    repository->Execute("DROP ROLE \"" + role + "\"");
 }
 
 TEST(TargetOperations, ConnectionDetailsWithoutConnecting)
