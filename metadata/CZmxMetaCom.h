@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 
 struct structZmxConnection;
 struct structZmxObject;
@@ -123,6 +124,27 @@ public:
     CString errorText;
     // The last statement text (or connect step) that was checked.
     CString lastStatement;
+
+    // Text substitutions: extended-property, parameter, login and object tokens, shell escaping.
+    CString GetExtendedPropertyValue(CString variableName, CString objectName, int* found);
+    // Replaces "$ZMX_EXP_" + name + "$" by the object's extended-property values; unknown ones stay.
+    CString ExpandExtendedPropertyTokens(CString text, CString objectName);
+    // A dss_parameter value, its name matched without regard to case and surrounding blanks.
+    CString GetParameterValue(CString name, int* found);
+    // The parameters whose trimmed, upper-cased name is LIKE the pattern, by name.
+    std::map<CString, CString> GetParametersLike(CString pattern);
+    // Replaces "$P" + name + "$" by parameter values in one pass; unknown ones stay.
+    CString ExpandParameters(CString text);
+    // False, with the text unchanged, when the expanded text would be longer than limit.
+    bool ExpandParametersWithLimit(CString& text, int limit);
+    // Backslashes before the characters a Unix shell would act on.
+    static CString EscapeShellCharacters(CString text, bool escape);
+    // Expands the parameters, then "$USER$", "$PASSWORD$" and "$HOST$", within 4,000 characters.
+    bool SubstituteLoginTokens(int connectKey, CString host, CString user, CString password, CString& text);
+    // The repository's names of object types 0 to 33.
+    bool LoadObjectTypeNames();
+    // Extended properties, then parameters, then the object's name tokens.
+    void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly);
 
 private:
     // Steps 1 to 4 of the check: records the result and reads the diagnostic of a failure; true when

@@ -1,0 +1,268 @@
+#include "metadata/CZmxMetaCom.h"
+
+#include "OdbcClientLib/QvOdbcApi.h"
+#include "loader/structZmxObject.h"
+#include "metadata/CZmxMetaComMetadataAccess.h"
+#include "metadata/MetaColumn.h"
+#include "metadata/MetadataReferenceTokenReplacer.h"
+#include "metadata/NameTables.h"
+#include "metadata/SubstitutionQueries.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr int ParameterLength = 4000;
+constexpr int LoginTextLimit = 4000;
+constexpr int ObjectTypeNameLength = 64;
+constexpr int LastObjectType = 33;
+
+bool Succeeded(SQLRETURN code)
+{
+    return code == SQL_SUCCESS || code == SQL_SUCCESS_WITH_INFO;
+}
+
+// The three login tokens in one left-to-right pass: an inserted value is never searched again, so a
+// password that happens to hold "$HOST$" reaches the command as it is.
+CString ReplaceLoginTokens(const CString& text, const CString& host, const CString& user, const CString& password)
+{
+    struct Token
+    {
+        const char* name;
+        const CString& value;
+    };
+    const Token tokens[] = {{"$USER$", user}, {"$PASSWORD$", password}, {"$HOST$", host}};
+
+    CString result;
+    int position = 0;
+    while (position < text.GetLength())
+    {
+        const Token* matched = nullptr;
+        if (text[position] == '$')
+        {
+            for (const Token& token : tokens)
+            {
+                if (std::strncmp(text.GetString() + position, token.name, std::strlen(token.name)) == 0)
+                {
+                    matched = &token;
+                    break;
+                }
+            }
+        }
+        if (matched)
+        {
+            result += matched->value;
+            position += static_cast<int>(std::strlen(matched->name));
+        }
+        else
+        {
+            result += text[position];
+            ++position;
+        }
+    }
+    return result;
+}
+} // namespace
+
+CString CZmxMetaCom::GetParameterValue(CString name, int* found)
+{
+    if (found)
+        *found = 0;
+    if (name.IsEmpty())
+        return CString();
+
+    int slot = 0;
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!GetMetaStatement(slot, env, connection, statement))
+        return CString();
+
+    // An unknown name and a failing statement alike give "not found": the token stays in the text.
+    CString sql = BuildParameterValueQuery(name);
+    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
+    if (!Succeeded(executed))
+    {
+        ReleaseMetaStatement(slot);
+        return CString();
+    }
+    MetaTextColumn value(ParameterLength);
+    value.Bind(statement, 1);
+    const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
+    ReleaseMetaStatement(slot);
+    if (!Succeeded(fetched))
+        return CString();
+    if (found)
+        *found = 1;
+    return value.Text();
+}
+
+std::map<CString, CString> CZmxMetaCom::GetParametersLike(CString pattern)
+{
+    std::map<CString, CString> parameters;
+    if (pattern.IsEmpty())
+        return parameters;
+
+    int slot = 0;
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!GetMetaStatement(slot, env, connection, statement))
+        return parameters;
+
+    const char* const failure = "Attempt to read parameters has failed!\n";
+    CString sql = BuildParametersLikeQuery(pattern);
+    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
+    if (CheckMetaResult(slot, executed, sql, failure, true, false))
+        return parameters;
+
+    MetaTextColumn name(ParameterLength);
+    MetaTextColumn value(ParameterLength);
+    name.Bind(statement, 1);
+    value.Bind(statement, 2);
+    for (;;)
+    {
+        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
+        if (fetched == SQL_NO_DATA)
+            break;
+        // Rows read before a failing fetch are not a result.
+        if (CheckMetaResult(slot, fetched, sql, failure, true, false))
+            return {};
+        if (name.IsNull())
+            continue;
+        parameters[name.Text()] = value.Text();
+    }
+    ReleaseMetaStatement(slot);
+    return parameters;
+}
+
+CString CZmxMetaCom::ExpandParameters(CString text)
+{
+    if (text.Find("$P") < 0)
+        return text;
+
+    CString result;
+    CString rest = text;
+    for (;;)
+    {
+        const int token = rest.Find("$P");
+        if (token < 0)
+            break;
+        result += rest.Left(token);
+        rest = rest.Mid(token + 2);
+        const int close = rest.Find('$');
+        if (close < 0)
+        {
+            result += "$P";
+            break;
+        }
+        const CString name = rest.Left(close);
+        int found = 0;
+        const CString value = GetParameterValue(name, &found);
+        if (found)
+        {
+            result += value;
+            rest = rest.Mid(close + 1);
+        }
+        else
+        {
+            // The closing "$" stays: an unknown token comes out as written and may open the next one.
+            result += "$P";
+            result += name;
+            rest = rest.Mid(close);
+        }
+    }
+    result += rest;
+    return result;
+}
+
+bool CZmxMetaCom::ExpandParametersWithLimit(CString& text, int limit)
+{
+    const CString expanded = ExpandParameters(text);
+    if (expanded.GetLength() > limit)
+    {
+        errorText.Format("Parameter substitution would have exceeded %d characters.", limit);
+        return false;
+    }
+    text = expanded;
+    return true;
+}
+
+CString CZmxMetaCom::EscapeShellCharacters(CString text, bool escape)
+{
+    if (!escape)
+        return text;
+    // Backslash, comma, double quote, parentheses, single quote and bar as ever; the characters that
+    // would let a value run or redirect a command on the host, close a "${NAME:=value}" early or end
+    // the line go the same way. Blanks stay: inside double quotes, where option lines use this text,
+    // a backslash before a blank would be written into the value.
+    const char* const special = "\\,\"()'|$`;&<>}\n\r";
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const char ch = text[i];
+        if (std::strchr(special, ch) != nullptr)
+            escaped += '\\';
+        escaped += ch;
+    }
+    return escaped;
+}
+
+bool CZmxMetaCom::SubstituteLoginTokens(int /*connectKey*/, CString host, CString user, CString password,
+                                        CString& text)
+{
+    // Parameters first: the login values, the password above all, are never searched for tokens.
+    CString substituted = text;
+    if (!ExpandParametersWithLimit(substituted, LoginTextLimit))
+        return false;
+    substituted = ReplaceLoginTokens(substituted, host, user, password);
+    if (substituted.GetLength() > LoginTextLimit)
+    {
+        errorText.Format("Parameter substitution would have exceeded %d characters.", LoginTextLimit);
+        return false;
+    }
+    text = substituted;
+    return true;
+}
+
+bool CZmxMetaCom::LoadObjectTypeNames()
+{
+    int slot = 0;
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!GetMetaStatement(slot, env, connection, statement))
+        return false;
+
+    CString sql = BuildObjectTypeNamesQuery();
+    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
+    if (CheckMetaResult(slot, executed, sql, "Attempt to find qv_obj_types has failed!\n", false, true))
+        return false;
+
+    MetaIntColumn key;
+    MetaTextColumn description(ObjectTypeNameLength);
+    key.Bind(statement, 1);
+    description.Bind(statement, 2);
+    for (;;)
+    {
+        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
+        if (fetched == SQL_NO_DATA)
+            break;
+        if (CheckMetaResult(slot, fetched, sql, "Attempt to read qv_obj_types has failed!\n", false, false))
+            return false;
+        const int type = key.IsNull() ? -1 : key.Value();
+        if (type >= 0 && type <= LastObjectType)
+            SetObjectTypeName(type, description.Text());
+    }
+    ReleaseMetaStatement(slot);
+    return true;
+}
+
+void CZmxMetaCom::StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly)
+{
+    text = ExpandExtendedPropertyTokens(text, object.name);
+    text = ExpandParameters(text);
+    CZmxMetaComMetadataAccess access(*this);
+    Quorvelant::MetadataReferenceTokenReplacer replacer(access);
+    replacer.ExpandObjectTokens(object, text, tableAndIndexOnly);
+}

@@ -1,0 +1,236 @@
+#include "../fixtures/repository/TestRepository.h"
+#include "loader/structZmxObject.h"
+#include "metadata/CZmxMetaCom.h"
+#include "metadata/MetadataConnectionSettings.h"
+#include "metadata/NameTables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace
+{
+// Text substitutions on a real PostgreSQL repository, which the reader treats as kind 4.
+class SubstitutionRepositoryTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { repository = std::make_unique<TestRepository>("substitution"); }
+    static void TearDownTestSuite() { repository.reset(); }
+
+    void SetUp() override
+    {
+        Connect(TestRepository::SchemaPrefix());
+        reader = std::make_unique<CZmxMetaCom>();
+    }
+
+    static void Connect(const std::string& schemaPrefix)
+    {
+        SetMetadataConnection(repository->DataSource().c_str(), TestRepository::User().c_str(), "unused",
+                              TestRepository::Schema().c_str(), schemaPrefix.c_str(), TestRepository::User().c_str(), 4,
+                              1);
+    }
+
+    static std::unique_ptr<TestRepository> repository;
+    std::unique_ptr<CZmxMetaCom> reader;
+};
+
+std::unique_ptr<TestRepository> SubstitutionRepositoryTest::repository;
+} // namespace
+
+TEST_F(SubstitutionRepositoryTest, ExtendedPropertyComesFromTheFirstOfFivePlaces)
+{
+    // Object ep_table (target 1 of connection 1) with a load-table row reading from connection 2, a
+    // script on connection 3 and a procedure on connection 1004, all of that name; a value in each place.
+    repository->Execute(
+        "INSERT INTO qv_ext_prop_def VALUES (1001, 'PLACE');"
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (1001, 'ep_table', 8, 1);"
+        "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_connect_key) VALUES (1001, 'ep_table', 2);"
+        "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_connect_key) VALUES (1002, 'EP_TABLE', 3);"
+        "INSERT INTO qv_pro_header (ph_obj_key, ph_name, ph_connect_key) VALUES (1003, 'ep_table', 1004);"
+        "INSERT INTO qv_ext_prop_value VALUES (1001, 1001, 'object'), (2, 1001, 'source'), (1, 1001, 'target'),"
+        " (3, 1001, 'script'), (1004, 1001, 'procedure');");
+    const struct
+    {
+        int keyToDrop;
+        const char* value;
+    } places[] = {{1001, "object"}, {2, "source"}, {1, "target"}, {3, "script"}, {1004, "procedure"}, {0, ""}};
+    for (const auto& place : places)
+    {
+        int found = 0;
+        EXPECT_EQ(reader->GetExtendedPropertyValue("place", "Ep_Table", &found), place.value);
+        EXPECT_EQ(found, 1) << place.value;
+        repository->Execute("DELETE FROM qv_ext_prop_value WHERE epv_def_key = 1001 AND epv_obj_key = " +
+                            std::to_string(place.keyToDrop));
+    }
+    int found = 1;
+    EXPECT_EQ(reader->GetExtendedPropertyValue("undefined", "ep_table", &found), "");
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(reader->GetExtendedPropertyValue("place", "", &found), "place");
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(reader->errorText, "");
+}
+
+TEST_F(SubstitutionRepositoryTest, ExtendedPropertyTokensOfADemoObject)
+{
+    repository->Execute("INSERT INTO qv_ext_prop_def VALUES (1011, 'it''s');"
+                        "INSERT INTO qv_ext_prop_value VALUES (200, 1011, 'quoted');");
+    const struct
+    {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"no tokens at all", "no tokens at all"},
+        {"$ZMX_EXP_LOAD_PRIORITY$ and $ZMX_EXP_load_priority$", "high and high"},
+        // Only the warehouse connection of the dimension's target has a value.
+        {"[$ZMX_EXP_DW_REGION$]", "[north]"},
+        {"[$ZMX_EXP_RETENTION$]", "[]"},
+        {"$ZMX_EXP_UNKNOWN$ stays", "$ZMX_EXP_UNKNOWN$ stays"},
+        {"open $ZMX_EXP_LOAD_PRIORITY", "open $ZMX_EXP_LOAD_PRIORITY"},
+        {"$ZMX_EXP_$", "$ZMX_EXP_$"},
+        // The unknown token's closing "$" opens the next one.
+        {"$ZMX_EXP_UNKNOWN$ZMX_EXP_LOAD_PRIORITY$", "$ZMX_EXP_UNKNOWNhigh"},
+        {"$ZMX_EXP_it's$", "quoted"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reader->ExpandExtendedPropertyTokens(c.text, "dim_customer"), c.expected) << c.text;
+
+    // The load table takes its source connection's value; without an object name nothing is looked up.
+    EXPECT_EQ(reader->ExpandExtendedPropertyTokens("$ZMX_EXP_FILE_ENCODING$", "LOAD_CUSTOMER"), "UTF8");
+    EXPECT_EQ(reader->ExpandExtendedPropertyTokens("$ZMX_EXP_LOAD_PRIORITY$", ""), "$ZMX_EXP_LOAD_PRIORITY$");
+}
+
+TEST_F(SubstitutionRepositoryTest, ExtendedPropertyOfAnObjectNameWithAQuote)
+{
+    repository->Execute(
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (1021, 'o''brien', 8, 1);"
+        "INSERT INTO qv_ext_prop_value VALUES (1021, 1, 'urgent');");
+    EXPECT_EQ(reader->ExpandExtendedPropertyTokens("$ZMX_EXP_LOAD_PRIORITY$", "O'Brien"), "urgent");
+    // A name that tries to close the literal is only a name: nothing is called that, so the defined
+    // variable has no value for it.
+    EXPECT_EQ(reader->ExpandExtendedPropertyTokens("$ZMX_EXP_LOAD_PRIORITY$", "x') OR ('1'='1"), "");
+}
+
+TEST_F(SubstitutionRepositoryTest, ParameterTokensExpandInOnePass)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('  LOAD_DATE ', '2026-12-01'), ('b', 'B-VALUE'), ('NULLVAL', NULL), ('it''s', 'quoted'),"
+                        " ('NESTED', '$PLOAD_DATE$');");
+    const struct
+    {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"plain text", "plain text"},
+        {"day $Pload_date$.", "day 2026-12-01."},
+        {"$Punknown$ stays", "$Punknown$ stays"},
+        // a is unknown: its closing "$" opens b.
+        {"$Pa$Pb$", "$PaB-VALUE"},
+        {"no end $Pload_date", "no end $Pload_date"},
+        {"$pload_date$", "$pload_date$"},
+        {"$PNESTED$", "$PLOAD_DATE$"},
+        {"$Pit's$", "quoted"},
+        {"[$PNULLVAL$]", "[]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reader->ExpandParameters(c.text), c.expected) << c.text;
+
+    int found = 0;
+    EXPECT_EQ(reader->GetParameterValue(" Load_Date", &found), "2026-12-01");
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(reader->GetParameterValue("missing", &found), "");
+    EXPECT_EQ(found, 0);
+}
+
+TEST_F(SubstitutionRepositoryTest, ParameterExpansionWithinALimit)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('TEN', '0123456789');");
+    CString text = "$PTEN$";
+    EXPECT_TRUE(reader->ExpandParametersWithLimit(text, 10));
+    EXPECT_EQ(text, "0123456789");
+
+    text = "x$PTEN$";
+    EXPECT_FALSE(reader->ExpandParametersWithLimit(text, 10));
+    EXPECT_EQ(text, "x$PTEN$");
+    EXPECT_EQ(reader->errorText, "Parameter substitution would have exceeded 10 characters.");
+}
+
+TEST_F(SubstitutionRepositoryTest, ParametersLikeAPattern)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('GRP_ONE', '1'), ('GRP_TWO', NULL), (' grp_three ', '3'), ('OTHER', 'x');");
+    const std::map<CString, CString> expected = {{" grp_three ", "3"}, {"GRP_ONE", "1"}, {"GRP_TWO", ""}};
+    EXPECT_EQ(reader->GetParametersLike("grp%"), expected);
+    EXPECT_EQ(reader->errorText, "");
+    EXPECT_TRUE(reader->GetParametersLike("").empty());
+
+    Connect("no_such_schema.");
+    EXPECT_TRUE(reader->GetParametersLike("grp%").empty());
+    EXPECT_EQ(reader->errorText.Left(40), "Attempt to read parameters has failed!\n ");
+    EXPECT_GT(reader->errorText.GetLength(), 40);
+}
+
+TEST_F(SubstitutionRepositoryTest, LoginValuesAreNeverSearchedForTokens)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('SSH_OPTIONS', '-p 22'), ('SECRET', 'rewritten');");
+    CString text = "ssh $PSSH_OPTIONS$ $USER$@$HOST$ -o pw=$PASSWORD$";
+    ASSERT_TRUE(reader->SubstituteLoginTokens(0, "dwhost", "loader", "a$PSECRET$b$HOST$c$USER$", text));
+    EXPECT_EQ(text, "ssh -p 22 loader@dwhost -o pw=a$PSECRET$b$HOST$c$USER$");
+}
+
+TEST_F(SubstitutionRepositoryTest, LoginSubstitutionRefusesAnOverlongCommand)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('LONG', repeat('x', 3990));");
+    const CString original = "$PLONG$ $PASSWORD$";
+    CString text = original;
+    EXPECT_FALSE(reader->SubstituteLoginTokens(0, "h", "u", "secret-password", text));
+    EXPECT_EQ(text, original);
+    EXPECT_EQ(reader->errorText, "Parameter substitution would have exceeded 4000 characters.");
+
+    text = "$PLONG$ $USER$";
+    EXPECT_TRUE(reader->SubstituteLoginTokens(0, "h", "u", "secret-password", text));
+    EXPECT_EQ(text.GetLength(), 3992);
+}
+
+TEST_F(SubstitutionRepositoryTest, ObjectTypeNamesFromTheRepository)
+{
+    repository->Execute("UPDATE qv_obj_type SET ot_description = 'Dimension Table' WHERE ot_type_key = 6;"
+                        "INSERT INTO qv_obj_type VALUES (5, ''), (40, 'Forty');");
+    ResetObjectTypeNames();
+    EXPECT_TRUE(reader->LoadObjectTypeNames());
+    EXPECT_EQ(GetObjectTypeName(6), "Dimension Table");
+    EXPECT_EQ(GetObjectTypeName(8), "Load Table");
+    EXPECT_EQ(GetObjectTypeName(5), "Fact Table"); // empty in the repository: the built-in name
+    EXPECT_EQ(GetObjectTypeName(40), "40");
+
+    Connect("no_such_schema.");
+    EXPECT_FALSE(reader->LoadObjectTypeNames());
+    EXPECT_EQ(reader->errorText, "Attempt to find qv_obj_types has failed!\n");
+    ResetObjectTypeNames();
+}
+
+TEST_F(SubstitutionRepositoryTest, StringSubstitutionsExpandEveryKindOfToken)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('LOAD_DATE', '2026-12-01');");
+    structZmxObject object;
+    object.name = "dim_customer";
+    ASSERT_EQ(reader->FindObject(object, false, false), Found) << reader->errorText;
+
+    CString text = "-- $ZMX_EXP_LOAD_PRIORITY$ priority in region $ZMX_EXP_DW_REGION$ as of $PLOAD_DATE$\n"
+                   "INSERT INTO $SCHEMA$.$TABLE$ SELECT * FROM [TABLEOWNER].[load_customer]"
+                   " JOIN [Load_Customer] USING (customer_id)\n"
+                   "-- $OBJECT$ of [METABASE], $MAXDISPLAYDATA$ rows shown, [TABLEOWNER].[no_such_table]\n"
+                   "-- run by $USER$ on $HOST$";
+    reader->StringSubstitutions(object, text, false);
+    ASSERT_TRUE(reader->SubstituteLoginTokens(0, "dwhost", "loader", "pass$Pword$", text));
+    EXPECT_EQ(text, "-- high priority in region north as of 2026-12-01\n"
+                    "INSERT INTO yvddw.dim_customer SELECT * FROM yvdload.load_customer"
+                    " JOIN yvdload.load_customer USING (customer_id)\n"
+                    "-- yvddw.dim_customer of yvdmeta, 100 rows shown, [TABLEOWNER].[no_such_table]\n"
+                    "-- run by loader on dwhost");
+}
