@@ -1,6 +1,7 @@
 #include "OdbcClientLib/QvOdbcDispatcher.h"
 
 #include "OdbcClientLib/QvOdbcDirectBackEnd.h"
+#include "OdbcClientLib/QvOdbcShmBackEnd.h"
 #include "platform/TextConversion.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ QvOdbcDispatcher& QvOdbcDispatcher::Instance()
 QvOdbcDispatcher::QvOdbcDispatcher()
 {
     // Architecture 0: the shared-memory back end is created here, first in the list.
-
+    backEnds_.push_back(std::make_unique<QvOdbcShmBackEnd>(Architecture32));
     backEnds_.push_back(std::make_unique<QvOdbcDirectBackEnd>());
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "OdbcClientLib/IQvOdbcBackEnd.h"
+#include "OdbcClientLib/QvOdbcShmServer.h"
 
 #include <chrono>
 #include <memory>
 
 namespace Quorvelant
 {
-class IShmServerFactory;
-
 // Serves the data sources of the other bitness through a helper server process: every call becomes one
 // request on the calling thread's shared-memory channel. Column and parameter bindings stay here; their data
 // travel inside requests and replies, and fetched rows arrive in batches.

@@ -40,8 +40,6 @@ QvOdbcShmBackEnd::Impl::Impl(Architecture architecture, std::unique_ptr<IShmServ
 {
     if (!factory_)
         factory_ = std::make_unique<ProcessFactory>();
-    managementChannel_ = std::make_unique<SharedMemoryBufferClient>(kManagementChannelSize, managementChannelName_);
-    managementChannel_->SetTimeLimit(registrationTimeLimit_);
 }
 
 QvOdbcShmBackEnd::Impl::~Impl()
@@ -130,14 +128,11 @@ RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, Sh
 
 void QvOdbcShmBackEnd::Impl::StartServer()
 {
-    // A used channel may hold a post or a request of the previous server; the new one gets fresh objects.
-    if (!managementChannelFresh_)
-    {
-        managementChannel_.reset();
-        managementChannel_ = std::make_unique<SharedMemoryBufferClient>(kManagementChannelSize, managementChannelName_);
-        managementChannel_->SetTimeLimit(registrationTimeLimit_);
-    }
-    managementChannelFresh_ = false;
+    // Made with the first server, so that a process that never uses this back end leaves nothing behind;
+    // a used channel may hold a post or a request of the previous server, so every server gets fresh objects.
+    managementChannel_.reset();
+    managementChannel_ = std::make_unique<SharedMemoryBufferClient>(kManagementChannelSize, managementChannelName_);
+    managementChannel_->SetTimeLimit(registrationTimeLimit_);
     server_ = factory_->Create(architecture_, managementChannelName_);
     managementChannel_->SetPeerHandles(server_->GetWaitHandles());
 }

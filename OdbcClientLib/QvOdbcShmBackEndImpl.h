@@ -116,7 +116,6 @@ private:
     uint64_t id_;
     std::wstring managementChannelName_;
     std::unique_ptr<SharedMemoryBufferClient> managementChannel_;
-    bool managementChannelFresh_ = true;
     std::chrono::milliseconds registrationTimeLimit_;
     std::unique_ptr<IShmServer> server_;
 };
