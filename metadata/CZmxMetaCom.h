@@ -146,6 +146,21 @@ public:
     // Extended properties, then parameters, then the object's name tokens.
     void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly);
 
+    // Column, relationship and load-definition readers.
+    // Every column of the list's object with its source and transformation; false, with the list left
+    // invalid, for bad arguments, a failed read or more columns than the list holds. The flag is unused.
+    bool GetColumnInfo(const structZmxObject& object, struct structZmxColumnList* list, bool unused);
+    // The join relationships in which the object is parent or child, by relationship key.
+    bool GetRelationships(int objectKey, std::vector<struct structZmxRelationship>& relationships);
+    // The "CSET=" value of a column's attribute text, empty when there is none.
+    static CString GetCharacterSetOption(const CString& attributes);
+    // The load table's definition (object key and target database type set by the caller) with its
+    // source connection's effective extract login and the settings of its load options.
+    bool GetLoadInfo(struct structZmxLoadInfo& load);
+    // The post-load actions: element i holds the program of action number i + 1. The list is replaced
+    // only when actions exist.
+    bool GetLoadActions(int objectKey, std::vector<CString>& actions);
+
 private:
     // Steps 1 to 4 of the check: records the result and reads the diagnostic of a failure; true when
     // the code is a failure.
