@@ -216,7 +216,9 @@ std::vector<ValueEntry> InputValues(const StatementState& statement)
             const int64_t withTerminator = parameter.cType == SQL_C_WCHAR  ? length + 2
                                            : parameter.cType == SQL_C_CHAR ? length + 1
                                                                            : length;
-            value.length = static_cast<uint32_t>(std::min<int64_t>(parameter.bufferLength, withTerminator));
+            // A fixed-length type fills its size whatever buffer length was bound (often 0).
+            const uint64_t capacity = CTypeCapacity(parameter.cType, parameter.bufferLength);
+            value.length = static_cast<uint32_t>(std::min<uint64_t>(capacity, static_cast<uint64_t>(withTerminator)));
             value.data = static_cast<const uint8_t*>(parameter.buffer);
         }
         values.push_back(value);

@@ -333,6 +333,10 @@ TEST_F(ShmBackEndTest, InputParametersTravelAsValueBlocks)
     // Bound without a length/indicator: taken as a terminated text, never read through a null pointer.
     ASSERT_EQ(backEnd->BindParameter(statement, 4, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 8, 0, unterminated,
                                      sizeof unterminated, nullptr), SQL_SUCCESS);
+    // A number bound with buffer length 0 and no indicator still travels whole.
+    SQLINTEGER number = 9;
+    ASSERT_EQ(backEnd->BindParameter(statement, 5, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &number, 0,
+                                     nullptr), SQL_SUCCESS);
 
     ByteVector outputBlock = Bytes({1, 0, 0, 0, 3, 0, 4, 0, 0, 0, 4, 0, 0, 0});
     const ByteVector outputValue = Int32Bytes(77);
@@ -349,10 +353,11 @@ TEST_F(ShmBackEndTest, InputParametersTravelAsValueBlocks)
     const ByteVector request = LastRequest();
     // Length, type, statement, text {s, 0}, then the value block.
     const ByteVector block(request.begin() + 4 + 4 + 4 + 4 + 4, request.end());
-    EXPECT_EQ(block, Bytes({3, 0, 0, 0,
+    EXPECT_EQ(block, Bytes({4, 0, 0, 0,
                             1, 0, 6, 0, 0, 0, 8, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0, 0, 0,
                             2, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0,
-                            4, 0, 2, 0, 0, 0, 3, 0, 0, 0, 'x', 'y', 0}));
+                            4, 0, 2, 0, 0, 0, 3, 0, 0, 0, 'x', 'y', 0,
+                            5, 0, 4, 0, 0, 0, 4, 0, 0, 0, 9, 0, 0, 0}));
 
     // A buffer length below the text cuts the data, not the indicator.
     ASSERT_EQ(backEnd->BindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 50, 0, text, 6,
