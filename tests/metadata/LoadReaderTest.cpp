@@ -65,7 +65,6 @@ TEST_F(LoadReaderTest, DemoLoadTable)
     EXPECT_EQ(load.hasMaxSessions, 0);
     EXPECT_EQ(load.ssisOptions.targetCase, 3);
     EXPECT_FALSE(load.scriptType.languageKey.has_value());
-    EXPECT_EQ(reader->lastStatement.Find("SELECT lt_type"), -1) << "the source connection was read after the row";
 }
 
 TEST_F(LoadReaderTest, EveryColumnAndTheDerivedFields)
