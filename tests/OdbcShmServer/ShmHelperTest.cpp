@@ -9,6 +9,7 @@
 #include "platform/TextConversion.h"
 #include "tests/OdbcClientLib/OdbcBridgeFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -168,7 +169,7 @@ TEST(ShmServerProcessTest, AHelperThatNeverAnswersIsEndedNotOrphaned)
     std::filesystem::create_directories(folder);
     {
         std::ofstream script(folder / "QvOdbcShmServer32");
-        script << "#!/bin/sh\nexec sleep 600\n";
+        script << "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/arguments\"\nexec sleep 600\n";
     }
     std::filesystem::permissions(folder / "QvOdbcShmServer32", std::filesystem::perms::owner_all);
     std::vector<uint32_t> started;
@@ -180,6 +181,10 @@ TEST(ShmServerProcessTest, AHelperThatNeverAnswersIsEndedNotOrphaned)
                   "Error waiting for response: " + std::to_string(ETIMEDOUT));
         ASSERT_EQ(started.size(), 1u);
         EXPECT_TRUE(WaitUntilEnded(started[0]));
+        // Its only argument is the management channel's name.
+        std::string arguments;
+        std::getline(std::ifstream(folder / "arguments"), arguments);
+        EXPECT_THAT(arguments, ::testing::MatchesRegex("ThreadManagementChannel_" + std::to_string(::getpid()) + "_[0-9]+"));
         // The next request tries a new helper, which the back end's end takes along.
         EXPECT_THROW(backEnd.AllocEnv(&environment), std::runtime_error);
         ASSERT_EQ(started.size(), 2u);

@@ -1,15 +1,13 @@
 #pragma once
 
-// In-process stand-ins for the helper server, for tests of the shared-memory back end: a scripted server
-// that records every request frame and answers with scripted reply frames, and the real server code run on
-// threads of the test over any back end (a mock). Both end the way a helper process does: their threads go
-// and the handles the client watches report it.
+// An in-process stand-in for the helper server, for tests of the shared-memory back end: a scripted server
+// that records every request frame and answers with scripted reply frames. It ends the way a helper process
+// does: its threads go and the handles the client watches report it.
 
 #include "OdbcBridgeCommonLib/LengthPrefixedBufferView.h"
 #include "OdbcBridgeCommonLib/QvOdbcRequests.h"
 #include "OdbcBridgeCommonLib/ShmChannel.h"
 #include "OdbcClientLib/QvOdbcShmServer.h"
-#include "OdbcShmServer/ShmServer.h"
 #include "platform/NamedSemaphore.h"
 #include "platform/ProcessWatch.h"
 
@@ -221,40 +219,4 @@ private:
     std::vector<ScriptedServer*>* started_;
 };
 
-// The helper server's own code on threads of this process, serving through the given back end.
-class InProcessServer : public IShmServer
-{
-public:
-    InProcessServer(IQvOdbcBackEnd& backEnd, const std::wstring& managementChannelName)
-        : server_(std::make_unique<ShmServer>(backEnd, managementChannelName)),
-          thread_([this] { server_->Run(lifeline_.Watch()); })
-    {
-    }
-    ~InProcessServer() override
-    {
-        lifeline_.Stop();
-        thread_.join();
-        server_.reset();
-    }
-    std::vector<int> GetWaitHandles() override { return {lifeline_.Handle()}; }
-
-private:
-    Lifeline lifeline_;
-    std::unique_ptr<ShmServer> server_;
-    std::thread thread_;
-};
-
-class InProcessServerFactory : public IShmServerFactory
-{
-public:
-    explicit InProcessServerFactory(IQvOdbcBackEnd& backEnd) : backEnd_(backEnd) {}
-    bool IsAvailable(Architecture) override { return true; }
-    std::unique_ptr<IShmServer> Create(Architecture, const std::wstring& name) override
-    {
-        return std::make_unique<InProcessServer>(backEnd_, name);
-    }
-
-private:
-    IQvOdbcBackEnd& backEnd_;
-};
 } // namespace Quorvelant::Testing
