@@ -2,6 +2,7 @@
 
 #include "platform/ProcessWatch.h"
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
@@ -28,7 +29,16 @@ class Launcher
 public:
     static Launcher& Instance()
     {
-        static Launcher* launcher = new Launcher();
+        // A forked child has the parent's launcher object but not its thread: it needs one of its own.
+        static std::atomic<Launcher*> current{nullptr};
+        Launcher* launcher = current.load();
+        while (!launcher || launcher->owner_ != ::getpid())
+        {
+            Launcher* fresh = new Launcher();
+            if (current.compare_exchange_strong(launcher, fresh))
+                return *fresh;
+            // Another thread was quicker; this one stays idle for good.
+        }
         return *launcher;
     }
 
@@ -47,7 +57,7 @@ public:
     }
 
 private:
-    Launcher()
+    Launcher() : owner_(::getpid())
     {
         std::thread([this] { Loop(); }).detach();
     }
@@ -67,6 +77,7 @@ private:
         }
     }
 
+    pid_t owner_;
     std::mutex mutex_;
     std::condition_variable pending_;
     std::condition_variable finished_;

@@ -344,3 +344,15 @@ TEST(ShmHelperProcessLifeTest, HelperEndsWithItsClient)
     child.reset();
     EXPECT_TRUE(WaitUntilEnded(helper));
 }
+
+TEST(ShmHelperProcessLifeTest, AForkedChildStartsHelpersOfItsOwn)
+{
+    // The parent's starter thread does not exist in a forked child.
+    Platform::HelperProcess("/bin/true", {"true"});
+    EXPECT_EXIT(
+        {
+            Platform::HelperProcess child("/bin/true", {"true"});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
