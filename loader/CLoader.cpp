@@ -109,6 +109,14 @@ void CLoader::Reset()
     loadFilePath.Clear();
     sourceConnectionType.Clear();
     scriptConnectionType.Clear();
+    hostTelnetAttributes.Clear();
+    hostLoginPrompt.Clear();
+    hostPasswordPrompt.Clear();
+    hostCommandPrompt.Clear();
+    hostPreLoginAction.Clear();
+    hostPostLoginAction.Clear();
+    sshCommand.Clear();
+    truncationMessage.Clear();
 
     isFileLoad = false;
     isScriptRun = false;
@@ -138,6 +146,13 @@ void CLoader::Reset()
     targetKind = 0;
     targetKey = 0;
     bytesReceived = 0;
+    sshLogonState = 0;
+    loginPromptLength = 0;
+    passwordPromptLength = 0;
+    commandPromptLength = 0;
+    noOdbcExtract = false;
+    scriptHeaderRead = false;
+    truncatedValues = 0;
     sourceDsnArchitecture = Quorvelant::Architecture32;
     targetDsnArchitecture = Quorvelant::Architecture32;
 }

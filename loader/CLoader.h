@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OdbcBridgeCommonLib/Architecture.h"
+#include "loader/DataFileWriter.h"
 #include "loader/EngineRecords.h"
 #include "loader/FixedText.h"
 #include "platform/CString.h"
@@ -79,6 +80,28 @@ public:
     // Writes a repository parameter through the procedure "QvParameterWrite"; a failure is logged at level
     // 2 and does not change the run's status. Returns the result of the last statement call.
     SQLRETURN WriteParameter(const char* name, const char* value, const char* comment);
+
+    // Connection look-ups of the run's object: each copies what the later steps need into the engine and
+    // logs its own failure.
+    bool LookUpSourceConnection();
+    bool LookUpScriptConnection();
+    bool LookUpTargetConnection();
+    bool LookUpRetroSource();
+    bool ApplyHostConnection(const structZmxConnection& connection);
+    // The source connection of an extract, with the kind of its database; the target connection of a load.
+    bool ConnectODBCSource();
+    bool ConnectODBCTarget();
+    // The six work files of an export: control, audit, error, script, data and trigger file.
+    void BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
+                              CString& scriptFile, CString& exportDataFile, CString& triggerFile);
+    // Reads the export definition and prepares its paths, delimiters and names.
+    bool LoadExportInfo(int objectKey);
+
+    // The column lists of the run's object, from its column definitions in the repository.
+    bool BuildColumnList(bool dateFormats);
+    // The extract of extractSelect into the open data file: narrow, or UTF-8 / UTF-16 from wide columns.
+    bool ExtractToFile();
+    bool ExtractToFileWide();
 
 protected:
     // Formats into messageBuffer and logs the result, under the log lock.
@@ -164,6 +187,18 @@ protected:
     FixedText<1027> sourcePassword;
     FixedText<1027> hostUser;
     FixedText<1027> hostPassword;
+    FixedText<4003> hostTelnetAttributes;
+    FixedText<65> hostLoginPrompt;
+    FixedText<65> hostPasswordPrompt;
+    FixedText<65> hostCommandPrompt;
+    FixedText<65> hostPreLoginAction;
+    FixedText<65> hostPostLoginAction;
+    // The SSH client's command line with the login tokens replaced: it may hold the password, never log it.
+    FixedText<4000> sshCommand;
+    int32_t loginPromptLength = 0;
+    int32_t passwordPromptLength = 0;
+    int32_t commandPromptLength = 0;
+    int32_t sshLogonState = 0;
     bool utf8DataFile = false;
     bool utf8NoBom = false;
     bool unicodeDataFile = false;
@@ -184,7 +219,7 @@ protected:
     FixedText<1027> targetUser;
     FixedText<1027> targetPassword;
     Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
-    std::FILE* dataFile = nullptr;
+    DataFileWriter dataFile;
     std::FILE* sqlFile = nullptr;
     bool sqlFileOpen = false;
     bool isFileLoad = false;
@@ -241,9 +276,37 @@ protected:
     structZmxConnection sourceConnectionRecord;
     // Called at the end of every completed run; roads that need output after the result replace it.
     std::function<void()> onRunFinished;
+    // The data does not come from an ODBC extract of this program (source type "U", "H" or "W").
+    bool noOdbcExtract = false;
+    // scriptInfo was read on the way, so the script step does not read it again.
+    bool scriptHeaderRead = false;
+    // Values longer than their fetch buffer in this run's extract, and the message of the first.
+    int32_t truncatedValues = 0;
+    FixedText<1024> truncationMessage;
 
 private:
     void LogMessageLocked(const char* message, int level);
+    // The failure step followed by the release of the repository connections.
+    void FailAndDisconnect();
+    // Steps of the per-object driver; each returns false after it has failed the run.
+    bool DispatchByObjectType(bool& readColumns);
+    // Script header (by scriptInfo's key), script text and export connection key from the reader.
+    bool ReadScriptHeader();
+    bool ReadScriptText();
+    bool ReadExportConnectKey(int& connectKey);
+    bool ReadObjectColumns();
+    bool PrepareConnections();
+    void RunLoadRoad();
+    void RunExportRoad();
+    bool PrepareLocalExtract();
+    bool WriteDataFile();
+    // Data file name from a pattern; false, with the run failed, when the object's name would leave the
+    // work folder.
+    bool BuildWorkFileNames();
+    // Copies a repository text into an engine field; false, with a message naming the field, when it does
+    // not fit.
+    template <size_t N>
+    bool CopyField(FixedText<N>& field, const CString& value, const char* what, const CString& owner);
     // Where the interactive options dialog would ask for the run's values: true when it gave them.
     bool TakeOptionsFromDialog(const CString& commandLine);
     void CheckAction(const CString& actionAsGiven, const CString& commandLine);
@@ -251,3 +314,16 @@ private:
     // Why the last command line did not parse, for the message on standard error.
     CString commandLineError;
 };
+
+template <size_t N>
+bool CLoader::CopyField(FixedText<N>& field, const CString& value, const char* what, const CString& owner)
+{
+    if (static_cast<size_t>(value.GetLength()) >= N)
+    {
+        LogFormat(2, "The %s of connection %s is longer than %d characters.", what, owner.GetString(),
+                  static_cast<int>(N - 1));
+        return false;
+    }
+    field.Assign(value.GetString(), static_cast<size_t>(value.GetLength()));
+    return true;
+}

@@ -27,7 +27,7 @@ void ConnectTo(CLoaderProbe& loader, const TestRepository& repository)
 
 TEST(RepositoryConnection, PostgresRepositoryRunsAsKind4AndRecordsItsSettings)
 {
-    TestRepository repository("engine_connect");
+    TestRepository repository("eng_connect");
     LoaderFixture f;
     ConnectTo(*f.loader, repository);
 
@@ -68,7 +68,7 @@ TEST(RepositoryConnection, UnreachableRepositoryLogsTheDriversErrorAndReleasesIt
 
 TEST(RepositoryConnection, ParameterWriteReachesTheTableThroughTheProcedureWithQuotesIntact)
 {
-    TestRepository repository("engine_param");
+    TestRepository repository("eng_param");
     LoaderFixture f;
     ConnectTo(*f.loader, repository);
     ASSERT_TRUE(f.loader->ConnectODBCDW()) << f.loader->runLog.c_str();
@@ -89,7 +89,7 @@ TEST(RepositoryConnection, ParameterWriteReachesTheTableThroughTheProcedureWithQ
 
 TEST(RepositoryConnection, FailedParameterWriteIsLoggedAndDoesNotFailTheRun)
 {
-    TestRepository repository("engine_param_fail");
+    TestRepository repository("eng_param_fail");
     LoaderFixture f;
     ConnectTo(*f.loader, repository);
     ASSERT_TRUE(f.loader->ConnectODBCDW()) << f.loader->runLog.c_str();

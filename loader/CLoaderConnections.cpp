@@ -1,0 +1,430 @@
+// Source, script and target connection look-ups, the source and target connects and export file names.
+#include "loader/CLoader.h"
+
+#include "OdbcClientLib/QvOdbcApi.h"
+#include "loader/DatabaseDetection.h"
+#include "metadata/CZmxMetaCom.h"
+#include "metadata/NameTables.h"
+#include "platform/TextConversion.h"
+#include "scripts/EnsureTrailingPathSeparator.h"
+#include "scripts/ExpandFileNamePattern.h"
+
+#include <cstring>
+
+namespace
+{
+bool Succeeded(SQLRETURN rc)
+{
+    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}
+
+struct OdbcError
+{
+    char state[6] = {};
+    SQLINTEGER nativeError = 0;
+    char message[512] = {};
+};
+
+OdbcError ReadOdbcError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement)
+{
+    OdbcError error;
+    SQLSMALLINT length = 0;
+    QvOdbc::SQLErrorA(environment, connection, statement, reinterpret_cast<SQLCHAR*>(error.state), &error.nativeError,
+                      reinterpret_cast<SQLCHAR*>(error.message), static_cast<SQLSMALLINT>(sizeof error.message - 1),
+                      &length);
+    return error;
+}
+
+CString InfoText(SQLHDBC connection, SQLUSMALLINT infoType)
+{
+    char buffer[128] = {};
+    SQLSMALLINT length = 0;
+    if (!Succeeded(QvOdbc::SQLGetInfoA(connection, infoType, buffer, sizeof buffer, &length)))
+    {
+        return CString();
+    }
+    return CString(buffer, static_cast<int>(strnlen(buffer, sizeof buffer)));
+}
+
+SQLRETURN Connect(SQLHDBC connection, const char* dataSource, const char* user, const char* password,
+                  Quorvelant::Architecture architecture)
+{
+    using Quorvelant::Platform::Utf8ToSqlW;
+    const auto wideDataSource = Utf8ToSqlW(dataSource);
+    const auto wideUser = Utf8ToSqlW(user);
+    const auto widePassword = Utf8ToSqlW(password);
+    return QvOdbc::QvOdbcConnect(connection, wideDataSource.c_str(), wideUser.c_str(), widePassword.c_str(),
+                                 static_cast<int>(architecture));
+}
+
+constexpr int ConnectionTypeUnix = 3;
+constexpr int ConnectionTypeHadoop = 7;
+constexpr size_t TeradataListBytes = 4194304;
+
+std::unique_ptr<char[]> EmptyTeradataList()
+{
+    std::unique_ptr<char[]> list(new char[TeradataListBytes]);
+    list[0] = '\0';
+    return list;
+}
+} // namespace
+
+bool CLoader::LookUpSourceConnection()
+{
+    if (sourceConnectionKey <= 0)
+    {
+        LogMessage("No Source connection defined. ", 2);
+        return false;
+    }
+    structZmxConnection connection;
+    connection.connectKey = sourceConnectionKey;
+    if (!metaCom->GetConnectionInfo(connection, false))
+    {
+        LogFormat(2, "Source connection not found. %s", metaCom->errorText.GetString());
+        return false;
+    }
+    if (!CopyField(sourceDsn, connection.odbcSource, "data source name", connection.name) ||
+        !CopyField(sourceUser, connection.logins.odbcUser, "user", connection.name) ||
+        !CopyField(sourcePassword, connection.logins.odbcPassword, "password", connection.name))
+    {
+        return false;
+    }
+    sourceConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
+    sourceDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
+
+    if (connection.connectionType == ConnectionTypeHadoop && std::strcmp(loadType.c_str(), "N") == 0)
+    {
+        workDirectory.Assign(Quorvelant::EnsureTrailingPathSeparator(workFolder).GetString());
+    }
+    else if (!connection.workDir.IsEmpty() &&
+             !CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
+                        connection.name))
+    {
+        return false;
+    }
+    if (connection.connectionType == ConnectionTypeUnix || connection.connectionType == ConnectionTypeHadoop)
+    {
+        if (!ApplyHostConnection(connection))
+        {
+            return false;
+        }
+    }
+    if (object.objType == 13)
+    {
+        exportSourceConnection = connection;
+        exportSourceConnection.workDir = Quorvelant::EnsureTrailingPathSeparator(exportSourceConnection.workDir);
+    }
+    sourceConnectionRecord = connection;
+    return true;
+}
+
+bool CLoader::LookUpScriptConnection()
+{
+    if (scriptConnectionKey <= 0)
+    {
+        LogMessage("No Script connection defined. ", 2);
+        return false;
+    }
+    structZmxConnection connection;
+    connection.connectKey = scriptConnectionKey;
+    if (!metaCom->GetConnectionInfo(connection, false))
+    {
+        LogFormat(2, "Script connection not found. %s", metaCom->errorText.GetString());
+        return false;
+    }
+    if (!CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
+                   connection.name))
+    {
+        return false;
+    }
+    if (workDirectory.IsEmpty())
+    {
+        {
+            std::lock_guard<std::mutex> lock(logLock);
+            errorText.Assign("Work directory not set in script connection. Aborted");
+        }
+        status = -2;
+        LogMessage("Work directory not set in script connection. Aborted", 2);
+        return false;
+    }
+    // A Windows work folder with a blank would take its short form; this platform has none, so it stays.
+    if (connection.connectionType == ConnectionTypeUnix || connection.connectionType == ConnectionTypeHadoop)
+    {
+        return ApplyHostConnection(connection);
+    }
+    return true;
+}
+
+bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
+{
+    scriptShellLine.Format("#!%s\n", connection.attributes.scriptShell.GetString());
+    if (!CopyField(hostUser, connection.logins.odbcUser, "user", connection.name) ||
+        !CopyField(hostPassword, connection.logins.odbcPassword, "password", connection.name) ||
+        !CopyField(hostName, connection.name, "name", connection.name) ||
+        !CopyField(hostTelnetAttributes, connection.telnetAttributes, "telnet attributes", connection.name) ||
+        !CopyField(hostLoginPrompt, connection.loginPrompt, "login prompt", connection.name) ||
+        !CopyField(hostPasswordPrompt, connection.passwordPrompt, "password prompt", connection.name) ||
+        !CopyField(hostCommandPrompt, connection.commandPrompt, "command prompt", connection.name) ||
+        !CopyField(hostPreLoginAction, connection.preLoginAction, "pre-login action", connection.name) ||
+        !CopyField(hostPostLoginAction, connection.postLoginAction, "post-login action", connection.name))
+    {
+        return false;
+    }
+    scriptConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
+
+    CString command = connection.sshPath;
+    if (!metaCom->SubstituteLoginTokens(connection.connectKey, CString(hostName.c_str()), CString(hostUser.c_str()),
+                                        CString(hostPassword.c_str()), command))
+    {
+        LogMessage(metaCom->errorText.GetString(), 1);
+        return false;
+    }
+    if (static_cast<size_t>(command.GetLength()) >= decltype(sshCommand)::Capacity)
+    {
+        LogFormat(2, "The SSH command of connection %s is longer than %d characters.", connection.name.GetString(),
+                  static_cast<int>(decltype(sshCommand)::Capacity - 1));
+        return false;
+    }
+    sshCommand.Assign(command.GetString());
+    loginPromptLength = static_cast<int32_t>(hostLoginPrompt.Length());
+    passwordPromptLength = static_cast<int32_t>(hostPasswordPrompt.Length());
+    commandPromptLength = static_cast<int32_t>(hostCommandPrompt.Length());
+    if (hostLoginPrompt.IsEmpty() && hostPasswordPrompt.IsEmpty())
+    {
+        sshLogonState = 2;
+    }
+    return true;
+}
+
+bool CLoader::LookUpTargetConnection()
+{
+    structZmxTarget target;
+    target.targetKey = object.targetKey;
+    if (!metaCom->GetTargetInfo(target))
+    {
+        LogFormat(2, "Target connection not found. %s", metaCom->errorText.GetString());
+        return false;
+    }
+    const structZmxConnection& connection = target.connection;
+    targetKind = connection.dbTypeInd;
+    targetKey = target.targetKey;
+    if (targetKind != 0)
+    {
+        if (!CopyField(targetDsn, connection.odbcSource, "data source name", connection.name) ||
+            !CopyField(targetUser, connection.logins.odbcUser, "user", connection.name) ||
+            !CopyField(targetPassword, connection.logins.odbcPassword, "password", connection.name))
+        {
+            return false;
+        }
+        targetDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
+        metaDatabase = connection.databaseId;
+    }
+    else
+    {
+        // The target is the repository database itself, reached with the run's own login.
+        targetKind = repositoryKind;
+        if (!CopyField(targetDsn, metaDsn, "data source name", CString("of the repository")) ||
+            !CopyField(targetUser, metaUserName, "user", CString("of the repository")) ||
+            !CopyField(targetPassword, metaPassword, "password", CString("of the repository")))
+        {
+            return false;
+        }
+        targetDsnArchitecture = metaDsnArchitecture;
+        if (!connection.databaseId.IsEmpty())
+        {
+            metaDatabase = connection.databaseId;
+        }
+    }
+    if (targetKind == 4)
+    {
+        teradataColumnDefinitions = EmptyTeradataList();
+        teradataFieldLayout = EmptyTeradataList();
+        teradataInsertValues = EmptyTeradataList();
+    }
+    return true;
+}
+
+bool CLoader::LookUpRetroSource()
+{
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    QvOdbc::SQLAllocStmt(metaConnection1, &statement);
+    CString sql = "Select rt_source_table, rt_source_schema, rt_source_connect_key ";
+    sql += " from ";
+    sql += metaSchema;
+    sql += "qv_retro_tab where rt_obj_key = ";
+    sql += objectKeyText.c_str();
+    SQLRETURN rc =
+        QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS);
+    if (!Succeeded(rc))
+    {
+        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
+        LogFormat(2, "Retro object table lookup error. %s. %s", error.state, error.message);
+        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
+        return false;
+    }
+    SQLLEN tableLength = 0;
+    SQLLEN schemaLength = 0;
+    SQLLEN keyLength = 0;
+    int32_t key = 0;
+    QvOdbc::SQLBindCol(statement, 1, SQL_C_CHAR, fromTable.data(), 4001, &tableLength);
+    QvOdbc::SQLBindCol(statement, 2, SQL_C_CHAR, sourceSchema.data(), 4001, &schemaLength);
+    QvOdbc::SQLBindCol(statement, 3, SQL_C_LONG, &key, 0, &keyLength);
+    rc = QvOdbc::SQLFetch(statement);
+    if (rc == SQL_NO_DATA)
+    {
+        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
+        return false;
+    }
+    if (!Succeeded(rc))
+    {
+        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
+        LogFormat(2, "Retro object table fetch error. %s. %s", error.state, error.message);
+        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
+        fromTable.Clear();
+        sourceSchema.Clear();
+        return false;
+    }
+    if (tableLength == SQL_NULL_DATA)
+    {
+        fromTable.Clear();
+    }
+    if (schemaLength == SQL_NULL_DATA)
+    {
+        sourceSchema.Clear();
+    }
+    sourceConnectionKey = keyLength == SQL_NULL_DATA ? 0 : key;
+    QvOdbc::SQLFreeStmt(statement, SQL_CLOSE);
+    QvOdbc::SQLFreeStmt(statement, SQL_DROP);
+
+    if (object.typeInd == "C")
+    {
+        fileDelimiter.Assign("|");
+        transformInd.Assign("Y");
+        return true;
+    }
+    LogMessage("Only objects with a retrofit type of Copy are supported", 2);
+    return false;
+}
+
+bool CLoader::ConnectODBCSource()
+{
+    LogMessage("Starting ConnectODBCSource", 9);
+    LogMessage("Allocating Source Environment", 9);
+    sourceIsSqlServer = false;
+    sourceIsOracle = false;
+    sourceIsDb2 = false;
+    sourceIsTeradata = false;
+    sourceIsProgress = false;
+    sourceIsText = false;
+    sourceIsOther = false;
+    QvOdbc::SQLAllocEnv(&sourceEnvironment);
+    QvOdbc::SQLAllocConnect(sourceEnvironment, &sourceConnection);
+
+    LogFormat(4, "Connecting to %s as user %s", sourceDsn.c_str(), sourceUser.c_str());
+    if (!Succeeded(Connect(sourceConnection, sourceDsn.c_str(), sourceUser.c_str(), sourcePassword.c_str(),
+                           sourceDsnArchitecture)))
+    {
+        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, sourceConnection, SQL_NULL_HSTMT);
+        LogFormat(2, "ODBC Connection Error. %s. %s", error.state, error.message);
+        DisconnectSource();
+        return false;
+    }
+    LogMessage("Connected (1)...", 9);
+
+    const CString driverText = InfoText(sourceConnection, SQL_DRIVER_NAME) + InfoText(sourceConnection, SQL_DRIVER_VER);
+    const CString dbmsText = InfoText(sourceConnection, SQL_DATABASE_NAME) + InfoText(sourceConnection, SQL_DBMS_NAME) +
+                             InfoText(sourceConnection, SQL_DBMS_VER);
+    switch (DetectSourceDatabase(dbmsText.GetString(), driverText.GetString()))
+    {
+    case SourceDatabase::Oracle:
+        sourceIsOracle = true;
+        break;
+    case SourceDatabase::SqlServer:
+        sourceIsSqlServer = true;
+        break;
+    case SourceDatabase::Db2:
+        sourceIsDb2 = true;
+        break;
+    case SourceDatabase::Teradata:
+        sourceIsTeradata = true;
+        break;
+    case SourceDatabase::Progress:
+        sourceIsProgress = true;
+        break;
+    case SourceDatabase::Text:
+        sourceIsText = true;
+        break;
+    case SourceDatabase::Other:
+        sourceIsOther = true;
+        break;
+    }
+    LogMessage(dbmsText.GetString(), 9);
+    return true;
+}
+
+bool CLoader::ConnectODBCTarget()
+{
+    LogMessage("Starting ConnectODBCTarget", 9);
+    LogMessage("Allocating Environment", 9);
+    QvOdbc::SQLAllocEnv(&targetEnvironment);
+    QvOdbc::SQLAllocConnect(targetEnvironment, &targetConnection);
+    LogFormat(4, "Connecting to %s as user %s", targetDsn.c_str(), targetUser.c_str());
+    if (!Succeeded(Connect(targetConnection, targetDsn.c_str(), targetUser.c_str(), targetPassword.c_str(),
+                           targetDsnArchitecture)))
+    {
+        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, targetConnection, SQL_NULL_HSTMT);
+        LogFormat(2, "ODBC Connection Error. %s. %s", error.state, error.message);
+        DisconnectTarget();
+        return false;
+    }
+    LogMessage("Connected (1)...", 9);
+
+    if (targetKind == 3)
+    {
+        CString server = InfoText(targetConnection, SQL_DATA_SOURCE_NAME);
+        if (server.GetLength() < 1)
+        {
+            server = InfoText(targetConnection, SQL_DATABASE_NAME);
+        }
+        metaDatabase = server;
+        LogFormat(9, "Database Server %s", metaDatabase.GetString());
+    }
+    if (targetKind == 3 || targetKind == 4 || targetKind == 5)
+    {
+        if (metaDatabase.IsEmpty())
+        {
+            {
+                std::lock_guard<std::mutex> lock(logLock);
+                errorText.Assign("Failed to determine target server. Aborted");
+            }
+            status = -2;
+            LogMessage("Failed to determine target server. Aborted", 2);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CLoader::BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
+                                   CString& scriptFile, CString& exportDataFile, CString& triggerFile)
+{
+    const CString folder(workDirectory.c_str());
+    CString base;
+    base.Format("zmx_%s%d", exportInfo.tableName.GetString(), sequence);
+    controlFile = folder + base + ".ctl";
+    auditFile = folder + base + ".aud";
+    errorFile = folder + base + ".err";
+    scriptFile = folder + base + "." + (usePowerShell ? "ps1" : "bat");
+
+    const auto fileIn = [&](CString& name, const CString& path) {
+        const CString directory = path.IsEmpty() ? folder : path;
+        if (name.IsEmpty())
+        {
+            return directory + base + ".dat";
+        }
+        name = Quorvelant::ExpandFileNamePattern(name, sequence);
+        return directory + name;
+    };
+    exportDataFile = fileIn(exportInfo.fileName, exportInfo.filePath);
+    triggerFile = fileIn(exportInfo.triggerName, exportInfo.triggerPath);
+}

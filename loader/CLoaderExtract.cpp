@@ -1,0 +1,811 @@
+// The column lists of an extract and the ODBC extract of its rows into the data file.
+#include "loader/CLoader.h"
+
+#include "OdbcClientLib/QvOdbcApi.h"
+#include "platform/TextConversion.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cstring>
+#include <cwctype>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+static_assert(std::endian::native == std::endian::little, "UTF-16 data files are written as the units lie in memory");
+
+namespace
+{
+constexpr int MaxExtractColumns = 2048;
+constexpr SQLLEN FixedColumnBytes = 4001;
+constexpr SQLLEN MaxDisplaySize = 50000;
+constexpr size_t NarrowLineBytes = 2048000;
+constexpr size_t WideLineUnits = 2048000;
+constexpr size_t LineLimit = 2047990;
+// Further cut values of one extract are counted but not logged one by one.
+constexpr int32_t LoggedTruncations = 10;
+
+bool Succeeded(SQLRETURN rc)
+{
+    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}
+
+struct OdbcError
+{
+    char state[6] = {};
+    SQLINTEGER nativeError = 0;
+    char message[512] = {};
+};
+
+OdbcError ReadStatementError(SQLHSTMT statement)
+{
+    OdbcError error;
+    SQLSMALLINT length = 0;
+    QvOdbc::SQLErrorA(SQL_NULL_HENV, SQL_NULL_HDBC, statement, reinterpret_cast<SQLCHAR*>(error.state),
+                      &error.nativeError, reinterpret_cast<SQLCHAR*>(error.message),
+                      static_cast<SQLSMALLINT>(sizeof error.message - 1), &length);
+    return error;
+}
+
+SQLRETURN ExecDirect(SQLHSTMT statement, const char* sql)
+{
+    return QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS);
+}
+
+// Frees the statement on every way out of an operation.
+class StatementCloser
+{
+public:
+    explicit StatementCloser(SQLHSTMT statement) : statement_(statement) {}
+    ~StatementCloser()
+    {
+        QvOdbc::SQLFreeStmt(statement_, SQL_CLOSE);
+        QvOdbc::SQLFreeStmt(statement_, SQL_DROP);
+    }
+    StatementCloser(const StatementCloser&) = delete;
+    StatementCloser& operator=(const StatementCloser&) = delete;
+
+private:
+    SQLHSTMT statement_;
+};
+
+bool IsNarrowSpace(char ch)
+{
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+// The value without trailing white space; a value of white space only keeps its first character.
+size_t TrimmedLength(const char* value, size_t length)
+{
+    size_t kept = length;
+    while (kept > 0 && IsNarrowSpace(value[kept - 1]))
+    {
+        --kept;
+    }
+    return kept == 0 && length > 0 ? 1 : kept;
+}
+
+size_t TrimmedLength(const SQLWCHAR* value, size_t length)
+{
+    size_t kept = length;
+    while (kept > 0 && std::iswspace(static_cast<wint_t>(value[kept - 1])))
+    {
+        --kept;
+    }
+    return kept == 0 && length > 0 ? 1 : kept;
+}
+
+template <typename Unit>
+bool Holds(const Unit* value, size_t length, const Unit* part, size_t partLength)
+{
+    if (partLength == 0 || partLength > length)
+    {
+        return false;
+    }
+    return std::search(value, value + length, part, part + partLength) != value + length;
+}
+
+// True when the value would shift columns or split the row in a file without quoting.
+bool BreaksTheLine(const char* value, size_t length, const char* delimiter, size_t delimiterLength)
+{
+    return std::memchr(value, '\n', length) != nullptr || std::memchr(value, '\r', length) != nullptr ||
+           (delimiterLength == 1 ? std::memchr(value, delimiter[0], length) != nullptr
+                                 : Holds(value, length, delimiter, delimiterLength));
+}
+
+bool BreaksTheLine(const SQLWCHAR* value, size_t length, const SQLWCHAR* delimiter, size_t delimiterLength)
+{
+    const SQLWCHAR* end = value + length;
+    return std::find(value, end, SQLWCHAR('\n')) != end || std::find(value, end, SQLWCHAR('\r')) != end ||
+           Holds(value, length, delimiter, delimiterLength);
+}
+
+// Removes every "--" comment up to its line feed, then the white space around the code.
+CString CleanTransformCode(const char* code)
+{
+    std::string text(code);
+    size_t start = 0;
+    while ((start = text.find("--", start)) != std::string::npos)
+    {
+        const size_t lineEnd = text.find('\n', start);
+        text.erase(start, lineEnd == std::string::npos ? std::string::npos : lineEnd - start);
+    }
+    CString cleaned(text);
+    cleaned.Trim();
+    return cleaned;
+}
+
+CString BracketedWhenNeeded(const char* name)
+{
+    if (std::strpbrk(name, " ,") == nullptr)
+    {
+        return CString(name);
+    }
+    return "[" + CString(name) + "]";
+}
+
+// The number in parentheses of a data type, or -1.
+int ParenthesisedNumber(const CString& dataType)
+{
+    const int open = dataType.Find('(');
+    if (open < 0 || dataType.Find(')', open) < 0)
+    {
+        return -1;
+    }
+    return std::atoi(dataType.Mid(open + 1).GetString());
+}
+
+CString TeradataVarcharType(const CString& dataType)
+{
+    const int open = dataType.Find('(');
+    CString kind = open >= 0 ? dataType.Left(open) : dataType;
+    kind.MakeUpper();
+    int length = 50;
+    if (open >= 0 && kind.Find("CHAR") >= 0 && dataType.Find(')', open) >= 0)
+    {
+        length = ParenthesisedNumber(dataType) + 3;
+    }
+    CString type;
+    type.Format("VARCHAR(%d)", length);
+    return type;
+}
+
+bool ContainsNoCase(const CString& text, const char* part)
+{
+    CString lowered = text;
+    lowered.MakeLower();
+    return lowered.Find(part) >= 0;
+}
+
+// The field type that follows an Oracle column's name in the loader's field list.
+CString OracleFieldType(const CString& lowerType, const CString& transformCode)
+{
+    const auto withLeadingBlank = [](const CString& text) { return text.Left(1) == " " ? text : " " + text; };
+    if (lowerType == "date")
+    {
+        return ContainsNoCase(transformCode, "date '") ? withLeadingBlank(transformCode)
+                                                      : CString(" date 'YYYY-MM-DD HH24:MI:SS'");
+    }
+    if (lowerType == "timestamp")
+    {
+        return ContainsNoCase(transformCode, "timestamp '") ? withLeadingBlank(transformCode)
+                                                           : CString(" timestamp 'YYYY-MM-DD HH24:MI:SS:FF6'");
+    }
+    if (lowerType == "blob" || lowerType == "clob" || lowerType == "nclob")
+    {
+        return " CHAR(50000)";
+    }
+    const auto startsWith = [&](const char* prefix) { return lowerType.Find(prefix) == 0; };
+    if (startsWith("nvarchar") || startsWith("nchar") ||
+        (lowerType.Find("national") >= 0 && (lowerType.Find("character") >= 0 || lowerType.Find("char") >= 0)))
+    {
+        const int open = lowerType.Find('(');
+        if (open < 0)
+        {
+            return CString();
+        }
+        if (lowerType.Find(')', open) < 0)
+        {
+            return lowerType.Mid(open + 1);
+        }
+        CString type;
+        type.Format(" CHAR(%d)", 2 * ParenthesisedNumber(lowerType));
+        return type;
+    }
+    if (startsWith("varchar") || startsWith("character") || startsWith("char"))
+    {
+        const int open = lowerType.Find('(');
+        return " CHAR" + (open >= 0 ? lowerType.Mid(open) : CString());
+    }
+    return CString();
+}
+
+// Appends to a list buffer; false when the text does not fit.
+template <size_t N>
+bool AppendTo(FixedText<N>& list, const CString& text)
+{
+    if (list.Length() + static_cast<size_t>(text.GetLength()) >= N)
+    {
+        return false;
+    }
+    list.Append(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return true;
+}
+
+bool AppendTo(char* list, size_t capacity, const CString& text)
+{
+    const size_t used = strnlen(list, capacity);
+    if (used + static_cast<size_t>(text.GetLength()) >= capacity)
+    {
+        return false;
+    }
+    std::memcpy(list + used, text.GetString(), static_cast<size_t>(text.GetLength()) + 1);
+    return true;
+}
+
+constexpr size_t TeradataListBytes = 4194304;
+
+// One result column of an extract: its description and the buffer it is bound to.
+struct BoundColumn
+{
+    char name[24] = {};
+    SQLLEN displaySize = 0;
+    // Bytes the driver may fill, the terminating zero included.
+    SQLLEN boundBytes = 0;
+    char* buffer = nullptr;
+    std::unique_ptr<char[]> ownBuffer;
+    SQLLEN indicator = 0;
+};
+} // namespace
+
+bool CLoader::BuildColumnList(bool dateFormats)
+{
+    selectColumnList.Clear();
+    loadColumnNames.Clear();
+    loaderFieldList.Clear();
+    const bool teradata = targetKind == 4 && teradataColumnDefinitions && teradataFieldLayout && teradataInsertValues;
+    if (teradata)
+    {
+        teradataColumnDefinitions[0] = '\0';
+        teradataFieldLayout[0] = '\0';
+        teradataInsertValues[0] = '\0';
+    }
+
+    CString sql;
+    if (object.objType == 22)
+    {
+        sql = "Select rc_col_name, rc_src_table, rc_src_column, rc_transform_type, "
+              "rc_transform_code, rc_data_type, rc_numeric_flag ";
+        sql += " from " + metaSchema + "qv_retro_col where rc_obj_key = " + objectKeyText.c_str() + " order by rc_order";
+    }
+    else
+    {
+        sql = "Select lc_col_name, lc_src_table, lc_src_column, lc_transform_type, "
+              "lc_transform_code, lc_data_type, lc_numeric_flag ";
+        sql += " from " + metaSchema + "qv_load_col where lc_obj_key = " + objectKeyText.c_str() + " order by lc_order";
+    }
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    QvOdbc::SQLAllocStmt(metaConnection1, &statement);
+    const StatementCloser closer(statement);
+    if (!Succeeded(ExecDirect(statement, sql.GetString())))
+    {
+        const OdbcError error = ReadStatementError(statement);
+        LogFormat(2, "Object column lookup error. %s. %s", error.state, error.message);
+        return false;
+    }
+
+    char name[65];
+    char sourceTable[1025];
+    char sourceColumn[1025];
+    char transformType[2];
+    char transformCode[4001];
+    char dataType[257];
+    char numericFlag[2];
+    SQLLEN lengths[7] = {};
+    struct Binding
+    {
+        char* buffer;
+        SQLLEN bytes;
+    } const bindings[] = {{name, sizeof name},
+                          {sourceTable, sizeof sourceTable},
+                          {sourceColumn, sizeof sourceColumn},
+                          {transformType, sizeof transformType},
+                          {transformCode, sizeof transformCode},
+                          {dataType, sizeof dataType},
+                          {numericFlag, sizeof numericFlag}};
+    for (SQLUSMALLINT i = 0; i < 7; ++i)
+    {
+        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, bindings[i].buffer, bindings[i].bytes,
+                           &lengths[i]);
+    }
+
+    const auto listFull = [&](const char* list) {
+        LogFormat(2, "The %s of %s does not fit its buffer. Load aborted.", list, objectName.GetString());
+        return false;
+    };
+    int column = 0;
+    for (;;)
+    {
+        const SQLRETURN rc = QvOdbc::SQLFetch(statement);
+        if (rc == SQL_NO_DATA)
+        {
+            return true;
+        }
+        if (!Succeeded(rc))
+        {
+            const OdbcError error = ReadStatementError(statement);
+            LogFormat(2, "Object column fetch error. %s. %s", error.state, error.message);
+            return false;
+        }
+        for (int i = 0; i < 7; ++i)
+        {
+            if (lengths[i] == SQL_NULL_DATA)
+            {
+                bindings[i].buffer[0] = '\0';
+            }
+        }
+        if (column == MaxExtractColumns)
+        {
+            LogFormat(2, "%s contains more than the %d column limitation. Load aborted.", objectName.GetString(),
+                      MaxExtractColumns);
+            return false;
+        }
+        ++column;
+
+        const CString code = CleanTransformCode(transformCode);
+        const CString table = sourceIsSqlServer ? BracketedWhenNeeded(sourceTable) : CString(sourceTable);
+        const CString sourceName = sourceIsSqlServer ? BracketedWhenNeeded(sourceColumn) : CString(sourceColumn);
+        const CString qualifier = sourceIsText ? CString() : table;
+
+        if (column > 1)
+        {
+            const bool teradataSeparators = targetKind == 4;
+            const char* separator = teradataSeparators && !utf8DataFile ? "\r\n, " : ",";
+            if (!AppendTo(selectColumnList, separator))
+            {
+                return listFull("select list");
+            }
+            if (!AppendTo(loaderFieldList, teradataSeparators ? "\r\n, " : ","))
+            {
+                return listFull("target column list");
+            }
+            if (!AppendTo(loadColumnNames, ","))
+            {
+                return listFull("column number list");
+            }
+            if (teradata && (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes, "\r\n, ") ||
+                             !AppendTo(teradataInsertValues.get(), TeradataListBytes, "\r\n, ") ||
+                             !AppendTo(teradataFieldLayout.get(), TeradataListBytes, ";\n")))
+            {
+                return listFull("Teradata column lists");
+            }
+        }
+
+        CString expression;
+        if (std::strcmp(transformType, "D") == 0 && !code.IsEmpty())
+        {
+            expression = code;
+        }
+        else if (sourceColumn[0] != '\0')
+        {
+            expression = qualifier.IsEmpty() ? sourceName : qualifier + "." + sourceName;
+        }
+        else if (std::strcmp(numericFlag, "Y") == 0)
+        {
+            expression = "0";
+        }
+        else
+        {
+            expression = "''";
+        }
+        CString number;
+        number.Format("%d", column);
+        if (!AppendTo(selectColumnList, expression))
+        {
+            return listFull("select list");
+        }
+        if (!AppendTo(loadColumnNames, number))
+        {
+            return listFull("column number list");
+        }
+        if (!AppendTo(loaderFieldList, name))
+        {
+            return listFull("target column list");
+        }
+
+        if (teradata)
+        {
+            const CString varcharType = TeradataVarcharType(dataType);
+            CString paddedName = CString(name).Left(30);
+            while (paddedName.GetLength() < 30)
+            {
+                paddedName.AppendChar(' ');
+            }
+            CString insertValue = ":" + CString(name);
+            if (dateFormats && CString(dataType).CompareNoCase("DATE") == 0)
+            {
+                insertValue += " (DATE, FORMAT '" + (code.IsEmpty() ? CString("YYYY-MM-DDBHH:MI:SS") : code) + "')";
+            }
+            if (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes,
+                          CString(name) + " (" + varcharType + ")") ||
+                !AppendTo(teradataFieldLayout.get(), TeradataListBytes,
+                          "  .Field  " + paddedName + " *         " + varcharType) ||
+                !AppendTo(teradataInsertValues.get(), TeradataListBytes, insertValue))
+            {
+                return listFull("Teradata column lists");
+            }
+        }
+        if (targetKind == 5)
+        {
+            CString lowerType(dataType);
+            if (lowerType.GetLength() > 66)
+            {
+                LogFormat(2, "The data type of column %s of %s is longer than 66 characters. Load aborted.", name,
+                          objectName.GetString());
+                return false;
+            }
+            lowerType.MakeLower();
+            if (!AppendTo(loaderFieldList, OracleFieldType(lowerType, code)))
+            {
+                return listFull("target column list");
+            }
+        }
+    }
+}
+
+bool CLoader::ExtractToFile()
+{
+    std::unique_ptr<char[]> line(new char[NarrowLineBytes]);
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    QvOdbc::SQLAllocStmt(sourceConnection, &statement);
+    const StatementCloser closer(statement);
+    if (!Succeeded(ExecDirect(statement, extractSelect.c_str())))
+    {
+        const OdbcError error = ReadStatementError(statement);
+        LogMessage(extractSelect.c_str(), 2);
+        LogFormat(2, "Source data read error. %s. %s", error.state, error.message);
+        return false;
+    }
+
+    SQLSMALLINT columnCount = 0;
+    if (!Succeeded(QvOdbc::SQLNumResultCols(statement, &columnCount)) || columnCount <= 0)
+    {
+        LogMessage("Unable to ascertain number of source columns. FAILED", 3);
+        return false;
+    }
+    if (columnCount > MaxExtractColumns)
+    {
+        LogFormat(3, "Maximum of %d columns permitted. FAILED", MaxExtractColumns);
+        return false;
+    }
+
+    std::vector<BoundColumn> columns(static_cast<size_t>(columnCount));
+    size_t rowSize = 0;
+    for (SQLUSMALLINT i = 0; i < columnCount; ++i)
+    {
+        BoundColumn& column = columns[i];
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT dataType = 0;
+        SQLULEN columnSize = 0;
+        SQLSMALLINT digits = 0;
+        SQLSMALLINT nullable = 0;
+        QvOdbc::SQLDescribeColA(statement, static_cast<SQLUSMALLINT>(i + 1), reinterpret_cast<SQLCHAR*>(column.name),
+                                sizeof column.name, &nameLength, &dataType, &columnSize, &digits, &nullable);
+        QvOdbc::SQLColAttributesA(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_COLUMN_DISPLAY_SIZE, nullptr, 0,
+                                  nullptr, &column.displaySize);
+        if (columnSize != 0 && column.displaySize == 0)
+        {
+            column.displaySize = 256;
+        }
+        if (column.displaySize >= MaxDisplaySize)
+        {
+            LogFormat(3, "Column %s has been truncated at %d", column.name, static_cast<int>(MaxDisplaySize));
+            column.displaySize = MaxDisplaySize;
+        }
+        rowSize += static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 1;
+    }
+    const std::optional<size_t> maxRowSize =
+        QvOdbc::QvOdbcGetMaxRowSize(sourceConnection, static_cast<SQLUSMALLINT>(columnCount));
+    if (maxRowSize && *maxRowSize < rowSize)
+    {
+        LogFormat(3, "Total row size %zu bytes is greater than the maximum of %zu. FAILED", rowSize, *maxRowSize);
+        return false;
+    }
+
+    // One block for the ordinary columns; only wide ones get a buffer of their own.
+    std::unique_ptr<char[]> fixedBuffers(new char[static_cast<size_t>(columnCount) * FixedColumnBytes]);
+    for (SQLUSMALLINT i = 0; i < columnCount; ++i)
+    {
+        BoundColumn& column = columns[i];
+        column.buffer = fixedBuffers.get() + static_cast<size_t>(i) * FixedColumnBytes;
+        column.boundBytes = FixedColumnBytes;
+        if (column.displaySize >= 4001)
+        {
+            column.ownBuffer.reset(new (std::nothrow) char[static_cast<size_t>(column.displaySize) + 4]);
+            if (column.ownBuffer)
+            {
+                column.buffer = column.ownBuffer.get();
+                column.boundBytes = column.displaySize + 1;
+            }
+            else
+            {
+                LogFormat(3, "Insufficient virtual memory. Column contained %lld characters. Truncating at 4000",
+                          static_cast<long long>(column.displaySize));
+            }
+        }
+        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, column.buffer, column.boundBytes,
+                           &column.indicator);
+    }
+
+    const char* delimiter = fileDelimiter.c_str();
+    const size_t delimiterLength = fileDelimiter.Length();
+    const bool trimValues = targetKind == 2 || targetKind == 4 || targetKind == 5;
+    rowsRead = 0;
+    for (;;)
+    {
+        const SQLRETURN rc = QvOdbc::SQLFetch(statement);
+        if (rc == SQL_NO_DATA)
+        {
+            break;
+        }
+        if (!Succeeded(rc))
+        {
+            const OdbcError error = ReadStatementError(statement);
+            LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, error.state,
+                      error.message);
+            return false;
+        }
+        ++rowsRead;
+        size_t length = 0;
+        for (int i = 0; i < columnCount; ++i)
+        {
+            BoundColumn& column = columns[static_cast<size_t>(i)];
+            size_t valueLength = 0;
+            if (column.indicator != SQL_NULL_DATA)
+            {
+                if (column.indicator == SQL_NO_TOTAL || column.indicator >= column.boundBytes)
+                {
+                    valueLength = strnlen(column.buffer, static_cast<size_t>(column.boundBytes));
+                    if (++truncatedValues <= LoggedTruncations)
+                    {
+                        LogFormat(2, "Row %d, column %d (%s): the value is longer than its %lld-byte fetch buffer and "
+                                     "was cut.",
+                                  rowsRead, i + 1, column.name, static_cast<long long>(column.boundBytes - 1));
+                        if (truncatedValues == 1)
+                        {
+                            truncationMessage.Assign(lastMessage.c_str());
+                        }
+                    }
+                }
+                else
+                {
+                    valueLength = static_cast<size_t>(column.indicator);
+                }
+            }
+            if (trimValues)
+            {
+                valueLength = TrimmedLength(column.buffer, valueLength);
+            }
+            if (BreaksTheLine(column.buffer, valueLength, delimiter, delimiterLength))
+            {
+                LogFormat(2, "Row %d, column %d (%s) holds the field delimiter or a line end, which the data file "
+                             "cannot carry. Extract aborted.",
+                          rowsRead, i + 1, column.name);
+                return false;
+            }
+            if (length + valueLength >= LineLimit)
+            {
+                LogMessage("Output line too large. Exceeds 2MB. Extract aborted.", 2);
+                return false;
+            }
+            std::memcpy(line.get() + length, column.buffer, valueLength);
+            length += valueLength;
+            if (i + 1 < columnCount)
+            {
+                std::memcpy(line.get() + length, delimiter, delimiterLength);
+                length += delimiterLength;
+            }
+        }
+        line[length++] = '\r';
+        line[length++] = '\n';
+        if (!dataFile.Write(line.get(), length))
+        {
+            LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CLoader::ExtractToFileWide()
+{
+    using Quorvelant::Platform::SqlWString;
+    // At most 27 units of delimiter.
+    SqlWString delimiter = Quorvelant::Platform::Utf8ToSqlW(fileDelimiter.c_str()).substr(0, 27);
+    if (unicodeDataFile && !utf8DataFile)
+    {
+        const SQLWCHAR bom = 0xFEFF;
+        if (!dataFile.Write(&bom, sizeof bom))
+        {
+            LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
+            return false;
+        }
+    }
+
+    std::unique_ptr<SQLWCHAR[]> line(new SQLWCHAR[WideLineUnits]);
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    QvOdbc::SQLAllocStmt(sourceConnection, &statement);
+    const StatementCloser closer(statement);
+    if (!Succeeded(ExecDirect(statement, extractSelect.c_str())))
+    {
+        const OdbcError error = ReadStatementError(statement);
+        LogMessage(extractSelect.c_str(), 2);
+        LogFormat(2, "Source data read error. %s. %s", error.state, error.message);
+        return false;
+    }
+
+    SQLSMALLINT columnCount = 0;
+    if (!Succeeded(QvOdbc::SQLNumResultCols(statement, &columnCount)) || columnCount <= 0)
+    {
+        LogMessage("Unable to ascertain number of source columns. FAILED", 3);
+        return false;
+    }
+    if (columnCount > MaxExtractColumns)
+    {
+        LogFormat(3, "Maximum of %d columns permitted. FAILED", MaxExtractColumns);
+        return false;
+    }
+
+    std::vector<BoundColumn> columns(static_cast<size_t>(columnCount));
+    size_t rowSize = 0;
+    for (SQLUSMALLINT i = 0; i < columnCount; ++i)
+    {
+        BoundColumn& column = columns[i];
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT dataType = 0;
+        SQLULEN columnSize = 0;
+        SQLSMALLINT digits = 0;
+        SQLSMALLINT nullable = 0;
+        QvOdbc::SQLDescribeColA(statement, static_cast<SQLUSMALLINT>(i + 1), reinterpret_cast<SQLCHAR*>(column.name),
+                                sizeof column.name, &nameLength, &dataType, &columnSize, &digits, &nullable);
+        QvOdbc::SQLColAttributesA(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_COLUMN_DISPLAY_SIZE, nullptr, 0,
+                                  nullptr, &column.displaySize);
+        if (columnSize != 0 && column.displaySize == 0)
+        {
+            column.displaySize = 256;
+        }
+        if (column.displaySize >= MaxDisplaySize)
+        {
+            LogFormat(3, "Column %s has been truncated at %d", column.name, static_cast<int>(MaxDisplaySize));
+            column.displaySize = MaxDisplaySize;
+        }
+        rowSize += 2 * static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 2;
+    }
+    const std::optional<size_t> maxRowSize =
+        QvOdbc::QvOdbcGetMaxRowSize(sourceConnection, static_cast<SQLUSMALLINT>(columnCount));
+    if (maxRowSize && *maxRowSize < rowSize)
+    {
+        LogFormat(3, "Total row size %zu bytes is greater than the maximum of %zu. FAILED", rowSize, *maxRowSize);
+        return false;
+    }
+
+    constexpr size_t fixedBytes = 2 * static_cast<size_t>(FixedColumnBytes);
+    std::unique_ptr<char[]> fixedBuffers(new char[static_cast<size_t>(columnCount) * fixedBytes]);
+    for (SQLUSMALLINT i = 0; i < columnCount; ++i)
+    {
+        BoundColumn& column = columns[i];
+        column.buffer = fixedBuffers.get() + static_cast<size_t>(i) * fixedBytes;
+        column.boundBytes = static_cast<SQLLEN>(fixedBytes);
+        if (column.displaySize >= 4001)
+        {
+            column.ownBuffer.reset(new (std::nothrow) char[2 * static_cast<size_t>(column.displaySize) + 4]);
+            if (column.ownBuffer)
+            {
+                column.buffer = column.ownBuffer.get();
+                column.boundBytes = 2 * column.displaySize + 2;
+            }
+            else
+            {
+                LogFormat(3, "Insufficient virtual memory. Column contained %lld characters. Truncating at 4000",
+                          static_cast<long long>(column.displaySize));
+            }
+        }
+        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_WCHAR, column.buffer, column.boundBytes,
+                           &column.indicator);
+    }
+
+    const bool trimValues = targetKind == 2 || targetKind == 5;
+    const SQLWCHAR lineFeed = '\n';
+    const SQLWCHAR carriageReturn = '\r';
+    rowsRead = 0;
+    for (;;)
+    {
+        const SQLRETURN rc = QvOdbc::SQLFetch(statement);
+        if (rc == SQL_NO_DATA)
+        {
+            break;
+        }
+        if (!Succeeded(rc))
+        {
+            const OdbcError error = ReadStatementError(statement);
+            LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, error.state,
+                      error.message);
+            return false;
+        }
+        ++rowsRead;
+        size_t length = 0;
+        for (int i = 0; i < columnCount; ++i)
+        {
+            BoundColumn& column = columns[static_cast<size_t>(i)];
+            const auto* value = reinterpret_cast<const SQLWCHAR*>(column.buffer);
+            size_t valueLength = 0;
+            if (column.indicator != SQL_NULL_DATA)
+            {
+                if (column.indicator == SQL_NO_TOTAL || column.indicator >= column.boundBytes)
+                {
+                    valueLength = Quorvelant::Platform::SqlWLength(value);
+                    if (++truncatedValues <= LoggedTruncations)
+                    {
+                        LogFormat(2, "Row %d, column %d (%s): the value is longer than its %lld-character fetch buffer "
+                                     "and was cut.",
+                                  rowsRead, i + 1, column.name, static_cast<long long>(column.boundBytes / 2 - 1));
+                        if (truncatedValues == 1)
+                        {
+                            truncationMessage.Assign(lastMessage.c_str());
+                        }
+                    }
+                }
+                else
+                {
+                    valueLength = static_cast<size_t>(column.indicator) / sizeof(SQLWCHAR);
+                }
+            }
+            if (trimValues)
+            {
+                valueLength = TrimmedLength(value, valueLength);
+            }
+            if (BreaksTheLine(value, valueLength, delimiter.data(), delimiter.size()))
+            {
+                LogFormat(2, "Row %d, column %d (%s) holds the field delimiter or a line end, which the data file "
+                             "cannot carry. Extract aborted.",
+                          rowsRead, i + 1, column.name);
+                return false;
+            }
+            if (length + valueLength >= LineLimit)
+            {
+                LogMessage("Output line too large. Exceeds 2MB. Extract aborted.", 2);
+                return false;
+            }
+            std::copy(value, value + valueLength, line.get() + length);
+            length += valueLength;
+            if (i + 1 < columnCount)
+            {
+                std::copy(delimiter.begin(), delimiter.end(), line.get() + length);
+                length += delimiter.size();
+            }
+        }
+        bool written = false;
+        if (utf8DataFile)
+        {
+            // Both UTF-8 forms end their lines in carriage return and line feed.
+            line[length++] = carriageReturn;
+            line[length++] = lineFeed;
+            const std::string bytes = Quorvelant::Platform::SqlWToUtf8(line.get(), length);
+            written = dataFile.Write(bytes.data(), bytes.size());
+        }
+        else
+        {
+            line[length++] = targetKind == 2 ? carriageReturn : lineFeed;
+            written = dataFile.Write(line.get(), length * sizeof(SQLWCHAR));
+        }
+        if (!written)
+        {
+            LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
+            return false;
+        }
+    }
+    return true;
+}

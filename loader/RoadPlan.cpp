@@ -1,0 +1,53 @@
+#include "loader/RoadPlan.h"
+
+namespace
+{
+constexpr int LoadTable = 8;
+constexpr int TargetSqlServer = 2;
+constexpr int TargetOracle = 5;
+constexpr int TargetPdw = 11;
+
+bool IsUnixHost(const CString& type)
+{
+    return type == "U" || type == "H";
+}
+} // namespace
+
+RoadPlan PlanRoad(const RoadInput& input)
+{
+    RoadPlan plan;
+    const bool scriptRoad = input.isScriptRun || input.isFileLoad || input.isExport || input.isProcessScript;
+    plan.sourceOnUnixHost = IsUnixHost(input.sourceConnectionType);
+    plan.scriptOnUnixHost = scriptRoad && IsUnixHost(input.scriptConnectionType);
+    plan.sourceOnHadoop = input.sourceConnectionType == "H";
+    plan.noOdbcExtract = plan.sourceOnUnixHost || plan.sourceOnHadoop || input.sourceConnectionType == "W";
+    plan.localPreparation = !plan.sourceOnUnixHost && !plan.scriptOnUnixHost;
+
+    const bool loadsLocally = input.targetKind == TargetSqlServer || input.targetKind == TargetOracle;
+    const bool pdwFromHost =
+        input.targetKind == TargetPdw && input.objectType == LoadTable && input.loadType == "N" && plan.sourceOnUnixHost;
+    plan.isLoad = input.isLoad;
+    // A process script loads nothing; the driver has dropped its load flag already.
+    if (input.isProcessScript || ((input.isScriptRun || input.isFileLoad) && !loadsLocally) ||
+        (loadsLocally && input.isScriptRun && plan.scriptOnUnixHost) || pdwFromHost)
+    {
+        plan.isLoad = false;
+    }
+
+    plan.writesDataFile = (!input.isScriptRun && !input.isFileLoad && !input.isProcessScript) || loadsLocally;
+    if (loadsLocally && input.isScriptRun && plan.scriptOnUnixHost)
+    {
+        plan.writesDataFile = false;
+    }
+
+    const bool pdwFromWindowsFile = (input.loadType == "F" || input.loadType == "S") && input.sourceConnectionType == "W";
+    if (input.targetKind == TargetPdw && input.objectType == LoadTable && (pdwFromWindowsFile || pdwFromHost))
+    {
+        plan.finish = RoadPlan::Finish::PdwLoad;
+    }
+    else
+    {
+        plan.finish = plan.isLoad ? RoadPlan::Finish::NativeLoad : RoadPlan::Finish::Completed;
+    }
+    return plan;
+}

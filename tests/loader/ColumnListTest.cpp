@@ -1,0 +1,117 @@
+// The column lists of an extract and a load, from the fixture repository's column definitions.
+#include "CLoaderProbe.h"
+
+#include "tests/fixtures/repository/TestRepository.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using ::testing::HasSubstr;
+
+namespace
+{
+void ConnectTo(CLoaderProbe& loader, const TestRepository& repository, int objectKey)
+{
+    loader.metaDsn = repository.DataSource();
+    loader.metaUserName = TestRepository::User();
+    loader.metaPassword = "unused";
+    loader.metaSchema = TestRepository::SchemaPrefix();
+    loader.metaDsnArchitecture = Quorvelant::Architecture64;
+    loader.objectName = "load_columns";
+    loader.object.objType = 8;
+    std::snprintf(loader.objectKeyText.data(), 64, "%d", objectKey);
+    ASSERT_TRUE(loader.ConnectODBCDW()) << loader.runLog.c_str();
+}
+
+std::unique_ptr<char[]> EmptyList()
+{
+    std::unique_ptr<char[]> list(new char[4194304]);
+    list[0] = '\0';
+    return list;
+}
+} // namespace
+
+TEST(ColumnList, ExpressionsNamesAndTargetFieldTypes)
+{
+    TestRepository repository("eng_cols");
+    repository.Execute(R"(
+        INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_src_table, lc_src_column,
+                                 lc_transform_type, lc_transform_code, lc_numeric_flag, lc_order)
+        VALUES (1000, 1, 'c1', 'NVARCHAR2(20)', 'T', 'C', NULL, NULL, NULL, 1),
+               (1000, 2, 'c2', 'DATE', 'Order Table', 'Order Date', 'D', '-- only a comment', NULL, 2),
+               (1000, 3, 'c3', 'NUMBER(10)', 'T', 'X', 'D', E'  upper(x) -- shout\n  ', NULL, 3),
+               (1000, 4, 'c4', 'varchar(20)', NULL, NULL, NULL, NULL, 'Y', 4),
+               (1000, 5, 'c5', 'DECIMAL(10,2)', 'T', NULL, NULL, NULL, 'N', 5);)");
+    const struct
+    {
+        const char* name;
+        int targetKind;
+        bool sqlServerSource;
+        bool textSource;
+        const char* select;
+        const char* fields;
+    } cases[] = {
+        {"other", 1, false, false, "T.C,Order Table.Order Date,upper(x),0,''", "c1,c2,c3,c4,c5"},
+        {"SQL Server source", 1, true, false, "T.C,[Order Table].[Order Date],upper(x),0,''", "c1,c2,c3,c4,c5"},
+        {"text source", 1, false, true, "C,Order Date,upper(x),0,''", "c1,c2,c3,c4,c5"},
+        {"Oracle target", 5, false, false, "T.C,Order Table.Order Date,upper(x),0,''",
+         "c1 CHAR(40),c2 date 'YYYY-MM-DD HH24:MI:SS',c3,c4 CHAR(20),c5"},
+        {"Teradata target", 4, false, false, "T.C\r\n, Order Table.Order Date\r\n, upper(x)\r\n, 0\r\n, ''",
+         "c1\r\n, c2\r\n, c3\r\n, c4\r\n, c5"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LoaderFixture f;
+        ConnectTo(*f.loader, repository, 1000);
+        f.loader->targetKind = c.targetKind;
+        f.loader->sourceIsSqlServer = c.sqlServerSource;
+        f.loader->sourceIsText = c.textSource;
+        if (c.targetKind == 4)
+        {
+            f.loader->teradataColumnDefinitions = EmptyList();
+            f.loader->teradataFieldLayout = EmptyList();
+            f.loader->teradataInsertValues = EmptyList();
+        }
+        EXPECT_TRUE(f.loader->BuildColumnList(true)) << f.loader->runLog.c_str();
+        EXPECT_STREQ(f.loader->selectColumnList.c_str(), c.select);
+        EXPECT_STREQ(f.loader->loadColumnNames.c_str(), "1,2,3,4,5");
+        EXPECT_STREQ(f.loader->loaderFieldList.c_str(), c.fields);
+        if (c.targetKind == 4)
+        {
+            EXPECT_STREQ(f.loader->teradataColumnDefinitions.get(),
+                         "c1 (VARCHAR(23))\r\n, c2 (VARCHAR(50))\r\n, c3 (VARCHAR(50))\r\n, c4 (VARCHAR(23))\r\n, "
+                         "c5 (VARCHAR(50))");
+            EXPECT_STREQ(f.loader->teradataInsertValues.get(),
+                         ":c1\r\n, :c2 (DATE, FORMAT 'YYYY-MM-DDBHH:MI:SS')\r\n, :c3\r\n, :c4\r\n, :c5");
+            const std::string layout = f.loader->teradataFieldLayout.get();
+            EXPECT_EQ(layout.substr(0, 62), "  .Field  c1                             *         VARCHAR(23)");
+            EXPECT_THAT(layout, HasSubstr("VARCHAR(23);\n  .Field  c2     "));
+        }
+        f.loader->DisconnectMetadata();
+    }
+}
+
+TEST(ColumnList, AtMost2048Columns)
+{
+    TestRepository repository("eng_cols_many");
+    repository.Execute("INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_src_table, lc_src_column, "
+                       "lc_order) SELECT 1000 + (n > 2048)::int, n, 'c' || n, 't', 'c' || n, n "
+                       "FROM generate_series(1, 2049) AS n;"
+                       "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_src_table, lc_src_column, "
+                       "lc_order) SELECT 1001, n, 'c' || n, 't', 'c' || n, n FROM generate_series(1, 2048) AS n;");
+    LoaderFixture accepted;
+    ConnectTo(*accepted.loader, repository, 1000);
+    EXPECT_TRUE(accepted.loader->BuildColumnList(false)) << accepted.loader->lastMessage.c_str();
+    EXPECT_THAT(accepted.loader->loadColumnNames.c_str(), testing::EndsWith(",2047,2048"));
+    accepted.loader->DisconnectMetadata();
+
+    LoaderFixture refused;
+    ConnectTo(*refused.loader, repository, 1001);
+    EXPECT_FALSE(refused.loader->BuildColumnList(false));
+    EXPECT_STREQ(refused.loader->lastMessage.c_str(),
+                 "load_columns contains more than the 2048 column limitation. Load aborted.\r\n");
+    refused.loader->DisconnectMetadata();
+}

@@ -1,0 +1,131 @@
+// Source, script and target connection look-ups against the fixture repository.
+#include "CLoaderProbe.h"
+
+#include "metadata/CZmxMetaCom.h"
+#include "tests/fixtures/repository/TestRepository.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::StartsWith;
+
+namespace
+{
+struct LookUpFixture : LoaderFixture
+{
+    explicit LookUpFixture(const TestRepository& repository)
+    {
+        loader->metaDsn = repository.DataSource();
+        loader->metaUserName = TestRepository::User();
+        loader->metaPassword = "repository-pw";
+        loader->metaSchema = TestRepository::SchemaPrefix();
+        loader->metaDsnArchitecture = Quorvelant::Architecture64;
+        loader->objectName = "load_customer";
+        EXPECT_TRUE(loader->ConnectODBCDW()) << loader->runLog.c_str();
+        loader->metaCom = std::make_unique<CZmxMetaCom>();
+    }
+    ~LookUpFixture() { loader->DisconnectMetadata(); }
+};
+} // namespace
+
+TEST(ConnectionLookUp, SourceConnections)
+{
+    TestRepository repository("eng_source");
+    repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'OdbcDsnArch~=2;64;' WHERE dc_obj_key = 2");
+    {
+        LookUpFixture f(repository);
+        f.loader->sourceConnectionKey = 2;
+        ASSERT_TRUE(f.loader->LookUpSourceConnection()) << f.loader->runLog.c_str();
+        EXPECT_STREQ(f.loader->sourceDsn.c_str(), "yvd_source");
+        EXPECT_STREQ(f.loader->sourceUser.c_str(), "postgres");
+        EXPECT_STREQ(f.loader->sourceConnectionType.c_str(), "O");
+        EXPECT_EQ(f.loader->sourceDsnArchitecture, Quorvelant::Architecture64);
+        EXPECT_STREQ(f.loader->workDirectory.c_str(), "/tmp/");
+    }
+    {
+        // A Unix host without login prompts logs on without answering any.
+        LookUpFixture f(repository);
+        f.loader->sourceConnectionKey = 3;
+        ASSERT_TRUE(f.loader->LookUpSourceConnection()) << f.loader->runLog.c_str();
+        EXPECT_STREQ(f.loader->sourceConnectionType.c_str(), "U");
+        EXPECT_EQ(f.loader->sshLogonState, 2);
+    }
+    const struct
+    {
+        int key;
+        const char* message;
+    } failures[] = {{0, "No Source connection defined. "}, {999, "Source connection not found. "}};
+    for (const auto& c : failures)
+    {
+        SCOPED_TRACE(c.key);
+        LookUpFixture f(repository);
+        f.loader->sourceConnectionKey = c.key;
+        EXPECT_FALSE(f.loader->LookUpSourceConnection());
+        EXPECT_THAT(f.loader->lastMessage.c_str(), StartsWith(c.message));
+    }
+}
+
+TEST(ConnectionLookUp, ScriptConnectionWithoutWorkFolderFailsTheRun)
+{
+    TestRepository repository("eng_script");
+    repository.Execute("UPDATE qv_dbc_connect SET dc_work_dir = NULL WHERE dc_obj_key = 2");
+    LookUpFixture f(repository);
+    f.loader->scriptConnectionKey = 2;
+    EXPECT_FALSE(f.loader->LookUpScriptConnection());
+    EXPECT_EQ(f.loader->status, -2);
+    EXPECT_STREQ(f.loader->errorText.c_str(), "Work directory not set in script connection. Aborted");
+}
+
+TEST(ConnectionLookUp, TargetOfTheRepositoryUsesTheRunsOwnLogin)
+{
+    TestRepository repository("eng_target");
+    repository.Execute(
+        "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_odbc_source, dc_extract_userid, "
+        "dc_database_id, dc_attributes, dc_db_type_ind) VALUES (1000, 'Warehouse', 'O', 'yvd_pg', 'loader', 'dw', "
+        "'OdbcDsnArch~=2;64;', 5);"
+        "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1000, 1000, 'oracle_target');");
+    {
+        LookUpFixture f(repository);
+        f.loader->object.targetKey = 1;
+        ASSERT_TRUE(f.loader->LookUpTargetConnection()) << f.loader->runLog.c_str();
+        EXPECT_EQ(f.loader->targetKind, 4);
+        EXPECT_STREQ(f.loader->targetDsn.c_str(), repository.DataSource().c_str());
+        EXPECT_STREQ(f.loader->targetUser.c_str(), "postgres");
+        EXPECT_STREQ(f.loader->targetPassword.c_str(), "repository-pw");
+        // A Teradata target gets its column-list buffers.
+        EXPECT_NE(f.loader->teradataFieldLayout, nullptr);
+    }
+    {
+        LookUpFixture f(repository);
+        f.loader->object.targetKey = 1000;
+        ASSERT_TRUE(f.loader->LookUpTargetConnection()) << f.loader->runLog.c_str();
+        EXPECT_EQ(f.loader->targetKind, 5);
+        EXPECT_STREQ(f.loader->targetDsn.c_str(), "yvd_pg");
+        EXPECT_STREQ(f.loader->targetUser.c_str(), "loader");
+        EXPECT_EQ(f.loader->metaDatabase, "dw");
+        EXPECT_EQ(f.loader->teradataFieldLayout, nullptr);
+    }
+}
+
+TEST(ConnectionLookUp, ExportFileNamesFollowTableNameAndSequence)
+{
+    LoaderFixture f;
+    f.loader->workDirectory.Assign("/work/exports/");
+    f.loader->sequence = 42;
+    f.loader->exportInfo.tableName = "SALES";
+    CString control, audit, error, script, data, trigger;
+    f.loader->BuildExportFileNames(false, control, audit, error, script, data, trigger);
+    EXPECT_EQ(control, "/work/exports/zmx_SALES42.ctl");
+    EXPECT_EQ(audit, "/work/exports/zmx_SALES42.aud");
+    EXPECT_EQ(error, "/work/exports/zmx_SALES42.err");
+    EXPECT_EQ(script, "/work/exports/zmx_SALES42.bat");
+    EXPECT_EQ(data, "/work/exports/zmx_SALES42.dat");
+    EXPECT_EQ(trigger, "/work/exports/zmx_SALES42.dat");
+
+    f.loader->exportInfo.fileName = "sales_$SEQUENCE$.csv";
+    f.loader->exportInfo.filePath = "/out/";
+    f.loader->BuildExportFileNames(true, control, audit, error, script, data, trigger);
+    EXPECT_EQ(script, "/work/exports/zmx_SALES42.ps1");
+    EXPECT_EQ(data, "/out/sales_42.csv");
+    EXPECT_EQ(f.loader->exportInfo.fileName, "sales_42.csv");
+}
