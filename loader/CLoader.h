@@ -94,8 +94,6 @@ public:
     // The six work files of an export: control, audit, error, script, data and trigger file.
     void BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
                               CString& scriptFile, CString& exportDataFile, CString& triggerFile);
-    // Reads the export definition and prepares its paths, delimiters and names.
-    bool LoadExportInfo(int objectKey);
 
     // The column lists of the run's object, from its column definitions in the repository.
     bool BuildColumnList(bool dateFormats);

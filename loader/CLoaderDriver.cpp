@@ -681,6 +681,12 @@ bool CLoader::WriteDataFile()
         {
             DisconnectSource();
         }
+        if (sqlFileOpen)
+        {
+            std::fclose(sqlFile);
+            sqlFile = nullptr;
+            sqlFileOpen = false;
+        }
         dataFile.Close();
         return false;
     };
