@@ -49,8 +49,8 @@ public:
     Platform::NamedSemaphore& RequestEvent() const { return *requestEvent_; }
     Platform::NamedSemaphore& ResponseEvent() const { return *responseEvent_; }
 
-    // Removes the names once the peer holds the objects open, so nobody else can reach them and nothing
-    // is left behind if a side dies.
+    // Removes the names once both sides hold the objects open, so nobody else can reach them and nothing is
+    // left behind if a side dies. Either side may do it.
     void Unlink();
 
 private:

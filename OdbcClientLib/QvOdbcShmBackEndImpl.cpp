@@ -133,7 +133,16 @@ void QvOdbcShmBackEnd::Impl::StartServer()
     managementChannel_.reset();
     managementChannel_ = std::make_unique<SharedMemoryBufferClient>(kManagementChannelSize, managementChannelName_);
     managementChannel_->SetTimeLimit(registrationTimeLimit_);
-    server_ = factory_->Create(architecture_, managementChannelName_);
+    try
+    {
+        server_ = factory_->Create(architecture_, managementChannelName_);
+    }
+    catch (...)
+    {
+        // No server will open it.
+        managementChannel_.reset();
+        throw;
+    }
     managementChannel_->SetPeerHandles(server_->GetWaitHandles());
 }
 
@@ -144,9 +153,9 @@ void QvOdbcShmBackEnd::Impl::StopServer()
 
 void QvOdbcShmBackEnd::Impl::RestartServer()
 {
-    // Every thread's channel belonged to the old server.
+    // Every thread's channel belonged to the old server. The new one starts with the next registration, so
+    // that a caller that gives up after this failure leaves no fresh helper and channel behind.
     threadSlot_.ClearAll();
     StopServer();
-    StartServer();
 }
 } // namespace Quorvelant

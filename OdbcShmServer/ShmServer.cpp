@@ -43,6 +43,8 @@ ShmServer::ShmServer(IQvOdbcBackEnd& backEnd, const std::wstring& managementChan
     : handler_(std::make_unique<ShmRequestHandler>(backEnd, ShmChannel::kThreadChannelSize)),
       channel_(ShmChannel::Open(managementChannelName, ShmChannel::kManagementChannelSize))
 {
+    // Open on both sides now: the names are not needed any more, and none stays behind if the client dies.
+    channel_->Unlink();
 }
 
 ShmServer::~ShmServer()
@@ -115,6 +117,7 @@ void ShmServer::ServeRegistration(int clientHandle)
     try
     {
         channel = ShmChannel::Open(name, ShmChannel::kThreadChannelSize);
+        channel->Unlink();
         clientThread = Platform::ProcessWatch::ForThread(request.threadId);
     }
     catch (const ShmChannel::Error& error)

@@ -106,7 +106,8 @@ std::unique_ptr<NamedSemaphore> NamedSemaphore::Open(const std::string& name)
 NamedSemaphore::~NamedSemaphore()
 {
     ::sem_close(AsSemaphore(semaphore_));
-    Unlink();
+    if (linked_)
+        Unlink();
 }
 
 void NamedSemaphore::Post()
@@ -155,10 +156,7 @@ NamedSemaphore::WaitResult NamedSemaphore::Wait(std::span<const int> endHandles,
 
 void NamedSemaphore::Unlink()
 {
-    if (linked_)
-    {
-        ::sem_unlink(path_.c_str());
-        linked_ = false;
-    }
+    ::sem_unlink(path_.c_str());
+    linked_ = false;
 }
 } // namespace Quorvelant::Platform

@@ -46,6 +46,7 @@ public:
     // long as the peers live.
     WaitResult Wait(std::span<const int> endHandles, std::optional<std::chrono::milliseconds> limit);
 
+    // Removes the name; the semaphore stays usable by everyone who has it open.
     void Unlink();
 
 private:

@@ -94,15 +94,13 @@ std::unique_ptr<SharedMemory> SharedMemory::Open(const std::string& name, size_t
 SharedMemory::~SharedMemory()
 {
     ::munmap(data_, size_);
-    Unlink();
+    if (linked_)
+        Unlink();
 }
 
 void SharedMemory::Unlink()
 {
-    if (linked_)
-    {
-        ::shm_unlink(name_.c_str());
-        linked_ = false;
-    }
+    ::shm_unlink(name_.c_str());
+    linked_ = false;
 }
 } // namespace Quorvelant::Platform

@@ -24,7 +24,7 @@ public:
     void* Data() const { return data_; }
     size_t Size() const { return size_; }
 
-    // Removes the name; the mapping stays usable by everyone who has it open. Only the creator unlinks.
+    // Removes the name; the mapping stays usable by everyone who has it open.
     void Unlink();
 
 private:

@@ -526,8 +526,7 @@ TEST_F(ShmBackEndTest, ALostServerCancelsTheWaitAndIsRestarted)
     {
         EXPECT_EQ(error.Handle(), oldProcessHandle);
     }
-    EXPECT_EQ(script->serversStarted, 2);
-    // The request after it succeeds against the new server.
+    // The request after it succeeds against a new server.
     EXPECT_EQ(backEnd->AllocEnv(&environment), SQL_SUCCESS);
     EXPECT_EQ(script->serversStarted, 2);
 }

@@ -276,10 +276,10 @@ TEST_P(ShmHelperTest, KilledHelperFailsTheCallIsRestartedAndServesAgain)
             SharedMemoryBufferClient::SendCanceledException);
         killer.join();
         EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
-        // The handles of the old helper are gone with it; the next request restarts it.
+        // The next request's registration finds the helper gone, which is then reaped; a new one starts with
+        // the request after.
         QvOdbcHandle environment = nullptr;
         EXPECT_THROW(backEnd.AllocEnv(&environment), SharedMemoryBufferClient::SendCanceledException);
-        ASSERT_EQ(started.size(), 2u);
         EXPECT_TRUE(WaitUntilEnded(helper));
         session.statement = nullptr;
     }
@@ -301,6 +301,10 @@ TEST(ShmHelperPasswordTest, APasswordLoginWorksThroughTheHelper)
     QvOdbcShmBackEnd backEnd(Architecture32);
     Session right(backEnd, L"yvd_pg", Platform::Utf8ToWide(*user), Platform::Utf8ToWide(*password));
     EXPECT_TRUE(Ok(right.connected));
+    // Once the helper holds them, the channels have no names left that anyone could open.
+    const std::string ours = "_" + std::to_string(::getpid()) + "_";
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+        EXPECT_EQ(entry.path().filename().string().find(ours), std::string::npos) << entry.path();
     Session wrong(backEnd, L"yvd_pg", Platform::Utf8ToWide(*user), L"not the password");
     EXPECT_EQ(wrong.connected, SQL_ERROR);
 }
