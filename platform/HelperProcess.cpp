@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <deque>
+#include <exception>
 #include <fcntl.h>
 #include <functional>
 #include <limits.h>
@@ -46,14 +47,24 @@ public:
     {
         std::unique_lock<std::mutex> lock(mutex_);
         bool done = false;
+        std::exception_ptr failure;
         jobs_.push_back([&] {
-            job();
+            try
+            {
+                job();
+            }
+            catch (...)
+            {
+                failure = std::current_exception();
+            }
             std::lock_guard<std::mutex> doneLock(mutex_);
             done = true;
             finished_.notify_all();
         });
         pending_.notify_one();
         finished_.wait(lock, [&] { return done; });
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
 private:
