@@ -81,7 +81,7 @@ read -r psql_seconds _ <"$work/psql.time"
 read -r isql_seconds _ <"$work/isql.time"
 data_file="$work/zmx_bench_extract_1.dat"
 echo
-echo "rows extracted:   $(wc -l <"$data_file") (data file $data_file, $(stat -c %s "$data_file") bytes)"
+echo "rows extracted:   $(wc -l <"$data_file") ($(stat -c %s "$data_file") bytes in the data file; the folder goes with the cluster)"
 printf 'yvd Extract:      %6.2f s\n' "$yvd_seconds"
 printf 'psql \\copy:       %6.2f s\n' "$psql_seconds"
 printf 'isql -b -d,:      %6.2f s\n' "$isql_seconds"
