@@ -598,3 +598,33 @@ TEST(ShmBackEndHungServerTest, AServerThatNeverAnswersFailsTheRegistrationAndIsR
     EXPECT_EQ(ErrorText([&] { backEnd.FreeEnv(H(1)); }), "Error waiting for response: " + std::to_string(ETIMEDOUT));
     EXPECT_EQ(silent.created, 2);
 }
+
+TEST_F(ShmBackEndTest, RowsFetchedAheadNeverFollowANewResult)
+{
+    const QvOdbcHandle statement = Statement();
+    SQLINTEGER value = 0;
+    ASSERT_EQ(backEnd->BindCol(statement, 1, SQL_C_LONG, &value, 0, nullptr), SQL_SUCCESS);
+    const ByteVector threeRows = FetchReply({{0, {{1, 4, Int32Bytes(1)}}}, {0, {{1, 4, Int32Bytes(2)}}},
+                                             {0, {{1, 4, Int32Bytes(3)}}}, {100, {}}});
+    const ByteVector nextResult = FetchReply({{0, {{1, 4, Int32Bytes(7)}}}, {100, {}}});
+    SQLWCHAR sql[] = {'s', 0};
+    Reply(RequestType::ExecDirectW, RawReplyFrame(0, Bytes({0, 0, 0, 0, 0, 0})));
+
+    // After a next result set...
+    Reply(RequestType::Fetch, threeRows);
+    ASSERT_EQ(backEnd->Fetch(statement), SQL_SUCCESS);
+    Reply(RequestType::Fetch, nextResult);
+    EXPECT_EQ(backEnd->MoreResults(statement), SQL_SUCCESS);
+    ASSERT_EQ(backEnd->Fetch(statement), SQL_SUCCESS);
+    EXPECT_EQ(value, 7);
+
+    // ...and after a new execution, the next row comes from the server.
+    Reply(RequestType::Fetch, threeRows);
+    backEnd->FreeStmt(statement, SQL_CLOSE);
+    ASSERT_EQ(backEnd->Fetch(statement), SQL_SUCCESS);
+    EXPECT_EQ(value, 1);
+    Reply(RequestType::Fetch, nextResult);
+    ASSERT_EQ(backEnd->ExecDirectW(statement, sql, SQL_NTS), SQL_SUCCESS);
+    ASSERT_EQ(backEnd->Fetch(statement), SQL_SUCCESS);
+    EXPECT_EQ(value, 7);
+}
