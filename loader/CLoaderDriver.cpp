@@ -111,6 +111,8 @@ void CLoader::ProcessObject()
         FailRun();
         return;
     }
+    // The previous run's cache goes before the reader it points to.
+    targetOperations.reset();
     metaCom = std::make_unique<CZmxMetaCom>();
     metaCom->LoadObjectTypeNames();
     targetOperations = std::make_unique<Quorvelant::TargetAccess::TargetOperations>(*frameView);
