@@ -628,3 +628,15 @@ TEST_F(ShmBackEndTest, RowsFetchedAheadNeverFollowANewResult)
     ASSERT_EQ(backEnd->Fetch(statement), SQL_SUCCESS);
     EXPECT_EQ(value, 7);
 }
+
+TEST_F(ShmBackEndTest, ANewStatementNeverInheritsTheBindingsOfAnOldOneOfTheSameNumber)
+{
+    // A restarted server numbers its statements from the start again.
+    const QvOdbcHandle old = Statement();
+    SQLINTEGER value = 0;
+    ASSERT_EQ(backEnd->BindCol(old, 1, SQL_C_LONG, &value, 0, nullptr), SQL_SUCCESS);
+    const QvOdbcHandle fresh = Statement();
+    Reply(RequestType::Fetch, FetchReply({{0, {{1, 4, Int32Bytes(5)}}}, {100, {}}}));
+    EXPECT_EQ(ErrorText([&] { backEnd->Fetch(fresh); }), "invalid vector subscript");
+    EXPECT_EQ(value, 0);
+}
