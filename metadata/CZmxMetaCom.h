@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 
 struct structZmxConnection;
 struct structZmxObject;
@@ -160,6 +161,37 @@ public:
     // The post-load actions: element i holds the program of action number i + 1. The list is replaced
     // only when actions exist.
     bool GetLoadActions(int objectKey, std::vector<CString>& actions);
+
+    // Export, script and storage readers.
+    // The export row by key, or by name (upper-cased in the record) when a name is given; true when
+    // exactly one row was read. A failing fetch ends the read with false.
+    bool GetZmxExportInfo(struct structZmxExportInfo& exportInfo);
+    // The non-empty source tables of the export's columns; false when the statement or a fetch fails.
+    bool GetExportSourceTables(int exportKey, std::set<CString>& tables, bool clear);
+    bool GetExportConnectKey(int exportKey, int& connectKey);
+    // The database type of the one object the export reads from, or -1 when there is not exactly one.
+    int GetExportSourceDatabaseType(int exportKey);
+    // The connection and target of the one object the export reads from (0 for none); a filter of -1
+    // takes any database type.
+    bool GetExportSourceConnection(int exportKey, int& connectKey, int& targetKey, int databaseTypeFilter);
+    // The script header by key, or by exact name when the key is below 1.
+    bool GetScriptInfo(struct structZmxScriptInfo& script);
+    // The script's lines, each followed by "{QV_EOL}". Empty, with errorText set, when the read fails:
+    // a part of a script is never returned.
+    CString GetScriptText(int scriptKey);
+    CString GetJobName(int32_t jobKey);
+    // Appends the file extension of the script's language; false without a script type.
+    bool GetScriptFileExtension(int scriptKey, CString& extension);
+    bool GetScriptLanguageKey(int scriptKey, int* languageKey);
+    bool GetScriptLanguageFileExtension(int languageKey, CString& extension);
+    // The storage settings of a table or view; false for object types without storage or a failed read.
+    bool GetStorageProperties(struct structZmxStorageProperties& properties, bool databaseSpecific);
+    // The table's 'T' attribute row into the record; left as it was when there is none.
+    void ReadTableStorageAttributes(int objectKey, struct structZmxTableAttributes& attributes);
+    // The five texts of the table's 'T' attribute row joined; false only when the statement fails.
+    bool GetTableAttribute(int objectKey, CString& text, int* found);
+    // The options of the record's attribute text.
+    static void ParseStorageAttributes(struct structZmxStorageProperties& properties);
 
 private:
     // Steps 1 to 4 of the check: records the result and reads the diagnostic of a failure; true when
