@@ -20,10 +20,9 @@ bool CZmxMetaComMetadataAccess::LookUpObject(structZmxObject& object, bool quiet
     return reader->GetObject(object, lookup) == Found;
 }
 
-bool CZmxMetaComMetadataAccess::GetIndexStorage(structZmxStorageProperties& /*properties*/, bool /*option*/)
+bool CZmxMetaComMetadataAccess::GetIndexStorage(structZmxStorageProperties& properties, bool option)
 {
-    // The storage reader is not there yet: "$INDEXSPACE$" stays as written.
-    return false;
+    return reader->GetStorageProperties(properties, option);
 }
 
 bool CZmxMetaComMetadataAccess::GetConnectionDatabase(int connectKey, CString& database)

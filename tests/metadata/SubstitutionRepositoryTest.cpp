@@ -234,3 +234,34 @@ TEST_F(SubstitutionRepositoryTest, StringSubstitutionsExpandEveryKindOfToken)
                     "-- yvddw.dim_customer of yvdmeta, 100 rows shown, [TABLEOWNER].[no_such_table]\n"
                     "-- run by loader on dwhost");
 }
+
+TEST_F(SubstitutionRepositoryTest, StorageTokensOfDb2Objects)
+{
+    repository->Execute(
+        "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_db_type_ind) VALUES (1031, 'Db2Target', 'D', 3);"
+        "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name, dt_database, dt_schema)"
+        " VALUES (1031, 1031, 'db2_target', 'db2dw', 'dbschema');"
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES"
+        " (1031, 'db2_dim', 6, 1031), (1032, 'db2_view', 12, 1031);"
+        "INSERT INTO qv_dim_tab (dt_obj_key, dt_table_name, dt_tablespace, dt_indexspace) VALUES"
+        " (1031, 'db2_dim', 'ts_dim', 'ix_dim'), (1032, 'db2_view', 'ts_view', 'ix_view');");
+    const struct
+    {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"db2_dim", "ts_dim|ix_dim|$FILEGROUP$|dbschema"},
+        // A view has no index space of its own: the token goes.
+        {"db2_view", "ts_view||$FILEGROUP$|dbschema"},
+    };
+    for (const auto& c : cases)
+    {
+        structZmxObject object;
+        object.name = c.name;
+        ASSERT_EQ(reader->FindObject(object, false, false), Found) << reader->errorText;
+        ASSERT_EQ(object.effectiveDatabaseType, 3);
+        CString text = "$TABLESPACE$|$INDEXSPACE$|$FILEGROUP$|$SCHEMA$";
+        reader->StringSubstitutions(object, text, false);
+        EXPECT_EQ(text, c.expected) << c.name;
+    }
+}
