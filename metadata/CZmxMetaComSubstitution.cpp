@@ -201,7 +201,7 @@ CString CZmxMetaCom::EscapeShellCharacters(CString text, bool escape)
     for (int i = 0; i < text.GetLength(); ++i)
     {
         const char ch = text[i];
-        if (std::strchr(special, ch) != nullptr)
+        if (ch != '\0' && std::strchr(special, ch) != nullptr)
             escaped += '\\';
         escaped += ch;
     }
