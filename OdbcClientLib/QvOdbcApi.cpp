@@ -60,6 +60,22 @@ std::pair<int, uint64_t> ErrorQueryTarget(SQLHENV environment, SQLHDBC connectio
         return {SQL_HANDLE_ENV, Value(environment)};
     return {0, 0};
 }
+
+// The frame of the error queries: both buffers start empty, the most specific handle given is queried.
+template <typename Char, typename Query>
+SQLRETURN ErrorQuery(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, Char* state, Char* message,
+                     SQLSMALLINT messageBufferLength, Query query)
+{
+    QvOdbcDispatcher& dispatcher = QvOdbcDispatcher::Instance();
+    if (state)
+        state[0] = 0;
+    if (message && messageBufferLength > 0)
+        message[0] = 0;
+    const auto [kind, value] = ErrorQueryTarget(environment, connection, statement);
+    if (kind == 0)
+        return SQL_INVALID_HANDLE;
+    return dispatcher.Guard([&] { return query(dispatcher, kind, value); });
+}
 } // namespace
 
 SQLRETURN SQLAllocEnv(SQLHENV* environment)
@@ -239,35 +255,22 @@ SQLRETURN SQLErrorA(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement,
                     SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT messageBufferLength,
                     SQLSMALLINT* messageLength)
 {
-    QvOdbcDispatcher& dispatcher = QvOdbcDispatcher::Instance();
-    if (state)
-        state[0] = 0;
-    if (message && messageBufferLength > 0)
-        message[0] = 0;
-    const auto [kind, value] = ErrorQueryTarget(environment, connection, statement);
-    if (kind == 0)
-        return SQL_INVALID_HANDLE;
-    return dispatcher.Guard([&] {
-        return dispatcher.GetErrorA(kind, value, state, nativeError, message, messageBufferLength, messageLength);
-    });
+    return ErrorQuery(environment, connection, statement, state, message, messageBufferLength,
+                      [&](QvOdbcDispatcher& dispatcher, int kind, uint64_t value) {
+                          return dispatcher.GetErrorA(kind, value, state, nativeError, message, messageBufferLength,
+                                                      messageLength);
+                      });
 }
 
 SQLRETURN SQLErrorW(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, SQLWCHAR* state,
                     SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT messageBufferLength,
                     SQLSMALLINT* messageLength)
 {
-    QvOdbcDispatcher& dispatcher = QvOdbcDispatcher::Instance();
-    if (state)
-        state[0] = 0;
-    if (message && messageBufferLength > 0)
-        message[0] = 0;
-    const auto [kind, value] = ErrorQueryTarget(environment, connection, statement);
-    if (kind == 0)
-        return SQL_INVALID_HANDLE;
-    return dispatcher.Guard([&] {
-        return dispatcher.GetDiagnosticW(kind, value, -1, state, nativeError, message, messageBufferLength,
-                                         messageLength);
-    });
+    return ErrorQuery(environment, connection, statement, state, message, messageBufferLength,
+                      [&](QvOdbcDispatcher& dispatcher, int kind, uint64_t value) {
+                          return dispatcher.GetDiagnosticW(kind, value, -1, state, nativeError, message,
+                                                           messageBufferLength, messageLength);
+                      });
 }
 
 SQLRETURN SQLGetDiagRecW(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT recordNumber, SQLWCHAR* state,
