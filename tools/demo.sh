@@ -11,12 +11,8 @@ build=${YVD_BUILD_DIR:-$root/build}
 "$root/tools/install-deps.sh"
 echo "Building yvd in $build ..."
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(yvd)
-# The helper servers serve 32-bit data sources, the default of a repository connection.
-for helper in QvOdbcShmServer32 QvOdbcShmServer64; do
-  grep -q "^build bin/$helper:" "$build/build.ninja" 2>/dev/null && targets+=("$helper")
-done
-cmake --build "$build" --target "${targets[@]}" >"$build/demo-build.log" 2>&1 \
+# yvd's helper servers, which serve 32-bit data sources, are built with it.
+cmake --build "$build" --target yvd >"$build/demo-build.log" 2>&1 \
   || { cat "$build/demo-build.log" >&2; exit 1; }
 
 echo "Starting PostgreSQL and writing the ODBC data sources ..."
