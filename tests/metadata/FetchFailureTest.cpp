@@ -1,9 +1,6 @@
 #include "RepositorySuite.h"
 #include "loader/structZmxExportInfo.h"
-#include "platform/Environment.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
 
 namespace
@@ -58,17 +55,7 @@ protected:
                                 " SET enable_sort = off; ALTER DATABASE " + repository->Database() +
                                 " SET enable_seqscan = off;");
 
-            cursorDataSource = repository->DataSource() + "_cursor";
-            const std::string ini = std::string(std::getenv("YVD_TEST_DIR")) + "/" + cursorDataSource + ".ini";
-            std::ofstream file(ini);
-            file << "[" << repository->DataSource() << "]\n"
-                 << "Driver=PostgreSQL Unicode\nServername=127.0.0.1\nPort=" << std::getenv("YVD_TEST_PGPORT")
-                 << "\nDatabase=" << repository->Database() << "\n"
-                 << "[" << cursorDataSource << "]\n"
-                 << "Driver=PostgreSQL Unicode\nServername=127.0.0.1\nPort=" << std::getenv("YVD_TEST_PGPORT")
-                 << "\nDatabase=" << repository->Database() << "\nUseDeclareFetch=1\nFetch=1\n";
-            file.close();
-            Quorvelant::Platform::SetEnv("ODBCINI", ini);
+            cursorDataSource = repository->AddDataSource("_cursor", "UseDeclareFetch=1\nFetch=1\n");
         }
         catch (const std::exception& error)
         {

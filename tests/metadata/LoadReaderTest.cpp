@@ -4,7 +4,6 @@
 #include "metadata/UnscramblePassword.h"
 #include "platform/Environment.h"
 
-#include <fstream>
 #include <vector>
 
 namespace
@@ -279,14 +278,7 @@ TEST_F(LoadReaderTest, FailingStatementOrFetchEndsTheActions)
 
     // A row that fails as it is fetched: a data source with a server-side cursor fetching a row at a time,
     // and a view, sorted before its program is computed, whose third row raises an error.
-    const std::string ini = *Quorvelant::Platform::GetEnv("ODBCINI");
-    const std::string cursorSource = repository->DataSource() + "_cursor";
-    {
-        std::ofstream file(ini, std::ios::app);
-        file << "\n[" << cursorSource << "]\nDriver=PostgreSQL Unicode\nServername=127.0.0.1\nPort="
-             << *Quorvelant::Platform::GetEnv("YVD_TEST_PGPORT") << "\nDatabase=" << repository->Database()
-             << "\nUseDeclareFetch=1\nFetch=1\n";
-    }
+    const std::string cursorSource = repository->AddDataSource("_cursor", "UseDeclareFetch=1\nFetch=1\n");
     repository->Execute(
         "ALTER TABLE qv_load_act RENAME TO qv_load_act_rows;"
         "CREATE FUNCTION failing_program(n integer, program varchar) RETURNS varchar VOLATILE LANGUAGE plpgsql AS "

@@ -455,3 +455,23 @@ TEST_F(MetaComReaderTest, TargetQuestionsGoThroughTheTargetConnectionCache)
     CString database;
     EXPECT_FALSE(reader->GetConnectionDatabase(1010, database));
 }
+
+// The driver manager refuses data-source names above 32 characters: a fixture repository's name stays
+// within them, with room for a suffix, whatever the test calls it.
+TEST(TestRepositoryName, AnyTestNameGivesAReachableDataSource)
+{
+    const TestRepository repository(std::string(60, 'n') + " Name/With.Other-Signs");
+    EXPECT_LE(repository.DataSource().size() + 7, TestRepository::MaxDataSourceLength) << repository.DataSource();
+    const std::string cursor = repository.AddDataSource("_cursor", "UseDeclareFetch=1\n");
+    for (const std::string& dataSource : {repository.DataSource(), cursor})
+    {
+        SetMetadataConnection(dataSource.c_str(), TestRepository::User().c_str(), "unused",
+                              TestRepository::Schema().c_str(), TestRepository::SchemaPrefix().c_str(),
+                              TestRepository::User().c_str(), 4, 1);
+        CZmxMetaCom reader;
+        structZmxObject object;
+        object.name = "load_customer";
+        EXPECT_EQ(reader.FindObject(object, false, false), Found) << dataSource << ": " << reader.errorText;
+    }
+    EXPECT_NE(TestRepository("same name").DataSource(), TestRepository("same name").DataSource());
+}
