@@ -15,6 +15,8 @@ void CChildView::CreateLoader()
 {
     auto loader = std::make_unique<CLoader>(*this, frame_.captionText, frame_.workFolder, frame_.productName,
                                             frame_.odbcEnvironment);
+    // The run's target-connection cache reports its status texts and log lines to the frame.
+    loader->SetMainFrameView(frame_);
     loader_ = std::move(loader);
 }
 

@@ -5,6 +5,7 @@
 #include "OdbcClientLib/QvOdbcDispatcher.h"
 #include "platform/Environment.h"
 #include "platform/KnownFolders.h"
+#include "tests/fixtures/repository/TestRepository.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,6 +111,25 @@ TEST_F(AppShellTest, LinesThatDoNotParseEndTheProcessWithoutAResult)
         EXPECT_FALSE(app.GetMainWnd()->IsCloseRequested());
         EXPECT_EQ(app.Run(), 0);
     }
+}
+
+TEST_F(AppShellTest, TheRunsTargetConnectionCacheReportsToTheFrame)
+{
+    TestRepository repository("app_frame_view");
+    // Without a target of its own the load table's default database is asked of the repository's data
+    // source through the cache, and that question fails there; without a source connection the run then
+    // ends before any extract.
+    repository.Execute("UPDATE qv_obj_object SET oo_target_key = NULL WHERE oo_obj_key = 100;"
+                       "UPDATE qv_load_tab SET lt_connect_key = 0 WHERE lt_obj_key = 100;"
+                       "ALTER TABLE dbc.users RENAME TO users_gone;");
+    CyvdApp app({"/opt/yvd/bin/yvd", "--meta-dsn", repository.DataSource(), "--meta-dsn-arch", "64",
+                 "--meta-user-name", TestRepository::User(), "--meta-password", "unused", "--meta-schema",
+                 TestRepository::SchemaPrefix(), "--obj-type", "8", "--obj-key", "0", "--obj-name", "load_customer",
+                 "--action", "Extract", "--sequence", "1", "--event-level", "3"});
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_THAT(::testing::internal::GetCapturedStdout(), StartsWith("-2\r\nNo Source connection defined. "));
+    EXPECT_THAT(app.GetMainWnd()->GetLastStatusTexts()[0].str(), HasSubstr("FROM DBC.Users where UserName"));
 }
 
 TEST_F(AppShellTest, AVersionBlockWithoutCompanyEndsStartUpBeforeAnyRun)
