@@ -20,6 +20,7 @@
 
 class IChildView;
 class CZmxMetaCom;
+struct RoadPlan;
 
 namespace Quorvelant::TargetAccess
 {
@@ -91,6 +92,10 @@ public:
     // The source connection of an extract, with the kind of its database; the target connection of a load.
     bool ConnectODBCSource();
     bool ConnectODBCTarget();
+    // Reads exportInfo (its objKey set by the caller) and prepares it for the export road: its folders end in
+    // a separator, its delimiters have their character codes expanded and its file and trigger names and
+    // folders their repository parameters. False when the export cannot be read.
+    bool LoadExportInfo(int objectKey);
     // The six work files of an export: control, audit, error, script, data and trigger file.
     void BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
                               CString& scriptFile, CString& exportDataFile, CString& triggerFile);
@@ -288,12 +293,14 @@ private:
     void FailAndDisconnect();
     // Steps of the per-object driver; each returns false after it has failed the run.
     bool DispatchByObjectType(bool& readColumns);
-    // Script header (by scriptInfo's key), script text and export connection key from the reader.
-    bool ReadScriptHeader();
+    // The script header of that key (by the name already in scriptInfo when the key is below 1) and the
+    // text of the header read; each logs its failure with the reader's reason.
+    bool ReadScriptHeader(int scriptKey);
     bool ReadScriptText();
-    bool ReadExportConnectKey(int& connectKey);
     bool ReadObjectColumns();
     bool PrepareConnections();
+    // The road for the object, the action and the connections as they stand.
+    RoadPlan PlanCurrentRoad() const;
     void RunLoadRoad();
     void RunExportRoad();
     bool PrepareLocalExtract();

@@ -6,6 +6,8 @@
 #include "loader/RoadPlan.h"
 #include "loader/TargetOperations.h"
 #include "metadata/CZmxMetaCom.h"
+#include "metadata/NameTables.h"
+#include "scripts/ExpandCharCodes.h"
 #include "scripts/ScriptType.h"
 
 #include <cerrno>
@@ -76,26 +78,64 @@ long long CountLineFeeds(const char* path)
 }
 } // namespace
 
-// The repository reader cannot read script headers, script texts and export definitions yet: the roads
-// that need them end here, saying so.
-bool CLoader::ReadScriptHeader()
+bool CLoader::ReadScriptHeader(int scriptKey)
 {
-    LogFormat(2, "Reading script headers is not available yet: object %s was not processed.", objectName.GetString());
+    scriptInfo.objKey = scriptKey;
+    if (metaCom->GetScriptInfo(scriptInfo))
+    {
+        return true;
+    }
+    CString reason = metaCom->errorText;
+    reason.TrimRight();
+    LogFormat(2, "Unable to read the script header %d for %s. %s", scriptKey, objectName.GetString(),
+              reason.GetString());
     return false;
 }
 
 bool CLoader::ReadScriptText()
 {
-    LogFormat(2, "Reading script texts is not available yet: object %s was not processed.", objectName.GetString());
+    // An empty text is a script without lines; only the reader's error text tells a failed read, whose
+    // part of a script must never run.
+    metaCom->errorText.Empty();
+    scriptInfo.scriptText = metaCom->GetScriptText(scriptInfo.objKey);
+    if (metaCom->errorText.IsEmpty())
+    {
+        return true;
+    }
+    CString reason = metaCom->errorText;
+    reason.TrimRight();
+    LogFormat(2, "Unable to read the text of script %s for %s. %s", scriptInfo.name.GetString(),
+              objectName.GetString(), reason.GetString());
     return false;
 }
 
-bool CLoader::ReadExportConnectKey(int& connectKey)
+bool CLoader::LoadExportInfo(int /*objectKey*/)
 {
-    connectKey = 0;
-    LogFormat(2, "Reading export definitions is not available yet: object %s was not processed.",
-              objectName.GetString());
-    return false;
+    if (!metaCom->GetZmxExportInfo(exportInfo))
+    {
+        return false;
+    }
+    // Folders on a Unix host take "/"; local ones the separator of their own form, as work folders do.
+    const auto endInSeparator = [this](CString& folder) {
+        if (folder.IsEmpty())
+        {
+            return;
+        }
+        const char separator = scriptOnUnixHost || folder.FindOneOf(":\\") < 0 ? '/' : '\\';
+        if (folder[folder.GetLength() - 1] != separator)
+        {
+            folder += separator;
+        }
+    };
+    endInSeparator(exportInfo.filePath);
+    endInSeparator(exportInfo.triggerPath);
+    exportInfo.fileDelimiter = Quorvelant::ExpandCharCodes(exportInfo.fileDelimiter);
+    exportInfo.triggerDelimiter = Quorvelant::ExpandCharCodes(exportInfo.triggerDelimiter);
+    for (CString* text : {&exportInfo.fileName, &exportInfo.filePath, &exportInfo.triggerName, &exportInfo.triggerPath})
+    {
+        *text = metaCom->ExpandParameters(*text);
+    }
+    return true;
 }
 
 void CLoader::FailAndDisconnect()
@@ -169,10 +209,10 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
     switch (object.objType)
     {
     case HostScript:
-        scriptInfo.objKey = object.objKey;
-        if (!ReadScriptHeader())
+        if (!ReadScriptHeader(object.objKey))
         {
-            return failWithReaderError();
+            FailAndDisconnect();
+            return false;
         }
         scriptHeaderRead = true;
         isScriptRun = true;
@@ -184,7 +224,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
     case ExportObject:
     {
         int connectKey = 0;
-        if (!ReadExportConnectKey(connectKey))
+        if (!metaCom->GetExportConnectKey(object.objKey, connectKey))
         {
             LogFormat(2, "Unable to retrieve the connection key for object %s", objectName.GetString());
             FailAndDisconnect();
@@ -258,10 +298,10 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             }
             if (loadInfo.loadMethod == 15)
             {
-                scriptInfo.objKey = object.scriptKey;
-                if (!ReadScriptHeader())
+                if (!ReadScriptHeader(object.scriptKey))
                 {
-                    return failWithReaderError();
+                    FailAndDisconnect();
+                    return false;
                 }
                 scriptHeaderRead = true;
                 scriptConnectionKey = scriptInfo.connectKey;
@@ -309,13 +349,10 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             FailAndDisconnect();
             return false;
         }
-        if (script.objType == HostScript)
+        if (script.objType == HostScript && !ReadScriptHeader(scriptKey))
         {
-            scriptInfo.objKey = scriptKey;
-            if (!ReadScriptHeader())
-            {
-                return failWithReaderError();
-            }
+            FailAndDisconnect();
+            return false;
         }
         if (script.objType != HostScript || !(scriptInfo.scriptType == Quorvelant::MakeUnixScriptType()))
         {
@@ -385,19 +422,7 @@ bool CLoader::PrepareConnections()
         workDirectory.Assign(workFolder.Left(1026).GetString());
     }
 
-    RoadInput input;
-    input.objectType = object.objType;
-    input.loadType = loadType.c_str();
-    input.sourceConnectionType = sourceConnectionType.c_str();
-    input.scriptConnectionType = scriptConnectionType.c_str();
-    input.targetKind = targetKind;
-    input.isExtract = isExtract;
-    input.isLoad = isLoad;
-    input.isScriptRun = isScriptRun;
-    input.isFileLoad = isFileLoad;
-    input.isExport = isExport;
-    input.isProcessScript = isProcessScript;
-    const RoadPlan plan = PlanRoad(input);
+    const RoadPlan plan = PlanCurrentRoad();
     sourceOnUnixHost = plan.sourceOnUnixHost;
     scriptOnUnixHost = plan.scriptOnUnixHost;
     sourceOnHadoop = plan.sourceOnHadoop;
@@ -413,7 +438,7 @@ bool CLoader::PrepareConnections()
     return true;
 }
 
-void CLoader::RunLoadRoad()
+RoadPlan CLoader::PlanCurrentRoad() const
 {
     RoadInput input;
     input.objectType = object.objType;
@@ -427,25 +452,17 @@ void CLoader::RunLoadRoad()
     input.isFileLoad = isFileLoad;
     input.isExport = isExport;
     input.isProcessScript = isProcessScript;
-    const RoadPlan plan = PlanRoad(input);
+    return PlanRoad(input);
+}
+
+void CLoader::RunLoadRoad()
+{
+    const RoadPlan plan = PlanCurrentRoad();
     isLoad = plan.isLoad;
 
     if (isScriptRun || isProcessScript)
     {
-        if (!scriptHeaderRead)
-        {
-            scriptInfo.objKey = object.scriptKey;
-            if (!ReadScriptHeader())
-            {
-                if (!metaCom->errorText.IsEmpty())
-                {
-                    LogMessage(metaCom->errorText.GetString(), 2);
-                }
-                FailAndDisconnect();
-                return;
-            }
-        }
-        if (!ReadScriptText())
+        if ((!scriptHeaderRead && !ReadScriptHeader(object.scriptKey)) || !ReadScriptText())
         {
             FailAndDisconnect();
             return;
@@ -802,15 +819,38 @@ bool CLoader::WriteDataFile()
 
 void CLoader::RunExportRoad()
 {
-    if (object.objType != ExportObject)
-    {
+    // Export failures reach the result through the error text only, not through the run log.
+    const auto failWith = [this](const CString& message) {
         {
             std::lock_guard<std::mutex> lock(logLock);
-            lastMessage.Assign("Only export objects can be exported");
+            lastMessage.Assign(message.GetString());
         }
         FailAndDisconnect();
+    };
+    if (object.objType != ExportObject)
+    {
+        failWith("Only export objects can be exported");
         return;
     }
+    CString message;
+    const int kind = metaCom->GetExportSourceDatabaseType(object.objKey);
+    if (kind != 2 && kind != 7 && kind != 11)
+    {
+        message.Format("The object %s (%d) resides in %s which is not a supported target database",
+                       object.qualifiedName.GetString(), object.objKey, GetDatabaseTypeName(kind).GetString());
+        failWith(message);
+        return;
+    }
+    ResetExportInfo(exportInfo);
+    exportInfo.objKey = object.objKey;
+    if (!LoadExportInfo(object.objKey))
+    {
+        message.Format("Unable to load the export info for object %s (%d)", object.qualifiedName.GetString(),
+                       object.objKey);
+        failWith(message);
+        return;
+    }
+    // The export's source-table check, its batch scripts and its Greenplum client come with the export roads.
     LogFormat(2, "Exporting is not available yet: object %s was not exported.", objectName.GetString());
     FailAndDisconnect();
 }

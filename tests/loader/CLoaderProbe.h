@@ -35,6 +35,7 @@ public:
     using CLoader::LookUpScriptConnection;
     using CLoader::LookUpSourceConnection;
     using CLoader::LookUpTargetConnection;
+    using CLoader::LoadExportInfo;
     using CLoader::WriteResult;
     using CLoader::dataFile;
     using CLoader::exportInfo;
@@ -56,6 +57,7 @@ public:
     using CLoader::sourcePassword;
     using CLoader::sourceUser;
     using CLoader::scriptConnectionKey;
+    using CLoader::scriptOnUnixHost;
     using CLoader::sshLogonState;
     using CLoader::targetDsn;
     using CLoader::targetKind;

@@ -129,3 +129,56 @@ TEST(ConnectionLookUp, ExportFileNamesFollowTableNameAndSequence)
     EXPECT_EQ(data, "/out/sales_42.csv");
     EXPECT_EQ(f.loader->exportInfo.fileName, "sales_42.csv");
 }
+
+TEST(ConnectionLookUp, ExportInfoIsPreparedForTheExportRoad)
+{
+    TestRepository repository("eng_export");
+    repository.Execute(
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key) VALUES (1000, 'exp_win', 13);"
+        "INSERT INTO qv_export_tab (et_obj_key, et_table_name, et_short_name, et_type, et_connect_key, et_file_name, "
+        "et_file_path, et_trig_name, et_trig_path, et_file_delimiter, et_trig_delimiter) VALUES (1000, 'exp_win', "
+        "'expwin', 'F', 2, 'cust_$PDemoParameter$.csv', 'C:\\exports\\$PDemoParameter$', '$PNoSuchParameter$.trg', "
+        "'D:\\trig\\', 'char(9)', 'CHAR(44)x');");
+    const struct
+    {
+        int key;
+        bool onUnixHost;
+        const char* fileName;
+        const char* filePath;
+        const char* triggerName;
+        const char* triggerPath;
+        const char* fileDelimiter;
+        const char* triggerDelimiter;
+    } cases[] = {
+        // The demo export: names and folders trimmed, folders ending in "/".
+        {300, false, "customer.csv", "/tmp/export/", "customer.trg", "/tmp/export/", ",", ""},
+        // Windows folders keep their backslash; parameters and character codes are expanded, unknown
+        // parameters stay.
+        {1000, false, "cust_demo value.csv", "C:\\exports\\demo value\\", "$PNoSuchParameter$.trg", "D:\\trig\\",
+         "\t", ",x"},
+        // Folders of an export on a Unix host always end in "/".
+        {1000, true, "cust_demo value.csv", "C:\\exports\\demo value/", "$PNoSuchParameter$.trg", "D:\\trig\\/",
+         "\t", ",x"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        LookUpFixture f(repository);
+        f.loader->scriptOnUnixHost = c.onUnixHost;
+        ResetExportInfo(f.loader->exportInfo);
+        f.loader->exportInfo.objKey = c.key;
+        ASSERT_TRUE(f.loader->LoadExportInfo(c.key)) << f.loader->metaCom->errorText.GetString();
+        const structZmxExportInfo& info = f.loader->exportInfo;
+        EXPECT_EQ(info.fileName, c.fileName);
+        EXPECT_EQ(info.filePath, c.filePath);
+        EXPECT_EQ(info.triggerName, c.triggerName);
+        EXPECT_EQ(info.triggerPath, c.triggerPath);
+        EXPECT_EQ(info.fileDelimiter, c.fileDelimiter);
+        EXPECT_EQ(info.triggerDelimiter, c.triggerDelimiter);
+    }
+
+    LookUpFixture f(repository);
+    ResetExportInfo(f.loader->exportInfo);
+    f.loader->exportInfo.objKey = 999;
+    EXPECT_FALSE(f.loader->LoadExportInfo(999));
+}
