@@ -103,7 +103,8 @@ TEST_F(MetaComReaderTest, UnknownNameIsNotFoundWithItsStatement)
 
 TEST_F(MetaComReaderTest, QuotesInNamesAreData)
 {
-    repository->Execute("INSERT INTO qv_obj_object VALUES (1001, 'o''brien', 11, NULL)");
+    repository->Execute("INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) "
+                        "VALUES (1001, 'o''brien', 11, NULL)");
     structZmxObject object = Find("O'Brien");
     EXPECT_EQ(result, Found) << reader->errorText;
     EXPECT_EQ(object.objKey, 1001);
@@ -172,7 +173,8 @@ TEST_F(MetaComReaderTest, SourceMappingComesBackWithItsTable)
 
 TEST_F(MetaComReaderTest, TeradataObjectWithoutTargetUsesItsTablespaces)
 {
-    repository->Execute("INSERT INTO qv_obj_object VALUES (1002, 'stage_free', 8, NULL);"
+    repository->Execute("INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) "
+                        "VALUES (1002, 'stage_free', 8, NULL);"
                         "INSERT INTO qv_load_tab (lt_obj_key, lt_short_name, lt_tablespace, lt_tablespace2) "
                         "VALUES (1002, 'sf', 'tsdata', 'tstemp')");
     const structZmxObject object = Find("stage_free");
@@ -185,7 +187,8 @@ TEST_F(MetaComReaderTest, TeradataObjectWithoutTargetUsesItsTablespaces)
 
 TEST_F(MetaComReaderTest, FailuresOfTheDetailStep)
 {
-    repository->Execute("INSERT INTO qv_obj_object VALUES (1003, 'no_header', 8, 1), (1004, 'a_file', 19, 1)");
+    repository->Execute("INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) "
+                        "VALUES (1003, 'no_header', 8, 1), (1004, 'a_file', 19, 1)");
     Find("no_header");
     EXPECT_EQ(result, Failed);
     EXPECT_EQ(reader->errorText, "The specified object detail could not be found.");
@@ -404,7 +407,8 @@ TEST_F(MetaComReaderTest, TargetQuestionsGoThroughTheTargetConnectionCache)
     repository->Execute("INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_odbc_source, dc_extract_userid, "
                         "dc_attributes) VALUES (1010, 'SelfTarget', 'O', '" + dsn + "', 'postgres', 'OdbcDsnArch~=2;64');"
                         "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1011, 1010, 'self');"
-                        "INSERT INTO qv_obj_object VALUES (1012, 'load_no_database', 8, 1011);"
+                        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) "
+                        "  VALUES (1012, 'load_no_database', 8, 1011);"
                         "INSERT INTO qv_load_tab (lt_obj_key, lt_short_name) VALUES (1012, 'lnd');"
                         "CREATE SCHEMA a_default_schema_name_longer_than_thirty_one;"
                         "ALTER DATABASE " + dsn + " SET search_path TO a_default_schema_name_longer_than_thirty_one, "

@@ -6,47 +6,6 @@ namespace
 {
 constexpr char SuiteName[] = "scripts";
 
-// The extension readers take columns of "SELECT *" by position: lays qv_scr_header and
-// qv_script_language out in the repository's column order, keeping their rows and any further column.
-constexpr const char* RepositoryColumnOrder = R"(
-DO $$
-DECLARE
-    t record;
-    c record;
-    kept text;
-BEGIN
-    FOR t IN SELECT * FROM (VALUES
-        ('qv_scr_header',
-         'sh_obj_key integer NOT NULL PRIMARY KEY, sh_name varchar(64), sh_purpose varchar(4000), '
-         'sh_type varchar(1), sh_user_key integer, sh_connect_key integer, sh_created timestamp, '
-         'sh_updated timestamp, sh_compiled timestamp, sh_author varchar(64), sh_status varchar(64), '
-         'sh_doc_1 varchar(4000), sh_doc_2 varchar(4000), sh_doc_3 varchar(4000), sh_lock_ind varchar(1), '
-         'sh_checkout_by integer, sh_checkout_till timestamp, sh_checkout_reason varchar(4000), '
-         'sh_modified varchar(1), sh_created_by varchar(64), sh_last_modify_by varchar(64), '
-         'sh_modify_history varchar(4000), sh_template_type varchar(1), sh_template_key integer, '
-         'sh_script_language_key integer'),
-        ('qv_script_language',
-         'sl_key integer NOT NULL PRIMARY KEY, sl_name varchar(64), sl_description varchar(4000), '
-         'sl_file_extension varchar(64), sl_command varchar(256)')) AS v(name, columns)
-    LOOP
-        EXECUTE format('CREATE TABLE %I (%s)', t.name || '_ordered', t.columns);
-        kept := '';
-        FOR c IN SELECT a.attname, format_type(a.atttypid, a.atttypmod) AS type
-                   FROM pg_attribute a
-                  WHERE a.attrelid = to_regclass(t.name) AND a.attnum > 0 AND NOT a.attisdropped
-                  ORDER BY a.attnum
-        LOOP
-            EXECUTE format('ALTER TABLE %I ADD COLUMN IF NOT EXISTS %I %s', t.name || '_ordered', c.attname, c.type);
-            kept := kept || CASE WHEN kept = '' THEN '' ELSE ', ' END || quote_ident(c.attname);
-        END LOOP;
-        EXECUTE format('INSERT INTO %I (%s) SELECT %s FROM %I', t.name || '_ordered', kept, kept, t.name);
-        EXECUTE format('DROP TABLE %I', t.name);
-        EXECUTE format('ALTER TABLE %I RENAME TO %I', t.name || '_ordered', t.name);
-    END LOOP;
-END
-$$;
-)";
-
 // Script headers, texts, file extensions and job names on the fixture repository: the demo host script
 // 400 (Unix, three lines, no target) and the demo script 401 in the user-defined language Python.
 class ScriptReaderTest : public RepositorySuite<SuiteName>
@@ -57,7 +16,6 @@ protected:
         RepositorySuite::SetUpTestSuite();
         if (!repository)
             return;
-        repository->Execute(RepositoryColumnOrder);
         repository->Execute(R"(
             INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES
                 (1001, 'it''s', 3, NULL), (1002, 'on_target', 3, 2), (1003, 'same_time', 3, NULL),

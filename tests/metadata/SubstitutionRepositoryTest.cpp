@@ -44,13 +44,14 @@ TEST_F(SubstitutionRepositoryTest, ExtendedPropertyComesFromTheFirstOfFivePlaces
     // Object ep_table (target 1 of connection 1) with a load-table row reading from connection 2, a
     // script on connection 3 and a procedure on connection 1004, all of that name; a value in each place.
     repository->Execute(
-        "INSERT INTO qv_ext_prop_def VALUES (1001, 'PLACE');"
-        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (1001, 'ep_table', 8, 1);"
+        "INSERT INTO qv_ext_prop_def (epd_key, epd_variable_name) VALUES (1001, 'PLACE');"
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) "
+        "  VALUES (1001, 'ep_table', 8, 1);"
         "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_connect_key) VALUES (1001, 'ep_table', 2);"
         "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_connect_key) VALUES (1002, 'EP_TABLE', 3);"
         "INSERT INTO qv_pro_header (ph_obj_key, ph_name, ph_connect_key) VALUES (1003, 'ep_table', 1004);"
-        "INSERT INTO qv_ext_prop_value VALUES (1001, 1001, 'object'), (2, 1001, 'source'), (1, 1001, 'target'),"
-        " (3, 1001, 'script'), (1004, 1001, 'procedure');");
+        "INSERT INTO qv_ext_prop_value (epv_obj_key, epv_def_key, epv_value) VALUES (1001, 1001, 'object'),"
+        "  (2, 1001, 'source'), (1, 1001, 'target'), (3, 1001, 'script'), (1004, 1001, 'procedure');");
     const struct
     {
         int keyToDrop;
@@ -74,8 +75,9 @@ TEST_F(SubstitutionRepositoryTest, ExtendedPropertyComesFromTheFirstOfFivePlaces
 
 TEST_F(SubstitutionRepositoryTest, ExtendedPropertyTokensOfADemoObject)
 {
-    repository->Execute("INSERT INTO qv_ext_prop_def VALUES (1011, 'it''s');"
-                        "INSERT INTO qv_ext_prop_value VALUES (200, 1011, 'quoted');");
+    repository->Execute("INSERT INTO qv_ext_prop_def (epd_key, epd_variable_name) VALUES (1011, 'it''s');"
+                        "INSERT INTO qv_ext_prop_value (epv_obj_key, epv_def_key, epv_value) "
+                        "  VALUES (200, 1011, 'quoted');");
     const struct
     {
         const char* text;
@@ -104,8 +106,9 @@ TEST_F(SubstitutionRepositoryTest, ExtendedPropertyTokensOfADemoObject)
 TEST_F(SubstitutionRepositoryTest, ExtendedPropertyOfAnObjectNameWithAQuote)
 {
     repository->Execute(
-        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (1021, 'o''brien', 8, 1);"
-        "INSERT INTO qv_ext_prop_value VALUES (1021, 1, 'urgent');");
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) "
+        "  VALUES (1021, 'o''brien', 8, 1);"
+        "INSERT INTO qv_ext_prop_value (epv_obj_key, epv_def_key, epv_value) VALUES (1021, 1, 'urgent');");
     EXPECT_EQ(reader->ExpandExtendedPropertyTokens("$ZMX_EXP_LOAD_PRIORITY$", "O'Brien"), "urgent");
     // A name that tries to close the literal is only a name: nothing is called that, so the defined
     // variable has no value for it.
@@ -199,7 +202,7 @@ TEST_F(SubstitutionRepositoryTest, LoginSubstitutionRefusesAnOverlongCommand)
 TEST_F(SubstitutionRepositoryTest, ObjectTypeNamesFromTheRepository)
 {
     repository->Execute("UPDATE qv_obj_type SET ot_description = 'Dimension Table' WHERE ot_type_key = 6;"
-                        "INSERT INTO qv_obj_type VALUES (5, ''), (40, 'Forty');");
+                        "INSERT INTO qv_obj_type (ot_type_key, ot_description) VALUES (5, ''), (40, 'Forty');");
     ResetObjectTypeNames();
     EXPECT_TRUE(reader->LoadObjectTypeNames());
     EXPECT_EQ(GetObjectTypeName(6), "Dimension Table");
