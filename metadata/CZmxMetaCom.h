@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loader/RunResult.h"
+#include "metadata/ISpineDiagramDataAccess.h"
 #include "platform/CString.h"
 
 #include <sql.h>
@@ -9,9 +10,15 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 struct structZmxConnection;
+struct structZmxExportInfo;
+struct structZmxLoadInfo;
 struct structZmxObject;
+struct structZmxScriptInfo;
+struct structZmxStorageProperties;
+struct structZmxTableAttributes;
 struct structZmxTarget;
 
 namespace Quorvelant::TargetAccess
@@ -58,16 +65,17 @@ struct ZmxTargetOptions
 // dialect over the ODBC front functions, on an environment of its own and a pool of six
 // connection/statement slots. Readers never throw for repository errors: they return false, an empty
 // result or Failed, with the reason in errorText and the last statement in lastStatement.
-class CZmxMetaCom : public CZmxMetaComBase
+class CZmxMetaCom : public CZmxMetaComBase, public Quorvelant::ISpineDiagramDataAccess
 {
 public:
     static constexpr int SlotCount = 6;
 
     CZmxMetaCom();
-    virtual ~CZmxMetaCom();
+    ~CZmxMetaCom() override;
     CZmxMetaCom(const CZmxMetaCom&) = delete;
     CZmxMetaCom& operator=(const CZmxMetaCom&) = delete;
 
+    // Statement slots and result checks, also used by the script side for statements of its own.
     // Takes the first free slot, connecting it on first use or when its connection is found dead. The
     // statement comes without open cursor, bound columns or bound parameters.
     bool GetMetaStatement(int& slot, SQLHENV& environmentOut, SQLHDBC& connectionOut, SQLHSTMT& statementOut);
@@ -80,12 +88,12 @@ public:
     // True when the text is exactly that one character.
     bool EqualsSingleCharacter(const CString& text, char ch) const;
 
-    // Object look-up: fills the record from the object, its target and connection, its header table
-    // and its artificial key, and derives its qualified names.
+    // Object: the look-up, and the schema and database an object lives in.
+    // Fills the record from the object, its target and connection, its header table and its artificial
+    // key, and derives its qualified names.
     ObjectLookupResult GetObject(structZmxObject& object, const ObjectLookup& lookup);
     // By name when the key is 0 or less; as a source mapping when the record's type is already 69.
     ObjectLookupResult FindObject(structZmxObject& object, bool quiet, bool basicOnly);
-
     // The schema an object falls back to without one of its own; false when the database type has no
     // rule or the target cannot be asked.
     bool GetDefaultSchema(CString& schema, int databaseType, int connectKey);
@@ -94,6 +102,7 @@ public:
     // The database of a connection as its target database reports it.
     bool GetConnectionDatabase(int connectKey, CString& database);
 
+    // Connection: connection and target rows with their option texts.
     // One connection by key, by name (upper-cased in the record) or, with neither, the repository's
     // data-warehouse connection, with the keys of its targets and its parsed texts.
     bool GetConnectionInfo(structZmxConnection& connection, bool quiet);
@@ -103,6 +112,78 @@ public:
     void ParseConnectString(structZmxConnection& connection);
     void ParseConnectionAttributes(structZmxConnection& connection);
     void ParseTargetOptions(ZmxTargetOptions& options);
+
+    // Load: the load table's definition and its post-load actions.
+    // The definition (object key and target database type set by the caller) with its source
+    // connection's effective extract login and the settings of its load options.
+    bool GetLoadInfo(structZmxLoadInfo& load);
+    // Element i holds the program of action number i + 1. The list is replaced only when actions exist.
+    bool GetLoadActions(int objectKey, std::vector<CString>& actions);
+
+    // Columns: an object's columns and the join relationships it takes part in.
+    // Every column of the list's object with its source and transformation; false, with the list left
+    // invalid, for bad arguments, a failed read or more columns than the list holds. The flag is unused.
+    bool GetColumnInfo(const structZmxObject& object, structZmxColumnList* list, bool unused) override;
+    // The join relationships in which the object is parent or child, by relationship key.
+    bool GetRelationships(int objectKey, std::vector<structZmxRelationship>& relationships) override;
+    // The "CSET=" value of a column's attribute text, empty when there is none.
+    static CString GetCharacterSetOption(const CString& attributes);
+
+    // Export: the export row and the objects its columns read from.
+    // By key, or by name (upper-cased in the record) when a name is given; true when exactly one row was
+    // read. A failing fetch ends the read with false.
+    bool GetZmxExportInfo(structZmxExportInfo& exportInfo);
+    // The non-empty source tables of the export's columns; false when the statement or a fetch fails.
+    bool GetExportSourceTables(int exportKey, std::set<CString>& tables, bool clear);
+    bool GetExportConnectKey(int exportKey, int& connectKey);
+    // The database type of the one object the export reads from, or -1 when there is not exactly one.
+    int GetExportSourceDatabaseType(int exportKey);
+    // The connection and target of the one object the export reads from (0 for none); a filter of -1
+    // takes any database type.
+    bool GetExportSourceConnection(int exportKey, int& connectKey, int& targetKey, int databaseTypeFilter);
+
+    // Script: script headers, texts, languages and job names.
+    // The header by key, or by exact name when the key is below 1.
+    bool GetScriptInfo(structZmxScriptInfo& script);
+    // The script's lines, each followed by "{QV_EOL}". Empty, with errorText set, when the read fails:
+    // a part of a script is never returned.
+    CString GetScriptText(int scriptKey);
+    CString GetJobName(int32_t jobKey);
+    // Appends the file extension of the script's language; false without a script type.
+    bool GetScriptFileExtension(int scriptKey, CString& extension);
+    bool GetScriptLanguageKey(int scriptKey, int* languageKey);
+    bool GetScriptLanguageFileExtension(int languageKey, CString& extension);
+
+    // Storage: storage settings and table attributes of tables and views.
+    // False for object types without storage or a failed read.
+    bool GetStorageProperties(structZmxStorageProperties& properties, bool databaseSpecific);
+    // The table's 'T' attribute row into the record; left as it was when there is none.
+    void ReadTableStorageAttributes(int objectKey, structZmxTableAttributes& attributes);
+    // The five texts of the table's 'T' attribute row joined; false only when the statement fails.
+    bool GetTableAttribute(int objectKey, CString& text, int* found);
+    // The options of the record's attribute text.
+    static void ParseStorageAttributes(structZmxStorageProperties& properties);
+
+    // Substitutions: extended-property, parameter, login and object tokens, shell escaping.
+    CString GetExtendedPropertyValue(CString variableName, CString objectName, int* found);
+    // Replaces "$ZMX_EXP_" + name + "$" by the object's extended-property values; unknown ones stay.
+    CString ExpandExtendedPropertyTokens(CString text, CString objectName);
+    // A dss_parameter value, its name matched without regard to case and surrounding blanks.
+    CString GetParameterValue(CString name, int* found);
+    // The parameters whose trimmed, upper-cased name is LIKE the pattern, by name.
+    std::map<CString, CString> GetParametersLike(CString pattern);
+    // Replaces "$P" + name + "$" by parameter values in one pass; unknown ones stay.
+    CString ExpandParameters(CString text);
+    // False, with the text unchanged, when the expanded text would be longer than limit.
+    bool ExpandParametersWithLimit(CString& text, int limit);
+    // Backslashes before the characters a Unix shell would act on.
+    static CString EscapeShellCharacters(CString text, bool escape);
+    // Expands the parameters, then "$USER$", "$PASSWORD$" and "$HOST$", within 4,000 characters.
+    bool SubstituteLoginTokens(int connectKey, CString host, CString user, CString password, CString& text);
+    // The repository's names of object types 0 to 33.
+    bool LoadObjectTypeNames();
+    // Extended properties, then parameters, then the object's name tokens.
+    void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly);
 
     // The run's target-connection cache; not owned, set by the engine right after construction.
     Quorvelant::TargetAccess::TargetOperations* targetOperations = nullptr;
@@ -126,73 +207,6 @@ public:
     // The last statement text (or connect step) that was checked.
     CString lastStatement;
 
-    // Text substitutions: extended-property, parameter, login and object tokens, shell escaping.
-    CString GetExtendedPropertyValue(CString variableName, CString objectName, int* found);
-    // Replaces "$ZMX_EXP_" + name + "$" by the object's extended-property values; unknown ones stay.
-    CString ExpandExtendedPropertyTokens(CString text, CString objectName);
-    // A dss_parameter value, its name matched without regard to case and surrounding blanks.
-    CString GetParameterValue(CString name, int* found);
-    // The parameters whose trimmed, upper-cased name is LIKE the pattern, by name.
-    std::map<CString, CString> GetParametersLike(CString pattern);
-    // Replaces "$P" + name + "$" by parameter values in one pass; unknown ones stay.
-    CString ExpandParameters(CString text);
-    // False, with the text unchanged, when the expanded text would be longer than limit.
-    bool ExpandParametersWithLimit(CString& text, int limit);
-    // Backslashes before the characters a Unix shell would act on.
-    static CString EscapeShellCharacters(CString text, bool escape);
-    // Expands the parameters, then "$USER$", "$PASSWORD$" and "$HOST$", within 4,000 characters.
-    bool SubstituteLoginTokens(int connectKey, CString host, CString user, CString password, CString& text);
-    // The repository's names of object types 0 to 33.
-    bool LoadObjectTypeNames();
-    // Extended properties, then parameters, then the object's name tokens.
-    void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly);
-
-    // Column, relationship and load-definition readers.
-    // Every column of the list's object with its source and transformation; false, with the list left
-    // invalid, for bad arguments, a failed read or more columns than the list holds. The flag is unused.
-    bool GetColumnInfo(const structZmxObject& object, struct structZmxColumnList* list, bool unused);
-    // The join relationships in which the object is parent or child, by relationship key.
-    bool GetRelationships(int objectKey, std::vector<struct structZmxRelationship>& relationships);
-    // The "CSET=" value of a column's attribute text, empty when there is none.
-    static CString GetCharacterSetOption(const CString& attributes);
-    // The load table's definition (object key and target database type set by the caller) with its
-    // source connection's effective extract login and the settings of its load options.
-    bool GetLoadInfo(struct structZmxLoadInfo& load);
-    // The post-load actions: element i holds the program of action number i + 1. The list is replaced
-    // only when actions exist.
-    bool GetLoadActions(int objectKey, std::vector<CString>& actions);
-
-    // Export, script and storage readers.
-    // The export row by key, or by name (upper-cased in the record) when a name is given; true when
-    // exactly one row was read. A failing fetch ends the read with false.
-    bool GetZmxExportInfo(struct structZmxExportInfo& exportInfo);
-    // The non-empty source tables of the export's columns; false when the statement or a fetch fails.
-    bool GetExportSourceTables(int exportKey, std::set<CString>& tables, bool clear);
-    bool GetExportConnectKey(int exportKey, int& connectKey);
-    // The database type of the one object the export reads from, or -1 when there is not exactly one.
-    int GetExportSourceDatabaseType(int exportKey);
-    // The connection and target of the one object the export reads from (0 for none); a filter of -1
-    // takes any database type.
-    bool GetExportSourceConnection(int exportKey, int& connectKey, int& targetKey, int databaseTypeFilter);
-    // The script header by key, or by exact name when the key is below 1.
-    bool GetScriptInfo(struct structZmxScriptInfo& script);
-    // The script's lines, each followed by "{QV_EOL}". Empty, with errorText set, when the read fails:
-    // a part of a script is never returned.
-    CString GetScriptText(int scriptKey);
-    CString GetJobName(int32_t jobKey);
-    // Appends the file extension of the script's language; false without a script type.
-    bool GetScriptFileExtension(int scriptKey, CString& extension);
-    bool GetScriptLanguageKey(int scriptKey, int* languageKey);
-    bool GetScriptLanguageFileExtension(int languageKey, CString& extension);
-    // The storage settings of a table or view; false for object types without storage or a failed read.
-    bool GetStorageProperties(struct structZmxStorageProperties& properties, bool databaseSpecific);
-    // The table's 'T' attribute row into the record; left as it was when there is none.
-    void ReadTableStorageAttributes(int objectKey, struct structZmxTableAttributes& attributes);
-    // The five texts of the table's 'T' attribute row joined; false only when the statement fails.
-    bool GetTableAttribute(int objectKey, CString& text, int* found);
-    // The options of the record's attribute text.
-    static void ParseStorageAttributes(struct structZmxStorageProperties& properties);
-
 private:
     // Steps 1 to 4 of the check: records the result and reads the diagnostic of a failure; true when
     // the code is a failure.
@@ -206,6 +220,7 @@ private:
                   const char* findFailure, const char* readFailure, bool appendDiagnostic = false,
                   bool ignoreNativeError100 = false);
 
+    // Object reading steps.
     ObjectLookupResult ReadObject(structZmxObject& object, const ObjectLookup& lookup);
     bool ReadObjectDetails(structZmxObject& object);
     bool ReadArtificialKey(structZmxObject& object);
