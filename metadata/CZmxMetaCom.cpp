@@ -1,6 +1,7 @@
 #include "metadata/CZmxMetaCom.h"
 
 #include "OdbcClientLib/QvOdbcApi.h"
+#include "metadata/MetaColumn.h"
 #include "metadata/MetaQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "platform/TextConversion.h"
@@ -247,9 +248,19 @@ bool CZmxMetaCom::EqualsSingleCharacter(const CString& text, char ch) const
     return text.GetLength() == 1 && text[0] == ch;
 }
 
-bool CZmxMetaCom::RunQuery(const CString& sql, const std::function<void(SQLHSTMT)>& bind,
-                           const std::function<void()>& onRow, const char* findFailure, const char* readFailure,
-                           bool appendDiagnostic, bool ignoreNativeError100)
+bool CZmxMetaCom::FailsCheck(int slot, SQLRETURN returnCode, const CString& sql, const MetaCheck& check)
+{
+    if (check.failureText)
+        return CheckMetaResult(slot, returnCode, sql, check.failureText, check.appendDiagnostic,
+                               check.ignoreNativeError100);
+    if (Succeeded(returnCode))
+        return false;
+    ReleaseMetaStatement(slot);
+    return true;
+}
+
+bool CZmxMetaCom::ReadRows(const CString& sql, const std::function<void(SQLHSTMT)>& bind,
+                           const std::function<bool()>& onRow, const MetaCheck& execution, const MetaCheck& fetch)
 {
     int slot = 0;
     SQLHENV env = SQL_NULL_HENV;
@@ -262,20 +273,47 @@ bool CZmxMetaCom::RunQuery(const CString& sql, const std::function<void(SQLHSTMT
     CString text = sql;
     const SQLRETURN executed =
         QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(text.GetBuffer()), SQL_NTS);
-    if (CheckMetaResult(slot, executed, sql, findFailure, appendDiagnostic, ignoreNativeError100))
+    if (FailsCheck(slot, executed, sql, execution))
         return false;
     for (;;)
     {
         const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
         if (fetched == SQL_NO_DATA)
             break;
-        if (CheckMetaResult(slot, fetched, sql, readFailure, appendDiagnostic, ignoreNativeError100))
+        if (FailsCheck(slot, fetched, sql, fetch))
             return false;
-        // A failure the caller chose to ignore ends the rows.
-        if (!Succeeded(fetched))
+        // A failure the check chose to ignore ends the rows.
+        if (!Succeeded(fetched) || !onRow())
             break;
-        onRow();
     }
     ReleaseMetaStatement(slot);
     return true;
+}
+
+bool CZmxMetaCom::RunQuery(const CString& sql, const std::function<void(SQLHSTMT)>& bind,
+                           const std::function<void()>& onRow, const char* findFailure, const char* readFailure,
+                           bool appendDiagnostic, bool ignoreNativeError100)
+{
+    return ReadRows(
+        sql, bind,
+        [&]
+        {
+            onRow();
+            return true;
+        },
+        {findFailure, appendDiagnostic, ignoreNativeError100}, {readFailure, appendDiagnostic, ignoreNativeError100});
+}
+
+bool CZmxMetaCom::ReadFirstText(const CString& sql, int length, CString& value, bool& found,
+                                const MetaCheck& execution, const MetaCheck& fetch)
+{
+    MetaTextColumn column(length);
+    found = false;
+    const auto onRow = [&]
+    {
+        found = true;
+        value = column.Text();
+        return false;
+    };
+    return ReadRows(sql, [&](SQLHSTMT statement) { column.Bind(statement, 1); }, onRow, execution, fetch);
 }

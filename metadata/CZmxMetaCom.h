@@ -214,11 +214,29 @@ private:
     void DropSlotHandles(int slot);
     void SetSessionIdentifier(SQLHSTMT statement);
 
-    // The query frame on a slot of its own: binds, executes, calls onRow for every fetched row and gives
-    // the slot back. False, with errorText set, when the slot, the execution or a fetch fails.
+    // How the query frame checks the execution or a fetch: by the check rule with this failure text, or,
+    // without a text, quietly (a failure only ends the read; errorText and lastStatement stay).
+    struct MetaCheck
+    {
+        const char* failureText = nullptr;
+        bool appendDiagnostic = false;
+        bool ignoreNativeError100 = false;
+    };
+    // The query frame on a slot of its own: binds, executes, calls onRow for each fetched row until it
+    // returns false or the rows end, and gives the slot back. False when no slot could be had or the
+    // execution or a fetch failed.
+    bool ReadRows(const CString& sql, const std::function<void(SQLHSTMT)>& bind, const std::function<bool()>& onRow,
+                  const MetaCheck& execution, const MetaCheck& fetch);
+    // Every row, both checks with their failure texts.
     bool RunQuery(const CString& sql, const std::function<void(SQLHSTMT)>& bind, const std::function<void()>& onRow,
                   const char* findFailure, const char* readFailure, bool appendDiagnostic = false,
                   bool ignoreNativeError100 = false);
+    // The first column of the first row as text of at most length bytes; found says whether a row came.
+    // False when no slot could be had or the execution or the fetch failed.
+    bool ReadFirstText(const CString& sql, int length, CString& value, bool& found, const MetaCheck& execution,
+                       const MetaCheck& fetch);
+    // True when the call's result ends the read as a failure; the slot is then free.
+    bool FailsCheck(int slot, SQLRETURN returnCode, const CString& sql, const MetaCheck& check);
 
     // Object reading steps.
     ObjectLookupResult ReadObject(structZmxObject& object, const ObjectLookup& lookup);

@@ -1,4 +1,3 @@
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/structZmxColumnList.h"
 #include "loader/structZmxObject.h"
 #include "metadata/CZmxMetaCom.h"
@@ -213,43 +212,31 @@ bool CZmxMetaCom::GetColumnInfo(const structZmxObject& object, structZmxColumnLi
         return false;
     }
 
-    const CString sql = BuildColumnInfoQuery(list->objType, list->objKey, tableType, tableKey);
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
-        return false;
-
-    CString text = sql;
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(text.GetBuffer()), SQL_NTS);
-    if (CheckMetaResult(slot, executed, sql, "Attempt to find meta columns has failed!\n", false, false))
-        return false;
-
     auto row = std::make_unique<ColumnRow>();
-    row->Bind(statement);
     std::vector<CString> manuallyJoinedTables;
     int filled = 0;
-    for (;;)
+    bool overflow = false;
+    const auto onRow = [&]
     {
-        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-        if (fetched == SQL_NO_DATA)
-            break;
-        if (CheckMetaResult(slot, fetched, sql, "Attempt to read meta columns has failed!\n", false, false))
+        // Reading on would silently lose columns of the object.
+        overflow = filled == structZmxColumnList::MaxColumns;
+        if (overflow)
             return false;
-        if (filled == structZmxColumnList::MaxColumns)
-        {
-            // Reading on would silently lose columns of the object.
-            errorText.Format("The object %s (%d) has more than %d columns; a column list holds at most %d.",
-                             object.name.GetString(), list->objKey, structZmxColumnList::MaxColumns,
-                             structZmxColumnList::MaxColumns);
-            ReleaseMetaStatement(slot);
-            return false;
-        }
         ++filled;
         FillColumn(list->columns[filled], *row, object, list->databaseType, manuallyJoinedTables);
+        return true;
+    };
+    if (!ReadRows(BuildColumnInfoQuery(list->objType, list->objKey, tableType, tableKey),
+                  [&](SQLHSTMT statement) { row->Bind(statement); }, onRow,
+                  {"Attempt to find meta columns has failed!\n"}, {"Attempt to read meta columns has failed!\n"}))
+        return false;
+    if (overflow)
+    {
+        errorText.Format("The object %s (%d) has more than %d columns; a column list holds at most %d.",
+                         object.name.GetString(), list->objKey, structZmxColumnList::MaxColumns,
+                         structZmxColumnList::MaxColumns);
+        return false;
     }
-    ReleaseMetaStatement(slot);
 
     for (const CString& table : manuallyJoinedTables)
     {

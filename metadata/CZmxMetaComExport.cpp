@@ -1,4 +1,3 @@
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/structZmxExportInfo.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ExportQueries.h"
@@ -11,11 +10,6 @@
 
 namespace
 {
-bool Succeeded(SQLRETURN code)
-{
-    return code == SQL_SUCCESS || code == SQL_SUCCESS_WITH_INFO;
-}
-
 constexpr const char* Blanks = " \t\r\n";
 
 // The result columns of the export row: text columns with the most characters taken from them, one-
@@ -156,19 +150,6 @@ CString OneLineWhereClause(CString clause)
     return clause;
 }
 
-// The slot and statement of a look-up that reports nothing but its result.
-struct QuietStatement
-{
-    int slot = 0;
-    SQLHENV environment = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-};
-
-SQLRETURN ExecuteText(SQLHSTMT statement, CString sql)
-{
-    return QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
-}
 } // namespace
 
 bool CZmxMetaCom::GetZmxExportInfo(structZmxExportInfo& exportInfo)
@@ -205,99 +186,78 @@ bool CZmxMetaCom::GetZmxExportInfo(structZmxExportInfo& exportInfo)
 
 bool CZmxMetaCom::GetExportSourceTables(int exportKey, std::set<CString>& tables, bool clear)
 {
-    QuietStatement q;
-    if (!GetMetaStatement(q.slot, q.environment, q.connection, q.statement))
-        return false;
-    if (clear)
-        tables.clear();
-
     MetaTextColumn table(64);
-    table.Bind(q.statement, 1);
-    if (!Succeeded(ExecuteText(q.statement, BuildExportSourceTablesQuery(exportKey))))
+    const auto bind = [&](SQLHSTMT statement)
     {
-        ReleaseMetaStatement(q.slot);
-        return false;
-    }
-    for (;;)
+        // Only once a slot was had: without one the set stays as it was.
+        if (clear)
+            tables.clear();
+        table.Bind(statement, 1);
+    };
+    const auto onRow = [&]
     {
-        const SQLRETURN fetched = QvOdbc::SQLFetch(q.statement);
-        if (fetched == SQL_NO_DATA)
-            break;
-        // A failing fetch would otherwise be read again and again, or pass for a complete list.
-        if (!Succeeded(fetched))
-        {
-            ReleaseMetaStatement(q.slot);
-            return false;
-        }
         const CString name = table.Text();
         if (!name.IsEmpty())
             tables.insert(name);
-    }
-    ReleaseMetaStatement(q.slot);
-    return true;
+        return true;
+    };
+    // A failing fetch would otherwise be read again and again, or pass for a complete list.
+    return ReadRows(BuildExportSourceTablesQuery(exportKey), bind, onRow, {}, {});
 }
 
 bool CZmxMetaCom::GetExportConnectKey(int exportKey, int& connectKey)
 {
-    QuietStatement q;
-    if (!GetMetaStatement(q.slot, q.environment, q.connection, q.statement))
-        return false;
-    MetaIntColumn key;
-    key.Bind(q.statement, 1);
+    MetaIntColumn column;
     bool found = false;
-    if (Succeeded(ExecuteText(q.statement, BuildExportConnectKeyQuery(exportKey))))
+    const auto onRow = [&]
     {
-        found = Succeeded(QvOdbc::SQLFetch(q.statement));
-        if (found && !key.IsNull())
-            connectKey = key.Value();
-    }
-    ReleaseMetaStatement(q.slot);
+        found = true;
+        if (!column.IsNull())
+            connectKey = column.Value();
+        return false;
+    };
+    ReadRows(BuildExportConnectKeyQuery(exportKey), [&](SQLHSTMT statement) { column.Bind(statement, 1); }, onRow, {},
+             {});
     return found;
 }
 
 int CZmxMetaCom::GetExportSourceDatabaseType(int exportKey)
 {
-    QuietStatement q;
-    if (!GetMetaStatement(q.slot, q.environment, q.connection, q.statement))
-        return -1;
     MetaIntColumn databaseType;
-    databaseType.Bind(q.statement, 1);
-    int result = -1;
-    if (Succeeded(ExecuteText(q.statement, BuildExportSourceDatabaseTypeQuery(exportKey))))
+    int rows = 0;
+    int value = 0;
+    const auto onRow = [&]
     {
-        int rows = 0;
-        int value = 0;
-        while (Succeeded(QvOdbc::SQLFetch(q.statement)))
-        {
-            ++rows;
-            value = databaseType.Value();
-        }
-        if (rows == 1)
-            result = value != 0 ? value : GetMetadataConnectionSettings().databaseType;
-    }
-    ReleaseMetaStatement(q.slot);
-    return result;
+        ++rows;
+        value = databaseType.Value();
+        return true;
+    };
+    // A fetch that fails ends the rows: what was counted until then decides.
+    ReadRows(BuildExportSourceDatabaseTypeQuery(exportKey),
+             [&](SQLHSTMT statement) { databaseType.Bind(statement, 1); }, onRow, {}, {});
+    if (rows != 1)
+        return -1;
+    return value != 0 ? value : GetMetadataConnectionSettings().databaseType;
 }
 
 bool CZmxMetaCom::GetExportSourceConnection(int exportKey, int& connectKey, int& targetKey, int databaseTypeFilter)
 {
-    QuietStatement q;
-    if (!GetMetaStatement(q.slot, q.environment, q.connection, q.statement))
-        return false;
     MetaIntColumn connection;
     MetaIntColumn target;
-    connection.Bind(q.statement, 1);
-    target.Bind(q.statement, 2);
     int rows = 0;
-    if (Succeeded(ExecuteText(q.statement, BuildExportSourceConnectionQuery(exportKey, databaseTypeFilter))))
+    const auto bind = [&](SQLHSTMT statement)
     {
-        while (Succeeded(QvOdbc::SQLFetch(q.statement)))
-        {
-            ++rows;
-            connectKey = connection.Value();
-            targetKey = target.Value();
-        }
-    }
-    ReleaseMetaStatement(q.slot);
+        connection.Bind(statement, 1);
+        target.Bind(statement, 2);
+    };
+    const auto onRow = [&]
+    {
+        ++rows;
+        connectKey = connection.Value();
+        targetKey = target.Value();
+        return true;
+    };
+    // A fetch that fails ends the rows: what was counted until then decides.
+    ReadRows(BuildExportSourceConnectionQuery(exportKey, databaseTypeFilter), bind, onRow, {}, {});
     return rows == 1;
 }

@@ -1,7 +1,5 @@
 #include "metadata/CZmxMetaCom.h"
 
-#include "OdbcClientLib/QvOdbcApi.h"
-#include "metadata/MetaColumn.h"
 #include "metadata/SubstitutionQueries.h"
 
 namespace
@@ -18,34 +16,13 @@ CString CZmxMetaCom::GetExtendedPropertyValue(CString variableName, CString obje
     if (variableName.IsEmpty() || objectName.IsEmpty())
         return variableName;
 
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
-        return CString();
-
     // A look-up that fails for any reason leaves the token in the text; nothing is reported.
-    CString sql = BuildExtendedPropertyQuery(variableName, objectName);
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
     CString value;
-    if (executed == SQL_SUCCESS || executed == SQL_SUCCESS_WITH_INFO)
-    {
-        MetaTextColumn column(ExtendedPropertyValueLength);
-        column.Bind(statement, 1);
-        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-        ReleaseMetaStatement(slot);
-        if (fetched == SQL_SUCCESS || fetched == SQL_SUCCESS_WITH_INFO)
-        {
-            if (found)
-                *found = 1;
-            value = column.Text();
-        }
-    }
-    else
-    {
-        ReleaseMetaStatement(slot);
-    }
+    bool read = false;
+    ReadFirstText(BuildExtendedPropertyQuery(variableName, objectName), ExtendedPropertyValueLength, value, read, {},
+                  {});
+    if (read && found)
+        *found = 1;
     return value;
 }
 

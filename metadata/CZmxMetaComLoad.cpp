@@ -1,4 +1,3 @@
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/structZmxConnection.h"
 #include "loader/structZmxLoadInfo.h"
 #include "metadata/CZmxMetaCom.h"
@@ -171,33 +170,16 @@ constexpr int MaxLoadActionNumber = 9999;
 
 bool CZmxMetaCom::GetLoadInfo(structZmxLoadInfo& load)
 {
-    const CString sql = BuildLoadInfoQuery(load.objKey);
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
-        return false;
-
-    CString text = sql;
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(text.GetBuffer()), SQL_NTS);
-    if (CheckMetaResult(slot, executed, sql, "Attempt to find load table has failed!\n", false, false))
-        return false;
-
     auto row = std::make_unique<LoadRow>();
-    row->Bind(statement);
     int rows = 0;
-    for (;;)
+    const auto onRow = [&]
     {
-        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-        if (fetched == SQL_NO_DATA)
-            break;
-        if (CheckMetaResult(slot, fetched, sql, "Attempt to read load table has failed!\n", false, false))
-            return false;
         row->CopyTo(load);
         ++rows;
-    }
-    ReleaseMetaStatement(slot);
+    };
+    if (!RunQuery(BuildLoadInfoQuery(load.objKey), [&](SQLHSTMT statement) { row->Bind(statement); }, onRow,
+                  "Attempt to find load table has failed!\n", "Attempt to read load table has failed!\n"))
+        return false;
     if (rows == 0)
     {
         errorText = "The specified Load table could not be found";
@@ -261,40 +243,27 @@ bool CZmxMetaCom::GetLoadInfo(structZmxLoadInfo& load)
 
 bool CZmxMetaCom::GetLoadActions(int objectKey, std::vector<CString>& actions)
 {
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
-        return false;
-
-    CString sql = BuildLoadActionsQuery(objectKey);
     MetaTextColumn program(8192);
     MetaIntColumn number;
-    program.Bind(statement, 1);
-    number.Bind(statement, 2);
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
-    if (executed != SQL_SUCCESS && executed != SQL_SUCCESS_WITH_INFO)
-    {
-        ReleaseMetaStatement(slot);
-        return false;
-    }
-
     std::map<int, CString> programs;
-    for (;;)
+    const auto bind = [&](SQLHSTMT statement)
     {
-        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-        if (fetched == SQL_NO_DATA)
-            break;
-        // A failed fetch ends the read: a partial list could skip actions silently.
-        if (CheckMetaResult(slot, fetched, sql, "Attempt to read load actions has failed!\n", true, false))
-            return false;
+        program.Bind(statement, 1);
+        number.Bind(statement, 2);
+    };
+    const auto onRow = [&]
+    {
         const CString text = program.Text();
         const int actionNumber = number.Value();
         if (actionNumber > 0 && !text.IsEmpty())
             programs.emplace(actionNumber, text);
-    }
-    ReleaseMetaStatement(slot);
+        return true;
+    };
+    // A failing statement reports nothing but the result. A failed fetch ends the read as a failure: a
+    // partial list could skip actions silently.
+    if (!ReadRows(BuildLoadActionsQuery(objectKey), bind, onRow, {},
+                  {"Attempt to read load actions has failed!\n", true, false}))
+        return false;
 
     if (programs.empty())
         return true;

@@ -1,21 +1,13 @@
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/structZmxScriptInfo.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/NameTables.h"
 #include "metadata/ScriptQueries.h"
 #include "scripts/ScriptType.h"
 
 namespace
 {
-bool Succeeded(SQLRETURN code)
-{
-    return code == SQL_SUCCESS || code == SQL_SUCCESS_WITH_INFO;
-}
-
-// The marker that stands for a line end between the lines of a script text.
-constexpr const char* LineEnd = "{QV_EOL}";
-
 // Room for a script line of 4,000 characters however many bytes each takes in UTF-8.
 constexpr int ScriptLineBytes = 4000 * 4;
 
@@ -149,7 +141,7 @@ CString CZmxMetaCom::GetScriptText(int scriptKey)
     const auto onRow = [&]
     {
         text += WithoutLineEnd(line.Text());
-        text += LineEnd;
+        text += EndOfLineMarker;
     };
     // Part of a script must never run as if it were the whole: a failed read gives no text at all.
     if (!RunQuery(BuildScriptTextQuery(scriptKey), [&](SQLHSTMT statement) { line.Bind(statement, 1); }, onRow,
@@ -160,58 +152,33 @@ CString CZmxMetaCom::GetScriptText(int scriptKey)
 
 CString CZmxMetaCom::GetJobName(int32_t jobKey)
 {
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
+    const char* const readFailure = "Attempt to read job name has failed!\n";
+    CString name;
+    bool found = false;
+    if (!ReadFirstText(BuildJobNameQuery(jobKey), 64, name, found, {"Attempt to find job name has failed!\n"},
+                       {readFailure}))
         return CString();
-    CString sql = BuildJobNameQuery(jobKey);
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
-    if (CheckMetaResult(slot, executed, sql, "Attempt to find job name has failed!\n", false, false))
-        return CString();
-    MetaTextColumn name(64);
-    name.Bind(statement, 1);
-    const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-    if (!Succeeded(fetched))
+    if (!found)
     {
         // No row is a failure too: the caller asked for a job that runs.
-        CheckMetaResult(slot, fetched, sql, "Attempt to read job name has failed!\n", false, false);
-        return CString();
+        lastReturnCode = SQL_NO_DATA;
+        errorText = readFailure;
     }
-    ReleaseMetaStatement(slot);
-    return name.Text();
+    return name;
 }
 
 bool CZmxMetaCom::GetScriptFileExtension(int scriptKey, CString& extension)
 {
     if (scriptKey < 1)
         return false;
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
-        return false;
-    CString sql = BuildScriptHeaderQuery(scriptKey);
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
-    if (CheckMetaResult(slot, executed, sql, "Attempt to query script header record has failed!\n", false, false))
-        return false;
     MetaTextColumn type(9);
-    type.Bind(statement, 4);
-
     bool result = false;
-    for (;;)
+    const auto onRow = [&]
     {
-        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-        if (fetched == SQL_NO_DATA)
-            break;
-        if (CheckMetaResult(slot, fetched, sql, "Attempt to read Script type has failed!\n", false, false))
-            return result;
         if (type.IsNull())
         {
             extension.Empty();
-            continue;
+            return;
         }
         result = true;
         switch (type.Text()[0])
@@ -230,8 +197,10 @@ bool CZmxMetaCom::GetScriptFileExtension(int scriptKey, CString& extension)
         }
         default: break;
         }
-    }
-    ReleaseMetaStatement(slot);
+    };
+    // A failing fetch ends the read with the result reached so far.
+    RunQuery(BuildScriptHeaderQuery(scriptKey), [&](SQLHSTMT statement) { type.Bind(statement, 4); }, onRow,
+             "Attempt to query script header record has failed!\n", "Attempt to read Script type has failed!\n");
     return result;
 }
 

@@ -1,6 +1,5 @@
 #include "metadata/CZmxMetaCom.h"
 
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/structZmxObject.h"
 #include "metadata/CZmxMetaComMetadataAccess.h"
 #include "metadata/MetaColumn.h"
@@ -16,11 +15,6 @@ constexpr int ParameterLength = 4000;
 constexpr int LoginTextLimit = 4000;
 constexpr int ObjectTypeNameLength = 64;
 constexpr int LastObjectType = 33;
-
-bool Succeeded(SQLRETURN code)
-{
-    return code == SQL_SUCCESS || code == SQL_SUCCESS_WITH_INFO;
-}
 
 // The three login tokens in one left-to-right pass: an inserted value is never searched again, so a
 // password that happens to hold "$HOST$" reaches the command as it is.
@@ -71,30 +65,13 @@ CString CZmxMetaCom::GetParameterValue(CString name, int* found)
     if (name.IsEmpty())
         return CString();
 
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
-        return CString();
-
     // An unknown name and a failing statement alike give "not found": the token stays in the text.
-    CString sql = BuildParameterValueQuery(name);
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
-    if (!Succeeded(executed))
-    {
-        ReleaseMetaStatement(slot);
-        return CString();
-    }
-    MetaTextColumn value(ParameterLength);
-    value.Bind(statement, 1);
-    const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-    ReleaseMetaStatement(slot);
-    if (!Succeeded(fetched))
-        return CString();
-    if (found)
+    CString value;
+    bool read = false;
+    ReadFirstText(BuildParameterValueQuery(name), ParameterLength, value, read, {}, {});
+    if (read && found)
         *found = 1;
-    return value.Text();
+    return value;
 }
 
 std::map<CString, CString> CZmxMetaCom::GetParametersLike(CString pattern)
@@ -103,36 +80,22 @@ std::map<CString, CString> CZmxMetaCom::GetParametersLike(CString pattern)
     if (pattern.IsEmpty())
         return parameters;
 
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
-        return parameters;
-
-    const char* const failure = "Attempt to read parameters has failed!\n";
-    CString sql = BuildParametersLikeQuery(pattern);
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
-    if (CheckMetaResult(slot, executed, sql, failure, true, false))
-        return parameters;
-
     MetaTextColumn name(ParameterLength);
     MetaTextColumn value(ParameterLength);
-    name.Bind(statement, 1);
-    value.Bind(statement, 2);
-    for (;;)
+    const auto bind = [&](SQLHSTMT statement)
     {
-        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-        if (fetched == SQL_NO_DATA)
-            break;
-        // Rows read before a failing fetch are not a result.
-        if (CheckMetaResult(slot, fetched, sql, failure, true, false))
-            return {};
-        if (name.IsNull())
-            continue;
-        parameters[name.Text()] = value.Text();
-    }
-    ReleaseMetaStatement(slot);
+        name.Bind(statement, 1);
+        value.Bind(statement, 2);
+    };
+    const auto onRow = [&]
+    {
+        if (!name.IsNull())
+            parameters[name.Text()] = value.Text();
+    };
+    const char* const failure = "Attempt to read parameters has failed!\n";
+    // Rows read before a failing fetch are not a result.
+    if (!RunQuery(BuildParametersLikeQuery(pattern), bind, onRow, failure, failure, true))
+        return {};
     return parameters;
 }
 
@@ -227,35 +190,22 @@ bool CZmxMetaCom::SubstituteLoginTokens(int /*connectKey*/, CString host, CStrin
 
 bool CZmxMetaCom::LoadObjectTypeNames()
 {
-    int slot = 0;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!GetMetaStatement(slot, env, connection, statement))
-        return false;
-
-    CString sql = BuildObjectTypeNamesQuery();
-    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
-    if (CheckMetaResult(slot, executed, sql, "Attempt to find qv_obj_types has failed!\n", false, true))
-        return false;
-
     MetaIntColumn key;
     MetaTextColumn description(ObjectTypeNameLength);
-    key.Bind(statement, 1);
-    description.Bind(statement, 2);
-    for (;;)
+    const auto bind = [&](SQLHSTMT statement)
     {
-        const SQLRETURN fetched = QvOdbc::SQLFetch(statement);
-        if (fetched == SQL_NO_DATA)
-            break;
-        if (CheckMetaResult(slot, fetched, sql, "Attempt to read qv_obj_types has failed!\n", false, false))
-            return false;
+        key.Bind(statement, 1);
+        description.Bind(statement, 2);
+    };
+    const auto onRow = [&]
+    {
         const int type = key.IsNull() ? -1 : key.Value();
         if (type >= 0 && type <= LastObjectType)
             SetObjectTypeName(type, description.Text());
-    }
-    ReleaseMetaStatement(slot);
-    return true;
+        return true;
+    };
+    return ReadRows(BuildObjectTypeNamesQuery(), bind, onRow, {"Attempt to find qv_obj_types has failed!\n", false, true},
+                    {"Attempt to read qv_obj_types has failed!\n"});
 }
 
 void CZmxMetaCom::StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly)
