@@ -14,28 +14,6 @@
 
 namespace
 {
-// A number written in the next width characters after key; 0 when the key is missing or no number.
-int ReadFixedNumber(const CString& text, const char* key, int width)
-{
-    const int position = text.Find(key);
-    if (position < 0)
-        return 0;
-    return ParseLeadingInt(text.Mid(position + CString(key).GetLength(), width));
-}
-
-// The characters after key up to the next ";", when at least one stands before it.
-CString ReadUpToSemicolon(const CString& text, const char* key)
-{
-    const int position = text.Find(key);
-    if (position < 0)
-        return CString();
-    const int start = position + CString(key).GetLength();
-    const int end = text.Find(';', start);
-    if (end <= start)
-        return CString();
-    return text.Mid(start, end - start);
-}
-
 int ReadArchitecture(const CString& attributes, const char* key)
 {
     const auto architecture = Quorvelant::Rdbms::NarrowStringToArchitecture(GetCountedOption(attributes, key, "").str());
@@ -267,19 +245,19 @@ void CZmxMetaCom::ParseConnectionCredentials(structZmxConnection& connection)
     if (text.IsEmpty())
         return;
 
-    logins.defaultOdbcUser = ReadFixedNumber(text, "DefODBCUser~=", 2);
+    logins.defaultOdbcUser = GetFixedWidthInt(text, "DefODBCUser~=", 2);
     ReadFixedWidthOption(text, "TDWalletUser~=", 3, logins.walletUser);
     ReadFixedWidthOption(text, "TDWalletStr~=", 3, logins.walletString);
     ReadFixedWidthOption(text, "JDBCUser~=", 3, logins.jdbcUser);
     ReadFixedWidthOption(text, "JDBCPwd~=", 3, logins.jdbcPassword);
-    logins.extractUserMode = ReadFixedNumber(text, "ExtUserSecMode~=", 2);
-    logins.extractPasswordMode = ReadFixedNumber(text, "ExtPwdSecMode~=", 2);
-    logins.adminUserMode = ReadFixedNumber(text, "AdminUserSecMode~=", 2);
-    logins.adminPasswordMode = ReadFixedNumber(text, "AdminPwdSecMode~=", 2);
-    logins.walletUserMode = ReadFixedNumber(text, "TDWalletUserSecMode~=", 2);
-    logins.walletStringMode = ReadFixedNumber(text, "TDWalletStringSecMode~=", 2);
-    logins.jdbcUserMode = ReadFixedNumber(text, "JDBCUserSecMode~=", 2);
-    logins.jdbcPasswordMode = ReadFixedNumber(text, "JDBCPwdSecMode~=", 2);
+    logins.extractUserMode = GetFixedWidthInt(text, "ExtUserSecMode~=", 2);
+    logins.extractPasswordMode = GetFixedWidthInt(text, "ExtPwdSecMode~=", 2);
+    logins.adminUserMode = GetFixedWidthInt(text, "AdminUserSecMode~=", 2);
+    logins.adminPasswordMode = GetFixedWidthInt(text, "AdminPwdSecMode~=", 2);
+    logins.walletUserMode = GetFixedWidthInt(text, "TDWalletUserSecMode~=", 2);
+    logins.walletStringMode = GetFixedWidthInt(text, "TDWalletStringSecMode~=", 2);
+    logins.jdbcUserMode = GetFixedWidthInt(text, "JDBCUserSecMode~=", 2);
+    logins.jdbcPasswordMode = GetFixedWidthInt(text, "JDBCPwdSecMode~=", 2);
 
     logins.plainWalletUser = logins.walletUser;
     logins.plainWalletString = logins.walletString;
@@ -494,10 +472,10 @@ void CZmxMetaCom::ParseTargetOptions(ZmxTargetOptions& options)
     options.color = 0;
     if (options.attributes.IsEmpty())
         return;
-    options.owner = ReadUpToSemicolon(options.attributes, "TGTOWNER=");
-    options.tempDatabase = ReadUpToSemicolon(options.attributes, "TGTTEMPDB=");
-    options.encapsulation = ReadUpToSemicolon(options.attributes, "TGTENCAP=");
-    const CString color = ReadUpToSemicolon(options.attributes, "TGTCOLOR=");
+    options.owner = GetOptionText(options.attributes, "TGTOWNER=");
+    options.tempDatabase = GetOptionText(options.attributes, "TGTTEMPDB=");
+    options.encapsulation = GetOptionText(options.attributes, "TGTENCAP=");
+    const CString color = GetOptionText(options.attributes, "TGTCOLOR=");
     if (!color.IsEmpty())
         options.color = ParseLeadingInt(color);
 }

@@ -24,17 +24,6 @@ bool HasNoDetails(int objectType)
     }
 }
 
-bool HasArtificialKey(int objectType)
-{
-    switch (objectType)
-    {
-    case 2: case 5: case 6: case 12: case 18:
-        return true;
-    default:
-        return objectType >= 26 && objectType <= 32;
-    }
-}
-
 bool IsQuotedEncapsulation(const ZmxTargetOptions& options)
 {
     return options.encapsulation == "\"\"";
@@ -49,38 +38,46 @@ void AppendNamePart(CString& name, const CString& part, bool enclose)
     name += ".";
 }
 
-void BuildQualifiedObjectNames(structZmxObject& object, const ZmxTargetOptions& options)
+// The qualified and schema-qualified names: the database part where asked (followed by an empty schema
+// part, "db..name", where asked and no schema follows), the schema part, then the name.
+void QualifyNames(structZmxObject& object, bool enclose, bool withDatabase, bool emptySchemaPart)
 {
-    const bool enclose = IsQuotedEncapsulation(options);
     object.qualifiedName.Empty();
     object.schemaQualifiedName.Empty();
-    if (object.effectiveDatabaseType == 4 && object.targetKey <= 0)
+    if (withDatabase && !object.database.IsEmpty())
     {
+        AppendNamePart(object.qualifiedName, object.database, enclose);
+        if (emptySchemaPart && object.schema.IsEmpty())
+            object.qualifiedName += ".";
+    }
+    if (!object.schema.IsEmpty())
+    {
+        AppendNamePart(object.qualifiedName, object.schema, enclose);
+        AppendNamePart(object.schemaQualifiedName, object.schema, enclose);
+    }
+    object.qualifiedName += object.name;
+    object.schemaQualifiedName += object.name;
+}
+
+void BuildQualifiedObjectNames(structZmxObject& object, const ZmxTargetOptions& options)
+{
+    const int type = object.effectiveDatabaseType;
+    if (type == 4 && object.targetKey <= 0)
+    {
+        object.qualifiedName.Empty();
         if (!object.database.IsEmpty())
         {
             CString database = object.database;
             database.TrimRight();
             object.qualifiedName = database + ".";
-            object.schemaQualifiedName = object.qualifiedName;
         }
+        object.qualifiedName += object.name;
+        object.schemaQualifiedName = object.qualifiedName;
     }
     else
     {
-        if (!object.database.IsEmpty())
-        {
-            AppendNamePart(object.qualifiedName, object.database, enclose);
-            const int type = object.effectiveDatabaseType;
-            if (type != 4 && type != 8 && type != 12 && object.schema.IsEmpty())
-                object.qualifiedName += ".";
-        }
-        if (!object.schema.IsEmpty())
-        {
-            AppendNamePart(object.qualifiedName, object.schema, enclose);
-            AppendNamePart(object.schemaQualifiedName, object.schema, enclose);
-        }
+        QualifyNames(object, IsQuotedEncapsulation(options), true, type != 4 && type != 8 && type != 12);
     }
-    object.qualifiedName += object.name;
-    object.schemaQualifiedName += object.name;
 
     if (object.databaseType == 5)
         object.qualifiedName = object.schemaQualifiedName;
@@ -96,22 +93,7 @@ void BuildQualifiedObjectNames(structZmxObject& object, const ZmxTargetOptions& 
 // Procedures on SQL Server, Greenplum and Parallel Data Warehouse are named by schema (and database).
 void BuildProcedureNames(structZmxObject& object, const ZmxTargetOptions& options)
 {
-    const bool enclose = IsQuotedEncapsulation(options);
-    object.qualifiedName.Empty();
-    object.schemaQualifiedName.Empty();
-    if (object.databaseType == 7 && !object.database.IsEmpty())
-    {
-        AppendNamePart(object.qualifiedName, object.database, enclose);
-        if (object.schema.IsEmpty())
-            object.qualifiedName += ".";
-    }
-    if (!object.schema.IsEmpty())
-    {
-        AppendNamePart(object.qualifiedName, object.schema, enclose);
-        AppendNamePart(object.schemaQualifiedName, object.schema, enclose);
-    }
-    object.qualifiedName += object.name;
-    object.schemaQualifiedName += object.name;
+    QualifyNames(object, IsQuotedEncapsulation(options), object.databaseType == 7, true);
     object.loadName = object.qualifiedName;
 }
 

@@ -2,42 +2,13 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/NameTables.h"
 #include "metadata/OptionText.h"
 #include "metadata/StorageQueries.h"
 
-#include <cstring>
 
 namespace
 {
-bool IsStoredView(int objectType)
-{
-    return objectType == 12 || objectType == 18;
-}
-
-bool IsStoredTable(int objectType)
-{
-    switch (objectType)
-    {
-    case 2: case 5: case 6: case 7: case 8: case 9: case 20: case 21: case 22:
-        return true;
-    default:
-        return objectType >= 26 && objectType <= 32;
-    }
-}
-
-// The value of the first "key" up to the next ";"; empty when no ";" follows.
-CString ValueOf(const CString& text, const char* key)
-{
-    const int position = text.Find(key);
-    if (position < 0)
-        return CString();
-    const int start = position + static_cast<int>(std::strlen(key));
-    const int end = text.Find(';', start);
-    if (end < 0)
-        return CString();
-    return text.Mid(start, end - start);
-}
-
 bool StartsWithTr(const CString& value)
 {
     return value.Left(2) == "TR";
@@ -79,8 +50,8 @@ bool CZmxMetaCom::GetStorageProperties(structZmxStorageProperties& properties, b
     if (properties.databaseType == 0)
         properties.databaseType = GetMetadataConnectionSettings().databaseType;
 
-    const bool view = IsStoredView(properties.objType);
-    if (!view && !IsStoredTable(properties.objType))
+    const bool view = IsViewObjectType(properties.objType);
+    if (!view && !IsTableObjectType(properties.objType))
         return false;
 
     ReadTableStorageAttributes(properties.objKey, properties.tableAttributes);
@@ -242,28 +213,28 @@ void CZmxMetaCom::ParseStorageAttributes(structZmxStorageProperties& properties)
     properties.compressionLevel = 0;
     properties.partitioned = text.Find("IsPartitioned;") >= 0 ? 1 : 0;
 
-    CString value = ValueOf(text, "vardecimal=");
+    CString value = GetOptionText(text, "vardecimal=");
     if (!value.IsEmpty())
         properties.vardecimal = StartsWithTr(value) ? 1 : 0;
-    value = ValueOf(text, "datacompression=");
+    value = GetOptionText(text, "datacompression=");
     if (!value.IsEmpty())
         properties.dataCompression = value;
-    value = ValueOf(text, "compress=");
+    value = GetOptionText(text, "compress=");
     if (!value.IsEmpty())
         properties.compressed = StartsWithTr(value) ? 1 : 0;
     if (properties.dataCompression.CompareNoCase("ZLIB") == 0)
     {
-        value = ValueOf(text, "compressionlevel=");
+        value = GetOptionText(text, "compressionlevel=");
         if (!value.IsEmpty())
             properties.compressionLevel = ParseLeadingInt(value);
     }
-    value = ValueOf(text, "Append=");
+    value = GetOptionText(text, "Append=");
     if (!value.IsEmpty())
         properties.append = StartsWithTr(value) ? 1 : 0;
-    value = ValueOf(text, "Volatile=");
+    value = GetOptionText(text, "Volatile=");
     if (!value.IsEmpty())
         properties.isVolatile = StartsWithTr(value) ? 1 : 0;
-    value = ValueOf(text, "orientation=");
+    value = GetOptionText(text, "orientation=");
     if (!value.IsEmpty())
         properties.orientation = value;
 

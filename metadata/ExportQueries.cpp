@@ -3,16 +3,6 @@
 #include "metadata/MetaQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
 
-namespace
-{
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-} // namespace
-
 CString BuildExportInfoQuery(int exportKey, const CString& upperName)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
@@ -39,7 +29,7 @@ CString BuildExportInfoQuery(int exportKey, const CString& upperName)
         "FROM " +
         settings.schemaPrefix + "qv_export_tab ";
     if (upperName.IsEmpty())
-        sql += "WHERE et_obj_key = " + Number(exportKey);
+        sql += "WHERE et_obj_key = " + DecimalText(exportKey);
     else
         sql += "WHERE UPPER(et_table_name) = '" + DoubleSqlQuotes(upperName) + "'";
     return sql + settings.terminator;
@@ -49,14 +39,14 @@ CString BuildExportSourceTablesQuery(int exportKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     return "SELECT ec_src_table FROM " + settings.schemaPrefix + "qv_export_col WHERE ec_obj_key = " +
-           Number(exportKey) + " ORDER BY ec_order" + settings.terminator;
+           DecimalText(exportKey) + " ORDER BY ec_order" + settings.terminator;
 }
 
 CString BuildExportConnectKeyQuery(int exportKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     return "SELECT et_connect_key FROM " + settings.schemaPrefix + "qv_export_tab WHERE et_obj_key = " +
-           Number(exportKey) + settings.terminator;
+           DecimalText(exportKey) + settings.terminator;
 }
 
 CString BuildExportSourceDatabaseTypeQuery(int exportKey)
@@ -67,7 +57,7 @@ CString BuildExportSourceDatabaseTypeQuery(int exportKey)
            "qv_dbc_target  ON oo_target_key = dt_target_key LEFT OUTER JOIN " + prefix +
            "qv_dbc_connect ON dc_obj_key = dt_connect_key WHERE UPPER(oo_name) IN (SELECT DISTINCT "
            "UPPER(ec_src_table) FROM " +
-           prefix + "qv_export_col WHERE ec_obj_key = " + Number(exportKey) + ") " + settings.terminator;
+           prefix + "qv_export_col WHERE ec_obj_key = " + DecimalText(exportKey) + ") " + settings.terminator;
 }
 
 CString BuildExportSourceConnectionQuery(int exportKey, int databaseTypeFilter)
@@ -78,8 +68,8 @@ CString BuildExportSourceConnectionQuery(int exportKey, int databaseTypeFilter)
                   "qv_dbc_target ON oo_target_key = dt_target_key LEFT OUTER JOIN " + prefix +
                   "qv_dbc_connect ON dc_obj_key = dt_connect_key WHERE UPPER(oo_name) IN (SELECT DISTINCT "
                   "UPPER(ec_src_table) FROM " +
-                  prefix + "qv_export_col WHERE ec_obj_key = " + Number(exportKey) + ") ";
+                  prefix + "qv_export_col WHERE ec_obj_key = " + DecimalText(exportKey) + ") ";
     if (databaseTypeFilter != -1)
-        sql += "AND dc_db_type_ind = " + Number(databaseTypeFilter);
+        sql += "AND dc_db_type_ind = " + DecimalText(databaseTypeFilter);
     return sql + settings.terminator;
 }

@@ -20,10 +20,7 @@ void SetWhenPresent(const CString& options, const char* text, int32_t& field)
 // A four-digit instance count; only a count above 0 replaces the current one.
 void ReadInstanceCount(const CString& options, const char* key, int32_t& field)
 {
-    const int position = options.Find(key);
-    if (position < 0)
-        return;
-    const int count = ParseLeadingInt(options.Mid(position + CString(key).GetLength(), 4));
+    const int count = GetFixedWidthInt(options, key, 4);
     if (count > 0)
         field = count;
 }

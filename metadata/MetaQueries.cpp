@@ -1,28 +1,11 @@
 #include "metadata/MetaQueries.h"
 
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/NameTables.h"
 #include "metadata/SqlDialect.h"
 
 namespace
 {
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-bool HasArtificialKey(int objectType)
-{
-    switch (objectType)
-    {
-    case 2: case 5: case 6: case 12: case 18:
-        return true;
-    default:
-        return objectType >= 26 && objectType <= 32;
-    }
-}
-
 // The key columns of the detail statement: build, update, get, script and one that stays 0.
 const char* DetailKeyColumns(int objectType)
 {
@@ -39,6 +22,13 @@ const char* DetailKeyColumns(int objectType)
     }
 }
 } // namespace
+
+CString DecimalText(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
 
 CString DoubleSqlQuotes(const CString& text)
 {
@@ -57,7 +47,7 @@ CString BuildSourceMappingQuery(int sourceMappingKey)
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     return "SELECT smt_parent_obj_key, smt_table_name, smt_short_name, smt_description, smt_build_key, "
            "smt_update_key FROM " +
-           settings.schemaPrefix + "qv_source_mapping_tab WHERE smt_source_mapping_key = " + Number(sourceMappingKey) +
+           settings.schemaPrefix + "qv_source_mapping_tab WHERE smt_source_mapping_key = " + DecimalText(sourceMappingKey) +
            settings.terminator;
 }
 
@@ -85,7 +75,7 @@ CString BuildObjectRowQuery(int key, const CString& upperName, bool resolveDatab
            settings.schemaPrefix + "qv_dbc_target ON dt_target_key = oo_target_key LEFT JOIN " + settings.schemaPrefix +
            "qv_dbc_connect ON dc_obj_key = dt_connect_key ";
     if (key >= 1)
-        sql += "WHERE oo_obj_key = " + Number(key) + " ";
+        sql += "WHERE oo_obj_key = " + DecimalText(key) + " ";
     else
         sql += "WHERE UPPER(oo_name) = '" + DoubleSqlQuotes(upperName) + "' ";
     sql += settings.terminator;
@@ -99,8 +89,8 @@ CString BuildObjectDetailQuery(int key, int objectType)
     sql += DetailKeyColumns(objectType);
     sql += ", qv_ZA_type_ind";
     for (int n = 1; n <= 16; ++n)
-        sql += ", qv_ZA_doc_" + Number(n);
-    sql += " FROM qv_ZAAA_tab WHERE qv_ZA_obj_key = " + Number(key);
+        sql += ", qv_ZA_doc_" + DecimalText(n);
+    sql += " FROM qv_ZAAA_tab WHERE qv_ZA_obj_key = " + DecimalText(key);
     sql = PrepareMetaQuery(sql, objectType, "TABLE");
     ReplaceMissingColumns(sql, "TABLE");
     return sql + GetMetadataConnectionSettings().terminator;
@@ -112,7 +102,7 @@ CString BuildArtificialKeyQuery(int key, int objectType)
         return CString();
     const CString sql = "SELECT qv_ZB_col_name, qv_ZB_data_type, qv_ZA_artificial_seq FROM  qv_ZAAA_tab, qv_ZBBB_col "
                         "WHERE qv_ZA_obj_key = " +
-                        Number(key) +
+                        DecimalText(key) +
                         " AND qv_ZA_obj_key = qv_ZB_obj_key AND qv_ZB_artificial_key_ind = 'Y' ";
     return PrepareMetaQuery(sql, objectType, "TABLE", objectType, "COLUMN");
 }
@@ -138,7 +128,7 @@ CString BuildConnectionQuery(int key, const CString& upperName)
     else if (key < 1)
         sql += "WHERE UPPER(dc_name) = '" + DoubleSqlQuotes(upperName) + "' ";
     else
-        sql += "WHERE dc_obj_key = " + Number(key) + " ";
+        sql += "WHERE dc_obj_key = " + DecimalText(key) + " ";
     sql += settings.terminator;
     return ApplySqlDialect(sql, -1);
 }
@@ -146,7 +136,7 @@ CString BuildConnectionQuery(int key, const CString& upperName)
 CString BuildConnectionTargetsQuery(int key)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    return "SELECT dt_target_key FROM " + settings.schemaPrefix + "qv_dbc_target WHERE dt_connect_key = " + Number(key) +
+    return "SELECT dt_target_key FROM " + settings.schemaPrefix + "qv_dbc_target WHERE dt_connect_key = " + DecimalText(key) +
            " " + settings.terminator;
 }
 
@@ -155,7 +145,7 @@ CString BuildTargetQuery(int targetKey)
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     const CString sql = "SELECT dt_name, %QVCOALESCE%(dt_connect_key,0) , dt_database,dt_schema,dt_work_url, "
                         "dt_work_dir, dt_tgt_attributes FROM " +
-                        settings.schemaPrefix + "qv_dbc_target WHERE dt_target_key = " + Number(targetKey) + " " +
+                        settings.schemaPrefix + "qv_dbc_target WHERE dt_target_key = " + DecimalText(targetKey) + " " +
                         settings.terminator;
     return ApplySqlDialect(sql, -1);
 }

@@ -24,6 +24,8 @@ CString BuildTargetQuery(int targetKey);
 
 // A copy of the text with every single quote doubled, for a literal in narrow SQL.
 CString DoubleSqlQuotes(const CString& text);
+// A key or number in signed decimal.
+CString DecimalText(int value);
 
 // The default-schema question to a Greenplum (7) or Parallel Data Warehouse (11) target; empty for others.
 CString BuildDefaultSchemaQuery(int databaseType);

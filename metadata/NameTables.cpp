@@ -267,6 +267,17 @@ bool IsViewObjectType(int objectType)
     return objectType == 12 || objectType == 18;
 }
 
+bool HasArtificialKey(int objectType)
+{
+    switch (objectType)
+    {
+    case 2: case 5: case 6: case 12: case 18:
+        return true;
+    default:
+        return objectType >= 26 && objectType <= 32;
+    }
+}
+
 bool AllowsPartitioning(int objectType, int databaseType)
 {
     if (databaseType == 8)

@@ -34,6 +34,8 @@ CString GetDistributionName(int databaseType, int objectType, const CString& dis
 
 bool IsTableObjectType(int objectType);
 bool IsViewObjectType(int objectType);
+// Kinds whose column table may mark an artificial key column.
+bool HasArtificialKey(int objectType);
 bool AllowsPartitioning(int objectType, int databaseType);
 // A database type of 0 stands for the repository's.
 bool SupportsSequences(int databaseType);

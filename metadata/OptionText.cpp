@@ -36,6 +36,26 @@ int GetOptionInt(const CString& options, const CString& key, int defaultValue)
     return ParseLeadingInt(options.Mid(start, end - start));
 }
 
+CString GetOptionText(const CString& options, const CString& key)
+{
+    const int position = options.Find(key);
+    if (position < 0)
+        return CString();
+    const int start = position + key.GetLength();
+    const int end = options.Find(';', start);
+    if (end < 0)
+        return CString();
+    return options.Mid(start, end - start);
+}
+
+int GetFixedWidthInt(const CString& options, const CString& key, int width)
+{
+    const int position = options.Find(key);
+    if (position < 0)
+        return 0;
+    return ParseLeadingInt(options.Mid(position + key.GetLength(), width));
+}
+
 CountedOption FindCountedOption(const CString& options, const CString& key)
 {
     CountedOption found;
@@ -74,7 +94,7 @@ bool ReadFixedWidthOption(const CString& options, const CString& key, int width,
     if (position < 0)
         return false;
     const int countStart = position + key.GetLength();
-    const int count = ParseLeadingInt(options.Mid(countStart, width));
+    const int count = GetFixedWidthInt(options, key, width);
     if (count > 0)
         value = options.Mid(countStart + width + 1, count);
     else if (emptyWhenNotPositive)

@@ -33,5 +33,12 @@ CString GetCountedOption(const CString& options, const CString& key, const CStri
 bool ReadFixedWidthOption(const CString& options, const CString& key, int width, CString& value,
                           bool emptyWhenNotPositive = false);
 
+// The text after the first key (written with its "=") up to the next ";"; empty when the key is missing
+// or no ";" follows.
+CString GetOptionText(const CString& options, const CString& key);
+// The number in the width characters after the first key; 0 when the key is missing or no digits stand
+// there.
+int GetFixedWidthInt(const CString& options, const CString& key, int width);
+
 // Leading decimal digits of a text as the C library reads them; no digits give 0.
 int ParseLeadingInt(const CString& text);

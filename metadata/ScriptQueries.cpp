@@ -3,6 +3,18 @@
 #include "metadata/MetaQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
 
+namespace
+{
+// "select *" of the rows with a key: the readers take the columns by position.
+CString WholeRowQuery(const char* tableAndCondition, int key)
+{
+    const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
+    CString sql = "select * from " + settings.schemaPrefix + tableAndCondition;
+    sql.AppendFormat("%ld", static_cast<long>(key));
+    return sql + settings.terminator;
+}
+} // namespace
+
 CString BuildScriptInfoQuery(int scriptKey, const CString& name)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
@@ -51,24 +63,15 @@ CString BuildJobNameQuery(int32_t jobKey)
 
 CString BuildScriptHeaderQuery(int scriptKey)
 {
-    const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    CString sql = "select * from " + settings.schemaPrefix + "qv_scr_header where sh_obj_key = ";
-    sql.AppendFormat("%ld", static_cast<long>(scriptKey));
-    return sql + settings.terminator;
+    return WholeRowQuery("qv_scr_header where sh_obj_key = ", scriptKey);
 }
 
 CString BuildScriptLanguageKeyQuery(int scriptKey)
 {
-    const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    CString sql = "select * from " + settings.schemaPrefix + "qv_scr_header where sh_obj_key =";
-    sql.AppendFormat("%ld", static_cast<long>(scriptKey));
-    return sql + settings.terminator;
+    return WholeRowQuery("qv_scr_header where sh_obj_key =", scriptKey);
 }
 
 CString BuildScriptLanguageQuery(int languageKey)
 {
-    const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    CString sql = "select * from " + settings.schemaPrefix + "qv_script_language where sl_key = ";
-    sql.AppendFormat("%ld", static_cast<long>(languageKey));
-    return sql + settings.terminator;
+    return WholeRowQuery("qv_script_language where sl_key = ", languageKey);
 }

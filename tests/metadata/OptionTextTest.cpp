@@ -14,6 +14,15 @@ TEST(OptionTextTest, FlagsAndIntegers)
     EXPECT_EQ(GetOptionInt("N=x;", "N", 7), 0);
 }
 
+TEST(OptionTextTest, TextsUpToTheNextSemicolon)
+{
+    const CString options = "TGTOWNER=dw;EMPTY=;OPEN=x";
+    EXPECT_EQ(GetOptionText(options, "TGTOWNER="), "dw");
+    EXPECT_EQ(GetOptionText(options, "EMPTY="), "");
+    EXPECT_EQ(GetOptionText(options, "OPEN="), ""); // no ";" after it
+    EXPECT_EQ(GetOptionText(options, "MISSING="), "");
+}
+
 TEST(OptionTextTest, CountedValues)
 {
     // The value may hold ";" and "=".
@@ -45,4 +54,9 @@ TEST(OptionTextTest, FixedWidthValues)
     EXPECT_FALSE(ReadFixedWidthOption("", "MODIFIER=", 4, value));
     EXPECT_TRUE(ReadFixedWidthOption("TBOPT=010;abc", "TBOPT=", 3, value));
     EXPECT_EQ(value, "abc");
+
+    EXPECT_EQ(GetFixedWidthInt("INST_READ=0012;", "INST_READ=", 4), 12);
+    EXPECT_EQ(GetFixedWidthInt("ExtPwdSecMode~=0123", "ExtPwdSecMode~=", 2), 1); // only the width counts
+    EXPECT_EQ(GetFixedWidthInt("INST_READ=ab", "INST_READ=", 4), 0);
+    EXPECT_EQ(GetFixedWidthInt("", "INST_READ=", 4), 0);
 }
