@@ -39,8 +39,10 @@ std::string DimensionColumns(int key, int count)
 
 TEST_F(ColumnReaderTest, DemoLoadTableColumns)
 {
+    // The engine and the export-script writer ask through the interface.
+    Quorvelant::ISpineDiagramDataAccess& access = *reader;
     auto list = List(100, 8, 4);
-    ASSERT_TRUE(reader->GetColumnInfo(Object(100, 8, "load_customer"), list.get(), false)) << reader->errorText;
+    ASSERT_TRUE(access.GetColumnInfo(Object(100, 8, "load_customer"), list.get(), false)) << reader->errorText;
     EXPECT_TRUE(list->valid);
     ASSERT_EQ(list->count, 3);
     EXPECT_EQ(reader->lastStatement, BuildColumnInfoQuery(8, 100, 8, 100));
@@ -247,8 +249,9 @@ TEST_F(ColumnReaderTest, Relationships)
         "  (1002, 2, 3, 2, 1, 6, 200, 5, 1020, 'dim_customer', 'fact_sales', 2, 12, 'customer_id', 'c_id'),"
         "  (1004, 1, 1, 1, 0, 8, 100, 5, 1020, 'load_customer', 'fact_sales', 1, 14, 'customer_id', 'c_id2')");
 
+    Quorvelant::ISpineDiagramDataAccess& access = *reader;
     std::vector<structZmxRelationship> relationships(1);
-    ASSERT_TRUE(reader->GetRelationships(200, relationships)) << reader->errorText;
+    ASSERT_TRUE(access.GetRelationships(200, relationships)) << reader->errorText;
     ASSERT_EQ(relationships.size(), 2u);
 
     const structZmxRelationship& asChild = relationships[0];
