@@ -1,4 +1,4 @@
-#include "ReaderRepositoryFixture.h"
+#include "RepositorySuite.h"
 #include "loader/structZmxColumnList.h"
 #include "loader/structZmxObject.h"
 #include "metadata/ColumnQueries.h"
@@ -9,7 +9,7 @@
 namespace
 {
 constexpr char ColumnRepositoryName[] = "columns";
-using ColumnReaderTest = ReaderRepositoryFixture<ColumnRepositoryName>;
+using ColumnReaderTest = RepositorySuite<ColumnRepositoryName>;
 
 structZmxObject Object(int key, int type, const char* name)
 {

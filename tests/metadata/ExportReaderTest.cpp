@@ -15,10 +15,7 @@ class ExportReaderTest : public RepositorySuite<SuiteName>
 protected:
     static void SetUpTestSuite()
     {
-        RepositorySuite::SetUpTestSuite();
-        if (!repository)
-            return;
-        repository->Execute(R"(
+        SetUpRepository(R"(
             INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_db_type_ind) VALUES (1001, 'SqlSource', 'O', 2);
             INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1001, 1001, 'sql_target');
             INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES

@@ -1,3 +1,4 @@
+#include "RepositoryKinds.h"
 #include "loader/structZmxStorageProperties.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ExportQueries.h"
@@ -13,16 +14,6 @@
 // (5) repositories, as exact text. The Teradata (4) texts run on the PostgreSQL fixture repository.
 namespace
 {
-void UseRepository(int kind)
-{
-    switch (kind)
-    {
-    case 2: SetMetadataConnection("dsn", "sa", "pw", "dw", "dbo.", "dbo", 2, 1); break;
-    case 3: SetMetadataConnection("dsn", "db2user", "pw", "DWH", "DWH.", "db2user", 3, 1); break;
-    default: SetMetadataConnection("dsn", "scott", "pw", "dw", "dw.", "scott", 5, 1); break;
-    }
-}
-
 const std::string ExportColumns =
     "SELECT et_obj_key, et_table_name, et_short_name, et_schema, et_description, et_active, et_created, et_updated, "
     "et_tablespace"

@@ -15,53 +15,45 @@ class FetchFailureTest : public RepositorySuite<SuiteName>
 protected:
     static void SetUpTestSuite()
     {
-        RepositorySuite::SetUpTestSuite();
-        if (!repository)
-            return;
-        try
-        {
-            repository->Execute(R"(
-                CREATE FUNCTION fail_on_broken(value text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
-                BEGIN
-                    IF value = 'BROKEN' THEN
-                        RAISE EXCEPTION 'broken row';
-                    END IF;
-                    RETURN value;
-                END
-                $$;
-                ALTER TABLE qv_export_tab RENAME TO qv_export_tab_rows;
-                ALTER TABLE qv_export_tab_rows RENAME COLUMN et_comments TO et_comments_stored;
-                CREATE VIEW qv_export_tab AS
-                    SELECT r.*, fail_on_broken(et_comments_stored) AS et_comments FROM qv_export_tab_rows r;
-                ALTER TABLE qv_export_col RENAME TO qv_export_col_rows;
-                ALTER TABLE qv_export_col_rows RENAME COLUMN ec_src_table TO ec_src_table_stored;
-                CREATE INDEX qv_export_col_rows_order ON qv_export_col_rows (ec_obj_key, ec_order);
-                CREATE VIEW qv_export_col AS
-                    SELECT r.*, fail_on_broken(ec_src_table_stored) AS ec_src_table FROM qv_export_col_rows r;
-                ALTER TABLE qv_scr_line RENAME TO qv_scr_line_rows;
-                ALTER TABLE qv_scr_line_rows RENAME COLUMN sl_line TO sl_line_stored;
-                CREATE VIEW qv_scr_line AS
-                    SELECT r.*, fail_on_broken(sl_line_stored) AS sl_line FROM qv_scr_line_rows r;
+        SetUpRepository(R"(
+            CREATE FUNCTION fail_on_broken(value text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+            BEGIN
+                IF value = 'BROKEN' THEN
+                    RAISE EXCEPTION 'broken row';
+                END IF;
+                RETURN value;
+            END
+            $$;
+            ALTER TABLE qv_export_tab RENAME TO qv_export_tab_rows;
+            ALTER TABLE qv_export_tab_rows RENAME COLUMN et_comments TO et_comments_stored;
+            CREATE VIEW qv_export_tab AS
+                SELECT r.*, fail_on_broken(et_comments_stored) AS et_comments FROM qv_export_tab_rows r;
+            ALTER TABLE qv_export_col RENAME TO qv_export_col_rows;
+            ALTER TABLE qv_export_col_rows RENAME COLUMN ec_src_table TO ec_src_table_stored;
+            CREATE INDEX qv_export_col_rows_order ON qv_export_col_rows (ec_obj_key, ec_order);
+            CREATE VIEW qv_export_col AS
+                SELECT r.*, fail_on_broken(ec_src_table_stored) AS ec_src_table FROM qv_export_col_rows r;
+            ALTER TABLE qv_scr_line RENAME TO qv_scr_line_rows;
+            ALTER TABLE qv_scr_line_rows RENAME COLUMN sl_line TO sl_line_stored;
+            CREATE VIEW qv_scr_line AS
+                SELECT r.*, fail_on_broken(sl_line_stored) AS sl_line FROM qv_scr_line_rows r;
 
-                INSERT INTO qv_export_tab_rows (et_obj_key, et_table_name, et_comments_stored) VALUES
-                    (1001, 'half_export', 'fine'), (1002, 'HALF_EXPORT', 'BROKEN');
-                INSERT INTO qv_export_col_rows (ec_obj_key, ec_col_key, ec_src_table_stored, ec_order) VALUES
-                    (1003, 1, 'B', 1), (1003, 2, 'BROKEN', 2), (1003, 3, 'a', 3);
-                INSERT INTO qv_scr_line_rows (sl_obj_key, sl_line_no, sl_line_stored) VALUES
-                    (1004, 1, 'echo one'), (1004, 2, 'BROKEN'), (1004, 3, 'echo three');
-            )");
-            // Rows come in key order straight from the index, one at a time, never sorted up front.
-            repository->Execute("ALTER DATABASE " + repository->Database() +
-                                " SET enable_sort = off; ALTER DATABASE " + repository->Database() +
-                                " SET enable_seqscan = off;");
-
+            INSERT INTO qv_export_tab_rows (et_obj_key, et_table_name, et_comments_stored) VALUES
+                (1001, 'half_export', 'fine'), (1002, 'HALF_EXPORT', 'BROKEN');
+            INSERT INTO qv_export_col_rows (ec_obj_key, ec_col_key, ec_src_table_stored, ec_order) VALUES
+                (1003, 1, 'B', 1), (1003, 2, 'BROKEN', 2), (1003, 3, 'a', 3);
+            INSERT INTO qv_scr_line_rows (sl_obj_key, sl_line_no, sl_line_stored) VALUES
+                (1004, 1, 'echo one'), (1004, 2, 'BROKEN'), (1004, 3, 'echo three');
+            -- Rows come in key order straight from the index, one at a time, never sorted up front.
+            DO $$
+            BEGIN
+                EXECUTE format('ALTER DATABASE %I SET enable_sort = off', current_database());
+                EXECUTE format('ALTER DATABASE %I SET enable_seqscan = off', current_database());
+            END
+            $$;
+        )");
+        if (repository)
             cursorDataSource = repository->AddDataSource("_cursor", "UseDeclareFetch=1\nFetch=1\n");
-        }
-        catch (const std::exception& error)
-        {
-            setUpError = error.what();
-            repository.reset();
-        }
     }
 
     void SetUp() override

@@ -1,4 +1,4 @@
-#include "ReaderRepositoryFixture.h"
+#include "RepositorySuite.h"
 #include "loader/structZmxLoadInfo.h"
 #include "metadata/LoadQueries.h"
 #include "metadata/UnscramblePassword.h"
@@ -9,7 +9,7 @@
 namespace
 {
 constexpr char LoadRepositoryName[] = "loads";
-using LoadReaderTest = ReaderRepositoryFixture<LoadRepositoryName>;
+using LoadReaderTest = RepositorySuite<LoadRepositoryName>;
 
 structZmxLoadInfo Definition(int key, int targetDatabaseType)
 {
@@ -288,9 +288,7 @@ TEST_F(LoadReaderTest, FailingStatementOrFetchEndsTheActions)
         "  la_program FROM qv_load_act_rows ORDER BY la_act_number;"
         "INSERT INTO qv_load_act_rows (la_obj_key, la_act_number, la_program) VALUES "
         "  (1320, 1, 'one'), (1320, 2, 'two'), (1320, 3, 'three'), (1320, 4, 'four')");
-    SetMetadataConnection(cursorSource.c_str(), TestRepository::User().c_str(), "unused",
-                          TestRepository::Schema().c_str(), TestRepository::SchemaPrefix().c_str(),
-                          TestRepository::User().c_str(), 4, 1);
+    UseFixtureRepository(cursorSource);
     CZmxMetaCom cursorReader;
     const bool read = cursorReader.GetLoadActions(1320, actions);
     repository->Execute("DROP VIEW qv_load_act; DROP FUNCTION failing_program;"

@@ -1,4 +1,4 @@
-#include "../fixtures/repository/TestRepository.h"
+#include "RepositorySuite.h"
 #include "loader/EmptyViewBase.h"
 #include "loader/TargetOperations.h"
 #include "loader/structZmxConnection.h"
@@ -16,33 +16,13 @@
 
 namespace
 {
+constexpr char SuiteName[] = "reader";
+
 // Object look-ups and connection reads on a real PostgreSQL repository, which the reader treats as
 // kind 4 (the Teradata dialect).
-class MetaComReaderTest : public ::testing::Test
+class MetaComReaderTest : public RepositorySuite<SuiteName>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        try
-        {
-            repository = std::make_unique<TestRepository>("reader");
-        }
-        catch (const std::exception& error)
-        {
-            setUpError = error.what();
-        }
-    }
-    static void TearDownTestSuite() { repository.reset(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(repository) << setUpError;
-        SetMetadataConnection(repository->DataSource().c_str(), TestRepository::User().c_str(), "unused",
-                              TestRepository::Schema().c_str(), TestRepository::SchemaPrefix().c_str(),
-                              TestRepository::User().c_str(), 4, 1);
-        reader = std::make_unique<CZmxMetaCom>();
-    }
-
     structZmxObject Find(const char* name)
     {
         structZmxObject object;
@@ -51,14 +31,8 @@ protected:
         return object;
     }
 
-    static std::unique_ptr<TestRepository> repository;
-    static std::string setUpError;
-    std::unique_ptr<CZmxMetaCom> reader;
     ObjectLookupResult result = Failed;
 };
-
-std::unique_ptr<TestRepository> MetaComReaderTest::repository;
-std::string MetaComReaderTest::setUpError;
 } // namespace
 
 TEST_F(MetaComReaderTest, FindsALoadTableByNameInAnyCase)
@@ -469,9 +443,7 @@ TEST(TestRepositoryName, AnyTestNameGivesAReachableDataSource)
     const std::string cursor = repository.AddDataSource("_cursor", "UseDeclareFetch=1\n");
     for (const std::string& dataSource : {repository.DataSource(), cursor})
     {
-        SetMetadataConnection(dataSource.c_str(), TestRepository::User().c_str(), "unused",
-                              TestRepository::Schema().c_str(), TestRepository::SchemaPrefix().c_str(),
-                              TestRepository::User().c_str(), 4, 1);
+        UseFixtureRepository(dataSource);
         CZmxMetaCom reader;
         structZmxObject object;
         object.name = "load_customer";

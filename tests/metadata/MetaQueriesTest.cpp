@@ -1,3 +1,4 @@
+#include "RepositoryKinds.h"
 #include "metadata/MetaQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
 
@@ -5,18 +6,6 @@
 
 namespace
 {
-// The repository of each kind, recorded as the engine records it.
-void UseRepository(int kind)
-{
-    switch (kind)
-    {
-    case 2: SetMetadataConnection("dsn", "sa", "pw", "dw", "dbo.", "dbo", 2, 1); break;
-    case 3: SetMetadataConnection("dsn", "db2user", "pw", "DWH", "DWH.", "db2user", 3, 1); break;
-    case 4: SetMetadataConnection("dsn", "tduser", "pw", "dwh", "dwh.", "tduser", 4, 1); break;
-    default: SetMetadataConnection("dsn", "scott", "pw", "dw", "dw.", "scott", 5, 1); break;
-    }
-}
-
 struct Case
 {
     int kind;

@@ -1,3 +1,4 @@
+#include "RepositoryKinds.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ColumnQueries.h"
 #include "metadata/LoadQueries.h"
@@ -9,16 +10,6 @@
 
 namespace
 {
-void UseRepository(int kind)
-{
-    switch (kind)
-    {
-    case 2: SetMetadataConnection("dsn", "sa", "pw", "dw", "dbo.", "dbo", 2, 1); break;
-    case 3: SetMetadataConnection("dsn", "db2user", "pw", "DWH", "DWH.", "db2user", 3, 1); break;
-    default: SetMetadataConnection("dsn", "scott", "pw", "dw", "dw.", "scott", 5, 1); break;
-    }
-}
-
 std::string Docs(const char* prefix)
 {
     std::string docs;

@@ -9,24 +9,41 @@
 #include <memory>
 #include <string>
 
-// A suite with a fixture repository of its own (PostgreSQL, read as kind 4) and a fresh reader per
-// case. Cases add rows with keys from 1000 on.
+// Records the fixture repository behind that data source as the run's repository (PostgreSQL, read as
+// kind 4), with the schema prefix given.
+inline void UseFixtureRepository(const std::string& dataSource,
+                                 const std::string& schemaPrefix = TestRepository::SchemaPrefix())
+{
+    SetMetadataConnection(dataSource.c_str(), TestRepository::User().c_str(), "unused",
+                          TestRepository::Schema().c_str(), schemaPrefix.c_str(), TestRepository::User().c_str(), 4,
+                          1);
+}
+
+// A suite with a fixture repository of its own and a fresh reader per case. Cases add rows with keys
+// from 1000 on.
 template <const char* Name>
 class RepositorySuite : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { SetUpRepository(""); }
+    static void TearDownTestSuite() { repository.reset(); }
+
+    // Creates the suite's repository and runs sql in it (rows every case reads); a failure fails every
+    // case with its reason.
+    static void SetUpRepository(const std::string& sql)
     {
         try
         {
             repository = std::make_unique<TestRepository>(Name);
+            if (!sql.empty())
+                repository->Execute(sql);
         }
         catch (const std::exception& error)
         {
             setUpError = error.what();
+            repository.reset();
         }
     }
-    static void TearDownTestSuite() { repository.reset(); }
 
     void SetUp() override
     {
@@ -34,11 +51,10 @@ protected:
         UseDataSource(repository->DataSource());
     }
 
+    // A fresh reader on the repository reached through that data source.
     void UseDataSource(const std::string& dataSource)
     {
-        SetMetadataConnection(dataSource.c_str(), TestRepository::User().c_str(), "unused",
-                              TestRepository::Schema().c_str(), TestRepository::SchemaPrefix().c_str(),
-                              TestRepository::User().c_str(), 4, 1);
+        UseFixtureRepository(dataSource);
         reader = std::make_unique<CZmxMetaCom>();
     }
 

@@ -13,10 +13,7 @@ class ScriptReaderTest : public RepositorySuite<SuiteName>
 protected:
     static void SetUpTestSuite()
     {
-        RepositorySuite::SetUpTestSuite();
-        if (!repository)
-            return;
-        repository->Execute(R"(
+        SetUpRepository(R"(
             INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES
                 (1001, 'it''s', 3, NULL), (1002, 'on_target', 3, 2), (1003, 'same_time', 3, NULL),
                 (1004, 'older_update', 3, NULL);

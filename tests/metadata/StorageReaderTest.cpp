@@ -12,10 +12,7 @@ class StorageReaderTest : public RepositorySuite<SuiteName>
 protected:
     static void SetUpTestSuite()
     {
-        RepositorySuite::SetUpTestSuite();
-        if (!repository)
-            return;
-        repository->Execute(R"(
+        SetUpRepository(R"(
             INSERT INTO qv_dim_tab (dt_obj_key, dt_table_name, dt_initial_kb, dt_next_kb, dt_min_extents,
                                     dt_max_extents, dt_pct_increase, dt_pct_free, dt_post_fix, dt_multiset_ind,
                                     dt_fallback_ind, dt_data_block_size, dt_attributes, dt_indexspace, dt_type_ind)

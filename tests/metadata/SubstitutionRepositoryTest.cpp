@@ -1,4 +1,4 @@
-#include "../fixtures/repository/TestRepository.h"
+#include "RepositorySuite.h"
 #include "loader/structZmxObject.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
@@ -12,31 +12,10 @@
 
 namespace
 {
+constexpr char SuiteName[] = "substitution";
+
 // Text substitutions on a real PostgreSQL repository, which the reader treats as kind 4.
-class SubstitutionRepositoryTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { repository = std::make_unique<TestRepository>("substitution"); }
-    static void TearDownTestSuite() { repository.reset(); }
-
-    void SetUp() override
-    {
-        Connect(TestRepository::SchemaPrefix());
-        reader = std::make_unique<CZmxMetaCom>();
-    }
-
-    static void Connect(const std::string& schemaPrefix)
-    {
-        SetMetadataConnection(repository->DataSource().c_str(), TestRepository::User().c_str(), "unused",
-                              TestRepository::Schema().c_str(), schemaPrefix.c_str(), TestRepository::User().c_str(), 4,
-                              1);
-    }
-
-    static std::unique_ptr<TestRepository> repository;
-    std::unique_ptr<CZmxMetaCom> reader;
-};
-
-std::unique_ptr<TestRepository> SubstitutionRepositoryTest::repository;
+using SubstitutionRepositoryTest = RepositorySuite<SuiteName>;
 } // namespace
 
 TEST_F(SubstitutionRepositoryTest, ExtendedPropertyComesFromTheFirstOfFivePlaces)
@@ -169,7 +148,7 @@ TEST_F(SubstitutionRepositoryTest, ParametersLikeAPattern)
     EXPECT_EQ(reader->errorText, "");
     EXPECT_TRUE(reader->GetParametersLike("").empty());
 
-    Connect("no_such_schema.");
+    UseFixtureRepository(repository->DataSource(), "no_such_schema.");
     EXPECT_TRUE(reader->GetParametersLike("grp%").empty());
     EXPECT_EQ(reader->errorText.Left(40), "Attempt to read parameters has failed!\n ");
     EXPECT_GT(reader->errorText.GetLength(), 40);
@@ -210,7 +189,7 @@ TEST_F(SubstitutionRepositoryTest, ObjectTypeNamesFromTheRepository)
     EXPECT_EQ(GetObjectTypeName(5), "Fact Table"); // empty in the repository: the built-in name
     EXPECT_EQ(GetObjectTypeName(40), "40");
 
-    Connect("no_such_schema.");
+    UseFixtureRepository(repository->DataSource(), "no_such_schema.");
     EXPECT_FALSE(reader->LoadObjectTypeNames());
     EXPECT_EQ(reader->errorText, "Attempt to find qv_obj_types has failed!\n");
     ResetObjectTypeNames();
