@@ -12,18 +12,26 @@
 #include <cstring>
 #include <exception>
 
-int FormatMessageText(MessageText& buffer, const char* format, ...)
+namespace
 {
-    va_list args;
-    va_start(args, format);
-    const int written = vsnprintf(buffer.data(), MessageText::Capacity, format, args);
-    va_end(args);
-    if (written < 0)
+int FormatMessageTextV(MessageText& buffer, const char* format, va_list args)
+{
+    if (vsnprintf(buffer.data(), MessageText::Capacity, format, args) < 0)
     {
         buffer.Clear();
         return -1;
     }
     return static_cast<int>(buffer.Length());
+}
+} // namespace
+
+int FormatMessageText(MessageText& buffer, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int written = FormatMessageTextV(buffer, format, args);
+    va_end(args);
+    return written;
 }
 
 CLoader::CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
@@ -127,13 +135,7 @@ void CLoader::Reset()
     repositoryIsOracle = false;
     repositoryIsDb2 = false;
     repositoryIsTeradata = false;
-    sourceIsSqlServer = false;
-    sourceIsOracle = false;
-    sourceIsDb2 = false;
-    sourceIsTeradata = false;
-    sourceIsProgress = false;
-    sourceIsText = false;
-    sourceIsOther = false;
+    SetSourceDatabase(std::nullopt);
     interactive = false;
     aborted = false;
     isProcessScript = false;
@@ -351,12 +353,8 @@ void CLoader::LogFormat(int level, const char* format, ...)
     std::lock_guard<std::mutex> lock(logLock);
     va_list args;
     va_start(args, format);
-    const int written = vsnprintf(messageBuffer.data(), MessageText::Capacity, format, args);
+    FormatMessageTextV(messageBuffer, format, args);
     va_end(args);
-    if (written < 0)
-    {
-        messageBuffer.Clear();
-    }
     LogMessageLocked(messageBuffer.c_str(), level);
 }
 

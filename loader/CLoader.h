@@ -16,11 +16,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class IChildView;
 class CZmxMetaCom;
 struct RoadPlan;
+enum class SourceDatabase;
 
 namespace Quorvelant::TargetAccess
 {
@@ -289,6 +291,18 @@ protected:
 
 private:
     void LogMessageLocked(const char* message, int level);
+    // Allocates a connection on the environment and connects it, logging "<notice> <source> as user <user>"
+    // before and "<failure>. <SQLSTATE>. <message>" after a failure, the message cut to messageBytes.
+    bool OpenConnection(SQLHENV environment, SQLHDBC& connection, const char* notice, const char* dataSource,
+                        const char* user, const char* password, Quorvelant::Architecture architecture,
+                        const char* failure, size_t messageBytes = 512);
+    // Sets the one flag of the source's kind; clears all seven without a kind.
+    void SetSourceDatabase(std::optional<SourceDatabase> kind);
+    // The extract of extractSelect with its columns bound as text of that unit (char or SQLWCHAR); every
+    // row's values, joined by the delimiter, go to endAndWrite(line, length), which ends the line (room for
+    // two more units is left) and writes it.
+    template <typename Unit, typename EndAndWrite>
+    bool ExtractRows(const Unit* delimiter, size_t delimiterLength, bool trimValues, EndAndWrite endAndWrite);
     // The failure step followed by the release of the repository connections.
     void FailAndDisconnect();
     // Steps of the per-object driver; each returns false after it has failed the run.

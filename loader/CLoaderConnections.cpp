@@ -3,9 +3,9 @@
 
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/DatabaseDetection.h"
+#include "loader/EngineOdbc.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/NameTables.h"
-#include "platform/TextConversion.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
 #include "scripts/ExpandFileNamePattern.h"
 
@@ -13,50 +13,6 @@
 
 namespace
 {
-bool Succeeded(SQLRETURN rc)
-{
-    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
-}
-
-struct OdbcError
-{
-    char state[6] = {};
-    SQLINTEGER nativeError = 0;
-    char message[512] = {};
-};
-
-OdbcError ReadOdbcError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement)
-{
-    OdbcError error;
-    SQLSMALLINT length = 0;
-    QvOdbc::SQLErrorA(environment, connection, statement, reinterpret_cast<SQLCHAR*>(error.state), &error.nativeError,
-                      reinterpret_cast<SQLCHAR*>(error.message), static_cast<SQLSMALLINT>(sizeof error.message - 1),
-                      &length);
-    return error;
-}
-
-CString InfoText(SQLHDBC connection, SQLUSMALLINT infoType)
-{
-    char buffer[128] = {};
-    SQLSMALLINT length = 0;
-    if (!Succeeded(QvOdbc::SQLGetInfoA(connection, infoType, buffer, sizeof buffer, &length)))
-    {
-        return CString();
-    }
-    return CString(buffer, static_cast<int>(strnlen(buffer, sizeof buffer)));
-}
-
-SQLRETURN Connect(SQLHDBC connection, const char* dataSource, const char* user, const char* password,
-                  Quorvelant::Architecture architecture)
-{
-    using Quorvelant::Platform::Utf8ToSqlW;
-    const auto wideDataSource = Utf8ToSqlW(dataSource);
-    const auto wideUser = Utf8ToSqlW(user);
-    const auto widePassword = Utf8ToSqlW(password);
-    return QvOdbc::QvOdbcConnect(connection, wideDataSource.c_str(), wideUser.c_str(), widePassword.c_str(),
-                                 static_cast<int>(architecture));
-}
-
 constexpr int ConnectionTypeUnix = 3;
 constexpr int ConnectionTypeHadoop = 7;
 constexpr size_t TeradataListBytes = 4194304;
@@ -306,26 +262,41 @@ bool CLoader::LookUpRetroSource()
     return false;
 }
 
+bool CLoader::OpenConnection(SQLHENV environment, SQLHDBC& connection, const char* notice, const char* dataSource,
+                             const char* user, const char* password, Quorvelant::Architecture architecture,
+                             const char* failure, size_t messageBytes)
+{
+    QvOdbc::SQLAllocConnect(environment, &connection);
+    LogFormat(4, "%s %s as user %s", notice, dataSource, user);
+    if (Succeeded(ConnectDataSource(connection, dataSource, user, password, architecture)))
+    {
+        return true;
+    }
+    const OdbcError error = ReadOdbcError(environment, connection, SQL_NULL_HSTMT, messageBytes);
+    LogFormat(2, "%s. %s. %s", failure, error.state, error.message);
+    return false;
+}
+
+void CLoader::SetSourceDatabase(std::optional<SourceDatabase> kind)
+{
+    sourceIsSqlServer = kind == SourceDatabase::SqlServer;
+    sourceIsOracle = kind == SourceDatabase::Oracle;
+    sourceIsDb2 = kind == SourceDatabase::Db2;
+    sourceIsTeradata = kind == SourceDatabase::Teradata;
+    sourceIsProgress = kind == SourceDatabase::Progress;
+    sourceIsText = kind == SourceDatabase::Text;
+    sourceIsOther = kind == SourceDatabase::Other;
+}
+
 bool CLoader::ConnectODBCSource()
 {
     LogMessage("Starting ConnectODBCSource", 9);
     LogMessage("Allocating Source Environment", 9);
-    sourceIsSqlServer = false;
-    sourceIsOracle = false;
-    sourceIsDb2 = false;
-    sourceIsTeradata = false;
-    sourceIsProgress = false;
-    sourceIsText = false;
-    sourceIsOther = false;
+    SetSourceDatabase(std::nullopt);
     QvOdbc::SQLAllocEnv(&sourceEnvironment);
-    QvOdbc::SQLAllocConnect(sourceEnvironment, &sourceConnection);
-
-    LogFormat(4, "Connecting to %s as user %s", sourceDsn.c_str(), sourceUser.c_str());
-    if (!Succeeded(Connect(sourceConnection, sourceDsn.c_str(), sourceUser.c_str(), sourcePassword.c_str(),
-                           sourceDsnArchitecture)))
+    if (!OpenConnection(sourceEnvironment, sourceConnection, "Connecting to", sourceDsn.c_str(), sourceUser.c_str(),
+                        sourcePassword.c_str(), sourceDsnArchitecture, "ODBC Connection Error"))
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, sourceConnection, SQL_NULL_HSTMT);
-        LogFormat(2, "ODBC Connection Error. %s. %s", error.state, error.message);
         DisconnectSource();
         return false;
     }
@@ -334,30 +305,7 @@ bool CLoader::ConnectODBCSource()
     const CString driverText = InfoText(sourceConnection, SQL_DRIVER_NAME) + InfoText(sourceConnection, SQL_DRIVER_VER);
     const CString dbmsText = InfoText(sourceConnection, SQL_DATABASE_NAME) + InfoText(sourceConnection, SQL_DBMS_NAME) +
                              InfoText(sourceConnection, SQL_DBMS_VER);
-    switch (DetectSourceDatabase(dbmsText.GetString(), driverText.GetString()))
-    {
-    case SourceDatabase::Oracle:
-        sourceIsOracle = true;
-        break;
-    case SourceDatabase::SqlServer:
-        sourceIsSqlServer = true;
-        break;
-    case SourceDatabase::Db2:
-        sourceIsDb2 = true;
-        break;
-    case SourceDatabase::Teradata:
-        sourceIsTeradata = true;
-        break;
-    case SourceDatabase::Progress:
-        sourceIsProgress = true;
-        break;
-    case SourceDatabase::Text:
-        sourceIsText = true;
-        break;
-    case SourceDatabase::Other:
-        sourceIsOther = true;
-        break;
-    }
+    SetSourceDatabase(DetectSourceDatabase(dbmsText.GetString(), driverText.GetString()));
     LogMessage(dbmsText.GetString(), 9);
     return true;
 }
@@ -367,13 +315,9 @@ bool CLoader::ConnectODBCTarget()
     LogMessage("Starting ConnectODBCTarget", 9);
     LogMessage("Allocating Environment", 9);
     QvOdbc::SQLAllocEnv(&targetEnvironment);
-    QvOdbc::SQLAllocConnect(targetEnvironment, &targetConnection);
-    LogFormat(4, "Connecting to %s as user %s", targetDsn.c_str(), targetUser.c_str());
-    if (!Succeeded(Connect(targetConnection, targetDsn.c_str(), targetUser.c_str(), targetPassword.c_str(),
-                           targetDsnArchitecture)))
+    if (!OpenConnection(targetEnvironment, targetConnection, "Connecting to", targetDsn.c_str(), targetUser.c_str(),
+                        targetPassword.c_str(), targetDsnArchitecture, "ODBC Connection Error"))
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, targetConnection, SQL_NULL_HSTMT);
-        LogFormat(2, "ODBC Connection Error. %s. %s", error.state, error.message);
         DisconnectTarget();
         return false;
     }

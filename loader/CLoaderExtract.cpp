@@ -2,6 +2,7 @@
 #include "loader/CLoader.h"
 
 #include "OdbcClientLib/QvOdbcApi.h"
+#include "loader/EngineOdbc.h"
 #include "platform/TextConversion.h"
 
 #include <algorithm>
@@ -20,34 +21,19 @@ static_assert(std::endian::native == std::endian::little, "UTF-16 data files are
 namespace
 {
 constexpr int MaxExtractColumns = 2048;
-constexpr SQLLEN FixedColumnBytes = 4001;
+// Units of the buffer that every column gets; wider columns get one of their own.
+constexpr SQLLEN FixedColumnUnits = 4001;
 constexpr SQLLEN MaxDisplaySize = 50000;
-constexpr size_t NarrowLineBytes = 2048000;
-constexpr size_t WideLineUnits = 2048000;
+constexpr size_t LineUnits = 2048000;
 constexpr size_t LineLimit = 2047990;
 // Further cut values of one extract are counted but not logged one by one.
 constexpr int32_t LoggedTruncations = 10;
 
-bool Succeeded(SQLRETURN rc)
+// Narrow extracts bind their columns as narrow text, wide ones as SQLWCHAR units.
+template <typename Unit>
+constexpr SQLSMALLINT ColumnCType()
 {
-    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
-}
-
-struct OdbcError
-{
-    char state[6] = {};
-    SQLINTEGER nativeError = 0;
-    char message[512] = {};
-};
-
-OdbcError ReadStatementError(SQLHSTMT statement)
-{
-    OdbcError error;
-    SQLSMALLINT length = 0;
-    QvOdbc::SQLErrorA(SQL_NULL_HENV, SQL_NULL_HDBC, statement, reinterpret_cast<SQLCHAR*>(error.state),
-                      &error.nativeError, reinterpret_cast<SQLCHAR*>(error.message),
-                      static_cast<SQLSMALLINT>(sizeof error.message - 1), &length);
-    return error;
+    return sizeof(Unit) == 1 ? SQL_C_CHAR : SQL_C_WCHAR;
 }
 
 SQLRETURN ExecDirect(SQLHSTMT statement, const char* sql)
@@ -292,7 +278,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
     const StatementCloser closer(statement);
     if (!Succeeded(ExecDirect(statement, sql.GetString())))
     {
-        const OdbcError error = ReadStatementError(statement);
+        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
         LogFormat(2, "Object column lookup error. %s. %s", error.state, error.message);
         return false;
     }
@@ -336,7 +322,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
         }
         if (!Succeeded(rc))
         {
-            const OdbcError error = ReadStatementError(statement);
+            const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
             LogFormat(2, "Object column fetch error. %s. %s", error.state, error.message);
             return false;
         }
@@ -458,13 +444,56 @@ bool CLoader::BuildColumnList(bool dateFormats)
 
 bool CLoader::ExtractToFile()
 {
-    std::unique_ptr<char[]> line(new char[NarrowLineBytes]);
+    const auto endAndWrite = [this](char* line, size_t length) {
+        line[length++] = '\r';
+        line[length++] = '\n';
+        return dataFile.Write(line, length);
+    };
+    const bool trimValues = targetKind == 2 || targetKind == 4 || targetKind == 5;
+    return ExtractRows<char>(fileDelimiter.c_str(), fileDelimiter.Length(), trimValues, endAndWrite);
+}
+
+bool CLoader::ExtractToFileWide()
+{
+    // At most 27 units of delimiter.
+    const Quorvelant::Platform::SqlWString delimiter =
+        Quorvelant::Platform::Utf8ToSqlW(fileDelimiter.c_str()).substr(0, 27);
+    if (unicodeDataFile && !utf8DataFile)
+    {
+        const SQLWCHAR bom = 0xFEFF;
+        if (!dataFile.Write(&bom, sizeof bom))
+        {
+            LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
+            return false;
+        }
+    }
+    const auto endAndWrite = [this](SQLWCHAR* line, size_t length) {
+        if (utf8DataFile)
+        {
+            // Both UTF-8 forms end their lines in carriage return and line feed.
+            line[length++] = '\r';
+            line[length++] = '\n';
+            const std::string bytes = Quorvelant::Platform::SqlWToUtf8(line, length);
+            return dataFile.Write(bytes.data(), bytes.size());
+        }
+        line[length++] = targetKind == 2 ? '\r' : '\n';
+        return dataFile.Write(line, length * sizeof(SQLWCHAR));
+    };
+    return ExtractRows<SQLWCHAR>(delimiter.data(), delimiter.size(), targetKind == 2 || targetKind == 5, endAndWrite);
+}
+
+template <typename Unit, typename EndAndWrite>
+bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool trimValues, EndAndWrite endAndWrite)
+{
+    constexpr size_t unitBytes = sizeof(Unit);
+    // Room for a line up to its limit, the delimiter after its last value and the line end.
+    std::unique_ptr<Unit[]> line(new Unit[std::max(LineUnits, LineLimit + delimiterLength + 2)]);
     SQLHSTMT statement = SQL_NULL_HSTMT;
     QvOdbc::SQLAllocStmt(sourceConnection, &statement);
     const StatementCloser closer(statement);
     if (!Succeeded(ExecDirect(statement, extractSelect.c_str())))
     {
-        const OdbcError error = ReadStatementError(statement);
+        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
         LogMessage(extractSelect.c_str(), 2);
         LogFormat(2, "Source data read error. %s. %s", error.state, error.message);
         return false;
@@ -505,7 +534,7 @@ bool CLoader::ExtractToFile()
             LogFormat(3, "Column %s has been truncated at %d", column.name, static_cast<int>(MaxDisplaySize));
             column.displaySize = MaxDisplaySize;
         }
-        rowSize += static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 1;
+        rowSize += unitBytes * (static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 1);
     }
     const std::optional<size_t> maxRowSize =
         QvOdbc::QvOdbcGetMaxRowSize(sourceConnection, static_cast<SQLUSMALLINT>(columnCount));
@@ -516,196 +545,20 @@ bool CLoader::ExtractToFile()
     }
 
     // One block for the ordinary columns; only wide ones get a buffer of their own.
-    std::unique_ptr<char[]> fixedBuffers(new char[static_cast<size_t>(columnCount) * FixedColumnBytes]);
-    for (SQLUSMALLINT i = 0; i < columnCount; ++i)
-    {
-        BoundColumn& column = columns[i];
-        column.buffer = fixedBuffers.get() + static_cast<size_t>(i) * FixedColumnBytes;
-        column.boundBytes = FixedColumnBytes;
-        if (column.displaySize >= 4001)
-        {
-            column.ownBuffer.reset(new (std::nothrow) char[static_cast<size_t>(column.displaySize) + 4]);
-            if (column.ownBuffer)
-            {
-                column.buffer = column.ownBuffer.get();
-                column.boundBytes = column.displaySize + 1;
-            }
-            else
-            {
-                LogFormat(3, "Insufficient virtual memory. Column contained %lld characters. Truncating at 4000",
-                          static_cast<long long>(column.displaySize));
-            }
-        }
-        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, column.buffer, column.boundBytes,
-                           &column.indicator);
-    }
-
-    const char* delimiter = fileDelimiter.c_str();
-    const size_t delimiterLength = fileDelimiter.Length();
-    const bool trimValues = targetKind == 2 || targetKind == 4 || targetKind == 5;
-    rowsRead = 0;
-    for (;;)
-    {
-        const SQLRETURN rc = QvOdbc::SQLFetch(statement);
-        if (rc == SQL_NO_DATA)
-        {
-            break;
-        }
-        if (!Succeeded(rc))
-        {
-            const OdbcError error = ReadStatementError(statement);
-            LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, error.state,
-                      error.message);
-            return false;
-        }
-        ++rowsRead;
-        size_t length = 0;
-        for (int i = 0; i < columnCount; ++i)
-        {
-            BoundColumn& column = columns[static_cast<size_t>(i)];
-            size_t valueLength = 0;
-            if (column.indicator != SQL_NULL_DATA)
-            {
-                if (column.indicator == SQL_NO_TOTAL || column.indicator >= column.boundBytes)
-                {
-                    valueLength = strnlen(column.buffer, static_cast<size_t>(column.boundBytes));
-                    if (++truncatedValues <= LoggedTruncations)
-                    {
-                        LogFormat(2, "Row %d, column %d (%s): the value is longer than its %lld-byte fetch buffer and "
-                                     "was cut.",
-                                  rowsRead, i + 1, column.name, static_cast<long long>(column.boundBytes - 1));
-                        if (truncatedValues == 1)
-                        {
-                            truncationMessage.Assign(lastMessage.c_str());
-                        }
-                    }
-                }
-                else
-                {
-                    valueLength = static_cast<size_t>(column.indicator);
-                }
-            }
-            if (trimValues)
-            {
-                valueLength = TrimmedLength(column.buffer, valueLength);
-            }
-            if (BreaksTheLine(column.buffer, valueLength, delimiter, delimiterLength))
-            {
-                LogFormat(2, "Row %d, column %d (%s) holds the field delimiter or a line end, which the data file "
-                             "cannot carry. Extract aborted.",
-                          rowsRead, i + 1, column.name);
-                return false;
-            }
-            if (length + valueLength >= LineLimit)
-            {
-                LogMessage("Output line too large. Exceeds 2MB. Extract aborted.", 2);
-                return false;
-            }
-            std::memcpy(line.get() + length, column.buffer, valueLength);
-            length += valueLength;
-            if (i + 1 < columnCount)
-            {
-                std::memcpy(line.get() + length, delimiter, delimiterLength);
-                length += delimiterLength;
-            }
-        }
-        line[length++] = '\r';
-        line[length++] = '\n';
-        if (!dataFile.Write(line.get(), length))
-        {
-            LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CLoader::ExtractToFileWide()
-{
-    using Quorvelant::Platform::SqlWString;
-    // At most 27 units of delimiter.
-    SqlWString delimiter = Quorvelant::Platform::Utf8ToSqlW(fileDelimiter.c_str()).substr(0, 27);
-    if (unicodeDataFile && !utf8DataFile)
-    {
-        const SQLWCHAR bom = 0xFEFF;
-        if (!dataFile.Write(&bom, sizeof bom))
-        {
-            LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
-            return false;
-        }
-    }
-
-    std::unique_ptr<SQLWCHAR[]> line(new SQLWCHAR[WideLineUnits]);
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(sourceConnection, &statement);
-    const StatementCloser closer(statement);
-    if (!Succeeded(ExecDirect(statement, extractSelect.c_str())))
-    {
-        const OdbcError error = ReadStatementError(statement);
-        LogMessage(extractSelect.c_str(), 2);
-        LogFormat(2, "Source data read error. %s. %s", error.state, error.message);
-        return false;
-    }
-
-    SQLSMALLINT columnCount = 0;
-    if (!Succeeded(QvOdbc::SQLNumResultCols(statement, &columnCount)) || columnCount <= 0)
-    {
-        LogMessage("Unable to ascertain number of source columns. FAILED", 3);
-        return false;
-    }
-    if (columnCount > MaxExtractColumns)
-    {
-        LogFormat(3, "Maximum of %d columns permitted. FAILED", MaxExtractColumns);
-        return false;
-    }
-
-    std::vector<BoundColumn> columns(static_cast<size_t>(columnCount));
-    size_t rowSize = 0;
-    for (SQLUSMALLINT i = 0; i < columnCount; ++i)
-    {
-        BoundColumn& column = columns[i];
-        SQLSMALLINT nameLength = 0;
-        SQLSMALLINT dataType = 0;
-        SQLULEN columnSize = 0;
-        SQLSMALLINT digits = 0;
-        SQLSMALLINT nullable = 0;
-        QvOdbc::SQLDescribeColA(statement, static_cast<SQLUSMALLINT>(i + 1), reinterpret_cast<SQLCHAR*>(column.name),
-                                sizeof column.name, &nameLength, &dataType, &columnSize, &digits, &nullable);
-        QvOdbc::SQLColAttributesA(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_COLUMN_DISPLAY_SIZE, nullptr, 0,
-                                  nullptr, &column.displaySize);
-        if (columnSize != 0 && column.displaySize == 0)
-        {
-            column.displaySize = 256;
-        }
-        if (column.displaySize >= MaxDisplaySize)
-        {
-            LogFormat(3, "Column %s has been truncated at %d", column.name, static_cast<int>(MaxDisplaySize));
-            column.displaySize = MaxDisplaySize;
-        }
-        rowSize += 2 * static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 2;
-    }
-    const std::optional<size_t> maxRowSize =
-        QvOdbc::QvOdbcGetMaxRowSize(sourceConnection, static_cast<SQLUSMALLINT>(columnCount));
-    if (maxRowSize && *maxRowSize < rowSize)
-    {
-        LogFormat(3, "Total row size %zu bytes is greater than the maximum of %zu. FAILED", rowSize, *maxRowSize);
-        return false;
-    }
-
-    constexpr size_t fixedBytes = 2 * static_cast<size_t>(FixedColumnBytes);
+    constexpr size_t fixedBytes = unitBytes * static_cast<size_t>(FixedColumnUnits);
     std::unique_ptr<char[]> fixedBuffers(new char[static_cast<size_t>(columnCount) * fixedBytes]);
     for (SQLUSMALLINT i = 0; i < columnCount; ++i)
     {
         BoundColumn& column = columns[i];
         column.buffer = fixedBuffers.get() + static_cast<size_t>(i) * fixedBytes;
         column.boundBytes = static_cast<SQLLEN>(fixedBytes);
-        if (column.displaySize >= 4001)
+        if (column.displaySize >= FixedColumnUnits)
         {
-            column.ownBuffer.reset(new (std::nothrow) char[2 * static_cast<size_t>(column.displaySize) + 4]);
+            column.ownBuffer.reset(new (std::nothrow) char[unitBytes * static_cast<size_t>(column.displaySize) + 4]);
             if (column.ownBuffer)
             {
                 column.buffer = column.ownBuffer.get();
-                column.boundBytes = 2 * column.displaySize + 2;
+                column.boundBytes = static_cast<SQLLEN>(unitBytes) * (column.displaySize + 1);
             }
             else
             {
@@ -713,13 +566,10 @@ bool CLoader::ExtractToFileWide()
                           static_cast<long long>(column.displaySize));
             }
         }
-        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_WCHAR, column.buffer, column.boundBytes,
-                           &column.indicator);
+        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), ColumnCType<Unit>(), column.buffer,
+                           column.boundBytes, &column.indicator);
     }
 
-    const bool trimValues = targetKind == 2 || targetKind == 5;
-    const SQLWCHAR lineFeed = '\n';
-    const SQLWCHAR carriageReturn = '\r';
     rowsRead = 0;
     for (;;)
     {
@@ -730,7 +580,7 @@ bool CLoader::ExtractToFileWide()
         }
         if (!Succeeded(rc))
         {
-            const OdbcError error = ReadStatementError(statement);
+            const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
             LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, error.state,
                       error.message);
             return false;
@@ -740,18 +590,20 @@ bool CLoader::ExtractToFileWide()
         for (int i = 0; i < columnCount; ++i)
         {
             BoundColumn& column = columns[static_cast<size_t>(i)];
-            const auto* value = reinterpret_cast<const SQLWCHAR*>(column.buffer);
+            const auto* value = reinterpret_cast<const Unit*>(column.buffer);
             size_t valueLength = 0;
             if (column.indicator != SQL_NULL_DATA)
             {
                 if (column.indicator == SQL_NO_TOTAL || column.indicator >= column.boundBytes)
                 {
-                    valueLength = Quorvelant::Platform::SqlWLength(value);
+                    const size_t boundUnits = static_cast<size_t>(column.boundBytes) / unitBytes;
+                    valueLength = static_cast<size_t>(std::find(value, value + boundUnits, Unit(0)) - value);
                     if (++truncatedValues <= LoggedTruncations)
                     {
-                        LogFormat(2, "Row %d, column %d (%s): the value is longer than its %lld-character fetch buffer "
-                                     "and was cut.",
-                                  rowsRead, i + 1, column.name, static_cast<long long>(column.boundBytes / 2 - 1));
+                        LogFormat(2, "Row %d, column %d (%s): the value is longer than its %lld-%s fetch buffer and "
+                                     "was cut.",
+                                  rowsRead, i + 1, column.name, static_cast<long long>(boundUnits - 1),
+                                  unitBytes == 1 ? "byte" : "character");
                         if (truncatedValues == 1)
                         {
                             truncationMessage.Assign(lastMessage.c_str());
@@ -760,14 +612,14 @@ bool CLoader::ExtractToFileWide()
                 }
                 else
                 {
-                    valueLength = static_cast<size_t>(column.indicator) / sizeof(SQLWCHAR);
+                    valueLength = static_cast<size_t>(column.indicator) / unitBytes;
                 }
             }
             if (trimValues)
             {
                 valueLength = TrimmedLength(value, valueLength);
             }
-            if (BreaksTheLine(value, valueLength, delimiter.data(), delimiter.size()))
+            if (BreaksTheLine(value, valueLength, delimiter, delimiterLength))
             {
                 LogFormat(2, "Row %d, column %d (%s) holds the field delimiter or a line end, which the data file "
                              "cannot carry. Extract aborted.",
@@ -783,25 +635,11 @@ bool CLoader::ExtractToFileWide()
             length += valueLength;
             if (i + 1 < columnCount)
             {
-                std::copy(delimiter.begin(), delimiter.end(), line.get() + length);
-                length += delimiter.size();
+                std::copy(delimiter, delimiter + delimiterLength, line.get() + length);
+                length += delimiterLength;
             }
         }
-        bool written = false;
-        if (utf8DataFile)
-        {
-            // Both UTF-8 forms end their lines in carriage return and line feed.
-            line[length++] = carriageReturn;
-            line[length++] = lineFeed;
-            const std::string bytes = Quorvelant::Platform::SqlWToUtf8(line.get(), length);
-            written = dataFile.Write(bytes.data(), bytes.size());
-        }
-        else
-        {
-            line[length++] = targetKind == 2 ? carriageReturn : lineFeed;
-            written = dataFile.Write(line.get(), length * sizeof(SQLWCHAR));
-        }
-        if (!written)
+        if (!endAndWrite(line.get(), length))
         {
             LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
             return false;

@@ -1,0 +1,54 @@
+#include "loader/EngineOdbc.h"
+
+#include "OdbcClientLib/QvOdbcApi.h"
+#include "platform/TextConversion.h"
+
+#include <algorithm>
+#include <cstring>
+
+OdbcError ReadOdbcError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, size_t messageBytes)
+{
+    OdbcError error;
+    const size_t bytes = std::min(messageBytes, sizeof error.message);
+    SQLSMALLINT length = 0;
+    QvOdbc::SQLErrorA(environment, connection, statement, reinterpret_cast<SQLCHAR*>(error.state), &error.nativeError,
+                      reinterpret_cast<SQLCHAR*>(error.message), static_cast<SQLSMALLINT>(bytes - 1), &length);
+    return error;
+}
+
+CString InfoText(SQLHDBC connection, SQLUSMALLINT infoType)
+{
+    char buffer[128] = {};
+    SQLSMALLINT length = 0;
+    if (!Succeeded(QvOdbc::SQLGetInfoA(connection, infoType, buffer, sizeof buffer, &length)))
+    {
+        return CString();
+    }
+    return CString(buffer, static_cast<int>(strnlen(buffer, sizeof buffer)));
+}
+
+SQLRETURN ConnectDataSource(SQLHDBC connection, const char* dataSource, const char* user, const char* password,
+                            Quorvelant::Architecture architecture)
+{
+    using Quorvelant::Platform::Utf8ToSqlW;
+    const auto wideDataSource = Utf8ToSqlW(dataSource);
+    const auto wideUser = Utf8ToSqlW(user);
+    const auto widePassword = Utf8ToSqlW(password);
+    return QvOdbc::QvOdbcConnect(connection, wideDataSource.c_str(), wideUser.c_str(), widePassword.c_str(),
+                                 static_cast<int>(architecture));
+}
+
+void ReleaseConnectionHandles(SQLHDBC& connection, SQLHENV& environment)
+{
+    if (connection != SQL_NULL_HDBC)
+    {
+        QvOdbc::SQLDisconnect(connection);
+        QvOdbc::SQLFreeConnect(connection);
+        connection = SQL_NULL_HDBC;
+    }
+    if (environment != SQL_NULL_HENV)
+    {
+        QvOdbc::SQLFreeEnv(environment);
+        environment = SQL_NULL_HENV;
+    }
+}
