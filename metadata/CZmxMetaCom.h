@@ -208,8 +208,8 @@ public:
     CString lastStatement;
 
 private:
-    // Steps 1 to 4 of the check: records the result and reads the diagnostic of a failure; true when
-    // the code is a failure.
+    // The recording part of the check: keeps the statement and result and reads the diagnostic of a
+    // failure; true when the code is a failure.
     bool RecordResult(int slot, SQLRETURN returnCode, const CString& statementText);
     void DropSlotHandles(int slot);
     void SetSessionIdentifier(SQLHSTMT statement);
@@ -238,7 +238,7 @@ private:
     // True when the call's result ends the read as a failure; the slot is then free.
     bool FailsCheck(int slot, SQLRETURN returnCode, const CString& sql, const MetaCheck& check);
 
-    // Object reading steps.
+    // Steps of the object and connection readers.
     ObjectLookupResult ReadObject(structZmxObject& object, const ObjectLookup& lookup);
     bool ReadObjectDetails(structZmxObject& object);
     bool ReadArtificialKey(structZmxObject& object);
