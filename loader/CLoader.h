@@ -296,6 +296,8 @@ private:
     bool OpenConnection(SQLHENV environment, SQLHDBC& connection, const char* notice, const char* dataSource,
                         const char* user, const char* password, Quorvelant::Architecture architecture,
                         const char* failure, size_t messageBytes = 512);
+    // The connection of that key for a look-up in that role ("Source", "Script"); logs why there is none.
+    bool ReadConnection(int connectKey, const char* role, structZmxConnection& connection);
     // Sets the one flag of the source's kind; clears all seven without a kind.
     void SetSourceDatabase(std::optional<SourceDatabase> kind);
     // The extract of extractSelect with its columns bound as text of that unit (char or SQLWCHAR); every
@@ -311,6 +313,7 @@ private:
     // text of the header read; each logs its failure with the reader's reason.
     bool ReadScriptHeader(int scriptKey);
     bool ReadScriptText();
+    CString ReaderReason() const;
     bool ReadObjectColumns();
     bool PrepareConnections();
     // The road for the object, the action and the connections as they stand.

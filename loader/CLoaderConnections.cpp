@@ -25,18 +25,27 @@ std::unique_ptr<char[]> EmptyTeradataList()
 }
 } // namespace
 
-bool CLoader::LookUpSourceConnection()
+bool CLoader::ReadConnection(int connectKey, const char* role, structZmxConnection& connection)
 {
-    if (sourceConnectionKey <= 0)
+    if (connectKey <= 0)
     {
-        LogMessage("No Source connection defined. ", 2);
+        LogFormat(2, "No %s connection defined. ", role);
         return false;
     }
-    structZmxConnection connection;
-    connection.connectKey = sourceConnectionKey;
+    connection.connectKey = connectKey;
     if (!metaCom->GetConnectionInfo(connection, false))
     {
-        LogFormat(2, "Source connection not found. %s", metaCom->errorText.GetString());
+        LogFormat(2, "%s connection not found. %s", role, metaCom->errorText.GetString());
+        return false;
+    }
+    return true;
+}
+
+bool CLoader::LookUpSourceConnection()
+{
+    structZmxConnection connection;
+    if (!ReadConnection(sourceConnectionKey, "Source", connection))
+    {
         return false;
     }
     if (!CopyField(sourceDsn, connection.odbcSource, "data source name", connection.name) ||
@@ -76,16 +85,9 @@ bool CLoader::LookUpSourceConnection()
 
 bool CLoader::LookUpScriptConnection()
 {
-    if (scriptConnectionKey <= 0)
-    {
-        LogMessage("No Script connection defined. ", 2);
-        return false;
-    }
     structZmxConnection connection;
-    connection.connectKey = scriptConnectionKey;
-    if (!metaCom->GetConnectionInfo(connection, false))
+    if (!ReadConnection(scriptConnectionKey, "Script", connection))
     {
-        LogFormat(2, "Script connection not found. %s", metaCom->errorText.GetString());
         return false;
     }
     if (!CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",

@@ -78,6 +78,14 @@ long long CountLineFeeds(const char* path)
 }
 } // namespace
 
+// The reader's error text without the line end some of its texts carry.
+CString CLoader::ReaderReason() const
+{
+    CString reason = metaCom->errorText;
+    reason.TrimRight();
+    return reason;
+}
+
 bool CLoader::ReadScriptHeader(int scriptKey)
 {
     scriptInfo.objKey = scriptKey;
@@ -85,10 +93,8 @@ bool CLoader::ReadScriptHeader(int scriptKey)
     {
         return true;
     }
-    CString reason = metaCom->errorText;
-    reason.TrimRight();
     LogFormat(2, "Unable to read the script header %d for %s. %s", scriptKey, objectName.GetString(),
-              reason.GetString());
+              ReaderReason().GetString());
     return false;
 }
 
@@ -102,10 +108,8 @@ bool CLoader::ReadScriptText()
     {
         return true;
     }
-    CString reason = metaCom->errorText;
-    reason.TrimRight();
     LogFormat(2, "Unable to read the text of script %s for %s. %s", scriptInfo.name.GetString(),
-              objectName.GetString(), reason.GetString());
+              objectName.GetString(), ReaderReason().GetString());
     return false;
 }
 
@@ -653,15 +657,10 @@ bool CLoader::PrepareLocalExtract()
 
 bool CLoader::BuildWorkFileNames()
 {
-    char names[3][1100] = {};
+    CString stem;
     if ((targetKind == 2 || targetKind == 5) && (jobNumber > 0 || taskNumber > 0))
     {
-        std::snprintf(names[0], sizeof names[0], "%szmx_%d_%d_%d.dat", workDirectory.c_str(), jobNumber, taskNumber,
-                      sequence);
-        std::snprintf(names[1], sizeof names[1], "%szmx_%d_%d_%d.sql", workDirectory.c_str(), jobNumber, taskNumber,
-                      sequence);
-        std::snprintf(names[2], sizeof names[2], "%szmx_%d_%d_%d.*", workDirectory.c_str(), jobNumber, taskNumber,
-                      sequence);
+        stem.Format("%szmx_%d_%d_%d", workDirectory.c_str(), jobNumber, taskNumber, sequence);
     }
     else
     {
@@ -672,22 +671,18 @@ bool CLoader::BuildWorkFileNames()
                       objectName.GetString());
             return false;
         }
-        std::snprintf(names[0], sizeof names[0], "%szmx_%s_%d.dat", workDirectory.c_str(), objectName.GetString(),
-                      sequence);
-        std::snprintf(names[1], sizeof names[1], "%szmx_%s_%d.sql", workDirectory.c_str(), objectName.GetString(),
-                      sequence);
-        std::snprintf(names[2], sizeof names[2], "%szmx_%s_%d.*", workDirectory.c_str(), objectName.GetString(),
-                      sequence);
+        stem.Format("%szmx_%s_%d", workDirectory.c_str(), objectName.GetString(), sequence);
     }
-    if (std::strlen(names[1]) >= decltype(dataFileName)::Capacity)
+    const CString dataName = stem + ".dat";
+    if (static_cast<size_t>(stem.GetLength()) + 4 >= decltype(dataFileName)::Capacity)
     {
-        LogFormat(2, "The data file name %s is longer than %d characters.", names[0],
+        LogFormat(2, "The data file name %s is longer than %d characters.", dataName.GetString(),
                   static_cast<int>(decltype(dataFileName)::Capacity - 1));
         return false;
     }
-    dataFileName.Assign(names[0]);
-    sqlFileName.Assign(names[1]);
-    workFilePattern.Assign(names[2]);
+    dataFileName.Assign(dataName.GetString());
+    sqlFileName.Assign((stem + ".sql").GetString());
+    workFilePattern.Assign((stem + ".*").GetString());
     return true;
 }
 
