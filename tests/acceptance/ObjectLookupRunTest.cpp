@@ -15,8 +15,7 @@ namespace
 {
 std::filesystem::path OutputFolder()
 {
-    return std::filesystem::path(std::getenv("YVD_TEST_DIR") ? std::getenv("YVD_TEST_DIR") : "/tmp") /
-           ("lookup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    return TestOutputFolder("lookup-");
 }
 } // namespace
 

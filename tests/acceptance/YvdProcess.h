@@ -22,6 +22,7 @@ extern char** environ;
 
 struct YvdOutput
 {
+    bool exited = false;
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -35,10 +36,15 @@ inline std::string ReadWholeFile(const std::filesystem::path& path)
     return text.str();
 }
 
-// arguments without the program path; folder receives the captured output.
-inline YvdOutput RunYvd(const std::vector<std::string>& arguments, const std::filesystem::path& folder)
+inline constexpr const char* YvdProgram = YVD_BINARY_DIR "/bin/yvd";
+
+// Starts the built yvd with the argument vector (argv[0] the path it is started by) and the environment
+// ("NAME=value" entries), standard input from /dev/null and standard output and error into files of the
+// folder, and waits for it; a run that waits for a person would hang a scheduler, so it is killed after
+// the time limit.
+inline YvdOutput SpawnYvd(std::vector<std::string> argv, std::vector<std::string> environment,
+                          const std::filesystem::path& folder, std::chrono::seconds limit)
 {
-    static constexpr const char* program = YVD_BINARY_DIR "/bin/yvd";
     std::filesystem::create_directories(folder);
     const std::filesystem::path outPath = folder / "yvd.stdout";
     const std::filesystem::path errPath = folder / "yvd.stderr";
@@ -49,39 +55,55 @@ inline YvdOutput RunYvd(const std::vector<std::string>& arguments, const std::fi
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> argv = {program};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argPointers;
-    for (std::string& argument : argv)
-        argPointers.push_back(argument.data());
-    argPointers.push_back(nullptr);
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (std::string& text : texts)
+            result.push_back(text.data());
+        result.push_back(nullptr);
+        return result;
+    };
+    std::vector<char*> argPointers = pointers(argv);
+    std::vector<char*> envPointers = pointers(environment);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argPointers.data(), environ);
+    const int spawned = posix_spawn(&pid, YvdProgram, &actions, nullptr, argPointers.data(), envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     YvdOutput output;
     if (spawned != 0)
     {
-        ADD_FAILURE() << "cannot start " << program;
+        ADD_FAILURE() << "cannot start " << YvdProgram;
         return output;
     }
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (::waitpid(pid, &status, WNOHANG) == 0)
     {
         if (std::chrono::steady_clock::now() > deadline)
         {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            ADD_FAILURE() << "yvd did not end within two minutes";
+            ADD_FAILURE() << "yvd did not end within " << limit.count() << " seconds";
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    output.exited = WIFEXITED(status);
+    output.exitCode = output.exited ? WEXITSTATUS(status) : -1;
     output.out = ReadWholeFile(outPath);
     output.err = ReadWholeFile(errPath);
     return output;
+}
+
+// arguments without the program path; the test's environment is inherited (the test servers' data sources);
+// folder receives the captured output.
+inline YvdOutput RunYvd(const std::vector<std::string>& arguments, const std::filesystem::path& folder)
+{
+    std::vector<std::string> argv = {YvdProgram};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    return SpawnYvd(std::move(argv), std::move(environment), folder, std::chrono::seconds(120));
 }
 
 // The named options of one run against a repository data source, 64-bit.
@@ -91,6 +113,14 @@ inline std::vector<std::string> RunArguments(const std::string& dataSource, cons
     return {"--meta-dsn", dataSource, "--meta-dsn-arch", "64", "--meta-user-name", "postgres", "--meta-password",
             "Pw-s3cret", "--meta-schema", "yvdmeta.", "--obj-type", "8", "--obj-key", "0", "--obj-name", objectName,
             "--action", action, "--sequence", std::to_string(sequence), "--event-level", std::to_string(eventLevel)};
+}
+
+// A folder of the running test below the test servers' folder (or /tmp), named with the prefix.
+inline std::filesystem::path TestOutputFolder(const std::string& prefix)
+{
+    const char* base = std::getenv("YVD_TEST_DIR");
+    return std::filesystem::path(base ? base : "/tmp") /
+           (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 inline void RequireTestServers()

@@ -1,21 +1,9 @@
 // Black-box runs of the built yvd as a child process, the way a scheduler starts it: no terminal on
 // standard input, the result read from standard output.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "YvdProcess.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -24,21 +12,7 @@ using ::testing::StartsWith;
 
 namespace
 {
-struct RunResult
-{
-    bool exited = false;
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using RunResult = YvdOutput;
 
 class YvdRunTest : public ::testing::Test
 {
@@ -59,15 +33,6 @@ protected:
     {
         if (arguments.empty())
             arguments.push_back(kYvd);
-        const fs::path outPath = folder_ / "stdout";
-        const fs::path errPath = folder_ / "stderr";
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
         // The run's settings folder stays inside the test's folder.
         std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + (folder_ / "config").string(), "LANG=C"};
         for (char** entry = environ; *entry; ++entry)
@@ -76,45 +41,10 @@ protected:
             if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 && text.rfind("LANG=", 0) != 0 && text.rfind("LC_", 0) != 0)
                 environment.push_back(text);
         }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, kYvd, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0) << "cannot start " << kYvd;
-        RunResult result;
-        if (spawned != 0)
-            return result;
-
-        // A run that waits for a person would hang a scheduler: give up after a minute.
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (::waitpid(pid, &status, WNOHANG) == 0)
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-            {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                ADD_FAILURE() << "yvd did not end within a minute";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        result.exited = WIFEXITED(status);
-        result.exitCode = result.exited ? WEXITSTATUS(status) : -1;
-        result.out = ReadFile(outPath);
-        result.err = ReadFile(errPath);
-        return result;
+        return SpawnYvd(std::move(arguments), std::move(environment), folder_, std::chrono::seconds(60));
     }
 
-    static constexpr const char* kYvd = YVD_BINARY_DIR "/bin/yvd";
+    static constexpr const char* kYvd = YvdProgram;
     fs::path folder_;
 };
 } // namespace
