@@ -139,6 +139,17 @@ protected:
                   1);
     }
 
+    // The next request gets the slot of the first connection again, connected anew.
+    static void ExpectReconnected(TargetOperations& cache, const Lent& first, int firstPid)
+    {
+        auto again = Borrow(cache, 0);
+        ASSERT_TRUE(again) << cache.lastError.str();
+        EXPECT_EQ(again->slot, first.slot);
+        const auto pid = BackendPid(*again);
+        ASSERT_TRUE(pid);
+        EXPECT_NE(*pid, firstPid);
+    }
+
     RecordingView view;
     uint32_t now = 5000;
     TargetOperations::TickSource clock = [this] { return now; };
@@ -226,12 +237,7 @@ TEST_F(TargetOperationsDatabaseTest, IdleConnectionIsCheckedOnlyAfter301Seconds)
 
     // From 301,000 ms of idleness on, the check finds it dead and the slot reconnects.
     now += TargetOperations::IdleCheckMilliseconds;
-    auto late = Borrow(cache, 0);
-    ASSERT_TRUE(late) << cache.lastError.str();
-    EXPECT_EQ(late->slot, first->slot);
-    const auto latePid = BackendPid(*late);
-    ASSERT_TRUE(latePid);
-    EXPECT_NE(*latePid, *firstPid);
+    ExpectReconnected(cache, *first, *firstPid);
 }
 
 TEST_F(TargetOperationsDatabaseTest, CommunicationLinkFailureFreesTheSlot)
@@ -251,12 +257,7 @@ TEST_F(TargetOperationsDatabaseTest, CommunicationLinkFailureFreesTheSlot)
     ASSERT_STREQ(cache.sqlState, "08S01");
 
     // Lent again at once, reconnected, without waiting for the idle check.
-    auto again = Borrow(cache, 0);
-    ASSERT_TRUE(again) << cache.lastError.str();
-    EXPECT_EQ(again->slot, first->slot);
-    const auto pid = BackendPid(*again);
-    ASSERT_TRUE(pid);
-    EXPECT_NE(*pid, *firstPid);
+    ExpectReconnected(cache, *first, *firstPid);
 }
 
 TEST_F(TargetOperationsDatabaseTest, IdleCheckStatementFollowsTheDatabaseType)
