@@ -6,6 +6,7 @@
 #include "loader/RoadPlan.h"
 #include "loader/TargetOperations.h"
 #include "metadata/CZmxMetaCom.h"
+#include "metadata/ISpineDiagramDataAccess.h"
 #include "metadata/NameTables.h"
 #include "scripts/ExpandCharCodes.h"
 #include "scripts/ScriptType.h"
@@ -378,7 +379,8 @@ bool CLoader::ReadObjectColumns()
     columnList->objKey = object.objKey;
     columnList->objType = object.objType;
     columnList->databaseType = object.effectiveDatabaseType;
-    if (!metaCom->GetColumnInfo(object, columnList.get(), false))
+    Quorvelant::ISpineDiagramDataAccess& columnReader = *metaCom;
+    if (!columnReader.GetColumnInfo(object, columnList.get(), false))
     {
         LogFormat(2, "Unable to locate the column detail for %s", object.name.GetString());
         LogFormat(2, "%s", metaCom->errorText.GetString());

@@ -36,9 +36,8 @@ INSERT INTO customer VALUES
     (4, NULL, 'Oslo'),
     (5, 'Dai Wen', NULL);
 SQL
-# The demo load table reads the table customer and writes its data file into the demo folder.
+# The demo load table writes its data file into the demo folder, its rows in key order.
 psql -X -q -v ON_ERROR_STOP=1 -d yvdrepo -v work="$output/" <<'SQL'
-UPDATE yvdmeta.qv_load_tab SET lt_from_table = 'customer' WHERE lt_obj_key = 100 AND lt_from_table IS NULL;
 UPDATE yvdmeta.qv_load_tab SET lt_where_clause = 'ORDER BY customer_id' WHERE lt_obj_key = 100;
 UPDATE yvdmeta.qv_dbc_connect SET dc_work_dir = :'work' WHERE dc_obj_key = 2;
 SQL
