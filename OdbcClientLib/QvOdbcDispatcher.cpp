@@ -14,14 +14,9 @@ namespace
 {
 constexpr const char* kSourcePath = "OdbcClientLib/QvOdbcDispatcher.cpp";
 
-bool Succeeded(SQLRETURN result)
-{
-    return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
-}
-
 bool FreedOrGone(SQLRETURN result)
 {
-    return Succeeded(result) || result == SQL_INVALID_HANDLE;
+    return SQL_SUCCEEDED(result) || result == SQL_INVALID_HANDLE;
 }
 
 template <typename Handle>
@@ -223,7 +218,7 @@ SQLRETURN QvOdbcDispatcher::AllocStatement(uint64_t connection, SQLHSTMT* statem
         throw std::logic_error("Attempting to allocate a statement on an unconnected handle");
     QvOdbcHandle backEndStatement = nullptr;
     const SQLRETURN result = owner.backEnd->AllocStmt(owner.handle, &backEndStatement);
-    if (!Succeeded(result))
+    if (!SQL_SUCCEEDED(result))
         return result;
     ScopeExit closer = MakeScopeExitStmtHandleCloser(backEndStatement, *owner.backEnd);
     {
@@ -356,12 +351,12 @@ SQLRETURN QvOdbcDispatcher::ConnectWithArchitecture(uint64_t connection, int arc
     IQvOdbcBackEnd& backEnd = FindBackEnd(architecture);
     QvOdbcHandle environment = nullptr;
     SQLRETURN result = backEnd.AllocEnv(&environment);
-    if (!Succeeded(result))
+    if (!SQL_SUCCEEDED(result))
         throw std::runtime_error("Unable to allocate back end environment handle: " + std::to_string(result));
     ScopeExit environmentCloser = MakeScopeExitEnvHandleCloser(environment, backEnd);
     QvOdbcHandle backEndConnection = nullptr;
     result = backEnd.AllocConnect(environment, &backEndConnection);
-    if (!Succeeded(result))
+    if (!SQL_SUCCEEDED(result))
         return result;
     ScopeExit connectionCloser = MakeScopeExitDbcHandleCloser(backEndConnection, backEnd);
 
@@ -372,7 +367,7 @@ SQLRETURN QvOdbcDispatcher::ConnectWithArchitecture(uint64_t connection, int arc
     for (const auto& [option, value] : options)
     {
         result = backEnd.SetConnectOptionW(backEndConnection, option, static_cast<SQLULEN>(value));
-        if (!Succeeded(result))
+        if (!SQL_SUCCEEDED(result))
             return result;
     }
     return SQL_SUCCESS;
@@ -382,7 +377,7 @@ SQLRETURN QvOdbcDispatcher::Connect(uint64_t connection, const SQLWCHAR* dataSou
                                     const SQLWCHAR* password, int architecture)
 {
     const SQLRETURN prepared = ConnectWithArchitecture(connection, architecture);
-    if (!Succeeded(prepared))
+    if (!SQL_SUCCEEDED(prepared))
         return prepared;
     Binding binding;
     uint64_t bindSerial = 0;
@@ -395,7 +390,7 @@ SQLRETURN QvOdbcDispatcher::Connect(uint64_t connection, const SQLWCHAR* dataSou
         bindSerial = found->second.bindSerial;
     }
     const SQLRETURN result = binding.backEnd->ConnectW(binding.connection, dataSource, user, password);
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
         MarkConnected(connection, bindSerial);
     return result;
 }
@@ -448,7 +443,7 @@ SQLRETURN QvOdbcDispatcher::Disconnect(uint64_t connection)
         return SQL_SUCCESS;
     }
     const SQLRETURN result = owner.backEnd->Disconnect(owner.handle);
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
         FreeBinding(UnbindConnection(connection));
     return result;
 }
@@ -529,7 +524,7 @@ std::vector<std::pair<std::wstring, std::wstring>> QvOdbcDispatcher::ListDataSou
     IQvOdbcBackEnd& backEnd = FindBackEnd(architecture);
     std::vector<std::pair<std::wstring, std::wstring>> dataSources;
     QvOdbcHandle environment = nullptr;
-    if (!Succeeded(backEnd.AllocEnv(&environment)))
+    if (!SQL_SUCCEEDED(backEnd.AllocEnv(&environment)))
         return dataSources;
     ScopeExit closer = MakeScopeExitEnvHandleCloser(environment, backEnd);
     constexpr SQLSMALLINT kBufferLength = 1024;
@@ -538,7 +533,7 @@ std::vector<std::pair<std::wstring, std::wstring>> QvOdbcDispatcher::ListDataSou
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT descriptionLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (Succeeded(backEnd.DataSourcesW(environment, direction, name.data(), kBufferLength, &nameLength,
+    while (SQL_SUCCEEDED(backEnd.DataSourcesW(environment, direction, name.data(), kBufferLength, &nameLength,
                                           description.data(), kBufferLength, &descriptionLength)))
     {
         // Keeps the read inside the buffers even if a back end fills one without a terminating zero.

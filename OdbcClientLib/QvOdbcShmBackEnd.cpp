@@ -20,11 +20,6 @@ constexpr int kWideValueTooLong = 111;
 constexpr int kBytesValueTooLong = 120;
 constexpr int kBytesAfterLastRow = 667;
 
-bool Succeeded(SQLRETURN result)
-{
-    return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
-}
-
 SQLRETURN Result(uint16_t wire)
 {
     return static_cast<SQLRETURN>(wire);
@@ -305,7 +300,7 @@ SQLRETURN QvOdbcShmBackEnd::Disconnect(QvOdbcHandle connection)
     DisconnectRequest request;
     request.connection = ToServer(connection);
     const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
     {
         std::lock_guard<std::mutex> lock(impl_->statementMutex);
         std::erase_if(impl_->statements,
@@ -326,7 +321,7 @@ SQLRETURN QvOdbcShmBackEnd::FreeStmt(QvOdbcHandle statement, SQLUSMALLINT option
         impl_->statements.erase(request.statement);
         return result;
     }
-    if (!Succeeded(result))
+    if (!SQL_SUCCEEDED(result))
         return result;
     switch (option)
     {
@@ -360,7 +355,7 @@ SQLRETURN QvOdbcShmBackEnd::DataSourcesW(QvOdbcHandle environment, SQLUSMALLINT 
     request.descriptionBufferLength = descriptionBufferLength;
     const auto reply = Read<DataSourcesReplyW>(impl_->Send(request));
     const SQLRETURN result = Result(reply.result);
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
     {
         CopyTextOut(name, nameBufferLength, reply.name, kWideTextTooLong);
         WriteOut(nameLength, reply.nameLength);
@@ -377,7 +372,7 @@ SQLRETURN QvOdbcShmBackEnd::AllocStmt(QvOdbcHandle connection, QvOdbcHandle* sta
     const auto reply = Read<HandleReply>(impl_->Send(request));
     WriteOut(statement, FromServer(reply.handle));
     const SQLRETURN result = Result(reply.result);
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
     {
         // A new server statement has no bindings, even when a restarted server reuses an old number.
         StatementState state;
@@ -407,7 +402,7 @@ SQLRETURN QvOdbcShmBackEnd::Fetch(QvOdbcHandle statement)
         return BoundTarget(column.cType, column.buffer, column.bufferLength, column.indicator);
     });
     state.batchPosition = state.batch.size() - row.Left();
-    if (!Succeeded(result) && state.BatchLeft() > 0)
+    if (!SQL_SUCCEEDED(result) && state.BatchLeft() > 0)
         ThrowPreconditionFailure(kSource, kBytesAfterLastRow);
     return result;
 }
@@ -418,7 +413,7 @@ SQLRETURN QvOdbcShmBackEnd::RowCount(QvOdbcHandle statement, SQLLEN* rowCount)
     request.statement = ToServer(statement);
     const auto reply = Read<RowCountReply>(impl_->Send(request));
     const SQLRETURN result = Result(reply.result);
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
         WriteOut(rowCount, reply.rowCount);
     return result;
 }
@@ -429,7 +424,7 @@ SQLRETURN QvOdbcShmBackEnd::MoreResults(QvOdbcHandle statement)
     request.statement = ToServer(statement);
     const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
     // Rows of the previous result set that were fetched ahead must not follow as rows of the next one.
-    if (Succeeded(result) || result == SQL_NO_DATA)
+    if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA)
     {
         std::lock_guard<std::mutex> lock(impl_->statementMutex);
         auto found = impl_->statements.find(request.statement);
@@ -602,7 +597,7 @@ SQLRETURN GetInfo(QvOdbcShmBackEnd::Impl& impl, QvOdbcHandle connection, SQLUSMA
     request.bufferLength = bufferLength;
     const auto reply = Read<VariantReply>(impl.Send(request));
     const SQLRETURN result = Result(reply.result);
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
     {
         SetVariantOutParam(value, bufferLength, reply.value);
         WriteOut(stringLength, reply.length);
@@ -835,7 +830,7 @@ SQLRETURN QvOdbcShmBackEnd::GetConnectAttrW(QvOdbcHandle connection, SQLINTEGER 
     request.bufferLength = bufferLength;
     const auto reply = Read<GetConnectAttrReplyW>(impl_->Send(request));
     const SQLRETURN result = Result(reply.result);
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
     {
         SetVariantOutParam(value, bufferLength, reply.value);
         WriteOut(stringLength, reply.length);

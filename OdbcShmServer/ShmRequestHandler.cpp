@@ -40,11 +40,6 @@ enum ReplyKind : uint32_t
 // Bytes of a reply around one row of one column: frame header 8, row header 6, value header 10.
 constexpr uint32_t kRowOverhead = 8 + 6 + 10;
 
-bool Succeeded(SQLRETURN result)
-{
-    return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
-}
-
 uint16_t Wire(SQLRETURN result)
 {
     return static_cast<uint16_t>(result);
@@ -88,7 +83,7 @@ Utf16Vector Terminated(Utf16Vector text)
 template <typename Vector, typename Char>
 Vector TextOut(SQLRETURN result, const Char* buffer, int64_t characters)
 {
-    if (!Succeeded(result) || characters <= 0)
+    if (!SQL_SUCCEEDED(result) || characters <= 0)
         return Vector();
     int64_t count = 0;
     while (count < characters && buffer[count] != 0)
@@ -499,7 +494,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!environment)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             const SQLRETURN result = backEnd_.FreeEnv(*environment);
-            if (Succeeded(result) || result == SQL_INVALID_HANDLE)
+            if (SQL_SUCCEEDED(result) || result == SQL_INVALID_HANDLE)
                 Forget(q.environment);
             r.result = Wire(result);
         });
@@ -509,7 +504,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!connection)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             const SQLRETURN result = backEnd_.FreeConnect(*connection);
-            if (Succeeded(result) || result == SQL_INVALID_HANDLE)
+            if (SQL_SUCCEEDED(result) || result == SQL_INVALID_HANDLE)
                 Forget(q.connection);
             r.result = Wire(result);
         });
@@ -518,7 +513,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             QvOdbcHandle environment = nullptr;
             const SQLRETURN result = backEnd_.AllocEnv(&environment);
             r.result = Wire(result);
-            if (Succeeded(result))
+            if (SQL_SUCCEEDED(result))
                 r.handle = Register(environment);
         });
     case RequestType::AllocConnect:
@@ -529,7 +524,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             QvOdbcHandle connection = nullptr;
             const SQLRETURN result = backEnd_.AllocConnect(*environment, &connection);
             r.result = Wire(result);
-            if (Succeeded(result))
+            if (SQL_SUCCEEDED(result))
                 r.handle = Register(connection);
         });
     case RequestType::ConnectW:
@@ -540,7 +535,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!connection)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             const SQLRETURN result = backEnd_.Disconnect(*connection);
-            if (Succeeded(result))
+            if (SQL_SUCCEEDED(result))
             {
                 // The driver manager frees the connection's statements with it.
                 std::vector<int32_t> gone;
@@ -564,12 +559,12 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             std::unique_lock<std::mutex> lock(statement->mutex);
             const SQLRETURN result = backEnd_.FreeStmt(*handle, q.option);
             r.result = Wire(result);
-            if (Succeeded(result) && q.option == SQL_UNBIND)
+            if (SQL_SUCCEEDED(result) && q.option == SQL_UNBIND)
                 statement->columns.clear();
-            if (Succeeded(result) && q.option == SQL_RESET_PARAMS)
+            if (SQL_SUCCEEDED(result) && q.option == SQL_RESET_PARAMS)
                 statement->parameters.clear();
             lock.unlock();
-            if ((Succeeded(result) && q.option == SQL_DROP) || result == SQL_INVALID_HANDLE)
+            if ((SQL_SUCCEEDED(result) && q.option == SQL_DROP) || result == SQL_INVALID_HANDLE)
                 Forget(q.statement);
         });
     case RequestType::DataSourcesW:
@@ -598,7 +593,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             QvOdbcHandle handle = nullptr;
             const SQLRETURN result = backEnd_.AllocStmt(*connection, &handle);
             r.result = Wire(result);
-            if (!Succeeded(result))
+            if (!SQL_SUCCEEDED(result))
                 return;
             r.handle = Register(handle);
             auto statement = std::make_shared<Statement>();
@@ -644,7 +639,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                                             parameterRequest.sqlType, parameterRequest.columnSize,
                                             parameterRequest.decimalDigits, binding->buffer.data(),
                                             binding->capacity, &binding->indicator);
-        if (Succeeded(result))
+        if (SQL_SUCCEEDED(result))
         {
             auto& list = column ? statement->columns : statement->parameters;
             const size_t number = column ? columnRequest.column : parameterRequest.number;
@@ -925,7 +920,7 @@ void ShmRequestHandler::ServeFetch(BufferView& in, const BufferView& out)
     {
         const SQLRETURN result = backEnd_.Fetch(*handle);
         frame.Write(Wire(result));
-        if (Succeeded(result))
+        if (SQL_SUCCEEDED(result))
             WriteBoundValues(frame, statement->columns, 0);
         else
             frame.Write<uint32_t>(0);
@@ -980,7 +975,7 @@ void ShmRequestHandler::ServeExecDirect(BufferView& in, const BufferView& out)
     LengthPrefixedBufferView frame(out);
     frame.Write<uint32_t>(Result);
     frame.Write(Wire(result));
-    if (Succeeded(result))
+    if (SQL_SUCCEEDED(result))
         WriteBoundValues(frame, statement->parameters, SQL_PARAM_OUTPUT);
     else
         frame.Write<uint32_t>(0);

@@ -213,7 +213,7 @@ bool CLoader::LookUpRetroSource()
     sql += objectKeyText.c_str();
     SQLRETURN rc =
         QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS);
-    if (!Succeeded(rc))
+    if (!SQL_SUCCEEDED(rc))
     {
         const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
         LogFormat(2, "Retro object table lookup error. %s. %s", error.state, error.message);
@@ -233,7 +233,7 @@ bool CLoader::LookUpRetroSource()
         QvOdbc::SQLFreeStmt(statement, SQL_DROP);
         return false;
     }
-    if (!Succeeded(rc))
+    if (!SQL_SUCCEEDED(rc))
     {
         const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
         LogFormat(2, "Retro object table fetch error. %s. %s", error.state, error.message);
@@ -270,7 +270,7 @@ bool CLoader::OpenConnection(SQLHENV environment, SQLHDBC& connection, const cha
 {
     QvOdbc::SQLAllocConnect(environment, &connection);
     LogFormat(4, "%s %s as user %s", notice, dataSource, user);
-    if (Succeeded(ConnectDataSource(connection, dataSource, user, password, architecture)))
+    if (SQL_SUCCEEDED(ConnectDataSource(connection, dataSource, user, password, architecture)))
     {
         return true;
     }

@@ -276,7 +276,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
     SQLHSTMT statement = SQL_NULL_HSTMT;
     QvOdbc::SQLAllocStmt(metaConnection1, &statement);
     const StatementCloser closer(statement);
-    if (!Succeeded(ExecDirect(statement, sql.GetString())))
+    if (!SQL_SUCCEEDED(ExecDirect(statement, sql.GetString())))
     {
         const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
         LogFormat(2, "Object column lookup error. %s. %s", error.state, error.message);
@@ -320,7 +320,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
         {
             return true;
         }
-        if (!Succeeded(rc))
+        if (!SQL_SUCCEEDED(rc))
         {
             const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
             LogFormat(2, "Object column fetch error. %s. %s", error.state, error.message);
@@ -491,7 +491,7 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
     SQLHSTMT statement = SQL_NULL_HSTMT;
     QvOdbc::SQLAllocStmt(sourceConnection, &statement);
     const StatementCloser closer(statement);
-    if (!Succeeded(ExecDirect(statement, extractSelect.c_str())))
+    if (!SQL_SUCCEEDED(ExecDirect(statement, extractSelect.c_str())))
     {
         const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
         LogMessage(extractSelect.c_str(), 2);
@@ -500,7 +500,7 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
     }
 
     SQLSMALLINT columnCount = 0;
-    if (!Succeeded(QvOdbc::SQLNumResultCols(statement, &columnCount)) || columnCount <= 0)
+    if (!SQL_SUCCEEDED(QvOdbc::SQLNumResultCols(statement, &columnCount)) || columnCount <= 0)
     {
         LogMessage("Unable to ascertain number of source columns. FAILED", 3);
         return false;
@@ -578,7 +578,7 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
         {
             break;
         }
-        if (!Succeeded(rc))
+        if (!SQL_SUCCEEDED(rc))
         {
             const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
             LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, error.state,

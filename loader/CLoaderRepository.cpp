@@ -118,7 +118,7 @@ SQLRETURN CLoader::WriteParameter(const char* name, const char* value, const cha
     }
     const SQLRETURN rc =
         QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS);
-    if (!Succeeded(rc))
+    if (!SQL_SUCCEEDED(rc))
     {
         const OdbcError error =
             ReadOdbcError(static_cast<SQLHENV>(environmentSlot), metaConnection1, statement, RepositoryMessageBytes);

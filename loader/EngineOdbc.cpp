@@ -20,7 +20,7 @@ CString InfoText(SQLHDBC connection, SQLUSMALLINT infoType)
 {
     char buffer[128] = {};
     SQLSMALLINT length = 0;
-    if (!Succeeded(QvOdbc::SQLGetInfoA(connection, infoType, buffer, sizeof buffer, &length)))
+    if (!SQL_SUCCEEDED(QvOdbc::SQLGetInfoA(connection, infoType, buffer, sizeof buffer, &length)))
     {
         return CString();
     }

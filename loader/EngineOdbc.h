@@ -9,11 +9,6 @@
 
 // The ODBC steps that the engine's repository, source and target connections and its extracts share.
 
-inline bool Succeeded(SQLRETURN rc)
-{
-    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
-}
-
 // The first diagnostic record of the most specific handle given.
 struct OdbcError
 {

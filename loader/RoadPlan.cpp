@@ -1,11 +1,10 @@
 #include "loader/RoadPlan.h"
 
+#include "rdbms/DatabaseType.h"
+
 namespace
 {
 constexpr int LoadTable = 8;
-constexpr int TargetSqlServer = 2;
-constexpr int TargetOracle = 5;
-constexpr int TargetPdw = 11;
 
 bool IsUnixHost(const CString& type)
 {
@@ -23,9 +22,9 @@ RoadPlan PlanRoad(const RoadInput& input)
     plan.noOdbcExtract = plan.sourceOnUnixHost || plan.sourceOnHadoop || input.sourceConnectionType == "W";
     plan.localPreparation = !plan.sourceOnUnixHost && !plan.scriptOnUnixHost;
 
-    const bool loadsLocally = input.targetKind == TargetSqlServer || input.targetKind == TargetOracle;
+    const bool loadsLocally = input.targetKind == Quorvelant::DatabaseSqlServer || input.targetKind == Quorvelant::DatabaseOracle;
     const bool pdwFromHost =
-        input.targetKind == TargetPdw && input.objectType == LoadTable && input.loadType == "N" && plan.sourceOnUnixHost;
+        input.targetKind == Quorvelant::DatabasePdw && input.objectType == LoadTable && input.loadType == "N" && plan.sourceOnUnixHost;
     plan.isLoad = input.isLoad;
     // A process script loads nothing; the driver has dropped its load flag already.
     if (input.isProcessScript || ((input.isScriptRun || input.isFileLoad) && !loadsLocally) ||
@@ -41,7 +40,7 @@ RoadPlan PlanRoad(const RoadInput& input)
     }
 
     const bool pdwFromWindowsFile = (input.loadType == "F" || input.loadType == "S") && input.sourceConnectionType == "W";
-    if (input.targetKind == TargetPdw && input.objectType == LoadTable && (pdwFromWindowsFile || pdwFromHost))
+    if (input.targetKind == Quorvelant::DatabasePdw && input.objectType == LoadTable && (pdwFromWindowsFile || pdwFromHost))
     {
         plan.finish = RoadPlan::Finish::PdwLoad;
     }

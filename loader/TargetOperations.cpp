@@ -4,6 +4,7 @@
 #include "loader/structZmxConnection.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "rdbms/DatabaseType.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/TextConversion.h"
 
@@ -15,21 +16,6 @@ namespace Quorvelant::TargetAccess
 {
 namespace
 {
-constexpr int DatabaseTypeOther = 1;
-constexpr int DatabaseTypeSqlServer = 2;
-constexpr int DatabaseTypeDb2 = 3;
-constexpr int DatabaseTypeTeradata = 4;
-constexpr int DatabaseTypeOracle = 5;
-constexpr int DatabaseTypeNetezza = 6;
-constexpr int DatabaseTypeGreenplum = 7;
-constexpr int DatabaseTypeHive = 8;
-constexpr int DatabaseTypePdw = 11;
-
-// Return codes other than success and success with information.
-bool Failed(SQLRETURN rc)
-{
-    return rc != SQL_SUCCESS && rc != SQL_SUCCESS_WITH_INFO;
-}
 
 uint32_t SteadyTicks()
 {
@@ -48,7 +34,7 @@ CString InfoText(SQLHDBC connection, SQLUSMALLINT infoType)
     char buffer[512] = {};
     SQLSMALLINT length = 0;
     const SQLRETURN rc = QvOdbc::SQLGetInfoA(connection, infoType, buffer, sizeof buffer, &length);
-    if (Failed(rc) || length <= 0)
+    if (!SQL_SUCCEEDED(rc) || length <= 0)
         return CString();
     return CString(buffer, static_cast<int>(std::strlen(buffer)));
 }
@@ -98,7 +84,7 @@ TargetOperations::TargetOperations(IView& view, TickSource ticks)
     for (int i = 0; i < SlotCount; ++i)
     {
         connectKeys[i] = -1;
-        databaseTypes[i] = DatabaseTypeOther;
+        databaseTypes[i] = DatabaseOther;
     }
 }
 
@@ -123,7 +109,7 @@ bool TargetOperations::GetConnection(int connectKey, int& slot, SQLHENV& environ
     bool needsStatement = true;
     if (KeepsWorkingConnection(found))
     {
-        needsStatement = Failed(QvOdbc::SQLFreeStmt(statements[found], SQL_CLOSE));
+        needsStatement = !SQL_SUCCEEDED(QvOdbc::SQLFreeStmt(statements[found], SQL_CLOSE));
     }
     else if (!Connect(found, key))
     {
@@ -136,7 +122,7 @@ bool TargetOperations::GetConnection(int connectKey, int& slot, SQLHENV& environ
         return false;
     }
 
-    if (databaseTypes[found] == DatabaseTypePdw && defaultDatabases[found].IsEmpty())
+    if (databaseTypes[found] == DatabasePdw && defaultDatabases[found].IsEmpty())
         ReadDefaultDatabase(found);
 
     connectKeys[found] = key;
@@ -196,16 +182,16 @@ void TargetOperations::CheckIdleConnection(int slot)
     SQLRETURN rc;
     switch (databaseTypes[slot])
     {
-    case DatabaseTypeDb2:
+    case DatabaseDb2:
         rc = ExecDirect(statements[slot], "SELECT 1 FROM sysibm.sysdummy1;");
         break;
-    case DatabaseTypeOracle:
+    case DatabaseOracle:
         rc = ExecDirect(statements[slot], "SELECT 1 FROM DUAL");
         break;
-    case DatabaseTypeSqlServer:
-    case DatabaseTypeTeradata:
-    case DatabaseTypeNetezza:
-    case DatabaseTypeGreenplum:
+    case DatabaseSqlServer:
+    case DatabaseTeradata:
+    case DatabaseNetezza:
+    case DatabaseGreenplum:
         rc = ExecDirect(statements[slot], "SELECT 1;");
         break;
     default:
@@ -235,14 +221,14 @@ bool TargetOperations::Connect(int slot, int connectKey)
     // Whatever the slot still holds is stale.
     CloseConnection(slot);
 
-    if (Failed(QvOdbc::SQLAllocEnv(&environments[slot])))
+    if (!SQL_SUCCEEDED(QvOdbc::SQLAllocEnv(&environments[slot])))
     {
         environments[slot] = nullptr;
         Fail(slot, "Unable to re-allocate ODBC Environment");
         return false;
     }
     const SQLRETURN allocated = QvOdbc::SQLAllocConnect(environments[slot], &connections[slot]);
-    if (Failed(allocated))
+    if (!SQL_SUCCEEDED(allocated))
         connections[slot] = nullptr;
     if (ReportOdbcError(slot, allocated, "Allocate ODBC Connection",
                         "Unable to allocate ODBC Connection for Tgt database.\n", true, true, false, false, true))
@@ -275,7 +261,7 @@ bool TargetOperations::Connect(int slot, int connectKey)
         ProgressScope scope(view, progress);
         rc = connectWithTimeout(view.GetLoginTimeout());
     }
-    if (view.IsInteractive() && Failed(rc) &&
+    if (view.IsInteractive() && !SQL_SUCCEEDED(rc) &&
         view.AskYesNo("The database appears to not be responding, continue to wait for a connection?") == 0)
     {
         rc = connectWithTimeout(view.GetRetryLoginTimeout());
@@ -330,12 +316,12 @@ bool TargetOperations::MakeStatement(int slot)
         QvOdbc::SQLFreeStmt(statements[slot], SQL_DROP);
         statements[slot] = nullptr;
     }
-    if (connections[slot] == nullptr || Failed(QvOdbc::SQLAllocStmt(connections[slot], &statements[slot])))
+    if (connections[slot] == nullptr || !SQL_SUCCEEDED(QvOdbc::SQLAllocStmt(connections[slot], &statements[slot])))
     {
         statements[slot] = nullptr;
         return false;
     }
-    if (databaseTypes[slot] == DatabaseTypeOracle && !GetMetadataConnectionSettings().sessionIdentifier.IsEmpty())
+    if (databaseTypes[slot] == DatabaseOracle && !GetMetadataConnectionSettings().sessionIdentifier.IsEmpty())
         SetSessionIdentifier(slot);
     return true;
 }
@@ -358,9 +344,9 @@ void TargetOperations::ReadDefaultDatabase(int slot)
 {
     char name[256] = {};
     SQLLEN indicator = 0;
-    if (!Failed(ExecDirect(statements[slot], "SELECT DB_NAME()")) &&
-        !Failed(QvOdbc::SQLBindCol(statements[slot], 1, SQL_C_CHAR, name, sizeof name, &indicator)) &&
-        !Failed(QvOdbc::SQLFetch(statements[slot])) && indicator != SQL_NULL_DATA)
+    if (SQL_SUCCEEDED(ExecDirect(statements[slot], "SELECT DB_NAME()")) &&
+        SQL_SUCCEEDED(QvOdbc::SQLBindCol(statements[slot], 1, SQL_C_CHAR, name, sizeof name, &indicator)) &&
+        SQL_SUCCEEDED(QvOdbc::SQLFetch(statements[slot])) && indicator != SQL_NULL_DATA)
     {
         defaultDatabases[slot] = CString(name, static_cast<int>(strnlen(name, sizeof name)));
     }
@@ -424,7 +410,7 @@ bool TargetOperations::CloseConnection(int slot)
     inUse[slot] = false;
     connected[slot] = false;
     lastUse[slot] = 0;
-    databaseTypes[slot] = DatabaseTypeOther;
+    databaseTypes[slot] = DatabaseOther;
     defaultDatabases[slot].Empty();
     return closed;
 }
@@ -433,7 +419,7 @@ bool TargetOperations::RestoreDefaultDatabase(int slot, CString database)
 {
     if (!IsSlot(slot) || statements[slot] == nullptr)
         return true;
-    if (databaseTypes[slot] == DatabaseTypePdw && !database.IsEmpty())
+    if (databaseTypes[slot] == DatabasePdw && !database.IsEmpty())
     {
         ExecDirect(statements[slot], "USE " + BracketedIdentifier(database));
         QvOdbc::SQLFreeStmt(statements[slot], SQL_CLOSE);
@@ -465,7 +451,7 @@ bool TargetOperations::ReportOdbcError(int slot, int returnCode, CString status,
                                         valid ? statements[slot] : nullptr, state, &native,
                                         reinterpret_cast<SQLCHAR*>(driverMessage), sizeof driverMessage,
                                         &messageLength);
-    if (Failed(errorReadResult))
+    if (!SQL_SUCCEEDED(errorReadResult))
     {
         driverMessage[0] = '\0';
         messageLength = 0;
@@ -512,7 +498,7 @@ bool TargetOperations::GetConnectionDetails(const structZmxConnection& connectio
     user = connection.logins.plainExtractUser;
     password = connection.logins.plainExtractPassword;
 
-    if (connection.databaseType != DatabaseTypeHive && (server.IsEmpty() || database.IsEmpty()))
+    if (connection.databaseType != DatabaseHive && (server.IsEmpty() || database.IsEmpty()))
     {
         int slot = 0;
         SQLHENV environment = nullptr;

@@ -12,11 +12,6 @@
 
 namespace
 {
-bool Succeeded(SQLRETURN code)
-{
-    return code == SQL_SUCCESS || code == SQL_SUCCESS_WITH_INFO;
-}
-
 CString BitnessText(int architecture)
 {
     CString text;
@@ -41,7 +36,7 @@ CZmxMetaCom::CZmxMetaCom()
     runResult.lastNumber = -1;
 
     lastReturnCode = QvOdbc::SQLAllocEnv(&environment);
-    if (!Succeeded(lastReturnCode))
+    if (!SQL_SUCCEEDED(lastReturnCode))
         errorText = "Unable to allocate Meta ODBC Environment";
 }
 
@@ -149,7 +144,7 @@ bool CZmxMetaCom::GetMetaStatement(int& slotOut, SQLHENV& environmentOut, SQLHDB
             QvOdbc::SQLFreeStmt(statements[slot], SQL_DROP);
             statements[slot] = SQL_NULL_HSTMT;
         }
-        if (!Succeeded(QvOdbc::SQLAllocStmt(connections[slot], &statements[slot])))
+        if (!SQL_SUCCEEDED(QvOdbc::SQLAllocStmt(connections[slot], &statements[slot])))
             statements[slot] = SQL_NULL_HSTMT;
         const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
         if (statements[slot] != SQL_NULL_HSTMT && settings.databaseType == 5 && !settings.sessionIdentifier.IsEmpty())
@@ -210,7 +205,7 @@ bool CZmxMetaCom::RecordResult(int slot, SQLRETURN returnCode, const CString& st
     diagnosticText[0] = 0;
     nativeError = 0;
     diagnosticLength = 0;
-    if (Succeeded(returnCode))
+    if (SQL_SUCCEEDED(returnCode))
         return false;
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
@@ -253,7 +248,7 @@ bool CZmxMetaCom::FailsCheck(int slot, SQLRETURN returnCode, const CString& sql,
     if (check.failureText)
         return CheckMetaResult(slot, returnCode, sql, check.failureText, check.appendDiagnostic,
                                check.ignoreNativeError100);
-    if (Succeeded(returnCode))
+    if (SQL_SUCCEEDED(returnCode))
         return false;
     ReleaseMetaStatement(slot);
     return true;
@@ -283,7 +278,7 @@ bool CZmxMetaCom::ReadRows(const CString& sql, const std::function<void(SQLHSTMT
         if (FailsCheck(slot, fetched, sql, fetch))
             return false;
         // A failure the check chose to ignore ends the rows.
-        if (!Succeeded(fetched) || !onRow())
+        if (!SQL_SUCCEEDED(fetched) || !onRow())
             break;
     }
     ReleaseMetaStatement(slot);

@@ -3,16 +3,15 @@
 #include "metadata/MetaQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/SqlDialect.h"
+#include "rdbms/DatabaseType.h"
 
 namespace
 {
-constexpr int TeradataRepository = 4;
-
 // The parameter-name condition: name and value trimmed and upper-cased on both sides.
 CString ParameterNameMatch(const char* comparison, const CString& value)
 {
     const CString quoted = DoubleSqlQuotes(value);
-    if (GetMetadataConnectionSettings().databaseType == TeradataRepository)
+    if (GetMetadataConnectionSettings().databaseType == Quorvelant::DatabaseTeradata)
         return CString("UPPER(TRIM(BOTH FROM dss_parameter_name)) ") + comparison + " UPPER(TRIM(BOTH FROM '" + quoted +
                "')) ";
     return CString("UPPER(LTRIM(RTRIM(dss_parameter_name))) ") + comparison + " UPPER(LTRIM(RTRIM('" + quoted + "'))) ";

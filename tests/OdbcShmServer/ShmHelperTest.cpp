@@ -36,11 +36,6 @@ std::string ErrorText(const std::function<void()>& action)
     return "(no exception)";
 }
 
-bool Ok(SQLRETURN result)
-{
-    return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
-}
-
 // Gone, or a zombie nobody has reaped yet (a container's first process may not reap).
 bool ProcessEnded(uint32_t processId)
 {
@@ -87,13 +82,13 @@ struct Session
             const std::wstring& password = L"")
         : backEnd(backEnd)
     {
-        EXPECT_TRUE(Ok(backEnd.AllocEnv(&environment)));
-        EXPECT_TRUE(Ok(backEnd.AllocConnect(environment, &connection)));
+        EXPECT_TRUE(SQL_SUCCEEDED(backEnd.AllocEnv(&environment)));
+        EXPECT_TRUE(SQL_SUCCEEDED(backEnd.AllocConnect(environment, &connection)));
         connected = backEnd.ConnectW(connection, Platform::WideToSqlW(dataSource).c_str(),
                                      Platform::WideToSqlW(user).c_str(), Platform::WideToSqlW(password).c_str());
-        if (Ok(connected))
+        if (SQL_SUCCEEDED(connected))
         {
-            EXPECT_TRUE(Ok(backEnd.AllocStmt(connection, &statement)));
+            EXPECT_TRUE(SQL_SUCCEEDED(backEnd.AllocStmt(connection, &statement)));
         }
     }
     ~Session()
@@ -122,7 +117,7 @@ struct Session
         SQLWCHAR message[512] = {};
         SQLINTEGER native = 0;
         SQLSMALLINT length = 0;
-        if (!Ok(backEnd.GetDiagRecW(SQL_HANDLE_STMT, statement, 1, state, &native, message, 512, &length)))
+        if (!SQL_SUCCEEDED(backEnd.GetDiagRecW(SQL_HANDLE_STMT, statement, 1, state, &native, message, 512, &length)))
             return {};
         return Platform::SqlWToUtf8(state) + " " + Platform::SqlWToUtf8(message);
     }
@@ -197,17 +192,17 @@ TEST_P(ShmHelperTest, ReadsManyRowsInBatches)
 {
     QvOdbcShmBackEnd backEnd(Architecture32);
     Session session(backEnd, GetParam());
-    ASSERT_TRUE(Ok(session.connected));
+    ASSERT_TRUE(SQL_SUCCEEDED(session.connected));
     const std::wstring sql = Postgres()
         ? L"SELECT n, 'row ' || n || ' ü' FROM generate_series(1, 20000) AS n ORDER BY n"
         : L"WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 20000) "
           L"SELECT n, 'row ' || n || ' ü' FROM s";
-    ASSERT_TRUE(Ok(session.Execute(sql))) << session.Diagnostic();
+    ASSERT_TRUE(SQL_SUCCEEDED(session.Execute(sql))) << session.Diagnostic();
     SQLINTEGER number = 0;
     SQLWCHAR text[32] = {};
     SQLLEN textLength = 0;
-    ASSERT_TRUE(Ok(backEnd.BindCol(session.statement, 1, SQL_C_LONG, &number, 0, nullptr)));
-    ASSERT_TRUE(Ok(backEnd.BindCol(session.statement, 2, SQL_C_WCHAR, text, sizeof text, &textLength)));
+    ASSERT_TRUE(SQL_SUCCEEDED(backEnd.BindCol(session.statement, 1, SQL_C_LONG, &number, 0, nullptr)));
+    ASSERT_TRUE(SQL_SUCCEEDED(backEnd.BindCol(session.statement, 2, SQL_C_WCHAR, text, sizeof text, &textLength)));
     int64_t rows = 0;
     int64_t sum = 0;
     SQLRETURN result;
@@ -230,11 +225,11 @@ TEST_P(ShmHelperTest, TruncationAndErrorsKeepTheirDiagnostics)
 {
     QvOdbcShmBackEnd backEnd(Architecture32);
     Session session(backEnd, GetParam());
-    ASSERT_TRUE(Ok(session.connected));
-    ASSERT_TRUE(Ok(session.Execute(L"SELECT 'a rather long text' UNION ALL SELECT 'short'")));
+    ASSERT_TRUE(SQL_SUCCEEDED(session.connected));
+    ASSERT_TRUE(SQL_SUCCEEDED(session.Execute(L"SELECT 'a rather long text' UNION ALL SELECT 'short'")));
     char cut[7];
     SQLLEN length = 0;
-    ASSERT_TRUE(Ok(backEnd.BindCol(session.statement, 1, SQL_C_CHAR, cut, sizeof cut, &length)));
+    ASSERT_TRUE(SQL_SUCCEEDED(backEnd.BindCol(session.statement, 1, SQL_C_CHAR, cut, sizeof cut, &length)));
     SQLRETURN first = backEnd.Fetch(session.statement);
     // The row that was cut answers with information, and the state is still there to read.
     if (first == SQL_SUCCESS)
@@ -256,7 +251,7 @@ TEST_P(ShmHelperTest, KilledHelperFailsTheCallIsRestartedAndServesAgain)
     QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<RecordingFactory>(started));
     {
         Session session(backEnd, GetParam());
-        ASSERT_TRUE(Ok(session.connected));
+        ASSERT_TRUE(SQL_SUCCEEDED(session.connected));
         ASSERT_EQ(started.size(), 1u);
         const uint32_t helper = started[0];
         const std::wstring slow = Postgres() ? L"SELECT pg_sleep(30)"
@@ -284,8 +279,8 @@ TEST_P(ShmHelperTest, KilledHelperFailsTheCallIsRestartedAndServesAgain)
         session.statement = nullptr;
     }
     Session again(backEnd, GetParam());
-    ASSERT_TRUE(Ok(again.connected));
-    EXPECT_TRUE(Ok(again.Execute(L"SELECT 1")));
+    ASSERT_TRUE(SQL_SUCCEEDED(again.connected));
+    EXPECT_TRUE(SQL_SUCCEEDED(again.Execute(L"SELECT 1")));
     EXPECT_EQ(started.size(), 2u);
 }
 
@@ -300,7 +295,7 @@ TEST(ShmHelperPasswordTest, APasswordLoginWorksThroughTheHelper)
     ASSERT_TRUE(user && password) << "tools/test-env.sh sets the password login";
     QvOdbcShmBackEnd backEnd(Architecture32);
     Session right(backEnd, L"yvd_pg", Platform::Utf8ToWide(*user), Platform::Utf8ToWide(*password));
-    EXPECT_TRUE(Ok(right.connected));
+    EXPECT_TRUE(SQL_SUCCEEDED(right.connected));
     // Once the helper holds them, the channels have no names left that anyone could open.
     const std::string ours = "_" + std::to_string(::getpid()) + "_";
     for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
@@ -318,7 +313,7 @@ TEST(ShmHelperChild, StartsAHelperAndWaits)
     std::vector<uint32_t> started;
     QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<RecordingFactory>(started));
     QvOdbcHandle environment = nullptr;
-    ASSERT_TRUE(Ok(backEnd.AllocEnv(&environment)));
+    ASSERT_TRUE(SQL_SUCCEEDED(backEnd.AllocEnv(&environment)));
     {
         std::ofstream out(*pidFile + ".part");
         out << started.at(0);
