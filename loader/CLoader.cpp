@@ -331,6 +331,10 @@ void CLoader::WriteResult(const CString& actionAsGiven)
         if (!runLog.StartsWith(errorText.c_str()))
         {
             std::fputs(errorText.c_str(), stdout);
+            // A message written straight into the last message has no line end of its own; the reader of
+            // this output takes it line by line.
+            if (!errorText.IsEmpty() && !errorText.EndsWithLineFeed())
+                std::fputs("\r\n", stdout);
         }
     }
     std::fputs(runLog.c_str(), stdout);

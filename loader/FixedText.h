@@ -67,6 +67,11 @@ public:
     }
 
     bool StartsWith(const char* prefix) const { return strncmp(text_, prefix, strlen(prefix)) == 0; }
+    bool EndsWithLineFeed() const
+    {
+        const size_t length = Length();
+        return length > 0 && text_[length - 1] == '\n';
+    }
 
 private:
     char text_[N];

@@ -134,6 +134,8 @@ TEST(ResultProtocol, WritesStatusLineCompletionOrErrorThenTheLog)
         {"no error text", -1, false, "", "WARNING: No data was read from host.\r\n", "Load",
          "-1\r\nWARNING: No data was read from host.\r\n"},
         {"utility failure", -3, false, "Script failed\r\n", "", "ScriptExec", "-3\r\nScript failed\r\n"},
+        {"error text without a line end", -2, false, "Unsupported source", "Disconnecting\r\n", "Export",
+         "-2\r\nUnsupported source\r\nDisconnecting\r\n"},
     };
     for (const auto& c : cases)
     {
