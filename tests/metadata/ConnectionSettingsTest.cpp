@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -13,7 +16,38 @@ CString Env(const char* name)
     const char* value = std::getenv(name);
     return value ? CString(value) : CString("<unset>");
 }
+
+// The repository variables as a child process started after the call sees them.
+std::map<std::string, std::string> ChildRepositoryVariables()
+{
+    std::map<std::string, std::string> seen;
+    FILE* child = ::popen("env", "r");
+    if (!child)
+        return seen;
+    char line[4096];
+    while (std::fgets(line, sizeof line, child))
+    {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        const size_t equals = text.find('=');
+        if (text.rfind("ZUL_META_", 0) == 0 && equals != std::string::npos)
+            seen[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    ::pclose(child);
+    return seen;
+}
 } // namespace
+
+TEST(ConnectionSettingsTest, AChildProcessSeesTheRepositorySettings)
+{
+    SetMetadataConnection("RepoDsn", "loader", "s3cret;$x", "warehouse", "warehouse.", "loader", 4, 1);
+    const std::map<std::string, std::string> expected = {
+        {"ZUL_META_USER", "loader"},        {"ZUL_META_PWD", "s3cret;$x"}, {"ZUL_META_DSN", "RepoDsn"},
+        {"ZUL_META_SCHEMA", "warehouse."}, {"ZUL_META_DB", "warehouse"},  {"ZUL_META_DSN_ARCH", "64"},
+    };
+    EXPECT_EQ(ChildRepositoryVariables(), expected);
+}
 
 TEST(ConnectionSettingsTest, OracleRepositoryHasNoTerminatorAndExportsItsSettings)
 {
