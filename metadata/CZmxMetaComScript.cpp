@@ -181,7 +181,8 @@ bool CZmxMetaCom::GetScriptFileExtension(int scriptKey, CString& extension)
             return;
         }
         result = true;
-        switch (type.Text()[0])
+        const CString code = type.Text();
+        switch (code.IsEmpty() ? '\0' : code[0])
         {
         case 'B': extension += "txt"; break;
         case 'O': extension += "xml"; break;

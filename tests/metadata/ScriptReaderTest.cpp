@@ -23,7 +23,8 @@ protected:
                 (1003, 'same_time', 'O', 0, '2024-01-01 10:00:00', '2024-01-01 10:00:00'),
                 (1004, 'older_update', 'P', 0, '2024-01-02', '2024-01-01'),
                 (1005, 'no_type', NULL, 0, NULL, NULL),
-                (1006, 'other_type', 'Z', 0, NULL, NULL);
+                (1006, 'other_type', 'Z', 0, NULL, NULL),
+                (1007, 'empty_type', '', 0, NULL, NULL);
             INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES
                 (1001, 2, E'B\n'), (1001, 1, 'A'), (1001, 3, E'C\r'), (1001, 4, NULL), (1001, 5, E'\r\n');
             INSERT INTO qv_wrk_job_run (wjr_job_key, wjr_name) VALUES (2, NULL);
@@ -167,6 +168,7 @@ TEST_F(ScriptReaderTest, FileExtensionByScriptType)
     const Case cases[] = {
         {400, true, "sh"},  {401, true, "py"},   {1001, true, "bat"}, {1002, true, "txt"}, {1003, true, "xml"},
         {1004, true, "ps1"}, {1006, true, ""},   {1005, false, ""},   {999, false, ""},    {0, false, ""},
+        {1007, true, ""}, // an empty type is no type code, but not NULL either
     };
     for (const Case& c : cases)
     {
