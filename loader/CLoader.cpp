@@ -7,6 +7,7 @@
 #include "loader/TargetOperations.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ProcessEnvironment.h"
+#include "OdbcBridgeCommonLib/QvOdbcTypes.h"
 #include "rdbms/ArchitectureText.h"
 
 #include <cstring>
@@ -32,6 +33,17 @@ int FormatMessageText(MessageText& buffer, const char* format, ...)
     const int written = FormatMessageTextV(buffer, format, args);
     va_end(args);
     return written;
+}
+
+void CLoader::WipeSecrets()
+{
+    // Emptying a field clears only its first byte: the rest of a password would stay readable. The SSH
+    // command may carry the host password in place of its token.
+    const auto wipe = [](auto& field) { Quorvelant::WipeMemory(field.data(), sizeof field); };
+    wipe(sourcePassword);
+    wipe(hostPassword);
+    wipe(targetPassword);
+    wipe(sshCommand);
 }
 
 CLoader::CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
@@ -106,12 +118,10 @@ void CLoader::Reset()
     workDirectory.Clear();
     sourceDsn.Clear();
     sourceUser.Clear();
-    sourcePassword.Clear();
     hostUser.Clear();
-    hostPassword.Clear();
     targetDsn.Clear();
     targetUser.Clear();
-    targetPassword.Clear();
+    WipeSecrets();
     headerLine.Clear();
     loadFileName.Clear();
     loadFilePath.Clear();
@@ -123,7 +133,6 @@ void CLoader::Reset()
     hostCommandPrompt.Clear();
     hostPreLoginAction.Clear();
     hostPostLoginAction.Clear();
-    sshCommand.Clear();
     truncationMessage.Clear();
 
     isFileLoad = false;
@@ -191,6 +200,7 @@ void CLoader::Run(const CString& commandLine)
         ProcessObject();
     }
     WriteResult(actionAsGiven);
+    WipeSecrets();
     onRunFinished();
     if (!interactive)
     {

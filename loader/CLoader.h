@@ -329,6 +329,8 @@ private:
     // not fit.
     template <size_t N>
     bool CopyField(FixedText<N>& field, const CString& value, const char* what, const CString& owner);
+    // Overwrites the connection passwords the run copied from the repository and the texts holding them.
+    void WipeSecrets();
     // Where the interactive options dialog would ask for the run's values: true when it gave them.
     bool TakeOptionsFromDialog(const CString& commandLine);
     void CheckAction(const CString& actionAsGiven, const CString& commandLine);

@@ -1,5 +1,6 @@
 #include "loader/EngineOdbc.h"
 
+#include "OdbcBridgeCommonLib/QvOdbcTypes.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/TextConversion.h"
 
@@ -33,9 +34,11 @@ SQLRETURN ConnectDataSource(SQLHDBC connection, const char* dataSource, const ch
     using Quorvelant::Platform::Utf8ToSqlW;
     const auto wideDataSource = Utf8ToSqlW(dataSource);
     const auto wideUser = Utf8ToSqlW(user);
-    const auto widePassword = Utf8ToSqlW(password);
-    return QvOdbc::QvOdbcConnect(connection, wideDataSource.c_str(), wideUser.c_str(), widePassword.c_str(),
-                                 static_cast<int>(architecture));
+    auto widePassword = Utf8ToSqlW(password);
+    const SQLRETURN rc = QvOdbc::QvOdbcConnect(connection, wideDataSource.c_str(), wideUser.c_str(),
+                                               widePassword.c_str(), static_cast<int>(architecture));
+    Quorvelant::WipeMemory(widePassword.data(), widePassword.size() * sizeof(SQLWCHAR));
+    return rc;
 }
 
 void ReleaseConnectionHandles(SQLHDBC& connection, SQLHENV& environment)

@@ -5,6 +5,7 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "rdbms/DatabaseType.h"
+#include "OdbcBridgeCommonLib/QvOdbcTypes.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/TextConversion.h"
 
@@ -246,7 +247,7 @@ bool TargetOperations::Connect(int slot, int connectKey)
 
     const Platform::SqlWString dataSource = Platform::Utf8ToSqlW(settings.dataSource.str());
     const Platform::SqlWString user = Platform::Utf8ToSqlW(settings.user.str());
-    const Platform::SqlWString password = Platform::Utf8ToSqlW(settings.password.str());
+    Platform::SqlWString password = Platform::Utf8ToSqlW(settings.password.str());
     auto connectWithTimeout = [&](int seconds) {
         QvOdbc::SQLSetConnectOptionA(connections[slot], SQL_LOGIN_TIMEOUT, static_cast<SQLULEN>(seconds));
         return QvOdbc::QvOdbcConnect(connections[slot], dataSource.c_str(), user.c_str(), password.c_str(),
@@ -266,6 +267,7 @@ bool TargetOperations::Connect(int slot, int connectKey)
     {
         rc = connectWithTimeout(view.GetRetryLoginTimeout());
     }
+    WipeMemory(password.data(), password.size() * sizeof(SQLWCHAR));
     if (ReportOdbcError(slot, rc, "Tgt Connect",
                         "ODBC Tgt Connection failed. The error returned from the odbc connection attempt is:\n", true,
                         true, false, false, true))

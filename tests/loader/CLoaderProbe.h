@@ -41,6 +41,7 @@ public:
     using CLoader::exportInfo;
     using CLoader::extractSelect;
     using CLoader::fileDelimiter;
+    using CLoader::hostPassword;
     using CLoader::loaderFieldList;
     using CLoader::loadColumnNames;
     using CLoader::metaCom;
@@ -58,6 +59,7 @@ public:
     using CLoader::sourceUser;
     using CLoader::scriptConnectionKey;
     using CLoader::scriptOnUnixHost;
+    using CLoader::sshCommand;
     using CLoader::sshLogonState;
     using CLoader::targetDsn;
     using CLoader::targetKind;

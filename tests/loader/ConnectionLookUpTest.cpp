@@ -107,6 +107,32 @@ TEST(ConnectionLookUp, TargetOfTheRepositoryUsesTheRunsOwnLogin)
     }
 }
 
+TEST(ConnectionLookUp, PasswordsAreWipedWhenTheRunEnds)
+{
+    TestRepository repository("eng_wipe");
+    repository.Execute("UPDATE qv_dbc_connect SET dc_extract_userid = 'deploy', dc_extract_pwd = 'Host-s3cret', "
+                       "dc_telnet_attributes = 'ssh;SSHPATH~=/usr/bin/sshpass -p $PASSWORD$ ssh;' WHERE dc_obj_key = 3");
+    LoaderFixture f;
+    testing::internal::CaptureStdout();
+    // The host script's road looks up its Unix host and the repository as its target, then stops.
+    f.loader->Run(CString("yvd --meta-dsn " + repository.DataSource() +
+                          " --meta-dsn-arch 64 --meta-user-name postgres --meta-password Meta-s3cret --meta-schema " +
+                          TestRepository::SchemaPrefix() +
+                          " --obj-type 3 --obj-key 0 --obj-name demo_host_script --action ScriptExec --sequence 1 "
+                          "--event-level 9"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_THAT(out, StartsWith("-2\r\nRunning scripts on a Unix host")) << out;
+
+    // The whole buffer: an emptied field that still holds the tail of its password fails too.
+    const auto holdsSecret = [](const auto& field) {
+        return std::string(field.c_str(), sizeof field).find("3cret") != std::string::npos;
+    };
+    EXPECT_FALSE(holdsSecret(f.loader->hostPassword));
+    EXPECT_FALSE(holdsSecret(f.loader->targetPassword));
+    EXPECT_FALSE(holdsSecret(f.loader->sourcePassword));
+    EXPECT_FALSE(holdsSecret(f.loader->sshCommand));
+}
+
 TEST(ConnectionLookUp, ExportFileNamesFollowTableNameAndSequence)
 {
     LoaderFixture f;
