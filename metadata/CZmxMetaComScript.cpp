@@ -8,8 +8,7 @@
 
 namespace
 {
-// Room for a script line of 4,000 characters however many bytes each takes in UTF-8.
-constexpr int ScriptLineBytes = 4000 * 4;
+constexpr int ScriptLineLength = 4000;
 
 // A stored line without its own line end: a final line feed, carriage return and line feed, or a bare
 // carriage return.
@@ -137,7 +136,7 @@ bool CZmxMetaCom::GetScriptInfo(structZmxScriptInfo& script)
 CString CZmxMetaCom::GetScriptText(int scriptKey)
 {
     CString text;
-    MetaTextColumn line(ScriptLineBytes);
+    MetaTextColumn line(ScriptLineLength);
     const auto onRow = [&]
     {
         text += WithoutLineEnd(line.Text());

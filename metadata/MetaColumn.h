@@ -3,14 +3,20 @@
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/CString.h"
 
+#include <string>
 #include <vector>
 
-// Column buffers of the repository reader: narrow text with room for its terminating zero, and 32-bit
+// Column buffers of the repository reader: UTF-8 text of at most a number of characters, and 32-bit
 // integers. A NULL column reads as an empty text or 0.
 class MetaTextColumn
 {
 public:
-    explicit MetaTextColumn(int length) : buffer(static_cast<size_t>(length) + 1, '\0') {}
+    // Four bytes a character: the longest UTF-8 sequence, so the driver never cuts inside the first
+    // length characters.
+    explicit MetaTextColumn(int length)
+        : characters(static_cast<size_t>(length)), buffer(static_cast<size_t>(length) * 4 + 1, '\0')
+    {
+    }
 
     SQLRETURN Bind(SQLHSTMT statement, SQLUSMALLINT column)
     {
@@ -19,10 +25,24 @@ public:
     }
 
     bool IsNull() const { return indicator == SQL_NULL_DATA; }
-    // Up to the first zero byte; a longer value arrives cut to the buffer.
-    CString Text() const { return IsNull() ? CString() : CString(buffer.data()); }
+    // Up to the first zero byte; a longer value is cut to the column's number of characters.
+    CString Text() const
+    {
+        if (IsNull())
+            return CString();
+        size_t end = 0;
+        size_t count = 0;
+        for (; buffer[end] != '\0'; ++end)
+        {
+            const bool startsCharacter = (static_cast<unsigned char>(buffer[end]) & 0xC0) != 0x80;
+            if (startsCharacter && count++ == characters)
+                break;
+        }
+        return CString(std::string(buffer.data(), end));
+    }
 
 private:
+    size_t characters;
     std::vector<char> buffer;
     SQLLEN indicator = SQL_NULL_DATA;
 };

@@ -247,3 +247,29 @@ TEST_F(SubstitutionRepositoryTest, StorageTokensOfDb2Objects)
         EXPECT_EQ(text, c.expected) << c.name;
     }
 }
+
+TEST_F(SubstitutionRepositoryTest, ValuesAreCutToTheirWidthInCharacters)
+{
+    // The value buffer holds 4,000 characters: two-byte characters fill it whole, a longer value
+    // (possible once the column is wider) is cut to 4,000 characters and never inside one.
+    repository->Execute("ALTER TABLE dss_parameter ALTER COLUMN dss_parameter_value TYPE text;");
+    std::string accents;
+    for (int i = 0; i < 4000; ++i)
+        accents += "\xC3\xA9";
+    const std::string letters(4000, 'a');
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('ACCENTS', '" + accents + "'), ('LONGER_ACCENTS', '" + accents + "\xC3\xA9'),"
+                        " ('LONGER_LETTERS', '" + letters + "b'), ('SHORT', 'caf\xC3\xA9');");
+    const struct
+    {
+        const char* name;
+        std::string value;
+    } cases[] = {{"ACCENTS", accents}, {"LONGER_ACCENTS", accents}, {"LONGER_LETTERS", letters},
+                 {"SHORT", "caf\xC3\xA9"}};
+    for (const auto& c : cases)
+    {
+        int found = 0;
+        EXPECT_EQ(reader->GetParameterValue(c.name, &found).str(), c.value) << c.name;
+        EXPECT_EQ(found, 1) << c.name;
+    }
+}
