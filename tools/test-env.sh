@@ -13,8 +13,10 @@ done
 # The password-checked login of the cluster (see pg-cluster.sh), with a password made for this run.
 YVD_TEST_PASSWORD_USER=yvd_password_user
 YVD_TEST_PASSWORD=$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')
-psql -h 127.0.0.1 -p "$YVD_TEST_PGPORT" -U postgres -q \
-  -c "CREATE ROLE $YVD_TEST_PASSWORD_USER LOGIN SUPERUSER PASSWORD '$YVD_TEST_PASSWORD'" postgres
+# Given on standard input: an argument would show the password to every local user's process list.
+psql -h 127.0.0.1 -p "$YVD_TEST_PGPORT" -U postgres -q -v ON_ERROR_STOP=1 postgres <<SQL
+CREATE ROLE $YVD_TEST_PASSWORD_USER LOGIN SUPERUSER PASSWORD '$YVD_TEST_PASSWORD';
+SQL
 export YVD_TEST_PASSWORD_USER YVD_TEST_PASSWORD
 "$yvd_tools_dir/odbc-ini.sh" "$YVD_TEST_DIR/odbc" "$YVD_TEST_PGPORT"
 export YVD_TEST_DIR YVD_TEST_PGPORT
