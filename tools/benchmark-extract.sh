@@ -18,7 +18,6 @@ cmake --build "$build" --target yvd >"$build/benchmark-build.log" 2>&1 \
 source "$root/tools/test-env.sh"
 work="$YVD_TEST_DIR/benchmark"
 mkdir -p "$work"
-chmod 777 "$work"
 
 echo "Loading the repository and $rows source rows ..."
 "$root/tests/fixtures/repository/load-repository.sh" yvdrepo >/dev/null

@@ -19,7 +19,6 @@ echo "Starting PostgreSQL and writing the ODBC data sources ..."
 source "$root/tools/test-env.sh"
 output="$build/demo"
 mkdir -p "$output"
-chmod 777 "$output"
 
 "$root/tests/fixtures/repository/load-repository.sh" yvdrepo >/dev/null
 psql -X -q -v ON_ERROR_STOP=1 -d yvdsource <<'SQL'
