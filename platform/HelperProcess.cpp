@@ -165,6 +165,7 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, 
 } // namespace
 
 HelperProcess::HelperProcess(const std::string& path, const std::vector<std::string>& arguments)
+    : ownerProcessId_(CurrentProcessId())
 {
     pid_t pid = -1;
     int error = 0;
@@ -186,6 +187,9 @@ HelperProcess::HelperProcess(const std::string& path, const std::vector<std::str
 
 HelperProcess::~HelperProcess()
 {
+    // A forked child that ends normally destroys its copy too; the helper is still its parent's.
+    if (ownerProcessId_ != CurrentProcessId())
+        return;
     // Through the process handle, so a recycled process id can never be hit.
     ::syscall(SYS_pidfd_send_signal, watch_->Handle(), SIGKILL, nullptr, 0);
     WaitForExit(static_cast<pid_t>(processId_));

@@ -12,7 +12,8 @@ class ProcessWatch;
 // A helper program started by this process and bound to its life: it gets the parent-death signal (the
 // start runs on a thread that lives as long as the process, so the signal means the process's end, not the
 // starting thread's), inherits no handle but standard error (standard input and output are /dev/null), and
-// is killed and reaped when this object goes.
+// is killed and reaped when this object goes (in the process that started it: a forked child that inherits
+// the object leaves the helper to its parent).
 class HelperProcess
 {
 public:
@@ -33,6 +34,7 @@ public:
 
 private:
     uint32_t processId_;
+    uint32_t ownerProcessId_;
     std::unique_ptr<ProcessWatch> watch_;
 };
 } // namespace Quorvelant::Platform

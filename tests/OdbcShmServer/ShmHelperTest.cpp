@@ -355,3 +355,18 @@ TEST(ShmHelperProcessLifeTest, AForkedChildStartsHelpersOfItsOwn)
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+TEST(ShmHelperProcessLifeTest, AForkedChildThatEndsLeavesItsParentsHelperRunning)
+{
+    auto helper = std::make_unique<Platform::HelperProcess>("/bin/sleep", std::vector<std::string>{"sleep", "30"});
+    // The child ends normally, destroying its inherited copy as a static object would at exit.
+    EXPECT_EXIT(
+        {
+            helper.reset();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // Time enough for a kill to take effect.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(helper->HasEnded());
+}
