@@ -230,6 +230,8 @@ bool CLoader::LookUpRetroSource()
     rc = QvOdbc::SQLFetch(statement);
     if (rc == SQL_NO_DATA)
     {
+        // Without a message of its own the run would report whatever was logged last as its failure.
+        LogFormat(2, "The retro copy object %s has no source table definition.", objectName.GetString());
         QvOdbc::SQLFreeStmt(statement, SQL_DROP);
         return false;
     }

@@ -32,6 +32,7 @@ public:
     using CLoader::ConnectODBCSource;
     using CLoader::ExtractToFile;
     using CLoader::ExtractToFileWide;
+    using CLoader::LookUpRetroSource;
     using CLoader::LookUpScriptConnection;
     using CLoader::LookUpSourceConnection;
     using CLoader::LookUpTargetConnection;

@@ -107,6 +107,25 @@ TEST(ConnectionLookUp, TargetOfTheRepositoryUsesTheRunsOwnLogin)
     }
 }
 
+TEST(ConnectionLookUp, RetroCopyWithoutSourceRowSaysSo)
+{
+    TestRepository repository("eng_retro");
+    repository.Execute("CREATE TABLE qv_retro_tab (rt_obj_key integer, rt_source_table varchar(4000), "
+                       "rt_source_schema varchar(4000), rt_source_connect_key integer);"
+                       "INSERT INTO qv_retro_tab VALUES (501, 'orders', 'sales', 2);");
+    LookUpFixture f(repository);
+    f.loader->objectName = "retro_orders";
+    f.loader->object.typeInd = "C";
+    f.loader->objectKeyText.Assign("501");
+    ASSERT_TRUE(f.loader->LookUpRetroSource()) << f.loader->runLog.c_str();
+    EXPECT_EQ(f.loader->sourceConnectionKey, 2);
+
+    // The failure's own message, not the last connection notice, becomes the run's error text.
+    f.loader->objectKeyText.Assign("502");
+    EXPECT_FALSE(f.loader->LookUpRetroSource());
+    EXPECT_STREQ(f.loader->lastMessage.c_str(), "The retro copy object retro_orders has no source table definition.\r\n");
+}
+
 TEST(ConnectionLookUp, PasswordsAreWipedWhenTheRunEnds)
 {
     TestRepository repository("eng_wipe");
