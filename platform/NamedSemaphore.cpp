@@ -72,7 +72,7 @@ int FirstEnded(std::span<const int> handles)
 } // namespace
 
 NamedSemaphore::NamedSemaphore(std::string path, void* semaphore, bool owner)
-    : path_(std::move(path)), semaphore_(semaphore), linked_(owner)
+    : path_(std::move(path)), semaphore_(semaphore), linked_(owner), creator_(::getpid())
 {
 }
 
@@ -106,7 +106,7 @@ std::unique_ptr<NamedSemaphore> NamedSemaphore::Open(const std::string& name)
 NamedSemaphore::~NamedSemaphore()
 {
     ::sem_close(AsSemaphore(semaphore_));
-    if (linked_)
+    if (linked_ && creator_ == ::getpid())
         Unlink();
 }
 

@@ -35,7 +35,7 @@ public:
 
     NamedSemaphore(const NamedSemaphore&) = delete;
     NamedSemaphore& operator=(const NamedSemaphore&) = delete;
-    // Closes; a creator that has not unlinked the name yet removes it.
+    // Closes; a creator that has not unlinked the name yet removes it (not a forked child's copy).
     ~NamedSemaphore();
 
     void Post();
@@ -55,5 +55,7 @@ private:
     std::string path_;
     void* semaphore_;
     bool linked_;
+    // The process that made the name; a forked child's copy leaves it to that process.
+    int creator_;
 };
 } // namespace Quorvelant::Platform

@@ -33,7 +33,7 @@ void* MapWhole(int fd, size_t size, const std::string& name)
 } // namespace
 
 SharedMemory::SharedMemory(std::string name, void* data, size_t size, bool owner)
-    : name_(std::move(name)), data_(data), size_(size), linked_(owner)
+    : name_(std::move(name)), data_(data), size_(size), linked_(owner), creator_(::getpid())
 {
 }
 
@@ -94,7 +94,7 @@ std::unique_ptr<SharedMemory> SharedMemory::Open(const std::string& name, size_t
 SharedMemory::~SharedMemory()
 {
     ::munmap(data_, size_);
-    if (linked_)
+    if (linked_ && creator_ == ::getpid())
         Unlink();
 }
 

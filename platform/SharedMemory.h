@@ -18,7 +18,7 @@ public:
 
     SharedMemory(const SharedMemory&) = delete;
     SharedMemory& operator=(const SharedMemory&) = delete;
-    // Unmaps; a creator that has not unlinked the name yet removes it.
+    // Unmaps; a creator that has not unlinked the name yet removes it (not a forked child's copy).
     ~SharedMemory();
 
     void* Data() const { return data_; }
@@ -34,5 +34,7 @@ private:
     void* data_;
     size_t size_;
     bool linked_;
+    // The process that made the name; a forked child's copy leaves it to that process.
+    int creator_;
 };
 } // namespace Quorvelant::Platform

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -69,6 +70,20 @@ TEST(ShmChannelTest, AnExistingNameIsNeverTakenOver)
         EXPECT_STREQ(error.what(), ("Unable to create/open thread management request event: " + std::to_string(EEXIST)).c_str());
     }
     // The failed attempt removed nothing of the first channel.
+    EXPECT_NO_THROW(ShmChannel::Open(name, 1024));
+}
+
+TEST(ShmChannelTest, AForkedChildThatEndsLeavesItsParentsNamesInPlace)
+{
+    const std::wstring name = UniqueName("ChannelForked");
+    auto channel = ShmChannel::Create(name, 1024);
+    // The child ends normally, closing its inherited copy as a static object would at exit.
+    EXPECT_EXIT(
+        {
+            channel.reset();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
     EXPECT_NO_THROW(ShmChannel::Open(name, 1024));
 }
 
