@@ -313,7 +313,9 @@ void WriteReply(const BufferView& out, const Reply& reply)
     frame.Close();
 }
 
-void WriteServerError(const BufferView& out, const std::string& text)
+} // namespace
+
+void ShmRequestHandler::WriteServerError(const BufferView& out, const std::string& text)
 {
     LengthPrefixedBufferView frame(out);
     frame.Write<uint32_t>(ServerError);
@@ -322,8 +324,6 @@ void WriteServerError(const BufferView& out, const std::string& text)
     frame.WriteBytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(cut.data()), cut.size()));
     frame.Close();
 }
-} // namespace
-
 ShmRequestHandler::ShmRequestHandler(IQvOdbcBackEnd& backEnd, uint32_t channelSize)
     : backEnd_(backEnd), channelSize_(channelSize)
 {

@@ -25,6 +25,9 @@ public:
     // Never throws: a request that cannot be served is answered with a server error (kind 1).
     void Serve(uint8_t* view, uint32_t size);
 
+    // A server-error reply (kind 1) with the text, cut to what the view can hold.
+    static void WriteServerError(const BufferView& out, const std::string& text);
+
     struct Binding;
     struct Statement;
 

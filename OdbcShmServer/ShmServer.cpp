@@ -28,15 +28,6 @@ void WriteRegistrationReply(const BufferView& out, uint32_t index, uint32_t valu
     WriteFields(frame, RegisterThreadReply{index, value}.Fields());
     frame.Close();
 }
-
-void WriteServerError(const BufferView& out, const std::string& text)
-{
-    LengthPrefixedBufferView frame(out);
-    frame.Write<uint32_t>(1);
-    frame.WriteBytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()),
-                                              std::min<size_t>(text.size(), out.Left() - 12)));
-    frame.Close();
-}
 } // namespace
 
 ShmServer::ShmServer(IQvOdbcBackEnd& backEnd, const std::wstring& managementChannelName)
@@ -105,7 +96,7 @@ void ShmServer::ServeRegistration(int clientHandle)
     }
     catch (const std::exception& error)
     {
-        return WriteServerError(out, error.what());
+        return ShmRequestHandler::WriteServerError(out, error.what());
     }
 
     const std::wstring name(request.channelName.begin(), request.channelName.end());

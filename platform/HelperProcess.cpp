@@ -1,5 +1,7 @@
 #include "platform/HelperProcess.h"
 
+#include "platform/ExecutablePath.h"
+
 #include "platform/ProcessWatch.h"
 
 #include <atomic>
@@ -207,12 +209,9 @@ bool HelperProcess::HasEnded() const
 
 std::string HelperProcess::ExecutablePath()
 {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length < 0)
-        throw std::system_error(errno, std::generic_category(), "readlink /proc/self/exe");
-    if (static_cast<size_t>(length) == sizeof buffer)
-        throw std::system_error(ENAMETOOLONG, std::generic_category(), "readlink /proc/self/exe");
-    return std::string(buffer, static_cast<size_t>(length));
+    const std::optional<std::string> path = GetExecutablePath();
+    if (!path)
+        throw std::system_error(errno ? errno : ENOENT, std::generic_category(), "readlink /proc/self/exe");
+    return *path;
 }
 } // namespace Quorvelant::Platform
