@@ -12,12 +12,6 @@ namespace po = boost::program_options;
 
 namespace
 {
-// The bytes that the C library's isspace accepts in the "C" locale.
-bool IsCommandLineSpace(char ch)
-{
-    return ch != '\0' && std::strchr(" \t\n\v\f\r", ch) != nullptr;
-}
-
 // "-" followed by nothing but decimal digits, as a negative number is written.
 bool LooksLikeNegativeNumber(const std::string& argument)
 {
@@ -25,6 +19,11 @@ bool LooksLikeNegativeNumber(const std::string& argument)
         && std::all_of(argument.begin() + 1, argument.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 } // namespace
+
+bool IsCommandLineSpace(char ch)
+{
+    return ch != '\0' && std::strchr(" \t\n\v\f\r", ch) != nullptr;
+}
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine)
 {

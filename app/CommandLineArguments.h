@@ -30,6 +30,9 @@ struct CommandLineArguments
 // from std::exception) when the line is too short, lacks a required option or does not parse.
 CommandLineArguments ParseCommandLineArguments(const std::string& commandLine);
 
+// The blanks that separate arguments: the bytes the C library's isspace accepts in the "C" locale.
+bool IsCommandLineSpace(char ch);
+
 // Splits at white space outside double quotes; quotes are dropped and there is no escape character.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 

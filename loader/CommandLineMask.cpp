@@ -1,5 +1,7 @@
 #include "loader/CommandLineMask.h"
 
+#include "app/CommandLineArguments.h"
+
 #include <cctype>
 #include <string_view>
 
@@ -16,16 +18,11 @@ struct Token
     size_t end = 0;
 };
 
-bool IsSpace(char ch)
-{
-    return std::isspace(static_cast<unsigned char>(ch)) != 0;
-}
-
 std::vector<Token> SplitWithPositions(const std::string& line)
 {
     std::vector<Token> tokens;
     size_t i = 0;
-    while (i < line.size() && IsSpace(line[i]))
+    while (i < line.size() && IsCommandLineSpace(line[i]))
     {
         ++i;
     }
@@ -48,11 +45,11 @@ std::vector<Token> SplitWithPositions(const std::string& line)
                 emptyQuoted = true;
             }
         }
-        else if (IsSpace(ch) && !inQuotes)
+        else if (IsCommandLineSpace(ch) && !inQuotes)
         {
             current.end = i;
             tokens.push_back(current);
-            while (i + 1 < line.size() && IsSpace(line[i + 1]))
+            while (i + 1 < line.size() && IsCommandLineSpace(line[i + 1]))
             {
                 ++i;
             }
