@@ -11,9 +11,6 @@ class BaseDataType : public IDataType
 public:
     static constexpr SQLSMALLINT kCType = CType;
 
-    SQLSMALLINT GetCType() const override
-    {
-        return CType;
-    }
+    SQLSMALLINT GetCType() const override { return CType; }
 };
 } // namespace Quorvelant::Rdbms

@@ -93,25 +93,13 @@ public:
         flags = newFlags;
     }
 
-    SQLLEN GetBufferLength() const override
-    {
-        return static_cast<SQLLEN>(capacity) * kUnitSize;
-    }
+    SQLLEN GetBufferLength() const override { return static_cast<SQLLEN>(capacity) * kUnitSize; }
 
-    SQLPOINTER GetBuffer() override
-    {
-        return items.get();
-    }
+    SQLPOINTER GetBuffer() override { return items.get(); }
 
-    SQLLEN* GetIndicator() override
-    {
-        return &indicator;
-    }
+    SQLLEN* GetIndicator() override { return &indicator; }
 
-    SQLULEN GetColumnSize() const override
-    {
-        return columnSize;
-    }
+    SQLULEN GetColumnSize() const override { return columnSize; }
 
     void CheckValid() const
     {
@@ -148,23 +136,14 @@ public:
         return items.get();
     }
 
-    int GetFlags() const
-    {
-        return flags;
-    }
+    int GetFlags() const { return flags; }
 
     // In units, terminator included; 0 before the first Allocate.
-    size_t GetCapacity() const
-    {
-        return capacity;
-    }
+    size_t GetCapacity() const { return capacity; }
 
 private:
     // SQL_NO_TOTAL stands for the whole array.
-    SQLLEN GetByteLength() const
-    {
-        return indicator == SQL_NO_TOTAL ? GetBufferLength() : indicator;
-    }
+    SQLLEN GetByteLength() const { return indicator == SQL_NO_TOTAL ? GetBufferLength() : indicator; }
 
     void Swap(CompoundDataType& other)
     {

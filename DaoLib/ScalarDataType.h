@@ -42,9 +42,7 @@ public:
     }
 
     // Moving a scalar is copying it.
-    ScalarDataType(ScalarDataType&& other) : ScalarDataType(static_cast<const ScalarDataType&>(other))
-    {
-    }
+    ScalarDataType(ScalarDataType&& other) : ScalarDataType(static_cast<const ScalarDataType&>(other)) {}
 
     ScalarDataType& operator=(const ScalarDataType& other)
     {
@@ -57,10 +55,7 @@ public:
         return *this;
     }
 
-    ScalarDataType& operator=(ScalarDataType&& other)
-    {
-        return *this = static_cast<const ScalarDataType&>(other);
-    }
+    ScalarDataType& operator=(ScalarDataType&& other) { return *this = static_cast<const ScalarDataType&>(other); }
 
     ~ScalarDataType() override = default;
 
@@ -70,25 +65,13 @@ public:
             throw std::logic_error("Item count must be 1");
     }
 
-    SQLLEN GetBufferLength() const override
-    {
-        return kValueSize;
-    }
+    SQLLEN GetBufferLength() const override { return kValueSize; }
 
-    SQLPOINTER GetBuffer() override
-    {
-        return &value;
-    }
+    SQLPOINTER GetBuffer() override { return &value; }
 
-    SQLLEN* GetIndicator() override
-    {
-        return &indicator;
-    }
+    SQLLEN* GetIndicator() override { return &indicator; }
 
-    SQLULEN GetColumnSize() const override
-    {
-        return 0;
-    }
+    SQLULEN GetColumnSize() const override { return 0; }
 
     ValueType& GetValue()
     {

@@ -60,9 +60,15 @@ enum class RequestType : uint32_t
 // The one request of the management channel (same number as ErrorA on a thread channel).
 constexpr uint32_t kRegisterThreadRequest = 0;
 
-#define QV_SHM_FIELDS(...)                                                                                  \
-    auto Fields() { return std::tie(__VA_ARGS__); }                                                          \
-    auto Fields() const { return std::tie(__VA_ARGS__); }
+#define QV_SHM_FIELDS(...)                                                                                             \
+    auto Fields()                                                                                                      \
+    {                                                                                                                  \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }                                                                                                                  \
+    auto Fields() const                                                                                                \
+    {                                                                                                                  \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }
 
 #define QV_SHM_REQUEST(name) static constexpr RequestType kType = RequestType::name;
 

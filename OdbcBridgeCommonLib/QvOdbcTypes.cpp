@@ -139,36 +139,25 @@ uint64_t CTypeCapacity(SQLSMALLINT cType, int64_t bufferLength)
     case SQL_C_BIT:
     case SQL_C_TINYINT:
     case SQL_C_STINYINT:
-    case SQL_C_UTINYINT:
-        return 1;
+    case SQL_C_UTINYINT: return 1;
     case SQL_C_SHORT:
     case SQL_C_SSHORT:
-    case SQL_C_USHORT:
-        return sizeof(SQLSMALLINT);
+    case SQL_C_USHORT: return sizeof(SQLSMALLINT);
     case SQL_C_LONG:
     case SQL_C_SLONG:
-    case SQL_C_ULONG:
-        return sizeof(SQLINTEGER);
-    case SQL_C_FLOAT:
-        return sizeof(SQLREAL);
-    case SQL_C_DOUBLE:
-        return sizeof(SQLDOUBLE);
+    case SQL_C_ULONG: return sizeof(SQLINTEGER);
+    case SQL_C_FLOAT: return sizeof(SQLREAL);
+    case SQL_C_DOUBLE: return sizeof(SQLDOUBLE);
     case SQL_C_SBIGINT:
-    case SQL_C_UBIGINT:
-        return sizeof(SQLBIGINT);
-    case SQL_C_NUMERIC:
-        return sizeof(SQL_NUMERIC_STRUCT);
+    case SQL_C_UBIGINT: return sizeof(SQLBIGINT);
+    case SQL_C_NUMERIC: return sizeof(SQL_NUMERIC_STRUCT);
     case SQL_C_DATE:
-    case SQL_C_TYPE_DATE:
-        return sizeof(SQL_DATE_STRUCT);
+    case SQL_C_TYPE_DATE: return sizeof(SQL_DATE_STRUCT);
     case SQL_C_TIME:
-    case SQL_C_TYPE_TIME:
-        return sizeof(SQL_TIME_STRUCT);
+    case SQL_C_TYPE_TIME: return sizeof(SQL_TIME_STRUCT);
     case SQL_C_TIMESTAMP:
-    case SQL_C_TYPE_TIMESTAMP:
-        return sizeof(SQL_TIMESTAMP_STRUCT);
-    case SQL_C_GUID:
-        return sizeof(SQLGUID);
+    case SQL_C_TYPE_TIMESTAMP: return sizeof(SQL_TIMESTAMP_STRUCT);
+    case SQL_C_GUID: return sizeof(SQLGUID);
     case SQL_C_INTERVAL_YEAR:
     case SQL_C_INTERVAL_MONTH:
     case SQL_C_INTERVAL_DAY:
@@ -181,10 +170,8 @@ uint64_t CTypeCapacity(SQLSMALLINT cType, int64_t bufferLength)
     case SQL_C_INTERVAL_DAY_TO_SECOND:
     case SQL_C_INTERVAL_HOUR_TO_MINUTE:
     case SQL_C_INTERVAL_HOUR_TO_SECOND:
-    case SQL_C_INTERVAL_MINUTE_TO_SECOND:
-        return sizeof(SQL_INTERVAL_STRUCT);
-    default:
-        return bufferLength > 0 ? static_cast<uint64_t>(bufferLength) : 0;
+    case SQL_C_INTERVAL_MINUTE_TO_SECOND: return sizeof(SQL_INTERVAL_STRUCT);
+    default: return bufferLength > 0 ? static_cast<uint64_t>(bufferLength) : 0;
     }
 }
 

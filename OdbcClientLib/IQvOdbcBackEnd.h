@@ -42,51 +42,50 @@ public:
     virtual SQLRETURN Cancel(QvOdbcHandle statement) = 0;
     virtual SQLRETURN NumResultCols(QvOdbcHandle statement, SQLSMALLINT* columnCount) = 0;
     virtual SQLRETURN SetConnectOptionW(QvOdbcHandle connection, SQLUSMALLINT option, SQLULEN value) = 0;
-    virtual SQLRETURN ErrorW(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement,
-                             SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
-                             SQLSMALLINT bufferLength, SQLSMALLINT* messageLength) = 0;
-    virtual SQLRETURN ErrorA(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement,
-                             SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT bufferLength,
+    virtual SQLRETURN ErrorW(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement, SQLWCHAR* state,
+                             SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT bufferLength,
+                             SQLSMALLINT* messageLength) = 0;
+    virtual SQLRETURN ErrorA(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement, SQLCHAR* state,
+                             SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT bufferLength,
                              SQLSMALLINT* messageLength) = 0;
     virtual SQLRETURN ExecDirectA(QvOdbcHandle statement, SQLCHAR* text, SQLINTEGER length) = 0;
     virtual SQLRETURN ExecDirectW(QvOdbcHandle statement, SQLWCHAR* text, SQLINTEGER length) = 0;
     virtual SQLRETURN BindCol(QvOdbcHandle statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer,
                               SQLLEN bufferLength, SQLLEN* indicator) = 0;
-    virtual SQLRETURN BindParameter(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT ioType,
-                                    SQLSMALLINT cType, SQLSMALLINT sqlType, SQLULEN columnSize,
-                                    SQLSMALLINT decimalDigits, SQLPOINTER buffer, SQLLEN bufferLength,
-                                    SQLLEN* indicator) = 0;
+    virtual SQLRETURN BindParameter(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT ioType, SQLSMALLINT cType,
+                                    SQLSMALLINT sqlType, SQLULEN columnSize, SQLSMALLINT decimalDigits,
+                                    SQLPOINTER buffer, SQLLEN bufferLength, SQLLEN* indicator) = 0;
     virtual SQLRETURN GetInfoA(QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
                                SQLSMALLINT bufferLength, SQLSMALLINT* stringLength) = 0;
     virtual SQLRETURN GetInfoW(QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
                                SQLSMALLINT bufferLength, SQLSMALLINT* stringLength) = 0;
-    virtual SQLRETURN ColumnsW(QvOdbcHandle statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength,
-                               SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength,
-                               SQLWCHAR* column, SQLSMALLINT columnLength) = 0;
-    virtual SQLRETURN ColumnsA(QvOdbcHandle statement, SQLCHAR* catalog, SQLSMALLINT catalogLength,
-                               SQLCHAR* schema, SQLSMALLINT schemaLength, SQLCHAR* table, SQLSMALLINT tableLength,
-                               SQLCHAR* column, SQLSMALLINT columnLength) = 0;
-    virtual SQLRETURN DescribeParam(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT* dataType,
-                                    SQLULEN* size, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable) = 0;
+    virtual SQLRETURN ColumnsW(QvOdbcHandle statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                               SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength, SQLWCHAR* column,
+                               SQLSMALLINT columnLength) = 0;
+    virtual SQLRETURN ColumnsA(QvOdbcHandle statement, SQLCHAR* catalog, SQLSMALLINT catalogLength, SQLCHAR* schema,
+                               SQLSMALLINT schemaLength, SQLCHAR* table, SQLSMALLINT tableLength, SQLCHAR* column,
+                               SQLSMALLINT columnLength) = 0;
+    virtual SQLRETURN DescribeParam(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT* dataType, SQLULEN* size,
+                                    SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable) = 0;
     virtual SQLRETURN PrepareW(QvOdbcHandle statement, SQLWCHAR* text, SQLINTEGER length) = 0;
     virtual SQLRETURN ColAttributesW(QvOdbcHandle statement, SQLUSMALLINT column, SQLUSMALLINT field,
-                                     SQLPOINTER characterAttribute, SQLSMALLINT bufferLength,
-                                     SQLSMALLINT* stringLength, SQLLEN* numericAttribute) = 0;
-    virtual SQLRETURN DescribeColA(QvOdbcHandle statement, SQLUSMALLINT column, SQLCHAR* name,
-                                   SQLSMALLINT bufferLength, SQLSMALLINT* nameLength, SQLSMALLINT* dataType,
-                                   SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable) = 0;
+                                     SQLPOINTER characterAttribute, SQLSMALLINT bufferLength, SQLSMALLINT* stringLength,
+                                     SQLLEN* numericAttribute) = 0;
+    virtual SQLRETURN DescribeColA(QvOdbcHandle statement, SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT bufferLength,
+                                   SQLSMALLINT* nameLength, SQLSMALLINT* dataType, SQLULEN* columnSize,
+                                   SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable) = 0;
     virtual SQLRETURN DescribeColW(QvOdbcHandle statement, SQLUSMALLINT column, SQLWCHAR* name,
                                    SQLSMALLINT bufferLength, SQLSMALLINT* nameLength, SQLSMALLINT* dataType,
                                    SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable) = 0;
-    virtual SQLRETURN TablesW(QvOdbcHandle statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength,
-                              SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength,
-                              SQLWCHAR* tableType, SQLSMALLINT tableTypeLength) = 0;
+    virtual SQLRETURN TablesW(QvOdbcHandle statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                              SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength, SQLWCHAR* tableType,
+                              SQLSMALLINT tableTypeLength) = 0;
     virtual SQLRETURN GetDiagRecW(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
-                                  SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
-                                  SQLSMALLINT bufferLength, SQLSMALLINT* textLength) = 0;
-    virtual SQLRETURN GetDiagRecA(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
-                                  SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message,
-                                  SQLSMALLINT bufferLength, SQLSMALLINT* textLength) = 0;
+                                  SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT bufferLength,
+                                  SQLSMALLINT* textLength) = 0;
+    virtual SQLRETURN GetDiagRecA(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber, SQLCHAR* state,
+                                  SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT bufferLength,
+                                  SQLSMALLINT* textLength) = 0;
     virtual SQLRETURN GetDiagFieldW(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
                                     SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
                                     SQLSMALLINT* stringLength) = 0;
@@ -99,8 +98,7 @@ public:
                                SQLSMALLINT descriptionBufferLength, SQLSMALLINT* descriptionLength,
                                SQLWCHAR* attributes, SQLSMALLINT attributesBufferLength,
                                SQLSMALLINT* attributesLength) = 0;
-    virtual BOOL ConfigDataSourceW(HWND window, WORD request, const SQLWCHAR* driver,
-                                   const SQLWCHAR* attributes) = 0;
+    virtual BOOL ConfigDataSourceW(HWND window, WORD request, const SQLWCHAR* driver, const SQLWCHAR* attributes) = 0;
     virtual SQLRETURN InstallerErrorW(WORD errorNumber, DWORD* errorCode, SQLWCHAR* message, WORD bufferLength,
                                       WORD* messageLength) = 0;
     virtual SQLRETURN EndTran(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT completionType) = 0;

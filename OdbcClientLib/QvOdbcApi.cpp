@@ -101,8 +101,8 @@ SQLRETURN SQLAllocConnect(SQLHENV environment, SQLHDBC* connection)
     });
 }
 
-SQLRETURN QvOdbcConnect(SQLHDBC connection, const SQLWCHAR* dataSource, const SQLWCHAR* user,
-                        const SQLWCHAR* password, int architecture)
+SQLRETURN QvOdbcConnect(SQLHDBC connection, const SQLWCHAR* dataSource, const SQLWCHAR* user, const SQLWCHAR* password,
+                        int architecture)
 {
     QvOdbcDispatcher& dispatcher = QvOdbcDispatcher::Instance();
     return dispatcher.Guard(
@@ -155,8 +155,8 @@ SQLRETURN SQLExecDirectW(SQLHSTMT statement, SQLWCHAR* text, SQLINTEGER length)
     });
 }
 
-SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer,
-                     SQLLEN bufferLength, SQLLEN* indicator)
+SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN bufferLength,
+                     SQLLEN* indicator)
 {
     return OnStatement(statement, [&](IQvOdbcBackEnd& backEnd, QvOdbcHandle handle) {
         return backEnd.BindCol(handle, column, cType, buffer, bufferLength, indicator);
@@ -180,9 +180,8 @@ SQLRETURN SQLFetch(SQLHSTMT statement)
 
 SQLRETURN SQLRowCount(SQLHSTMT statement, SQLLEN* rowCount)
 {
-    return OnStatement(statement, [&](IQvOdbcBackEnd& backEnd, QvOdbcHandle handle) {
-        return backEnd.RowCount(handle, rowCount);
-    });
+    return OnStatement(
+        statement, [&](IQvOdbcBackEnd& backEnd, QvOdbcHandle handle) { return backEnd.RowCount(handle, rowCount); });
 }
 
 SQLRETURN SQLNumResultCols(SQLHSTMT statement, SQLSMALLINT* columnCount)
@@ -202,9 +201,8 @@ SQLRETURN SQLDescribeColA(SQLHSTMT statement, SQLUSMALLINT column, SQLCHAR* name
     });
 }
 
-SQLRETURN SQLColAttributesA(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT field,
-                            SQLPOINTER characterAttribute, SQLSMALLINT bufferLength, SQLSMALLINT* stringLength,
-                            SQLLEN* numericAttribute)
+SQLRETURN SQLColAttributesA(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT field, SQLPOINTER characterAttribute,
+                            SQLSMALLINT bufferLength, SQLSMALLINT* stringLength, SQLLEN* numericAttribute)
 {
     return OnStatement(statement, [&](IQvOdbcBackEnd& backEnd, QvOdbcHandle handle) {
         // The display size is a number, so the wide call answers it without any text to convert.
@@ -274,8 +272,7 @@ SQLRETURN SQLErrorW(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement,
 }
 
 SQLRETURN SQLGetDiagRecW(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT recordNumber, SQLWCHAR* state,
-                         SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT bufferLength,
-                         SQLSMALLINT* textLength)
+                         SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
 {
     QvOdbcDispatcher& dispatcher = QvOdbcDispatcher::Instance();
     return dispatcher.Guard([&] {

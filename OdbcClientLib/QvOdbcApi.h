@@ -16,8 +16,8 @@ namespace QvOdbc
 SQLRETURN SQLAllocEnv(SQLHENV* environment);
 SQLRETURN SQLAllocConnect(SQLHENV environment, SQLHDBC* connection);
 // Binds the connection to the back end of that architecture (0 "32", 1 "64") and connects it.
-SQLRETURN QvOdbcConnect(SQLHDBC connection, const SQLWCHAR* dataSource, const SQLWCHAR* user,
-                        const SQLWCHAR* password, int architecture);
+SQLRETURN QvOdbcConnect(SQLHDBC connection, const SQLWCHAR* dataSource, const SQLWCHAR* user, const SQLWCHAR* password,
+                        int architecture);
 SQLRETURN SQLDisconnect(SQLHDBC connection);
 SQLRETURN SQLFreeConnect(SQLHDBC connection);
 SQLRETURN SQLFreeEnv(SQLHENV environment);
@@ -25,8 +25,8 @@ SQLRETURN SQLAllocStmt(SQLHDBC connection, SQLHSTMT* statement);
 SQLRETURN SQLFreeStmt(SQLHSTMT statement, SQLUSMALLINT option);
 SQLRETURN SQLExecDirectA(SQLHSTMT statement, SQLCHAR* text, SQLINTEGER length);
 SQLRETURN SQLExecDirectW(SQLHSTMT statement, SQLWCHAR* text, SQLINTEGER length);
-SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer,
-                     SQLLEN bufferLength, SQLLEN* indicator);
+SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer, SQLLEN bufferLength,
+                     SQLLEN* indicator);
 SQLRETURN SQLBindParameter(SQLHSTMT statement, SQLUSMALLINT number, SQLSMALLINT ioType, SQLSMALLINT cType,
                            SQLSMALLINT sqlType, SQLULEN columnSize, SQLSMALLINT decimalDigits, SQLPOINTER buffer,
                            SQLLEN bufferLength, SQLLEN* indicator);
@@ -37,9 +37,8 @@ SQLRETURN SQLDescribeColA(SQLHSTMT statement, SQLUSMALLINT column, SQLCHAR* name
                           SQLSMALLINT* nameLength, SQLSMALLINT* dataType, SQLULEN* columnSize,
                           SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable);
 // Serves only SQL_COLUMN_DISPLAY_SIZE (6).
-SQLRETURN SQLColAttributesA(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT field,
-                            SQLPOINTER characterAttribute, SQLSMALLINT bufferLength, SQLSMALLINT* stringLength,
-                            SQLLEN* numericAttribute);
+SQLRETURN SQLColAttributesA(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT field, SQLPOINTER characterAttribute,
+                            SQLSMALLINT bufferLength, SQLSMALLINT* stringLength, SQLLEN* numericAttribute);
 SQLRETURN SQLTablesW(SQLHSTMT statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
                      SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength, SQLWCHAR* tableType,
                      SQLSMALLINT tableTypeLength);
@@ -56,8 +55,7 @@ SQLRETURN SQLErrorW(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement,
                     SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT messageBufferLength,
                     SQLSMALLINT* messageLength);
 SQLRETURN SQLGetDiagRecW(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT recordNumber, SQLWCHAR* state,
-                         SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT bufferLength,
-                         SQLSMALLINT* textLength);
+                         SQLINTEGER* nativeError, SQLWCHAR* message, SQLSMALLINT bufferLength, SQLSMALLINT* textLength);
 // Data sources of that architecture as (name, description), in the driver manager's order. Throws.
 std::vector<std::pair<std::wstring, std::wstring>> QvOdbcListDataSources(int architecture);
 // Largest data bytes one fetched row of that many columns may carry; empty for no limit. Throws.

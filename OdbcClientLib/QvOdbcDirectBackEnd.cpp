@@ -10,16 +10,17 @@
 #include <stdexcept>
 
 // The entry points in the order they are looked up.
-#define QV_ODBC_ENTRY_POINTS(X)                                                                                \
-    X(SQLAllocConnect) X(SQLAllocEnv) X(SQLAllocStmt) X(SQLBindCol) X(SQLBindParameter) X(SQLCancel)           \
-    X(SQLColAttributesW) X(SQLColumnsA) X(SQLColumnsW) X(SQLConfigDataSourceW) X(SQLConnectA) X(SQLConnectW)   \
-    X(SQLDataSourcesA) X(SQLDataSourcesW) X(SQLDescribeColA) X(SQLDescribeColW) X(SQLDescribeParam)            \
-    X(SQLDriversW) X(SQLDisconnect) X(SQLDriverConnectW) X(SQLEndTran) X(SQLErrorA) X(SQLErrorW)               \
-    X(SQLExecDirectA) X(SQLExecDirectW) X(SQLFetch) X(SQLFreeConnect) X(SQLFreeEnv) X(SQLFreeHandle)           \
-    X(SQLFreeStmt) X(SQLGetConnectAttrW) X(SQLGetDiagFieldA) X(SQLGetDiagFieldW) X(SQLGetDiagRecA)             \
-    X(SQLGetDiagRecW) X(SQLGetInfoA) X(SQLGetInfoW) X(SQLInstallerErrorW) X(SQLMoreResults) X(SQLNumParams)    \
-    X(SQLNumResultCols) X(SQLPrepareW) X(SQLRowCount) X(SQLSetConnectAttrW) X(SQLSetConnectOptionW)            \
-    X(SQLSetStmtAttrW) X(SQLTablesW)
+#define QV_ODBC_ENTRY_POINTS(X)                                                                                        \
+    X(SQLAllocConnect)                                                                                                 \
+    X(SQLAllocEnv) X(SQLAllocStmt) X(SQLBindCol) X(SQLBindParameter) X(SQLCancel) X(SQLColAttributesW) X(SQLColumnsA)  \
+        X(SQLColumnsW) X(SQLConfigDataSourceW) X(SQLConnectA) X(SQLConnectW) X(SQLDataSourcesA) X(SQLDataSourcesW)     \
+            X(SQLDescribeColA) X(SQLDescribeColW) X(SQLDescribeParam) X(SQLDriversW) X(SQLDisconnect)                  \
+                X(SQLDriverConnectW) X(SQLEndTran) X(SQLErrorA) X(SQLErrorW) X(SQLExecDirectA) X(SQLExecDirectW)       \
+                    X(SQLFetch) X(SQLFreeConnect) X(SQLFreeEnv) X(SQLFreeHandle) X(SQLFreeStmt) X(SQLGetConnectAttrW)  \
+                        X(SQLGetDiagFieldA) X(SQLGetDiagFieldW) X(SQLGetDiagRecA) X(SQLGetDiagRecW) X(SQLGetInfoA)     \
+                            X(SQLGetInfoW) X(SQLInstallerErrorW) X(SQLMoreResults) X(SQLNumParams) X(SQLNumResultCols) \
+                                X(SQLPrepareW) X(SQLRowCount) X(SQLSetConnectAttrW) X(SQLSetConnectOptionW)            \
+                                    X(SQLSetStmtAttrW) X(SQLTablesW)
 
 namespace Quorvelant
 {
@@ -61,7 +62,7 @@ SQLSMALLINT TextLength(const SQLWCHAR* text)
         return SQL_NTS;
     const size_t length = Platform::SqlWLength(text);
     return length <= static_cast<size_t>(std::numeric_limits<SQLSMALLINT>::max()) ? static_cast<SQLSMALLINT>(length)
-                                                                                   : SQLSMALLINT{SQL_NTS};
+                                                                                  : SQLSMALLINT{SQL_NTS};
 }
 
 template <typename Function, typename... Arguments>
@@ -75,8 +76,7 @@ auto Invoke(Function function, const char* name, Arguments... arguments)
 
 #define QV_CALL(name, ...) Invoke(entryPoints_->name, #name, __VA_ARGS__)
 
-QvOdbcDirectBackEnd::QvOdbcDirectBackEnd(const std::string& driverManagerLibrary,
-                                         const std::string& installerLibrary)
+QvOdbcDirectBackEnd::QvOdbcDirectBackEnd(const std::string& driverManagerLibrary, const std::string& installerLibrary)
     : entryPoints_(std::make_unique<EntryPoints>())
 {
     entryPoints_->driverManager = LoadLibrary(driverManagerLibrary);
@@ -89,8 +89,8 @@ QvOdbcDirectBackEnd::QvOdbcDirectBackEnd(const std::string& driverManagerLibrary
         ::dlclose(entryPoints_->driverManager);
         throw;
     }
-#define QV_LOAD_ENTRY_POINT(name)                                                                              \
-    entryPoints_->name = reinterpret_cast<decltype(entryPoints_->name)>(                                       \
+#define QV_LOAD_ENTRY_POINT(name)                                                                                      \
+    entryPoints_->name = reinterpret_cast<decltype(entryPoints_->name)>(                                               \
         FindEntryPoint(entryPoints_->driverManager, entryPoints_->installer, #name));
     QV_ODBC_ENTRY_POINTS(QV_LOAD_ENTRY_POINT)
 #undef QV_LOAD_ENTRY_POINT
@@ -303,8 +303,8 @@ SQLRETURN QvOdbcDirectBackEnd::TablesW(QvOdbcHandle statement, SQLWCHAR* catalog
                                        SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table,
                                        SQLSMALLINT tableLength, SQLWCHAR* tableType, SQLSMALLINT tableTypeLength)
 {
-    return QV_CALL(SQLTablesW, statement, catalog, catalogLength, schema, schemaLength, table, tableLength,
-                   tableType, tableTypeLength);
+    return QV_CALL(SQLTablesW, statement, catalog, catalogLength, schema, schemaLength, table, tableLength, tableType,
+                   tableTypeLength);
 }
 
 SQLRETURN QvOdbcDirectBackEnd::GetDiagRecW(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
@@ -360,8 +360,8 @@ BOOL QvOdbcDirectBackEnd::ConfigDataSourceW(HWND window, WORD request, const SQL
     return QV_CALL(SQLConfigDataSourceW, window, request, driver, attributes);
 }
 
-SQLRETURN QvOdbcDirectBackEnd::InstallerErrorW(WORD errorNumber, DWORD* errorCode, SQLWCHAR* message,
-                                               WORD bufferLength, WORD* messageLength)
+SQLRETURN QvOdbcDirectBackEnd::InstallerErrorW(WORD errorNumber, DWORD* errorCode, SQLWCHAR* message, WORD bufferLength,
+                                               WORD* messageLength)
 {
     return QV_CALL(SQLInstallerErrorW, errorNumber, errorCode, message, bufferLength, messageLength);
 }

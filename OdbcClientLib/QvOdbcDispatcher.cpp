@@ -29,14 +29,10 @@ std::string KindWord(int kind)
 {
     switch (kind)
     {
-    case SQL_HANDLE_ENV:
-        return "environment";
-    case SQL_HANDLE_DBC:
-        return "connection";
-    case SQL_HANDLE_STMT:
-        return "statement";
-    default:
-        return std::to_string(kind);
+    case SQL_HANDLE_ENV: return "environment";
+    case SQL_HANDLE_DBC: return "connection";
+    case SQL_HANDLE_STMT: return "statement";
+    default: return std::to_string(kind);
     }
 }
 
@@ -45,8 +41,7 @@ std::string KindWord(int kind)
 class ScopeExit
 {
 public:
-    explicit ScopeExit(std::function<void()> action)
-        : action_(std::move(action)), uncaught_(std::uncaught_exceptions())
+    explicit ScopeExit(std::function<void()> action) : action_(std::move(action)), uncaught_(std::uncaught_exceptions())
     {
     }
     ScopeExit(const ScopeExit&) = delete;
@@ -243,8 +238,9 @@ SQLRETURN QvOdbcDispatcher::FreeStatement(uint64_t statement, SQLUSMALLINT optio
     if (option == SQL_DROP && FreedOrGone(result))
     {
         std::lock_guard<std::mutex> guard(lock_);
-        const auto found = std::find_if(statements_.begin(), statements_.end(),
-                                        [statement](const StatementEntry& entry) { return entry.statement == statement; });
+        const auto found =
+            std::find_if(statements_.begin(), statements_.end(),
+                         [statement](const StatementEntry& entry) { return entry.statement == statement; });
         if (found != statements_.end())
             statements_.erase(found);
     }
@@ -307,8 +303,7 @@ SQLRETURN QvOdbcDispatcher::SetConnectOption(uint64_t connection, SQLUSMALLINT o
     return SQL_SUCCESS;
 }
 
-std::vector<std::pair<uint16_t, uint64_t>> QvOdbcDispatcher::BindConnection(uint64_t connection,
-                                                                            const Binding& binding)
+std::vector<std::pair<uint16_t, uint64_t>> QvOdbcDispatcher::BindConnection(uint64_t connection, const Binding& binding)
 {
     std::lock_guard<std::mutex> guard(lock_);
     const auto found = connections_.find(connection);
@@ -483,8 +478,7 @@ QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindErrorTarget(int kind, uint
             break;
         return {found->backEnd, found->backEndStatement};
     }
-    default:
-        break;
+    default: break;
     }
     throw InvalidHandleException(kind, handle);
 }
@@ -495,10 +489,9 @@ SQLRETURN QvOdbcDispatcher::GetErrorA(int kind, uint64_t handle, SQLCHAR* state,
     const BackEndHandle target = FindErrorTarget(kind, handle);
     if (!target.backEnd)
         return SQL_NO_DATA;
-    return target.backEnd->ErrorA(kind == SQL_HANDLE_ENV ? target.handle : nullptr,
-                                  kind == SQL_HANDLE_DBC ? target.handle : nullptr,
-                                  kind == SQL_HANDLE_STMT ? target.handle : nullptr, state, nativeError, message,
-                                  bufferLength, messageLength);
+    return target.backEnd->ErrorA(
+        kind == SQL_HANDLE_ENV ? target.handle : nullptr, kind == SQL_HANDLE_DBC ? target.handle : nullptr,
+        kind == SQL_HANDLE_STMT ? target.handle : nullptr, state, nativeError, message, bufferLength, messageLength);
 }
 
 SQLRETURN QvOdbcDispatcher::GetDiagnosticW(int kind, uint64_t handle, SQLSMALLINT recordNumber, SQLWCHAR* state,
@@ -510,13 +503,12 @@ SQLRETURN QvOdbcDispatcher::GetDiagnosticW(int kind, uint64_t handle, SQLSMALLIN
         return SQL_NO_DATA;
     if (recordNumber == -1)
     {
-        return target.backEnd->ErrorW(kind == SQL_HANDLE_ENV ? target.handle : nullptr,
-                                      kind == SQL_HANDLE_DBC ? target.handle : nullptr,
-                                      kind == SQL_HANDLE_STMT ? target.handle : nullptr, state, nativeError,
-                                      message, bufferLength, textLength);
+        return target.backEnd->ErrorW(
+            kind == SQL_HANDLE_ENV ? target.handle : nullptr, kind == SQL_HANDLE_DBC ? target.handle : nullptr,
+            kind == SQL_HANDLE_STMT ? target.handle : nullptr, state, nativeError, message, bufferLength, textLength);
     }
-    return target.backEnd->GetDiagRecW(static_cast<SQLSMALLINT>(kind), target.handle, recordNumber, state,
-                                       nativeError, message, bufferLength, textLength);
+    return target.backEnd->GetDiagRecW(static_cast<SQLSMALLINT>(kind), target.handle, recordNumber, state, nativeError,
+                                       message, bufferLength, textLength);
 }
 
 std::vector<std::pair<std::wstring, std::wstring>> QvOdbcDispatcher::ListDataSources(int architecture)
@@ -534,7 +526,7 @@ std::vector<std::pair<std::wstring, std::wstring>> QvOdbcDispatcher::ListDataSou
     SQLSMALLINT descriptionLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
     while (SQL_SUCCEEDED(backEnd.DataSourcesW(environment, direction, name.data(), kBufferLength, &nameLength,
-                                          description.data(), kBufferLength, &descriptionLength)))
+                                              description.data(), kBufferLength, &descriptionLength)))
     {
         // Keeps the read inside the buffers even if a back end fills one without a terminating zero.
         name.back() = 0;

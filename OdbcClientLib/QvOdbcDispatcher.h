@@ -91,8 +91,8 @@ public:
     // the pending options; 0 when all of that worked, else the first failing code.
     SQLRETURN ConnectWithArchitecture(uint64_t connection, int architecture);
     // ConnectWithArchitecture, then the back end's connect with the three zero-terminated texts.
-    SQLRETURN Connect(uint64_t connection, const SQLWCHAR* dataSource, const SQLWCHAR* user,
-                      const SQLWCHAR* password, int architecture);
+    SQLRETURN Connect(uint64_t connection, const SQLWCHAR* dataSource, const SQLWCHAR* user, const SQLWCHAR* password,
+                      int architecture);
     SQLRETURN Disconnect(uint64_t connection);
 
     // Error queries by handle kind (1 environment, 2 connection, 3 statement); 100 for a handle that has no

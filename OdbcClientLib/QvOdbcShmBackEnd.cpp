@@ -103,8 +103,7 @@ void SetVariantOutParam(SQLPOINTER destination, int64_t bufferLength, const QvOd
         if (!value.wideChars.empty())
             std::memcpy(destination, value.wideChars.data(), value.wideChars.size() * 2);
         return;
-    default:
-        throw std::logic_error("SetVariantOutParam: unexepcted value type: " + std::to_string(value.type));
+    default: throw std::logic_error("SetVariantOutParam: unexepcted value type: " + std::to_string(value.type));
     }
 }
 
@@ -325,28 +324,18 @@ SQLRETURN QvOdbcShmBackEnd::FreeStmt(QvOdbcHandle statement, SQLUSMALLINT option
         return result;
     switch (option)
     {
-    case SQL_CLOSE:
-        impl_->FindStatement(request.statement).DiscardBatch();
-        break;
-    case SQL_DROP:
-        impl_->statements.erase(request.statement);
-        break;
-    case SQL_UNBIND:
-        impl_->FindStatement(request.statement).columns.clear();
-        break;
-    case SQL_RESET_PARAMS:
-        impl_->FindStatement(request.statement).parameters.clear();
-        break;
-    default:
-        break;
+    case SQL_CLOSE: impl_->FindStatement(request.statement).DiscardBatch(); break;
+    case SQL_DROP: impl_->statements.erase(request.statement); break;
+    case SQL_UNBIND: impl_->FindStatement(request.statement).columns.clear(); break;
+    case SQL_RESET_PARAMS: impl_->FindStatement(request.statement).parameters.clear(); break;
+    default: break;
     }
     return result;
 }
 
 SQLRETURN QvOdbcShmBackEnd::DataSourcesW(QvOdbcHandle environment, SQLUSMALLINT direction, SQLWCHAR* name,
-                                         SQLSMALLINT nameBufferLength, SQLSMALLINT* nameLength,
-                                         SQLWCHAR* description, SQLSMALLINT descriptionBufferLength,
-                                         SQLSMALLINT* descriptionLength)
+                                         SQLSMALLINT nameBufferLength, SQLSMALLINT* nameLength, SQLWCHAR* description,
+                                         SQLSMALLINT descriptionBufferLength, SQLSMALLINT* descriptionLength)
 {
     DataSourcesRequestW request;
     request.environment = ToServer(environment);
@@ -475,8 +464,8 @@ SQLRETURN QvOdbcShmBackEnd::ErrorW(QvOdbcHandle environment, QvOdbcHandle connec
 }
 
 SQLRETURN QvOdbcShmBackEnd::ErrorA(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement,
-                                   SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message,
-                                   SQLSMALLINT bufferLength, SQLSMALLINT* messageLength)
+                                   SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT bufferLength,
+                                   SQLSMALLINT* messageLength)
 {
     ErrorRequestA request;
     request.environment = ToServerOptional(environment);
@@ -532,8 +521,8 @@ SQLRETURN QvOdbcShmBackEnd::ExecDirectW(QvOdbcHandle statement, SQLWCHAR* text, 
     return ExecuteDirect(*impl_, request);
 }
 
-SQLRETURN QvOdbcShmBackEnd::BindCol(QvOdbcHandle statement, SQLUSMALLINT column, SQLSMALLINT cType,
-                                    SQLPOINTER buffer, SQLLEN bufferLength, SQLLEN* indicator)
+SQLRETURN QvOdbcShmBackEnd::BindCol(QvOdbcHandle statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer,
+                                    SQLLEN bufferLength, SQLLEN* indicator)
 {
     BindColRequest request;
     request.statement = ToServer(statement);
@@ -632,8 +621,8 @@ SQLRETURN QvOdbcShmBackEnd::ColumnsW(QvOdbcHandle statement, SQLWCHAR* catalog, 
 }
 
 SQLRETURN QvOdbcShmBackEnd::ColumnsA(QvOdbcHandle statement, SQLCHAR* catalog, SQLSMALLINT catalogLength,
-                                     SQLCHAR* schema, SQLSMALLINT schemaLength, SQLCHAR* table,
-                                     SQLSMALLINT tableLength, SQLCHAR* column, SQLSMALLINT columnLength)
+                                     SQLCHAR* schema, SQLSMALLINT schemaLength, SQLCHAR* table, SQLSMALLINT tableLength,
+                                     SQLCHAR* column, SQLSMALLINT columnLength)
 {
     ColumnsRequestA request;
     request.statement = ToServer(statement);

@@ -103,8 +103,8 @@ public:
     SQLRETURN InstallerErrorW(WORD errorNumber, DWORD* errorCode, SQLWCHAR* message, WORD bufferLength,
                               WORD* messageLength) override;
     SQLRETURN EndTran(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT completionType) override;
-    SQLRETURN GetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value,
-                              SQLINTEGER bufferLength, SQLINTEGER* stringLength) override;
+    SQLRETURN GetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER bufferLength,
+                              SQLINTEGER* stringLength) override;
     SQLRETURN SetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value,
                               SQLINTEGER stringLength) override;
     SQLRETURN NumParams(QvOdbcHandle statement, SQLSMALLINT* parameterCount) override;

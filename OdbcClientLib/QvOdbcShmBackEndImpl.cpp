@@ -22,15 +22,15 @@ uint64_t MakeBackEndId()
 
 std::wstring MakeThreadChannelName(uint64_t backEndId, uint32_t threadId)
 {
-    return L"QvOdbcShmThreadEvent_" + std::to_wstring(Platform::CurrentProcessId()) + L"_" +
-           std::to_wstring(backEndId) + L"_" + std::to_wstring(threadId);
+    return L"QvOdbcShmThreadEvent_" + std::to_wstring(Platform::CurrentProcessId()) + L"_" + std::to_wstring(backEndId)
+           + L"_" + std::to_wstring(threadId);
 }
 } // namespace
 
 std::wstring MakeManagementChannelName(uint64_t backEndId)
 {
-    return L"ThreadManagementChannel_" + std::to_wstring(Platform::CurrentProcessId()) + L"_" +
-           std::to_wstring(backEndId);
+    return L"ThreadManagementChannel_" + std::to_wstring(Platform::CurrentProcessId()) + L"_"
+           + std::to_wstring(backEndId);
 }
 
 QvOdbcShmBackEnd::Impl::Impl(Architecture architecture, std::unique_ptr<IShmServerFactory> factory,
@@ -67,8 +67,8 @@ std::shared_ptr<ShmThreadChannel> QvOdbcShmBackEnd::Impl::GetThreadChannel()
         return channel;
     const uint32_t threadId = Platform::CurrentThreadId();
     const std::wstring name = MakeThreadChannelName(id_, threadId);
-    auto channel = std::make_shared<ShmThreadChannel>(
-        name, std::make_unique<SharedMemoryBufferClient>(kThreadChannelSize, name));
+    auto channel =
+        std::make_shared<ShmThreadChannel>(name, std::make_unique<SharedMemoryBufferClient>(kThreadChannelSize, name));
     const RegisterThreadReply reply = RegisterThread(threadId, *channel);
     if (reply.index == 1)
         throw std::runtime_error("Server failed to create thread: " + std::to_string(reply.value));
@@ -80,8 +80,8 @@ std::shared_ptr<ShmThreadChannel> QvOdbcShmBackEnd::Impl::GetThreadChannel()
     }
     catch (const std::system_error& error)
     {
-        throw std::runtime_error("Error opening server thread: " +
-                                 std::to_string(static_cast<unsigned>(error.code().value())));
+        throw std::runtime_error("Error opening server thread: "
+                                 + std::to_string(static_cast<unsigned>(error.code().value())));
     }
     // The server opened the channel before it answered; the names are no longer needed.
     channel->Client().Channel().Unlink();

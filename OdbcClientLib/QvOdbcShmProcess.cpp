@@ -20,8 +20,8 @@ std::string ExecutableFolder()
     }
     catch (const std::system_error& error)
     {
-        throw std::runtime_error("GetModuleFileNameW failed: " +
-                                 std::to_string(static_cast<unsigned>(error.code().value())));
+        throw std::runtime_error("GetModuleFileNameW failed: "
+                                 + std::to_string(static_cast<unsigned>(error.code().value())));
     }
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
@@ -49,7 +49,8 @@ Process::Process(Architecture architecture, const std::wstring& managementChanne
     }
     catch (const std::system_error& error)
     {
-        throw std::runtime_error("CreateProcess failed: " + std::to_string(static_cast<unsigned>(error.code().value())));
+        throw std::runtime_error("CreateProcess failed: "
+                                 + std::to_string(static_cast<unsigned>(error.code().value())));
     }
 }
 
@@ -65,9 +66,7 @@ uint32_t Process::ProcessId() const
     return process_->ProcessId();
 }
 
-ProcessFactory::ProcessFactory(std::string folder) : folder_(std::move(folder))
-{
-}
+ProcessFactory::ProcessFactory(std::string folder) : folder_(std::move(folder)) {}
 
 bool ProcessFactory::IsAvailable(Architecture architecture)
 {

@@ -24,6 +24,7 @@ public:
     virtual ~IShmServerFactory() = default;
     virtual bool IsAvailable(Architecture architecture) = 0;
     // Starts a server that serves the management channel of that name. Throws std::runtime_error.
-    virtual std::unique_ptr<IShmServer> Create(Architecture architecture, const std::wstring& managementChannelName) = 0;
+    virtual std::unique_ptr<IShmServer> Create(Architecture architecture,
+                                               const std::wstring& managementChannelName) = 0;
 };
 } // namespace Quorvelant

@@ -55,9 +55,7 @@ struct ThreadEntries
 thread_local ThreadEntries threadEntries;
 } // namespace
 
-ShmThreadSlot::ShmThreadSlot() : id_(nextSlotId++), state_(std::make_shared<State>())
-{
-}
+ShmThreadSlot::ShmThreadSlot() : id_(nextSlotId++), state_(std::make_shared<State>()) {}
 
 ShmThreadSlot::~ShmThreadSlot()
 {

@@ -133,10 +133,8 @@ bool IsStringInfo(SQLUSMALLINT infoType)
     case SQL_SPECIAL_CHARACTERS:
     case SQL_TABLE_TERM:
     case SQL_USER_NAME:
-    case SQL_XOPEN_CLI_YEAR:
-        return true;
-    default:
-        return false;
+    case SQL_XOPEN_CLI_YEAR: return true;
+    default: return false;
     }
 }
 
@@ -174,18 +172,16 @@ bool IsSmallIntInfo(SQLUSMALLINT infoType)
     case SQL_MAX_TABLES_IN_SELECT:
     case SQL_MAX_USER_NAME_LEN:
     case SQL_CATALOG_LOCATION:
-    case SQL_MAX_IDENTIFIER_LEN:
-        return true;
-    default:
-        return false;
+    case SQL_MAX_IDENTIFIER_LEN: return true;
+    default: return false;
     }
 }
 
 // Handles of the server's own driver manager mean nothing to the client.
 bool IsHandleInfo(SQLUSMALLINT infoType)
 {
-    return infoType == SQL_DRIVER_HDBC || infoType == SQL_DRIVER_HENV || infoType == SQL_DRIVER_HSTMT ||
-           infoType == SQL_DRIVER_HLIB || infoType == SQL_DRIVER_HDESC;
+    return infoType == SQL_DRIVER_HDBC || infoType == SQL_DRIVER_HENV || infoType == SQL_DRIVER_HSTMT
+           || infoType == SQL_DRIVER_HLIB || infoType == SQL_DRIVER_HDESC;
 }
 
 bool IsStringDiagField(SQLSMALLINT field)
@@ -198,10 +194,8 @@ bool IsStringDiagField(SQLSMALLINT field)
     case SQL_DIAG_CLASS_ORIGIN:
     case SQL_DIAG_SUBCLASS_ORIGIN:
     case SQL_DIAG_CONNECTION_NAME:
-    case SQL_DIAG_SERVER_NAME:
-        return true;
-    default:
-        return false;
+    case SQL_DIAG_SERVER_NAME: return true;
+    default: return false;
     }
 }
 
@@ -225,17 +219,15 @@ bool IsStringColumnField(SQLUSMALLINT field)
     case SQL_DESC_LITERAL_PREFIX:
     case SQL_DESC_LITERAL_SUFFIX:
     case SQL_DESC_LOCAL_TYPE_NAME:
-    case SQL_DESC_NAME:
-        return true;
-    default:
-        return false;
+    case SQL_DESC_NAME: return true;
+    default: return false;
     }
 }
 
 bool IsStringConnectAttribute(SQLINTEGER attribute)
 {
-    return attribute == SQL_ATTR_CURRENT_CATALOG || attribute == SQL_ATTR_TRACEFILE ||
-           attribute == SQL_ATTR_TRANSLATE_LIB;
+    return attribute == SQL_ATTR_CURRENT_CATALOG || attribute == SQL_ATTR_TRACEFILE
+           || attribute == SQL_ATTR_TRANSLATE_LIB;
 }
 
 // The variant of a text value: narrow bytes or UTF-16 units, taken from a zero-filled buffer.
@@ -245,7 +237,8 @@ QvOdbcVariant TextVariant(bool wide, SQLRETURN result, const std::vector<uint8_t
     if (wide)
     {
         value.type = QvOdbcVariant::WideChars;
-        value.wideChars = TextOut<Utf16Vector>(result, reinterpret_cast<const SQLWCHAR*>(buffer.data()), bufferBytes / 2);
+        value.wideChars =
+            TextOut<Utf16Vector>(result, reinterpret_cast<const SQLWCHAR*>(buffer.data()), bufferBytes / 2);
     }
     else
     {
@@ -430,39 +423,49 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
     {
     case RequestType::ErrorA:
         return Answer<ErrorRequestA, DiagnosticReplyA>(in, out, [&](const auto& q, auto& r) {
-            const auto environment = Find(q.environment), connection = Find(q.connection), statement = Find(q.statement);
+            const auto environment = Find(q.environment), connection = Find(q.connection),
+                       statement = Find(q.statement);
             if (!environment || !connection || !statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            DiagnosticOf<DiagnosticReplyA, SQLCHAR>(r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
-                return backEnd_.ErrorA(*environment, *connection, *statement, state, native, message, q.bufferLength, length);
-            });
+            DiagnosticOf<DiagnosticReplyA, SQLCHAR>(
+                r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
+                    return backEnd_.ErrorA(*environment, *connection, *statement, state, native, message,
+                                           q.bufferLength, length);
+                });
         });
     case RequestType::ErrorW:
         return Answer<ErrorRequestW, DiagnosticReplyW>(in, out, [&](const auto& q, auto& r) {
-            const auto environment = Find(q.environment), connection = Find(q.connection), statement = Find(q.statement);
+            const auto environment = Find(q.environment), connection = Find(q.connection),
+                       statement = Find(q.statement);
             if (!environment || !connection || !statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            DiagnosticOf<DiagnosticReplyW, SQLWCHAR>(r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
-                return backEnd_.ErrorW(*environment, *connection, *statement, state, native, message, q.bufferLength, length);
-            });
+            DiagnosticOf<DiagnosticReplyW, SQLWCHAR>(
+                r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
+                    return backEnd_.ErrorW(*environment, *connection, *statement, state, native, message,
+                                           q.bufferLength, length);
+                });
         });
     case RequestType::GetDiagRecA:
         return Answer<GetDiagRecRequestA, DiagnosticReplyA>(in, out, [&](const auto& q, auto& r) {
             const auto handle = Find(q.handle);
             if (!handle)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            DiagnosticOf<DiagnosticReplyA, SQLCHAR>(r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
-                return backEnd_.GetDiagRecA(q.handleType, *handle, q.recordNumber, state, native, message, q.bufferLength, length);
-            });
+            DiagnosticOf<DiagnosticReplyA, SQLCHAR>(
+                r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
+                    return backEnd_.GetDiagRecA(q.handleType, *handle, q.recordNumber, state, native, message,
+                                                q.bufferLength, length);
+                });
         });
     case RequestType::GetDiagRecW:
         return Answer<GetDiagRecRequestW, DiagnosticReplyW>(in, out, [&](const auto& q, auto& r) {
             const auto handle = Find(q.handle);
             if (!handle)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            DiagnosticOf<DiagnosticReplyW, SQLWCHAR>(r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
-                return backEnd_.GetDiagRecW(q.handleType, *handle, q.recordNumber, state, native, message, q.bufferLength, length);
-            });
+            DiagnosticOf<DiagnosticReplyW, SQLWCHAR>(
+                r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
+                    return backEnd_.GetDiagRecW(q.handleType, *handle, q.recordNumber, state, native, message,
+                                                q.bufferLength, length);
+                });
         });
     case RequestType::GetInfoA:
     case RequestType::GetInfoW:
@@ -477,8 +480,9 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const int16_t bufferLength = text ? q.bufferLength : int16_t{8};
             std::vector<uint8_t> buffer(static_cast<size_t>(std::max<int16_t>(bufferLength, 0)) + 8, 0);
             SQLSMALLINT length = 0;
-            const SQLRETURN result = wide ? backEnd_.GetInfoW(*connection, q.infoType, buffer.data(), bufferLength, &length)
-                                          : backEnd_.GetInfoA(*connection, q.infoType, buffer.data(), bufferLength, &length);
+            const SQLRETURN result =
+                wide ? backEnd_.GetInfoW(*connection, q.infoType, buffer.data(), bufferLength, &length)
+                     : backEnd_.GetInfoA(*connection, q.infoType, buffer.data(), bufferLength, &length);
             r.result = Wire(result);
             r.length = length;
             if (text)
@@ -527,8 +531,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (SQL_SUCCEEDED(result))
                 r.handle = Register(connection);
         });
-    case RequestType::ConnectW:
-        return ServeConnect(in, out);
+    case RequestType::ConnectW: return ServeConnect(in, out);
     case RequestType::Disconnect:
         return Answer<DisconnectRequest, ResultReply>(in, out, [&](const auto& q, auto& r) {
             const auto connection = Find(q.connection);
@@ -573,7 +576,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!environment)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             std::vector<SQLWCHAR> name(static_cast<size_t>(std::max<int16_t>(q.nameBufferLength, 0)) + 1, 0);
-            std::vector<SQLWCHAR> description(static_cast<size_t>(std::max<int16_t>(q.descriptionBufferLength, 0)) + 1, 0);
+            std::vector<SQLWCHAR> description(static_cast<size_t>(std::max<int16_t>(q.descriptionBufferLength, 0)) + 1,
+                                              0);
             SQLSMALLINT nameLength = 0;
             SQLSMALLINT descriptionLength = 0;
             const SQLRETURN result =
@@ -637,8 +641,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                                       binding->capacity, &binding->indicator)
                    : backEnd_.BindParameter(*handle, parameterRequest.number, parameterRequest.ioType, info.cType,
                                             parameterRequest.sqlType, parameterRequest.columnSize,
-                                            parameterRequest.decimalDigits, binding->buffer.data(),
-                                            binding->capacity, &binding->indicator);
+                                            parameterRequest.decimalDigits, binding->buffer.data(), binding->capacity,
+                                            &binding->indicator);
         if (SQL_SUCCEEDED(result))
         {
             auto& list = column ? statement->columns : statement->parameters;
@@ -669,30 +673,33 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const auto statement = Find(q.statement);
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            r.result = Wire(backEnd_.ColumnsA(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
-                                              TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
-                                              TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
-                                              TextData(q.column), static_cast<SQLSMALLINT>(TextLength(q.column))));
+            r.result =
+                Wire(backEnd_.ColumnsA(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
+                                       TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
+                                       TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
+                                       TextData(q.column), static_cast<SQLSMALLINT>(TextLength(q.column))));
         });
     case RequestType::ColumnsW:
         return Answer<ColumnsRequestW, ResultReply>(in, out, [&](auto& q, auto& r) {
             const auto statement = Find(q.statement);
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            r.result = Wire(backEnd_.ColumnsW(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
-                                              TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
-                                              TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
-                                              TextData(q.column), static_cast<SQLSMALLINT>(TextLength(q.column))));
+            r.result =
+                Wire(backEnd_.ColumnsW(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
+                                       TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
+                                       TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
+                                       TextData(q.column), static_cast<SQLSMALLINT>(TextLength(q.column))));
         });
     case RequestType::TablesW:
         return Answer<TablesRequestW, ResultReply>(in, out, [&](auto& q, auto& r) {
             const auto statement = Find(q.statement);
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            r.result = Wire(backEnd_.TablesW(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
-                                             TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
-                                             TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
-                                             TextData(q.tableType), static_cast<SQLSMALLINT>(TextLength(q.tableType))));
+            r.result =
+                Wire(backEnd_.TablesW(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
+                                      TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
+                                      TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
+                                      TextData(q.tableType), static_cast<SQLSMALLINT>(TextLength(q.tableType))));
         });
     case RequestType::Cancel:
         return Answer<CancelRequest, ResultReply>(in, out, [&](const auto& q, auto& r) {
@@ -740,7 +747,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                                                              q.bufferLength, &length, &numeric);
             r.result = Wire(result);
             if (IsStringColumnField(q.field))
-                r.attribute = TextOut<Utf16Vector>(result, reinterpret_cast<const SQLWCHAR*>(buffer.data()), q.bufferLength / 2);
+                r.attribute =
+                    TextOut<Utf16Vector>(result, reinterpret_cast<const SQLWCHAR*>(buffer.data()), q.bufferLength / 2);
             r.attributeLength = length;
             r.numericAttribute = numeric;
         });
@@ -797,8 +805,10 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             std::vector<uint8_t> buffer(static_cast<size_t>(std::max<int16_t>(bufferLength, 0)) + 8, 0);
             SQLSMALLINT length = 0;
             const SQLRETURN result =
-                wide ? backEnd_.GetDiagFieldW(q.handleType, *handle, q.recordNumber, q.fieldIdentifier, buffer.data(), bufferLength, &length)
-                     : backEnd_.GetDiagFieldA(q.handleType, *handle, q.recordNumber, q.fieldIdentifier, buffer.data(), bufferLength, &length);
+                wide ? backEnd_.GetDiagFieldW(q.handleType, *handle, q.recordNumber, q.fieldIdentifier, buffer.data(),
+                                              bufferLength, &length)
+                     : backEnd_.GetDiagFieldA(q.handleType, *handle, q.recordNumber, q.fieldIdentifier, buffer.data(),
+                                              bufferLength, &length);
             r.result = Wire(result);
             r.length = length;
             if (text)
@@ -816,15 +826,17 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (q.option != SQL_LOGIN_TIMEOUT || q.value.type > QvOdbcVariant::UInt32)
                 throw std::runtime_error("Connect option " + std::to_string(q.option) + " is not served");
             const auto connection = Find(q.connection);
-            r.result = Wire(connection ? backEnd_.SetConnectOptionW(*connection, q.option, static_cast<SQLULEN>(q.value.integer))
-                                       : SQL_INVALID_HANDLE);
+            r.result = Wire(
+                connection ? backEnd_.SetConnectOptionW(*connection, q.option, static_cast<SQLULEN>(q.value.integer))
+                           : SQL_INVALID_HANDLE);
         });
     case RequestType::SetStmtAttrW:
         return Answer<SetStmtAttrRequestW, ResultReply>(in, out, [&](const auto& q, auto& r) {
             if (q.attribute != SQL_ATTR_METADATA_ID || q.value.type > QvOdbcVariant::UInt32)
                 throw std::runtime_error("Statement attribute " + std::to_string(q.attribute) + " is not served");
             const auto statement = Find(q.statement);
-            const auto value = reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(CheckedNarrow<uint32_t>(q.value.integer)));
+            const auto value =
+                reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(CheckedNarrow<uint32_t>(q.value.integer)));
             r.result = Wire(statement ? backEnd_.SetStmtAttrW(*statement, q.attribute, value, q.stringLength)
                                       : SQL_INVALID_HANDLE);
         });
@@ -833,7 +845,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (q.attribute != SQL_ATTR_AUTOCOMMIT || q.value.type > QvOdbcVariant::UInt32)
                 throw std::runtime_error("Connection attribute " + std::to_string(q.attribute) + " is not served");
             const auto connection = Find(q.connection);
-            const auto value = reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(CheckedNarrow<int32_t>(q.value.integer)));
+            const auto value =
+                reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(CheckedNarrow<int32_t>(q.value.integer)));
             r.result = Wire(connection ? backEnd_.SetConnectAttrW(*connection, q.attribute, value, q.stringLength)
                                        : SQL_INVALID_HANDLE);
         });
@@ -843,10 +856,12 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!connection)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             const bool text = IsStringConnectAttribute(q.attribute);
-            const int32_t bufferLength = text ? std::clamp<int32_t>(q.bufferLength, 0, static_cast<int32_t>(channelSize_ / 2)) : 8;
+            const int32_t bufferLength =
+                text ? std::clamp<int32_t>(q.bufferLength, 0, static_cast<int32_t>(channelSize_ / 2)) : 8;
             std::vector<uint8_t> buffer(static_cast<size_t>(bufferLength) + 8, 0);
             SQLINTEGER length = 0;
-            const SQLRETURN result = backEnd_.GetConnectAttrW(*connection, q.attribute, buffer.data(), bufferLength, &length);
+            const SQLRETURN result =
+                backEnd_.GetConnectAttrW(*connection, q.attribute, buffer.data(), bufferLength, &length);
             r.result = Wire(result);
             r.length = length;
             r.value = text ? TextVariant(true, result, buffer, bufferLength)
@@ -857,14 +872,10 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const auto handle = Find(q.handle);
             r.result = Wire(handle ? backEnd_.EndTran(q.handleType, *handle, q.completionType) : SQL_INVALID_HANDLE);
         });
-    case RequestType::ExecDirectA:
-        return ServeExecDirect<ExecDirectRequestA>(in, out);
-    case RequestType::ExecDirectW:
-        return ServeExecDirect<ExecDirectRequestW>(in, out);
-    case RequestType::Fetch:
-        return ServeFetch(in, out);
-    default:
-        throw std::runtime_error("Unknown request type: " + std::to_string(type));
+    case RequestType::ExecDirectA: return ServeExecDirect<ExecDirectRequestA>(in, out);
+    case RequestType::ExecDirectW: return ServeExecDirect<ExecDirectRequestW>(in, out);
+    case RequestType::Fetch: return ServeFetch(in, out);
+    default: throw std::runtime_error("Unknown request type: " + std::to_string(type));
     }
 }
 
@@ -950,13 +961,14 @@ void ShmRequestHandler::ServeExecDirect(BufferView& in, const BufferView& out)
     for (uint32_t i = 0; i < count; ++i)
     {
         const ValueEntry value = ReadValueEntry(in);
-        Binding* binding = value.index < statement->parameters.size() ? statement->parameters[value.index].get() : nullptr;
+        Binding* binding =
+            value.index < statement->parameters.size() ? statement->parameters[value.index].get() : nullptr;
         if (!binding || binding->ioType != SQL_PARAM_INPUT)
             throw std::runtime_error("Parameter " + std::to_string(value.index) + " is not bound for input");
         if (static_cast<SQLLEN>(value.length) > binding->capacity)
-            throw std::runtime_error("The value of parameter " + std::to_string(value.index) + " has " +
-                                     std::to_string(value.length) + " bytes, its buffer " +
-                                     std::to_string(binding->capacity));
+            throw std::runtime_error("The value of parameter " + std::to_string(value.index) + " has "
+                                     + std::to_string(value.length) + " bytes, its buffer "
+                                     + std::to_string(binding->capacity));
         std::fill(binding->buffer.begin(), binding->buffer.end(), 0);
         if (value.length > 0)
             std::memcpy(binding->buffer.data(), value.data, value.length);

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-CChildView::CChildView(CMainFrame& frame) : frame_(frame)
-{
-}
+CChildView::CChildView(CMainFrame& frame) : frame_(frame) {}
 
 CChildView::~CChildView() = default;
 

@@ -7,9 +7,7 @@
 
 using namespace Quorvelant;
 
-CMainFrame::CMainFrame() : view_(*this)
-{
-}
+CMainFrame::CMainFrame() : view_(*this) {}
 
 CMainFrame::~CMainFrame() = default;
 

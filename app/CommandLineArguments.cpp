@@ -16,7 +16,7 @@ namespace
 bool LooksLikeNegativeNumber(const std::string& argument)
 {
     return !argument.empty() && argument[0] == '-'
-        && std::all_of(argument.begin() + 1, argument.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+           && std::all_of(argument.begin() + 1, argument.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 } // namespace
 
@@ -104,6 +104,7 @@ std::vector<std::string> ConvertToNamedArguments(std::vector<std::string> argume
 po::options_description DescribeCommandLineOptions(CommandLineArguments& arguments)
 {
     po::options_description options("YVD Arguments", 80, 40);
+    // clang-format off
     options.add_options()
         ("help,h", "Display this message")
         ("meta-dsn", po::value<std::string>(&arguments.metaDsn)->required(),
@@ -134,15 +135,16 @@ po::options_description DescribeCommandLineOptions(CommandLineArguments& argumen
             "Unique number of the scheduler job associated with the object")
         ("task-no", po::value<int32_t>(&arguments.taskNo),
             "Unique number of the scheduler task associated with the object");
+    // clang-format on
     return options;
 }
 
 po::positional_options_description DescribePositionalArguments()
 {
     po::positional_options_description positional;
-    for (const char* name : {"meta-dsn", "meta-user-name", "meta-password", "meta-schema", "obj-type", "obj-key",
-                             "obj-name", "action", "sequence", "event-level", "job-no", "task-no", "meta-database",
-                             "meta-dsn-arch"})
+    for (const char* name :
+         {"meta-dsn", "meta-user-name", "meta-password", "meta-schema", "obj-type", "obj-key", "obj-name", "action",
+          "sequence", "event-level", "job-no", "task-no", "meta-database", "meta-dsn-arch"})
     {
         positional.add(name, 1);
     }

@@ -39,8 +39,9 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 // When any argument looks like a negative number ("-" followed by digits only), names every argument
 // by its position so that the number is read as a value and not as an option; otherwise returns the
 // arguments as they are.
-std::vector<std::string> ConvertToNamedArguments(std::vector<std::string> arguments,
-                                                 const boost::program_options::positional_options_description& positional);
+std::vector<std::string>
+ConvertToNamedArguments(std::vector<std::string> arguments,
+                        const boost::program_options::positional_options_description& positional);
 
 boost::program_options::options_description DescribeCommandLineOptions(CommandLineArguments& arguments);
 boost::program_options::positional_options_description DescribePositionalArguments();

@@ -14,9 +14,8 @@ class CyvdApp
 {
 public:
     // The process's arguments, program path first.
-    explicit CyvdApp(std::vector<std::string> arguments,
-                     const Quorvelant::Platform::VersionBlock* versionBlock =
-                         &Quorvelant::Platform::GetModuleVersionBlock());
+    explicit CyvdApp(std::vector<std::string> arguments, const Quorvelant::Platform::VersionBlock* versionBlock =
+                                                             &Quorvelant::Platform::GetModuleVersionBlock());
     ~CyvdApp();
     CyvdApp(const CyvdApp&) = delete;
     CyvdApp& operator=(const CyvdApp&) = delete;

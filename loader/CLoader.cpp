@@ -1,5 +1,6 @@
 #include "loader/CLoader.h"
 
+#include "OdbcBridgeCommonLib/QvOdbcTypes.h"
 #include "app/CommandLineArguments.h"
 #include "app/IChildView.h"
 #include "loader/CommandLineMask.h"
@@ -7,7 +8,6 @@
 #include "loader/TargetOperations.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ProcessEnvironment.h"
-#include "OdbcBridgeCommonLib/QvOdbcTypes.h"
 #include "rdbms/ArchitectureText.h"
 
 #include <cstring>
@@ -48,15 +48,9 @@ void CLoader::WipeSecrets()
 
 CLoader::CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
                  void*& environmentSlot)
-    : view(view),
-      defaultFrameView(std::make_unique<Quorvelant::TargetAccess::EmptyViewBase>()),
-      frameView(defaultFrameView.get()),
-      productName(productName),
-      workFolder(workFolder),
-      captionText(captionText),
-      columnList(CreateColumnList()),
-      environmentSlot(environmentSlot),
-      onRunFinished([] {})
+    : view(view), defaultFrameView(std::make_unique<Quorvelant::TargetAccess::EmptyViewBase>()),
+      frameView(defaultFrameView.get()), productName(productName), workFolder(workFolder), captionText(captionText),
+      columnList(CreateColumnList()), environmentSlot(environmentSlot), onRunFinished([] {})
 {
     Reset();
 }
@@ -245,8 +239,8 @@ int CLoader::ParseCommandLine(const CString& commandLine)
     catch (const std::exception& error)
     {
         // A value that the parser rejects is quoted in its error: keep the password out of it.
-        const std::string reason = Quorvelant::MaskPasswordsInText(
-            error.what(), Quorvelant::FindCommandLinePasswords(commandLine.str()));
+        const std::string reason =
+            Quorvelant::MaskPasswordsInText(error.what(), Quorvelant::FindCommandLinePasswords(commandLine.str()));
         commandLineError = reason;
         LogFormat(1, "Caught an unhandled exception: %s\nShowing interactive dialog box.", reason.c_str());
         return 0;

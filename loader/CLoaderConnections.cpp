@@ -48,9 +48,9 @@ bool CLoader::LookUpSourceConnection()
     {
         return false;
     }
-    if (!CopyField(sourceDsn, connection.odbcSource, "data source name", connection.name) ||
-        !CopyField(sourceUser, connection.logins.odbcUser, "user", connection.name) ||
-        !CopyField(sourcePassword, connection.logins.odbcPassword, "password", connection.name))
+    if (!CopyField(sourceDsn, connection.odbcSource, "data source name", connection.name)
+        || !CopyField(sourceUser, connection.logins.odbcUser, "user", connection.name)
+        || !CopyField(sourcePassword, connection.logins.odbcPassword, "password", connection.name))
     {
         return false;
     }
@@ -61,9 +61,9 @@ bool CLoader::LookUpSourceConnection()
     {
         workDirectory.Assign(Quorvelant::EnsureTrailingPathSeparator(workFolder).GetString());
     }
-    else if (!connection.workDir.IsEmpty() &&
-             !CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
-                        connection.name))
+    else if (!connection.workDir.IsEmpty()
+             && !CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
+                           connection.name))
     {
         return false;
     }
@@ -116,15 +116,15 @@ bool CLoader::LookUpScriptConnection()
 bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
 {
     scriptShellLine.Format("#!%s\n", connection.attributes.scriptShell.GetString());
-    if (!CopyField(hostUser, connection.logins.odbcUser, "user", connection.name) ||
-        !CopyField(hostPassword, connection.logins.odbcPassword, "password", connection.name) ||
-        !CopyField(hostName, connection.name, "name", connection.name) ||
-        !CopyField(hostTelnetAttributes, connection.telnetAttributes, "telnet attributes", connection.name) ||
-        !CopyField(hostLoginPrompt, connection.loginPrompt, "login prompt", connection.name) ||
-        !CopyField(hostPasswordPrompt, connection.passwordPrompt, "password prompt", connection.name) ||
-        !CopyField(hostCommandPrompt, connection.commandPrompt, "command prompt", connection.name) ||
-        !CopyField(hostPreLoginAction, connection.preLoginAction, "pre-login action", connection.name) ||
-        !CopyField(hostPostLoginAction, connection.postLoginAction, "post-login action", connection.name))
+    if (!CopyField(hostUser, connection.logins.odbcUser, "user", connection.name)
+        || !CopyField(hostPassword, connection.logins.odbcPassword, "password", connection.name)
+        || !CopyField(hostName, connection.name, "name", connection.name)
+        || !CopyField(hostTelnetAttributes, connection.telnetAttributes, "telnet attributes", connection.name)
+        || !CopyField(hostLoginPrompt, connection.loginPrompt, "login prompt", connection.name)
+        || !CopyField(hostPasswordPrompt, connection.passwordPrompt, "password prompt", connection.name)
+        || !CopyField(hostCommandPrompt, connection.commandPrompt, "command prompt", connection.name)
+        || !CopyField(hostPreLoginAction, connection.preLoginAction, "pre-login action", connection.name)
+        || !CopyField(hostPostLoginAction, connection.postLoginAction, "post-login action", connection.name))
     {
         return false;
     }
@@ -168,9 +168,9 @@ bool CLoader::LookUpTargetConnection()
     targetKey = target.targetKey;
     if (targetKind != 0)
     {
-        if (!CopyField(targetDsn, connection.odbcSource, "data source name", connection.name) ||
-            !CopyField(targetUser, connection.logins.odbcUser, "user", connection.name) ||
-            !CopyField(targetPassword, connection.logins.odbcPassword, "password", connection.name))
+        if (!CopyField(targetDsn, connection.odbcSource, "data source name", connection.name)
+            || !CopyField(targetUser, connection.logins.odbcUser, "user", connection.name)
+            || !CopyField(targetPassword, connection.logins.odbcPassword, "password", connection.name))
         {
             return false;
         }
@@ -181,9 +181,9 @@ bool CLoader::LookUpTargetConnection()
     {
         // The target is the repository database itself, reached with the run's own login.
         targetKind = repositoryKind;
-        if (!CopyField(targetDsn, metaDsn, "data source name", CString("of the repository")) ||
-            !CopyField(targetUser, metaUserName, "user", CString("of the repository")) ||
-            !CopyField(targetPassword, metaPassword, "password", CString("of the repository")))
+        if (!CopyField(targetDsn, metaDsn, "data source name", CString("of the repository"))
+            || !CopyField(targetUser, metaUserName, "user", CString("of the repository"))
+            || !CopyField(targetPassword, metaPassword, "password", CString("of the repository")))
         {
             return false;
         }
@@ -307,8 +307,8 @@ bool CLoader::ConnectODBCSource()
     LogMessage("Connected (1)...", 9);
 
     const CString driverText = InfoText(sourceConnection, SQL_DRIVER_NAME) + InfoText(sourceConnection, SQL_DRIVER_VER);
-    const CString dbmsText = InfoText(sourceConnection, SQL_DATABASE_NAME) + InfoText(sourceConnection, SQL_DBMS_NAME) +
-                             InfoText(sourceConnection, SQL_DBMS_VER);
+    const CString dbmsText = InfoText(sourceConnection, SQL_DATABASE_NAME) + InfoText(sourceConnection, SQL_DBMS_NAME)
+                             + InfoText(sourceConnection, SQL_DBMS_VER);
     SetSourceDatabase(DetectSourceDatabase(dbmsText.GetString(), driverText.GetString()));
     LogMessage(dbmsText.GetString(), 9);
     return true;

@@ -109,8 +109,8 @@ bool CLoader::ReadScriptText()
     {
         return true;
     }
-    LogFormat(2, "Unable to read the text of script %s for %s. %s", scriptInfo.name.GetString(),
-              objectName.GetString(), ReaderReason().GetString());
+    LogFormat(2, "Unable to read the text of script %s for %s. %s", scriptInfo.name.GetString(), objectName.GetString(),
+              ReaderReason().GetString());
     return false;
 }
 
@@ -415,15 +415,15 @@ bool CLoader::ReadObjectColumns()
 
 bool CLoader::PrepareConnections()
 {
-    if (!LookUpSourceConnection() ||
-        ((isScriptRun || isFileLoad || isExport || isProcessScript) && !LookUpScriptConnection()) ||
-        !LookUpTargetConnection())
+    if (!LookUpSourceConnection()
+        || ((isScriptRun || isFileLoad || isExport || isProcessScript) && !LookUpScriptConnection())
+        || !LookUpTargetConnection())
     {
         FailAndDisconnect();
         return false;
     }
-    if (targetKind == 11 && object.objType == LoadTable && std::strcmp(loadType.c_str(), "N") == 0 &&
-        std::strcmp(sourceConnectionType.c_str(), "U") == 0)
+    if (targetKind == 11 && object.objType == LoadTable && std::strcmp(loadType.c_str(), "N") == 0
+        && std::strcmp(sourceConnectionType.c_str(), "U") == 0)
     {
         workDirectory.Assign(workFolder.Left(1026).GetString());
     }
@@ -511,10 +511,11 @@ void CLoader::RunLoadRoad()
     }
 
     // Native load of the data file.
-    const bool nativeOptionKeyword = std::strcmp(loadType.c_str(), "N") == 0 &&
-                                     std::strcmp(sourceConnectionType.c_str(), "U") != 0 &&
-                                     std::strcmp(sourceConnectionType.c_str(), "H") != 0;
-    const CString options = LengthPrefixedOption(loadOptions.c_str(), nativeOptionKeyword ? "NATIVEOPTION=" : "OPTIONS=");
+    const bool nativeOptionKeyword = std::strcmp(loadType.c_str(), "N") == 0
+                                     && std::strcmp(sourceConnectionType.c_str(), "U") != 0
+                                     && std::strcmp(sourceConnectionType.c_str(), "H") != 0;
+    const CString options =
+        LengthPrefixedOption(loadOptions.c_str(), nativeOptionKeyword ? "NATIVEOPTION=" : "OPTIONS=");
     nativeOptions.Assign(options.GetString());
     CString upperOptions = options;
     upperOptions.MakeUpper();
@@ -529,7 +530,8 @@ void CLoader::RunLoadRoad()
         char when[64] = {};
         const std::time_t now = std::time(nullptr);
         std::strftime(when, sizeof when, "%d/%m/%y %H:%M:%S ", std::localtime(&now));
-        WriteParameter(name.GetString(), value.GetString(), (CString("Rowcount from native load at ") + when).GetString());
+        WriteParameter(name.GetString(), value.GetString(),
+                       (CString("Rowcount from native load at ") + when).GetString());
     }
     if (!ConnectODBCTarget())
     {
@@ -801,8 +803,9 @@ bool CLoader::WriteDataFile()
 
     if (truncatedValues > 0)
     {
-        LogFormat(2, "%d values of %s were longer than their fetch buffers and were cut: the data file lacks their "
-                     "ends.",
+        LogFormat(2,
+                  "%d values of %s were longer than their fetch buffers and were cut: the data file lacks their "
+                  "ends.",
                   truncatedValues, objectName.GetString());
         if (status == 1)
         {

@@ -97,16 +97,16 @@ bool Holds(const Unit* value, size_t length, const Unit* part, size_t partLength
 // True when the value would shift columns or split the row in a file without quoting.
 bool BreaksTheLine(const char* value, size_t length, const char* delimiter, size_t delimiterLength)
 {
-    return std::memchr(value, '\n', length) != nullptr || std::memchr(value, '\r', length) != nullptr ||
-           (delimiterLength == 1 ? std::memchr(value, delimiter[0], length) != nullptr
-                                 : Holds(value, length, delimiter, delimiterLength));
+    return std::memchr(value, '\n', length) != nullptr || std::memchr(value, '\r', length) != nullptr
+           || (delimiterLength == 1 ? std::memchr(value, delimiter[0], length) != nullptr
+                                    : Holds(value, length, delimiter, delimiterLength));
 }
 
 bool BreaksTheLine(const SQLWCHAR* value, size_t length, const SQLWCHAR* delimiter, size_t delimiterLength)
 {
     const SQLWCHAR* end = value + length;
-    return std::find(value, end, SQLWCHAR('\n')) != end || std::find(value, end, SQLWCHAR('\r')) != end ||
-           Holds(value, length, delimiter, delimiterLength);
+    return std::find(value, end, SQLWCHAR('\n')) != end || std::find(value, end, SQLWCHAR('\r')) != end
+           || Holds(value, length, delimiter, delimiterLength);
 }
 
 // Removes every "--" comment up to its line feed, then the white space around the code.
@@ -173,20 +173,20 @@ CString OracleFieldType(const CString& lowerType, const CString& transformCode)
     if (lowerType == "date")
     {
         return ContainsNoCase(transformCode, "date '") ? withLeadingBlank(transformCode)
-                                                      : CString(" date 'YYYY-MM-DD HH24:MI:SS'");
+                                                       : CString(" date 'YYYY-MM-DD HH24:MI:SS'");
     }
     if (lowerType == "timestamp")
     {
         return ContainsNoCase(transformCode, "timestamp '") ? withLeadingBlank(transformCode)
-                                                           : CString(" timestamp 'YYYY-MM-DD HH24:MI:SS:FF6'");
+                                                            : CString(" timestamp 'YYYY-MM-DD HH24:MI:SS:FF6'");
     }
     if (lowerType == "blob" || lowerType == "clob" || lowerType == "nclob")
     {
         return " CHAR(50000)";
     }
     const auto startsWith = [&](const char* prefix) { return lowerType.Find(prefix) == 0; };
-    if (startsWith("nvarchar") || startsWith("nchar") ||
-        (lowerType.Find("national") >= 0 && (lowerType.Find("character") >= 0 || lowerType.Find("char") >= 0)))
+    if (startsWith("nvarchar") || startsWith("nchar")
+        || (lowerType.Find("national") >= 0 && (lowerType.Find("character") >= 0 || lowerType.Find("char") >= 0)))
     {
         const int open = lowerType.Find('(');
         if (open < 0)
@@ -265,7 +265,8 @@ bool CLoader::BuildColumnList(bool dateFormats)
     {
         sql = "Select rc_col_name, rc_src_table, rc_src_column, rc_transform_type, "
               "rc_transform_code, rc_data_type, rc_numeric_flag ";
-        sql += " from " + metaSchema + "qv_retro_col where rc_obj_key = " + objectKeyText.c_str() + " order by rc_order";
+        sql +=
+            " from " + metaSchema + "qv_retro_col where rc_obj_key = " + objectKeyText.c_str() + " order by rc_order";
     }
     else
     {
@@ -304,8 +305,8 @@ bool CLoader::BuildColumnList(bool dateFormats)
                           {numericFlag, sizeof numericFlag}};
     for (SQLUSMALLINT i = 0; i < 7; ++i)
     {
-        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, bindings[i].buffer, bindings[i].bytes,
-                           &lengths[i]);
+        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, bindings[i].buffer,
+                           bindings[i].bytes, &lengths[i]);
     }
 
     const auto listFull = [&](const char* list) {
@@ -362,9 +363,10 @@ bool CLoader::BuildColumnList(bool dateFormats)
             {
                 return listFull("column number list");
             }
-            if (teradata && (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes, "\r\n, ") ||
-                             !AppendTo(teradataInsertValues.get(), TeradataListBytes, "\r\n, ") ||
-                             !AppendTo(teradataFieldLayout.get(), TeradataListBytes, ";\n")))
+            if (teradata
+                && (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes, "\r\n, ")
+                    || !AppendTo(teradataInsertValues.get(), TeradataListBytes, "\r\n, ")
+                    || !AppendTo(teradataFieldLayout.get(), TeradataListBytes, ";\n")))
             {
                 return listFull("Teradata column lists");
             }
@@ -415,11 +417,10 @@ bool CLoader::BuildColumnList(bool dateFormats)
             {
                 insertValue += " (DATE, FORMAT '" + (code.IsEmpty() ? CString("YYYY-MM-DDBHH:MI:SS") : code) + "')";
             }
-            if (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes,
-                          CString(name) + " (" + varcharType + ")") ||
-                !AppendTo(teradataFieldLayout.get(), TeradataListBytes,
-                          "  .Field  " + paddedName + " *         " + varcharType) ||
-                !AppendTo(teradataInsertValues.get(), TeradataListBytes, insertValue))
+            if (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes, CString(name) + " (" + varcharType + ")")
+                || !AppendTo(teradataFieldLayout.get(), TeradataListBytes,
+                             "  .Field  " + paddedName + " *         " + varcharType)
+                || !AppendTo(teradataInsertValues.get(), TeradataListBytes, insertValue))
             {
                 return listFull("Teradata column lists");
             }
@@ -600,8 +601,9 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
                     valueLength = static_cast<size_t>(std::find(value, value + boundUnits, Unit(0)) - value);
                     if (++truncatedValues <= LoggedTruncations)
                     {
-                        LogFormat(2, "Row %d, column %d (%s): the value is longer than its %lld-%s fetch buffer and "
-                                     "was cut.",
+                        LogFormat(2,
+                                  "Row %d, column %d (%s): the value is longer than its %lld-%s fetch buffer and "
+                                  "was cut.",
                                   rowsRead, i + 1, column.name, static_cast<long long>(boundUnits - 1),
                                   unitBytes == 1 ? "byte" : "character");
                         if (truncatedValues == 1)
@@ -621,8 +623,9 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
             }
             if (BreaksTheLine(value, valueLength, delimiter, delimiterLength))
             {
-                LogFormat(2, "Row %d, column %d (%s) holds the field delimiter or a line end, which the data file "
-                             "cannot carry. Extract aborted.",
+                LogFormat(2,
+                          "Row %d, column %d (%s) holds the field delimiter or a line end, which the data file "
+                          "cannot carry. Extract aborted.",
                           rowsRead, i + 1, column.name);
                 return false;
             }

@@ -44,13 +44,14 @@ bool CLoader::ConnectODBCDW()
 
     repositoryServerName = InfoText(metaConnection1, SQL_SERVER_NAME);
     repositoryDatabaseName = InfoText(metaConnection1, SQL_DATABASE_NAME);
-    repositoryDriverText.Assign((InfoText(metaConnection1, SQL_DRIVER_NAME) + InfoText(metaConnection1, SQL_DRIVER_VER))
-                                    .GetString());
-    repositoryDbmsText.Assign((InfoText(metaConnection1, SQL_DATABASE_NAME) + InfoText(metaConnection1, SQL_DBMS_NAME) +
-                               InfoText(metaConnection1, SQL_DBMS_VER))
+    repositoryDriverText.Assign(
+        (InfoText(metaConnection1, SQL_DRIVER_NAME) + InfoText(metaConnection1, SQL_DRIVER_VER)).GetString());
+    repositoryDbmsText.Assign((InfoText(metaConnection1, SQL_DATABASE_NAME) + InfoText(metaConnection1, SQL_DBMS_NAME)
+                               + InfoText(metaConnection1, SQL_DBMS_VER))
                                   .GetString());
 
-    const RepositoryDatabase detected = DetectRepositoryDatabase(repositoryDbmsText.c_str(), repositoryDriverText.c_str());
+    const RepositoryDatabase detected =
+        DetectRepositoryDatabase(repositoryDbmsText.c_str(), repositoryDriverText.c_str());
     repositoryIsSqlServer = detected.isSqlServer;
     repositoryIsOracle = detected.isOracle;
     repositoryIsDb2 = detected.isDb2;

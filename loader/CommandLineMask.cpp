@@ -122,7 +122,8 @@ PasswordPlaces FindPasswordPlaces(const std::vector<Token>& tokens)
         if (!onlyPositional && text.size() > 2 && text.compare(0, 2, "--") == 0)
         {
             const size_t equals = text.find('=');
-            const std::string_view name = std::string_view(text).substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            const std::string_view name =
+                std::string_view(text).substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
             const bool takesValue = !(name.size() <= 4 && std::string_view("help").substr(0, name.size()) == name);
             if (equals != std::string::npos)
             {
@@ -217,7 +218,8 @@ std::string MaskPasswordsInText(const std::string& text, const std::vector<std::
         {
             continue;
         }
-        for (size_t at = masked.find(password); at != std::string::npos; at = masked.find(password, at + std::char_traits<char>::length(PasswordMask)))
+        for (size_t at = masked.find(password); at != std::string::npos;
+             at = masked.find(password, at + std::char_traits<char>::length(PasswordMask)))
         {
             masked.replace(at, password.size(), PasswordMask);
         }

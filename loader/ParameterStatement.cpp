@@ -24,18 +24,13 @@ CString QuotedLiteral(const char* text, int limit)
 CString FormatParameterWriteStatement(int repositoryKind, const CString& metaSchema, const CString& terminator,
                                       const char* name, const char* value, const char* comment)
 {
-    const CString arguments = QuotedLiteral(name, ParameterNameLimit) + "," +
-                              QuotedLiteral(value, ParameterValueLimit) + "," +
-                              QuotedLiteral(comment, ParameterCommentLimit);
+    const CString arguments = QuotedLiteral(name, ParameterNameLimit) + "," + QuotedLiteral(value, ParameterValueLimit)
+                              + "," + QuotedLiteral(comment, ParameterCommentLimit);
     switch (repositoryKind)
     {
-    case 2:
-        return "Exec QvParameterWrite " + arguments + terminator;
-    case 3:
-        return "Call " + metaSchema + "QvParameterWrite(" + arguments + ")" + terminator;
-    case 5:
-        return "{?=Call QvParameterWrite(" + arguments + ")}";
-    default:
-        return "Call QvParameterWrite(" + arguments + ")" + terminator;
+    case 2: return "Exec QvParameterWrite " + arguments + terminator;
+    case 3: return "Call " + metaSchema + "QvParameterWrite(" + arguments + ")" + terminator;
+    case 5: return "{?=Call QvParameterWrite(" + arguments + ")}";
+    default: return "Call QvParameterWrite(" + arguments + ")" + terminator;
     }
 }

@@ -22,13 +22,14 @@ RoadPlan PlanRoad(const RoadInput& input)
     plan.noOdbcExtract = plan.sourceOnUnixHost || plan.sourceOnHadoop || input.sourceConnectionType == "W";
     plan.localPreparation = !plan.sourceOnUnixHost && !plan.scriptOnUnixHost;
 
-    const bool loadsLocally = input.targetKind == Quorvelant::DatabaseSqlServer || input.targetKind == Quorvelant::DatabaseOracle;
-    const bool pdwFromHost =
-        input.targetKind == Quorvelant::DatabasePdw && input.objectType == LoadTable && input.loadType == "N" && plan.sourceOnUnixHost;
+    const bool loadsLocally =
+        input.targetKind == Quorvelant::DatabaseSqlServer || input.targetKind == Quorvelant::DatabaseOracle;
+    const bool pdwFromHost = input.targetKind == Quorvelant::DatabasePdw && input.objectType == LoadTable
+                             && input.loadType == "N" && plan.sourceOnUnixHost;
     plan.isLoad = input.isLoad;
     // A process script loads nothing; the driver has dropped its load flag already.
-    if (input.isProcessScript || ((input.isScriptRun || input.isFileLoad) && !loadsLocally) ||
-        (loadsLocally && input.isScriptRun && plan.scriptOnUnixHost) || pdwFromHost)
+    if (input.isProcessScript || ((input.isScriptRun || input.isFileLoad) && !loadsLocally)
+        || (loadsLocally && input.isScriptRun && plan.scriptOnUnixHost) || pdwFromHost)
     {
         plan.isLoad = false;
     }
@@ -39,8 +40,10 @@ RoadPlan PlanRoad(const RoadInput& input)
         plan.writesDataFile = false;
     }
 
-    const bool pdwFromWindowsFile = (input.loadType == "F" || input.loadType == "S") && input.sourceConnectionType == "W";
-    if (input.targetKind == Quorvelant::DatabasePdw && input.objectType == LoadTable && (pdwFromWindowsFile || pdwFromHost))
+    const bool pdwFromWindowsFile =
+        (input.loadType == "F" || input.loadType == "S") && input.sourceConnectionType == "W";
+    if (input.targetKind == Quorvelant::DatabasePdw && input.objectType == LoadTable
+        && (pdwFromWindowsFile || pdwFromHost))
     {
         plan.finish = RoadPlan::Finish::PdwLoad;
     }

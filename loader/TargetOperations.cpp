@@ -1,13 +1,13 @@
 #include "loader/TargetOperations.h"
 
+#include "OdbcBridgeCommonLib/QvOdbcTypes.h"
+#include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/IView.h"
 #include "loader/structZmxConnection.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
-#include "rdbms/DatabaseType.h"
-#include "OdbcBridgeCommonLib/QvOdbcTypes.h"
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/TextConversion.h"
+#include "rdbms/DatabaseType.h"
 
 #include <chrono>
 #include <cstring>
@@ -183,18 +183,12 @@ void TargetOperations::CheckIdleConnection(int slot)
     SQLRETURN rc;
     switch (databaseTypes[slot])
     {
-    case DatabaseDb2:
-        rc = ExecDirect(statements[slot], "SELECT 1 FROM sysibm.sysdummy1;");
-        break;
-    case DatabaseOracle:
-        rc = ExecDirect(statements[slot], "SELECT 1 FROM DUAL");
-        break;
+    case DatabaseDb2: rc = ExecDirect(statements[slot], "SELECT 1 FROM sysibm.sysdummy1;"); break;
+    case DatabaseOracle: rc = ExecDirect(statements[slot], "SELECT 1 FROM DUAL"); break;
     case DatabaseSqlServer:
     case DatabaseTeradata:
     case DatabaseNetezza:
-    case DatabaseGreenplum:
-        rc = ExecDirect(statements[slot], "SELECT 1;");
-        break;
+    case DatabaseGreenplum: rc = ExecDirect(statements[slot], "SELECT 1;"); break;
     default:
     {
         SQLWCHAR empty[1] = {0};
@@ -262,8 +256,8 @@ bool TargetOperations::Connect(int slot, int connectKey)
         ProgressScope scope(view, progress);
         rc = connectWithTimeout(view.GetLoginTimeout());
     }
-    if (view.IsInteractive() && !SQL_SUCCEEDED(rc) &&
-        view.AskYesNo("The database appears to not be responding, continue to wait for a connection?") == 0)
+    if (view.IsInteractive() && !SQL_SUCCEEDED(rc)
+        && view.AskYesNo("The database appears to not be responding, continue to wait for a connection?") == 0)
     {
         rc = connectWithTimeout(view.GetRetryLoginTimeout());
     }
@@ -334,8 +328,8 @@ void TargetOperations::SetSessionIdentifier(int slot)
     SQLLEN indicator = 0;
     QvOdbc::SQLBindParameter(statements[slot], 1, SQL_PARAM_OUTPUT, SQL_C_LONG, SQL_INTEGER, 0, 0, &result, 0,
                              &indicator);
-    ExecDirect(statements[slot], "{?=CALL DBMS_SESSION.set_identifier('" +
-                                     EscapedLiteral(GetMetadataConnectionSettings().sessionIdentifier) + "')}");
+    ExecDirect(statements[slot], "{?=CALL DBMS_SESSION.set_identifier('"
+                                     + EscapedLiteral(GetMetadataConnectionSettings().sessionIdentifier) + "')}");
     QvOdbc::SQLFreeStmt(statements[slot], SQL_CLOSE);
     QvOdbc::SQLFreeStmt(statements[slot], SQL_UNBIND);
     // The bound result lives on this stack frame: no later statement may write to it.
@@ -346,9 +340,9 @@ void TargetOperations::ReadDefaultDatabase(int slot)
 {
     char name[256] = {};
     SQLLEN indicator = 0;
-    if (SQL_SUCCEEDED(ExecDirect(statements[slot], "SELECT DB_NAME()")) &&
-        SQL_SUCCEEDED(QvOdbc::SQLBindCol(statements[slot], 1, SQL_C_CHAR, name, sizeof name, &indicator)) &&
-        SQL_SUCCEEDED(QvOdbc::SQLFetch(statements[slot])) && indicator != SQL_NULL_DATA)
+    if (SQL_SUCCEEDED(ExecDirect(statements[slot], "SELECT DB_NAME()"))
+        && SQL_SUCCEEDED(QvOdbc::SQLBindCol(statements[slot], 1, SQL_C_CHAR, name, sizeof name, &indicator))
+        && SQL_SUCCEEDED(QvOdbc::SQLFetch(statements[slot])) && indicator != SQL_NULL_DATA)
     {
         defaultDatabases[slot] = CString(name, static_cast<int>(strnlen(name, sizeof name)));
     }
@@ -449,10 +443,9 @@ bool TargetOperations::ReportOdbcError(int slot, int returnCode, CString status,
     const bool valid = IsSlot(slot);
     SQLCHAR state[6] = {};
     SQLINTEGER native = 0;
-    errorReadResult = QvOdbc::SQLErrorA(valid ? environments[slot] : nullptr, valid ? connections[slot] : nullptr,
-                                        valid ? statements[slot] : nullptr, state, &native,
-                                        reinterpret_cast<SQLCHAR*>(driverMessage), sizeof driverMessage,
-                                        &messageLength);
+    errorReadResult = QvOdbc::SQLErrorA(
+        valid ? environments[slot] : nullptr, valid ? connections[slot] : nullptr, valid ? statements[slot] : nullptr,
+        state, &native, reinterpret_cast<SQLCHAR*>(driverMessage), sizeof driverMessage, &messageLength);
     if (!SQL_SUCCEEDED(errorReadResult))
     {
         driverMessage[0] = '\0';

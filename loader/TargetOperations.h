@@ -46,8 +46,8 @@ public:
                          bool infoIsSuccess, bool releaseOnMissingTable, bool ignoreNoDataError, bool enabled);
     // Server and database of a connection, asked of the database itself when the record lacks them; true
     // when both are known.
-    bool GetConnectionDetails(const structZmxConnection& connection, CString& server, CString& port,
-                              CString& database, CString& user, CString& password);
+    bool GetConnectionDetails(const structZmxConnection& connection, CString& server, CString& port, CString& database,
+                              CString& user, CString& password);
 
     // Not owned; set by the per-object driver.
     CZmxMetaCom* metaCom = nullptr;

@@ -9,10 +9,9 @@ void ResetConnectionRecord(structZmxConnection& connection)
     connection.databaseType = 0;
     connection.targetKeys.clear();
     for (CString* text : {&connection.name, &connection.method, &connection.hostId, &connection.dblinkId,
-                          &connection.databaseId, &connection.odbcSource, &connection.workDir,
-                          &connection.databaseHome, &connection.preLoginAction, &connection.loginPrompt,
-                          &connection.passwordPrompt, &connection.postLoginAction, &connection.commandPrompt,
-                          &connection.server})
+                          &connection.databaseId, &connection.odbcSource, &connection.workDir, &connection.databaseHome,
+                          &connection.preLoginAction, &connection.loginPrompt, &connection.passwordPrompt,
+                          &connection.postLoginAction, &connection.commandPrompt, &connection.server})
     {
         text->Empty();
     }

@@ -10,7 +10,7 @@
 struct structZmxObject
 {
     bool valid = false;
-    int32_t objKey = 0;        // look-up input: 0 or less looks the object up by name
+    int32_t objKey = 0; // look-up input: 0 or less looks the object up by name
     int32_t objType = 0;
     int32_t connectKey = 0;
     int32_t targetKey = 0;

@@ -86,7 +86,8 @@ bool CZmxMetaCom::GetMetaStatement(int& slotOut, SQLHENV& environmentOut, SQLHDB
     {
         char driverName[129] = {};
         SQLSMALLINT length = 0;
-        lastReturnCode = QvOdbc::SQLGetInfoA(connections[slot], SQL_DRIVER_NAME, driverName, sizeof(driverName), &length);
+        lastReturnCode =
+            QvOdbc::SQLGetInfoA(connections[slot], SQL_DRIVER_NAME, driverName, sizeof(driverName), &length);
     }
     else
     {
@@ -186,9 +187,9 @@ bool CZmxMetaCom::ReleaseMetaStatement(int slot)
     bool released = true;
     if (statements[slot] != SQL_NULL_HSTMT)
     {
-        const uint16_t results = static_cast<uint16_t>(QvOdbc::SQLFreeStmt(statements[slot], SQL_CLOSE)) |
-                                 static_cast<uint16_t>(QvOdbc::SQLFreeStmt(statements[slot], SQL_UNBIND)) |
-                                 static_cast<uint16_t>(QvOdbc::SQLFreeStmt(statements[slot], SQL_RESET_PARAMS));
+        const uint16_t results = static_cast<uint16_t>(QvOdbc::SQLFreeStmt(statements[slot], SQL_CLOSE))
+                                 | static_cast<uint16_t>(QvOdbc::SQLFreeStmt(statements[slot], SQL_UNBIND))
+                                 | static_cast<uint16_t>(QvOdbc::SQLFreeStmt(statements[slot], SQL_RESET_PARAMS));
         released = results == 0 || results == 1;
     }
     busy[slot] = 0;
@@ -209,9 +210,9 @@ bool CZmxMetaCom::RecordResult(int slot, SQLRETURN returnCode, const CString& st
         return false;
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
-    diagnosticResult = QvOdbc::SQLErrorA(environment, connections[slot], statements[slot],
-                                         reinterpret_cast<SQLCHAR*>(sqlState), &native,
-                                         reinterpret_cast<SQLCHAR*>(diagnosticText), sizeof(diagnosticText), &length);
+    diagnosticResult =
+        QvOdbc::SQLErrorA(environment, connections[slot], statements[slot], reinterpret_cast<SQLCHAR*>(sqlState),
+                          &native, reinterpret_cast<SQLCHAR*>(diagnosticText), sizeof(diagnosticText), &length);
     nativeError = native;
     diagnosticLength = length;
     return true;
@@ -266,8 +267,7 @@ bool CZmxMetaCom::ReadRows(const CString& sql, const std::function<void(SQLHSTMT
 
     bind(statement);
     CString text = sql;
-    const SQLRETURN executed =
-        QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(text.GetBuffer()), SQL_NTS);
+    const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(text.GetBuffer()), SQL_NTS);
     if (FailsCheck(slot, executed, sql, execution))
         return false;
     for (;;)
@@ -289,26 +289,25 @@ bool CZmxMetaCom::RunQuery(const CString& sql, const std::function<void(SQLHSTMT
                            const std::function<void()>& onRow, const char* findFailure, const char* readFailure,
                            bool appendDiagnostic, bool ignoreNativeError100)
 {
-    return ReadRows(
-        sql, bind,
-        [&]
-        {
-            onRow();
-            return true;
-        },
-        {findFailure, appendDiagnostic, ignoreNativeError100}, {readFailure, appendDiagnostic, ignoreNativeError100});
+    return ReadRows(sql, bind,
+                    [&] {
+                        onRow();
+                        return true;
+                    },
+                    {findFailure, appendDiagnostic, ignoreNativeError100},
+                    {readFailure, appendDiagnostic, ignoreNativeError100});
 }
 
-bool CZmxMetaCom::ReadFirstText(const CString& sql, int length, CString& value, bool& found,
-                                const MetaCheck& execution, const MetaCheck& fetch)
+bool CZmxMetaCom::ReadFirstText(const CString& sql, int length, CString& value, bool& found, const MetaCheck& execution,
+                                const MetaCheck& fetch)
 {
     MetaTextColumn column(length);
     found = false;
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         found = true;
         value = column.Text();
         return false;
     };
-    return ReadRows(sql, [&](SQLHSTMT statement) { column.Bind(statement, 1); }, onRow, execution, fetch);
+    return ReadRows(
+        sql, [&](SQLHSTMT statement) { column.Bind(statement, 1); }, onRow, execution, fetch);
 }

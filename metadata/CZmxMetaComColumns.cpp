@@ -41,20 +41,19 @@ struct ColumnRow
     MetaTextColumn zeroKeyValue{4000};
     MetaTextColumn eulFlag{1};
     MetaTextColumn artificialKeyFlag{1};
-    std::array<MetaTextColumn, 16> docs{MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
-                                        MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
-                                        MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
-                                        MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
-                                        MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
-                                        MetaTextColumn(4000)};
+    std::array<MetaTextColumn, 16> docs{
+        MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
+        MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
+        MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
+        MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000)};
 
     void Bind(SQLHSTMT statement)
     {
-        MetaTextColumn* texts[] = {&name,          &dataType,      &nullsFlag,     &format,       &displayName,
-                                   &caseFlag,      &compressFlag,  &compressValue, &defaultValue, &numericFlag,
-                                   &sourceTable,   &sourceColumn,  &sourceStrategy, &transformType, &transformCode,
-                                   &attributes,    &joinFlag,      &keyType,       &preJoinSource, &additiveFlag,
-                                   &zeroKeyValue,  &eulFlag,       &artificialKeyFlag};
+        MetaTextColumn* texts[] = {&name,         &dataType,     &nullsFlag,        &format,        &displayName,
+                                   &caseFlag,     &compressFlag, &compressValue,    &defaultValue,  &numericFlag,
+                                   &sourceTable,  &sourceColumn, &sourceStrategy,   &transformType, &transformCode,
+                                   &attributes,   &joinFlag,     &keyType,          &preJoinSource, &additiveFlag,
+                                   &zeroKeyValue, &eulFlag,      &artificialKeyFlag};
         colKey.Bind(statement, 1);
         SQLUSMALLINT column = 2;
         for (MetaTextColumn* text : texts)
@@ -216,8 +215,7 @@ bool CZmxMetaCom::GetColumnInfo(const structZmxObject& object, structZmxColumnLi
     std::vector<CString> manuallyJoinedTables;
     int filled = 0;
     bool overflow = false;
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         // Reading on would silently lose columns of the object.
         overflow = filled == structZmxColumnList::MaxColumns;
         if (overflow)

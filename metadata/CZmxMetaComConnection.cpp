@@ -16,7 +16,8 @@ namespace
 {
 int ReadArchitecture(const CString& attributes, const char* key)
 {
-    const auto architecture = Quorvelant::Rdbms::NarrowStringToArchitecture(GetCountedOption(attributes, key, "").str());
+    const auto architecture =
+        Quorvelant::Rdbms::NarrowStringToArchitecture(GetCountedOption(attributes, key, "").str());
     return architecture ? static_cast<int>(*architecture) : 0;
 }
 
@@ -160,8 +161,7 @@ bool CZmxMetaCom::GetConnectionInfo(structZmxConnection& connection, bool /*quie
     case 7: // H
         connection.databaseType = 1;
         break;
-    default:
-        break;
+    default: break;
     }
     if (connection.databaseType == 0)
         connection.databaseType = settings.databaseType;
@@ -194,8 +194,8 @@ bool CZmxMetaCom::GetConnectionInfo(structZmxConnection& connection, bool /*quie
         {
             const int start = sshKey + 9;
             const int end = connection.telnetAttributes.Find(';', start);
-            connection.sshPath = end < 0 ? connection.telnetAttributes.Mid(start)
-                                         : connection.telnetAttributes.Mid(start, end - start);
+            connection.sshPath =
+                end < 0 ? connection.telnetAttributes.Mid(start) : connection.telnetAttributes.Mid(start, end - start);
         }
     }
 
@@ -323,8 +323,8 @@ void CZmxMetaCom::ParseConnectString(structZmxConnection& connection)
     if (ReadFixedWidthOption(text, "JDBCDRV=", 4, value) && !value.IsEmpty())
         connection.jdbcDriver = value.Trim();
 
-    const bool anyKey = text.Find("SSASCON=") >= 0 || text.Find("SSISCON=") >= 0 || firstNumberedEntry ||
-                        text.Find("JDBCCON=") >= 0 || text.Find("JDBCDRV=") >= 0;
+    const bool anyKey = text.Find("SSASCON=") >= 0 || text.Find("SSISCON=") >= 0 || firstNumberedEntry
+                        || text.Find("JDBCCON=") >= 0 || text.Find("JDBCDRV=") >= 0;
     if (!anyKey)
     {
         CString whole = text;
@@ -370,17 +370,13 @@ void CZmxMetaCom::ParseConnectionAttributes(structZmxConnection& connection)
     {
         switch (connection.databaseType)
         {
-        case 5:
-            attributes.defaultSchema = connection.logins.odbcUser;
-            break;
+        case 5: attributes.defaultSchema = connection.logins.odbcUser; break;
         case 3:
         case 4:
             attributes.defaultSchema =
                 connection.odbcSource == settings.dataSource ? settings.database : connection.logins.odbcUser;
             break;
-        default:
-            attributes.defaultSchema.Empty();
-            break;
+        default: attributes.defaultSchema.Empty(); break;
         }
     }
 

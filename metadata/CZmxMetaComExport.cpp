@@ -27,13 +27,12 @@ public:
             int column;
             int length;
         } texts[] = {
-            {2, 63},    {3, 21},    {4, 63},    {5, 256},   {6, 1},     {7, 63},    {8, 63},    {9, 63},
-            {15, 1},    {18, 63},   {19, 4000}, {20, 4000}, {21, 4000}, {22, 4000}, {23, 4000}, {24, 4000},
-            {25, 63},   {26, 4000}, {27, 4000}, {28, 63},   {29, 1},    {30, 4000}, {31, 63},   {32, 63},
-            {33, 4000}, {34, 255},  {35, 1023}, {36, 1},    {37, 255},  {38, 1023}, {39, 1023}, {40, 255},
-            {41, 1023}, {42, 9},    {43, 1023}, {44, 1023}, {45, 1023}, {47, 1},    {48, 1},    {49, 1},
-            {50, 4000}, {52, 1},    {53, 4000}, {54, 4000}, {55, 63},   {56, 63},   {73, 9},    {74, 255},
-            {75, 1},    {76, 11},   {77, 63},
+            {2, 63},    {3, 21},    {4, 63},    {5, 256},   {6, 1},     {7, 63},    {8, 63},    {9, 63},    {15, 1},
+            {18, 63},   {19, 4000}, {20, 4000}, {21, 4000}, {22, 4000}, {23, 4000}, {24, 4000}, {25, 63},   {26, 4000},
+            {27, 4000}, {28, 63},   {29, 1},    {30, 4000}, {31, 63},   {32, 63},   {33, 4000}, {34, 255},  {35, 1023},
+            {36, 1},    {37, 255},  {38, 1023}, {39, 1023}, {40, 255},  {41, 1023}, {42, 9},    {43, 1023}, {44, 1023},
+            {45, 1023}, {47, 1},    {48, 1},    {49, 1},    {50, 4000}, {52, 1},    {53, 4000}, {54, 4000}, {55, 63},
+            {56, 63},   {73, 9},    {74, 255},  {75, 1},    {76, 11},   {77, 63},
         };
         for (const auto& text : texts)
             textColumns[text.column] = std::make_unique<MetaTextColumn>(text.length);
@@ -165,14 +164,14 @@ bool CZmxMetaCom::GetZmxExportInfo(structZmxExportInfo& exportInfo)
 
     ExportRow row;
     int rows = 0;
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         CopyExportRow(row, exportInfo);
         ++rows;
     };
     // A failing fetch ends the read as a failure: the rows read before it are not an export definition.
-    if (!RunQuery(sql, [&](SQLHSTMT statement) { row.Bind(statement); }, onRow,
-                  "Attempt to fetch export info has failed", "Attempt to read export info has failed", true, true))
+    if (!RunQuery(
+            sql, [&](SQLHSTMT statement) { row.Bind(statement); }, onRow, "Attempt to fetch export info has failed",
+            "Attempt to read export info has failed", true, true))
         return false;
 
     exportInfo.whereClause = OneLineWhereClause(exportInfo.whereClause);
@@ -187,15 +186,13 @@ bool CZmxMetaCom::GetZmxExportInfo(structZmxExportInfo& exportInfo)
 bool CZmxMetaCom::GetExportSourceTables(int exportKey, std::set<CString>& tables, bool clear)
 {
     MetaTextColumn table(64);
-    const auto bind = [&](SQLHSTMT statement)
-    {
+    const auto bind = [&](SQLHSTMT statement) {
         // Only once a slot was had: without one the set stays as it was.
         if (clear)
             tables.clear();
         table.Bind(statement, 1);
     };
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         const CString name = table.Text();
         if (!name.IsEmpty())
             tables.insert(name);
@@ -209,8 +206,7 @@ bool CZmxMetaCom::GetExportConnectKey(int exportKey, int& connectKey)
 {
     MetaIntColumn column;
     bool found = false;
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         found = true;
         if (!column.IsNull())
             connectKey = column.Value();
@@ -226,8 +222,7 @@ int CZmxMetaCom::GetExportSourceDatabaseType(int exportKey)
     MetaIntColumn databaseType;
     int rows = 0;
     int value = 0;
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         ++rows;
         value = databaseType.Value();
         return true;
@@ -245,13 +240,11 @@ bool CZmxMetaCom::GetExportSourceConnection(int exportKey, int& connectKey, int&
     MetaIntColumn connection;
     MetaIntColumn target;
     int rows = 0;
-    const auto bind = [&](SQLHSTMT statement)
-    {
+    const auto bind = [&](SQLHSTMT statement) {
         connection.Bind(statement, 1);
         target.Bind(statement, 2);
     };
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         ++rows;
         connectKey = connection.Value();
         targetKey = target.Value();

@@ -69,10 +69,10 @@ struct LoadRow
     void Bind(SQLHSTMT statement)
     {
         SQLUSMALLINT column = 1;
-        for (MetaTextColumn* text : {&loadType, &sourceSchema, &sourceTable, &sourceColumns, &whereClause, &viewName,
-                                     &viewWhere, &loadStatement, &sourceConnectionName, &sourceDblinkId, &scriptName,
-                                     &preAction, &preSql, &sourceUser, &sourcePassword, &fromTable, &viewTable,
-                                     &viewColumns})
+        for (MetaTextColumn* text :
+             {&loadType, &sourceSchema, &sourceTable, &sourceColumns, &whereClause, &viewName, &viewWhere,
+              &loadStatement, &sourceConnectionName, &sourceDblinkId, &scriptName, &preAction, &preSql, &sourceUser,
+              &sourcePassword, &fromTable, &viewTable, &viewColumns})
             text->Bind(statement, column++);
         connectKey.Bind(statement, 19);
         scriptKey.Bind(statement, 20);
@@ -85,10 +85,9 @@ struct LoadRow
             text->Bind(statement, column++);
         fileWait.Bind(statement, 31);
         column = 32;
-        for (MetaTextColumn* text : {&waitAction, &fileName, &filePath, &fileNameRename, &filePathRename,
-                                     &triggerName, &triggerPath, &triggerNameRename, &triggerPathRename,
-                                     &triggerDelimiter, &triggerPrefix, &fileDelimiter, &headerLine, &fileParsed,
-                                     &procedureName})
+        for (MetaTextColumn* text : {&waitAction, &fileName, &filePath, &fileNameRename, &filePathRename, &triggerName,
+                                     &triggerPath, &triggerNameRename, &triggerPathRename, &triggerDelimiter,
+                                     &triggerPrefix, &fileDelimiter, &headerLine, &fileParsed, &procedureName})
             text->Bind(statement, column++);
         scriptConnectKey.Bind(statement, 47);
         scriptLanguageKey.Bind(statement, 48);
@@ -172,13 +171,13 @@ bool CZmxMetaCom::GetLoadInfo(structZmxLoadInfo& load)
 {
     auto row = std::make_unique<LoadRow>();
     int rows = 0;
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         row->CopyTo(load);
         ++rows;
     };
-    if (!RunQuery(BuildLoadInfoQuery(load.objKey), [&](SQLHSTMT statement) { row->Bind(statement); }, onRow,
-                  "Attempt to find load table has failed!\n", "Attempt to read load table has failed!\n"))
+    if (!RunQuery(
+            BuildLoadInfoQuery(load.objKey), [&](SQLHSTMT statement) { row->Bind(statement); }, onRow,
+            "Attempt to find load table has failed!\n", "Attempt to read load table has failed!\n"))
         return false;
     if (rows == 0)
     {
@@ -246,13 +245,11 @@ bool CZmxMetaCom::GetLoadActions(int objectKey, std::vector<CString>& actions)
     MetaTextColumn program(8192);
     MetaIntColumn number;
     std::map<int, CString> programs;
-    const auto bind = [&](SQLHSTMT statement)
-    {
+    const auto bind = [&](SQLHSTMT statement) {
         program.Bind(statement, 1);
         number.Bind(statement, 2);
     };
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         const CString text = program.Text();
         const int actionNumber = number.Value();
         if (actionNumber > 0 && !text.IsEmpty())
@@ -270,8 +267,8 @@ bool CZmxMetaCom::GetLoadActions(int objectKey, std::vector<CString>& actions)
     const int highest = programs.rbegin()->first;
     if (highest > MaxLoadActionNumber)
     {
-        errorText.Format("Load action number %d of object %d is above the highest allowed action number %d.",
-                         highest, objectKey, MaxLoadActionNumber);
+        errorText.Format("Load action number %d of object %d is above the highest allowed action number %d.", highest,
+                         objectKey, MaxLoadActionNumber);
         return false;
     }
     actions.assign(static_cast<size_t>(highest), CString());

@@ -9,8 +9,7 @@ CString CZmxMetaComMetadataAccess::GetObjectSchema(const structZmxObject& object
     return reader->GetObjectSchema(object);
 }
 
-bool CZmxMetaComMetadataAccess::LookUpObject(structZmxObject& object, bool quiet, bool basicOnly,
-                                             bool resolveDatabase)
+bool CZmxMetaComMetadataAccess::LookUpObject(structZmxObject& object, bool quiet, bool basicOnly, bool resolveDatabase)
 {
     ObjectLookup lookup;
     lookup.kind = 0;

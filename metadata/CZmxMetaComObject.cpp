@@ -17,10 +17,19 @@ bool HasNoDetails(int objectType)
 {
     switch (objectType)
     {
-    case 1: case 3: case 4: case 10: case 11: case 14: case 15: case 16: case 17: case 23: case 24: case 25:
-        return true;
-    default:
-        return false;
+    case 1:
+    case 3:
+    case 4:
+    case 10:
+    case 11:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 23:
+    case 24:
+    case 25: return true;
+    default: return false;
     }
 }
 
@@ -82,8 +91,9 @@ void BuildQualifiedObjectNames(structZmxObject& object, const ZmxTargetOptions& 
     if (object.databaseType == 5)
         object.qualifiedName = object.schemaQualifiedName;
 
-    const bool schemaDotName = object.databaseType == 5 ||
-                               ((object.databaseType == 2 || object.databaseType == 3) && IsViewObjectType(object.objType));
+    const bool schemaDotName =
+        object.databaseType == 5
+        || ((object.databaseType == 2 || object.databaseType == 3) && IsViewObjectType(object.objType));
     if (schemaDotName)
         object.loadName = object.schema.IsEmpty() ? object.name : object.schema + "." + object.name;
     else
@@ -263,7 +273,8 @@ ObjectLookupResult CZmxMetaCom::ReadObject(structZmxObject& object, const Object
             connectionDatabase.Bind(statement, 9);
             targetAttributes.Bind(statement, 10);
         },
-        [&] { ++rows; }, "Attempt to find object target info has failed!\n", "Attempt to read object info has failed!\n");
+        [&] { ++rows; }, "Attempt to find object target info has failed!\n",
+        "Attempt to read object info has failed!\n");
     if (!read)
         return Failed;
     if (rows == 0)
@@ -440,8 +451,8 @@ bool CZmxMetaCom::ReadArtificialKey(structZmxObject& object)
     object.artificialKeyDataType = dataType.Text();
     CString upperType = object.artificialKeyDataType;
     upperType.MakeUpper();
-    object.usesSequence = SupportsSequences(object.databaseType) && !IsViewObjectType(object.objType) &&
-                          upperType.Find("SERIAL") < 0;
+    object.usesSequence =
+        SupportsSequences(object.databaseType) && !IsViewObjectType(object.objType) && upperType.Find("SERIAL") < 0;
     object.sequenceName = sequence.Text();
     if (object.sequenceName.IsEmpty())
         object.sequenceName = object.shortName + "_seq";

@@ -66,8 +66,7 @@ bool CZmxMetaCom::GetScriptInfo(structZmxScriptInfo& script)
     MetaTextColumn documentation(4000);
     MetaIntColumn languageKey;
     MetaTextColumn languageName(64);
-    const auto bind = [&](SQLHSTMT statement)
-    {
+    const auto bind = [&](SQLHSTMT statement) {
         key.Bind(statement, 1);
         name.Bind(statement, 2);
         lockIndicator.Bind(statement, 3);
@@ -93,11 +92,11 @@ bool CZmxMetaCom::GetScriptInfo(structZmxScriptInfo& script)
         languageName.Bind(statement, 23);
     };
     int rows = 0;
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         ++rows;
-        const auto typeOrRepository = [&](const MetaIntColumn& column)
-        { return column.Value() != 0 ? column.Value() : settings.databaseType; };
+        const auto typeOrRepository = [&](const MetaIntColumn& column) {
+            return column.Value() != 0 ? column.Value() : settings.databaseType;
+        };
         script.objKey = key.Value();
         script.name = name.Text();
         script.lockInd = lockIndicator.Text();
@@ -137,14 +136,14 @@ CString CZmxMetaCom::GetScriptText(int scriptKey)
 {
     CString text;
     MetaTextColumn line(ScriptLineLength);
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         text += WithoutLineEnd(line.Text());
         text += EndOfLineMarker;
     };
     // Part of a script must never run as if it were the whole: a failed read gives no text at all.
-    if (!RunQuery(BuildScriptTextQuery(scriptKey), [&](SQLHSTMT statement) { line.Bind(statement, 1); }, onRow,
-                  "Attempt to find Script code has failed!\n", "Attempt to read Script has failed!\n"))
+    if (!RunQuery(
+            BuildScriptTextQuery(scriptKey), [&](SQLHSTMT statement) { line.Bind(statement, 1); }, onRow,
+            "Attempt to find Script code has failed!\n", "Attempt to read Script has failed!\n"))
         return CString();
     return text;
 }
@@ -172,8 +171,7 @@ bool CZmxMetaCom::GetScriptFileExtension(int scriptKey, CString& extension)
         return false;
     MetaTextColumn type(9);
     bool result = false;
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         if (type.IsNull())
         {
             extension.Empty();
@@ -199,8 +197,9 @@ bool CZmxMetaCom::GetScriptFileExtension(int scriptKey, CString& extension)
         }
     };
     // A failing fetch ends the read with the result reached so far.
-    RunQuery(BuildScriptHeaderQuery(scriptKey), [&](SQLHSTMT statement) { type.Bind(statement, 4); }, onRow,
-             "Attempt to query script header record has failed!\n", "Attempt to read Script type has failed!\n");
+    RunQuery(
+        BuildScriptHeaderQuery(scriptKey), [&](SQLHSTMT statement) { type.Bind(statement, 4); }, onRow,
+        "Attempt to query script header record has failed!\n", "Attempt to read Script type has failed!\n");
     return result;
 }
 
@@ -209,9 +208,10 @@ bool CZmxMetaCom::GetScriptLanguageKey(int scriptKey, int* languageKey)
     if (scriptKey < 1)
         return false;
     MetaIntColumn key;
-    return RunQuery(BuildScriptLanguageKeyQuery(scriptKey), [&](SQLHSTMT statement) { key.Bind(statement, 25); },
-                    [&] { *languageKey = key.Value(); }, "Attempt to query script header record has failed!\n",
-                    "Attempt to read Script header table has failed!\n");
+    return RunQuery(
+        BuildScriptLanguageKeyQuery(scriptKey), [&](SQLHSTMT statement) { key.Bind(statement, 25); },
+        [&] { *languageKey = key.Value(); }, "Attempt to query script header record has failed!\n",
+        "Attempt to read Script header table has failed!\n");
 }
 
 bool CZmxMetaCom::GetScriptLanguageFileExtension(int languageKey, CString& extension)
@@ -219,8 +219,8 @@ bool CZmxMetaCom::GetScriptLanguageFileExtension(int languageKey, CString& exten
     if (languageKey < 1)
         return false;
     MetaTextColumn fileExtension(9);
-    return RunQuery(BuildScriptLanguageQuery(languageKey),
-                    [&](SQLHSTMT statement) { fileExtension.Bind(statement, 4); },
-                    [&] { extension = fileExtension.Text(); }, "Attempt to query the qv_script_language has failed!\n",
-                    "Attempt to read Script header table has failed!\n");
+    return RunQuery(
+        BuildScriptLanguageQuery(languageKey), [&](SQLHSTMT statement) { fileExtension.Bind(statement, 4); },
+        [&] { extension = fileExtension.Text(); }, "Attempt to query the qv_script_language has failed!\n",
+        "Attempt to read Script header table has failed!\n");
 }

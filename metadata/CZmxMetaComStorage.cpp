@@ -6,7 +6,6 @@
 #include "metadata/OptionText.h"
 #include "metadata/StorageQueries.h"
 
-
 namespace
 {
 bool StartsWithTr(const CString& value)
@@ -72,8 +71,7 @@ bool CZmxMetaCom::GetStorageProperties(structZmxStorageProperties& properties, b
     MetaTextColumn typeIndicator(1);
     CString type;
     const bool keepsNullPctFree = properties.databaseType == 3 || properties.databaseType == 4;
-    const auto bind = [&](SQLHSTMT statement)
-    {
+    const auto bind = [&](SQLHSTMT statement) {
         for (SQLUSMALLINT column = 1; column <= 6; ++column)
             sizes[column - 1].Bind(statement, column);
         postFix.Bind(statement, 7);
@@ -84,8 +82,7 @@ bool CZmxMetaCom::GetStorageProperties(structZmxStorageProperties& properties, b
         indexSpace.Bind(statement, 12);
         typeIndicator.Bind(statement, 13);
     };
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         properties.initialKb = sizes[0].Value();
         properties.nextKb = sizes[1].Value();
         properties.minExtents = sizes[2].Value();
@@ -183,13 +180,11 @@ bool CZmxMetaCom::GetTableAttribute(int objectKey, CString& text, int* found)
     const CString sql = BuildTableAttributeQuery(objectKey);
     MetaTextColumn parts[5] = {MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000), MetaTextColumn(4000),
                                MetaTextColumn(4000)};
-    const auto bind = [&](SQLHSTMT statement)
-    {
+    const auto bind = [&](SQLHSTMT statement) {
         for (SQLUSMALLINT column = 1; column <= 5; ++column)
             parts[column - 1].Bind(statement, column);
     };
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         *found = 1;
         text.Empty();
         for (const MetaTextColumn& part : parts)

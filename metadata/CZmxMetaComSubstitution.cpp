@@ -82,13 +82,11 @@ std::map<CString, CString> CZmxMetaCom::GetParametersLike(CString pattern)
 
     MetaTextColumn name(ParameterLength);
     MetaTextColumn value(ParameterLength);
-    const auto bind = [&](SQLHSTMT statement)
-    {
+    const auto bind = [&](SQLHSTMT statement) {
         name.Bind(statement, 1);
         value.Bind(statement, 2);
     };
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         if (!name.IsNull())
             parameters[name.Text()] = value.Text();
     };
@@ -171,8 +169,7 @@ CString CZmxMetaCom::EscapeShellCharacters(CString text, bool escape)
     return escaped;
 }
 
-bool CZmxMetaCom::SubstituteLoginTokens(int /*connectKey*/, CString host, CString user, CString password,
-                                        CString& text)
+bool CZmxMetaCom::SubstituteLoginTokens(int /*connectKey*/, CString host, CString user, CString password, CString& text)
 {
     // Parameters first: the login values, the password above all, are never searched for tokens.
     CString substituted = text;
@@ -192,19 +189,18 @@ bool CZmxMetaCom::LoadObjectTypeNames()
 {
     MetaIntColumn key;
     MetaTextColumn description(ObjectTypeNameLength);
-    const auto bind = [&](SQLHSTMT statement)
-    {
+    const auto bind = [&](SQLHSTMT statement) {
         key.Bind(statement, 1);
         description.Bind(statement, 2);
     };
-    const auto onRow = [&]
-    {
+    const auto onRow = [&] {
         const int type = key.IsNull() ? -1 : key.Value();
         if (type >= 0 && type <= LastObjectType)
             SetObjectTypeName(type, description.Text());
         return true;
     };
-    return ReadRows(BuildObjectTypeNamesQuery(), bind, onRow, {"Attempt to find qv_obj_types has failed!\n", false, true},
+    return ReadRows(BuildObjectTypeNamesQuery(), bind, onRow,
+                    {"Attempt to find qv_obj_types has failed!\n", false, true},
                     {"Attempt to read qv_obj_types has failed!\n"});
 }
 

@@ -8,12 +8,12 @@ namespace
 // The select list after the first two columns, in the order the reader binds it: "qv_ZA" columns
 // describe the column, "qv_ZB" columns say where its data comes from.
 const char* const FurtherColumns[] = {
-    "qv_ZA_data_type",     "qv_ZA_nulls_flag",     "qv_ZA_format",          "qv_ZA_display_name",
-    "qv_ZA_case_flag",     "qv_ZA_compress_flag",  "qv_ZA_compress_value",  "qv_ZA_default_value",
-    "qv_ZA_numeric_flag",  "qv_ZB_src_table",      "qv_ZB_src_column",      "qv_ZB_src_strategy",
-    "qv_ZB_transform_type", "qv_ZB_transform_code", "qv_ZB_attributes",     "qv_ZB_join_flag",
-    "qv_ZA_key_type",      "qv_ZB_pre_join_source", "qv_ZA_additive_flag",  "qv_ZA_zero_key_value",
-    "qv_ZA_eul_flag",      "qv_ZA_artificial_key_ind",
+    "qv_ZA_data_type",      "qv_ZA_nulls_flag",         "qv_ZA_format",         "qv_ZA_display_name",
+    "qv_ZA_case_flag",      "qv_ZA_compress_flag",      "qv_ZA_compress_value", "qv_ZA_default_value",
+    "qv_ZA_numeric_flag",   "qv_ZB_src_table",          "qv_ZB_src_column",     "qv_ZB_src_strategy",
+    "qv_ZB_transform_type", "qv_ZB_transform_code",     "qv_ZB_attributes",     "qv_ZB_join_flag",
+    "qv_ZA_key_type",       "qv_ZB_pre_join_source",    "qv_ZA_additive_flag",  "qv_ZA_zero_key_value",
+    "qv_ZA_eul_flag",       "qv_ZA_artificial_key_ind",
 };
 
 CString JoinPartGroups()
@@ -67,8 +67,8 @@ CString BuildJoinPartQuery()
                 " AND tj1.tj_parent_obj_key=tj2.tj_parent_obj_key"
                 " AND tj1.tj_child_obj_key=tj2.tj_child_obj_key",
                 ("SELECT MIN(tj.tj_join_key) tj_relationship_key, tj.tj_part_group_key, tj.tj_parent_obj_key,"
-                 " tj.tj_child_obj_key FROM (" +
-                 groups + ") tj GROUP BY tj.tj_part_group_key, tj.tj_parent_obj_key, tj.tj_child_obj_key")
+                 " tj.tj_child_obj_key FROM ("
+                 + groups + ") tj GROUP BY tj.tj_part_group_key, tj.tj_parent_obj_key, tj.tj_child_obj_key")
                     .GetString(),
                 groups.GetString());
     return text;

@@ -26,8 +26,8 @@ CString BuildExportInfoQuery(int exportKey, const CString& upperName)
         ", et_doc_6, et_doc_7, et_doc_8, et_doc_9, et_doc_10, et_doc_11, et_doc_12, et_doc_13, et_doc_14, "
         "et_doc_15, et_doc_16"
         ", et_file_delimiter, et_comments, et_header_row_ind, et_enclosed_by, et_indexspace "
-        "FROM " +
-        settings.schemaPrefix + "qv_export_tab ";
+        "FROM "
+        + settings.schemaPrefix + "qv_export_tab ";
     if (upperName.IsEmpty())
         sql += "WHERE et_obj_key = " + DecimalText(exportKey);
     else
@@ -38,37 +38,37 @@ CString BuildExportInfoQuery(int exportKey, const CString& upperName)
 CString BuildExportSourceTablesQuery(int exportKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    return "SELECT ec_src_table FROM " + settings.schemaPrefix + "qv_export_col WHERE ec_obj_key = " +
-           DecimalText(exportKey) + " ORDER BY ec_order" + settings.terminator;
+    return "SELECT ec_src_table FROM " + settings.schemaPrefix
+           + "qv_export_col WHERE ec_obj_key = " + DecimalText(exportKey) + " ORDER BY ec_order" + settings.terminator;
 }
 
 CString BuildExportConnectKeyQuery(int exportKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    return "SELECT et_connect_key FROM " + settings.schemaPrefix + "qv_export_tab WHERE et_obj_key = " +
-           DecimalText(exportKey) + settings.terminator;
+    return "SELECT et_connect_key FROM " + settings.schemaPrefix
+           + "qv_export_tab WHERE et_obj_key = " + DecimalText(exportKey) + settings.terminator;
 }
 
 CString BuildExportSourceDatabaseTypeQuery(int exportKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     const CString& prefix = settings.schemaPrefix;
-    return "SELECT dc_db_type_ind FROM " + prefix + "qv_obj_object LEFT OUTER JOIN " + prefix +
-           "qv_dbc_target  ON oo_target_key = dt_target_key LEFT OUTER JOIN " + prefix +
-           "qv_dbc_connect ON dc_obj_key = dt_connect_key WHERE UPPER(oo_name) IN (SELECT DISTINCT "
-           "UPPER(ec_src_table) FROM " +
-           prefix + "qv_export_col WHERE ec_obj_key = " + DecimalText(exportKey) + ") " + settings.terminator;
+    return "SELECT dc_db_type_ind FROM " + prefix + "qv_obj_object LEFT OUTER JOIN " + prefix
+           + "qv_dbc_target  ON oo_target_key = dt_target_key LEFT OUTER JOIN " + prefix
+           + "qv_dbc_connect ON dc_obj_key = dt_connect_key WHERE UPPER(oo_name) IN (SELECT DISTINCT "
+             "UPPER(ec_src_table) FROM "
+           + prefix + "qv_export_col WHERE ec_obj_key = " + DecimalText(exportKey) + ") " + settings.terminator;
 }
 
 CString BuildExportSourceConnectionQuery(int exportKey, int databaseTypeFilter)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     const CString& prefix = settings.schemaPrefix;
-    CString sql = "SELECT dc_obj_key, dt_target_key FROM " + prefix + "qv_obj_object LEFT OUTER JOIN " + prefix +
-                  "qv_dbc_target ON oo_target_key = dt_target_key LEFT OUTER JOIN " + prefix +
-                  "qv_dbc_connect ON dc_obj_key = dt_connect_key WHERE UPPER(oo_name) IN (SELECT DISTINCT "
-                  "UPPER(ec_src_table) FROM " +
-                  prefix + "qv_export_col WHERE ec_obj_key = " + DecimalText(exportKey) + ") ";
+    CString sql = "SELECT dc_obj_key, dt_target_key FROM " + prefix + "qv_obj_object LEFT OUTER JOIN " + prefix
+                  + "qv_dbc_target ON oo_target_key = dt_target_key LEFT OUTER JOIN " + prefix
+                  + "qv_dbc_connect ON dc_obj_key = dt_connect_key WHERE UPPER(oo_name) IN (SELECT DISTINCT "
+                    "UPPER(ec_src_table) FROM "
+                  + prefix + "qv_export_col WHERE ec_obj_key = " + DecimalText(exportKey) + ") ";
     if (databaseTypeFilter != -1)
         sql += "AND dc_db_type_ind = " + DecimalText(databaseTypeFilter);
     return sql + settings.terminator;

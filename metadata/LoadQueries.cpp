@@ -20,12 +20,12 @@ CString BuildLoadInfoQuery(int objectKey)
                   "lt_trig_name_rename, lt_trig_path_rename, lt_trig_delimiter, lt_trig_prefix, "
                   "lt_file_delimiter, lt_file_header_line, lt_file_parsed, ph_name, "
                   "lt_script_connect_key, sh_script_language_key, sl_name "
-                  "FROM " +
-                  prefix + "qv_load_tab " + "LEFT OUTER JOIN " + prefix + "qv_dbc_connect srcCon " +
-                  "ON lt_connect_key = srcCon.dc_obj_key " + "LEFT OUTER JOIN " + prefix + "qv_scr_header " +
-                  "ON lt_script_key = sh_obj_key " + "LEFT OUTER JOIN " + prefix + "qv_pro_header " +
-                  "ON lt_procedure_key = ph_obj_key " + "LEFT OUTER JOIN " + prefix + "qv_script_language " +
-                  "ON sh_script_language_key = sl_key ";
+                  "FROM "
+                  + prefix + "qv_load_tab " + "LEFT OUTER JOIN " + prefix + "qv_dbc_connect srcCon "
+                  + "ON lt_connect_key = srcCon.dc_obj_key " + "LEFT OUTER JOIN " + prefix + "qv_scr_header "
+                  + "ON lt_script_key = sh_obj_key " + "LEFT OUTER JOIN " + prefix + "qv_pro_header "
+                  + "ON lt_procedure_key = ph_obj_key " + "LEFT OUTER JOIN " + prefix + "qv_script_language "
+                  + "ON sh_script_language_key = sl_key ";
     sql.AppendFormat("WHERE lt_obj_key = %d ", objectKey);
     return sql + settings.terminator;
 }

@@ -11,14 +11,26 @@ const char* DetailKeyColumns(int objectType)
 {
     switch (objectType)
     {
-    case 2: case 5: case 6: case 12: case 26: case 27: case 28: case 29: case 30: case 31: case 32:
-        return ", qv_ZA_build_key, qv_ZA_update_key, qv_ZA_get_key, 0, 0";
-    case 7: case 9: case 18: case 20: case 21: case 22:
-        return ", qv_ZA_build_key, qv_ZA_update_key, 0, 0, 0";
-    case 8: case 13:
-        return ", 0, qv_ZA_procedure_key, 0, qv_ZA_script_key, 0";
-    default:
-        return ", 0, 0, 0, 0, 0";
+    case 2:
+    case 5:
+    case 6:
+    case 12:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32: return ", qv_ZA_build_key, qv_ZA_update_key, qv_ZA_get_key, 0, 0";
+    case 7:
+    case 9:
+    case 18:
+    case 20:
+    case 21:
+    case 22: return ", qv_ZA_build_key, qv_ZA_update_key, 0, 0, 0";
+    case 8:
+    case 13: return ", 0, qv_ZA_procedure_key, 0, qv_ZA_script_key, 0";
+    default: return ", 0, 0, 0, 0, 0";
     }
 }
 } // namespace
@@ -46,15 +58,16 @@ CString BuildSourceMappingQuery(int sourceMappingKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     return "SELECT smt_parent_obj_key, smt_table_name, smt_short_name, smt_description, smt_build_key, "
-           "smt_update_key FROM " +
-           settings.schemaPrefix + "qv_source_mapping_tab WHERE smt_source_mapping_key = " + DecimalText(sourceMappingKey) +
-           settings.terminator;
+           "smt_update_key FROM "
+           + settings.schemaPrefix + "qv_source_mapping_tab WHERE smt_source_mapping_key = "
+           + DecimalText(sourceMappingKey) + settings.terminator;
 }
 
 CString BuildObjectRowQuery(int key, const CString& upperName, bool resolveDatabase)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    CString sql = "SELECT oo_obj_key, oo_name, oo_type_key, %QVCOALESCE%(dt_target_key,0)  , dc_obj_key, dc_db_type_ind";
+    CString sql =
+        "SELECT oo_obj_key, oo_name, oo_type_key, %QVCOALESCE%(dt_target_key,0)  , dc_obj_key, dc_db_type_ind";
     if (resolveDatabase)
     {
         CString withTarget = "dt_database";
@@ -71,9 +84,9 @@ CString BuildObjectRowQuery(int key, const CString& upperName, bool resolveDatab
     {
         sql += ", dt_database";
     }
-    sql += ", dt_schema, dc_database_id, dt_tgt_attributes  FROM " + settings.schemaPrefix + "qv_obj_object LEFT JOIN " +
-           settings.schemaPrefix + "qv_dbc_target ON dt_target_key = oo_target_key LEFT JOIN " + settings.schemaPrefix +
-           "qv_dbc_connect ON dc_obj_key = dt_connect_key ";
+    sql += ", dt_schema, dc_database_id, dt_tgt_attributes  FROM " + settings.schemaPrefix + "qv_obj_object LEFT JOIN "
+           + settings.schemaPrefix + "qv_dbc_target ON dt_target_key = oo_target_key LEFT JOIN " + settings.schemaPrefix
+           + "qv_dbc_connect ON dc_obj_key = dt_connect_key ";
     if (key >= 1)
         sql += "WHERE oo_obj_key = " + DecimalText(key) + " ";
     else
@@ -101,17 +114,16 @@ CString BuildArtificialKeyQuery(int key, int objectType)
     if (!HasArtificialKey(objectType))
         return CString();
     const CString sql = "SELECT qv_ZB_col_name, qv_ZB_data_type, qv_ZA_artificial_seq FROM  qv_ZAAA_tab, qv_ZBBB_col "
-                        "WHERE qv_ZA_obj_key = " +
-                        DecimalText(key) +
-                        " AND qv_ZA_obj_key = qv_ZB_obj_key AND qv_ZB_artificial_key_ind = 'Y' ";
+                        "WHERE qv_ZA_obj_key = "
+                        + DecimalText(key) + " AND qv_ZA_obj_key = qv_ZB_obj_key AND qv_ZB_artificial_key_ind = 'Y' ";
     return PrepareMetaQuery(sql, objectType, "TABLE", objectType, "COLUMN");
 }
 
 CString BuildDefaultDatabaseQuery(const CString& owner)
 {
     return "SELECT CASE WHEN DefaultDataBase IS NULL THEN UserName ELSE DefaultDataBase END "
-           "FROM DBC.Users where UserName = '" +
-           DoubleSqlQuotes(owner) + "' " + GetMetadataConnectionSettings().terminator;
+           "FROM DBC.Users where UserName = '"
+           + DoubleSqlQuotes(owner) + "' " + GetMetadataConnectionSettings().terminator;
 }
 
 CString BuildConnectionQuery(int key, const CString& upperName)
@@ -121,8 +133,8 @@ CString BuildConnectionQuery(int key, const CString& upperName)
                   "dc_odbc_source, dc_extract_userid, dc_extract_pwd, dc_admin_userid, dc_admin_pwd, dc_work_dir, "
                   "dc_database_home, dc_pre_login_act, dc_login_prompt, dc_password_prompt, dc_post_login_act, "
                   "dc_command_prompt, dc_telnet_attributes, dc_attributes, dc_connect_string, dc_server, "
-                  "dc_wizard_set_key, dc_db_type_ind, dc_authentication FROM " +
-                  settings.schemaPrefix + "qv_dbc_connect ";
+                  "dc_wizard_set_key, dc_db_type_ind, dc_authentication FROM "
+                  + settings.schemaPrefix + "qv_dbc_connect ";
     if (key < 1 && upperName.IsEmpty())
         sql += "WHERE dc_attributes LIKE '%DataWarehouse;%' ";
     else if (key < 1)
@@ -136,17 +148,17 @@ CString BuildConnectionQuery(int key, const CString& upperName)
 CString BuildConnectionTargetsQuery(int key)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    return "SELECT dt_target_key FROM " + settings.schemaPrefix + "qv_dbc_target WHERE dt_connect_key = " + DecimalText(key) +
-           " " + settings.terminator;
+    return "SELECT dt_target_key FROM " + settings.schemaPrefix
+           + "qv_dbc_target WHERE dt_connect_key = " + DecimalText(key) + " " + settings.terminator;
 }
 
 CString BuildTargetQuery(int targetKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     const CString sql = "SELECT dt_name, %QVCOALESCE%(dt_connect_key,0) , dt_database,dt_schema,dt_work_url, "
-                        "dt_work_dir, dt_tgt_attributes FROM " +
-                        settings.schemaPrefix + "qv_dbc_target WHERE dt_target_key = " + DecimalText(targetKey) + " " +
-                        settings.terminator;
+                        "dt_work_dir, dt_tgt_attributes FROM "
+                        + settings.schemaPrefix + "qv_dbc_target WHERE dt_target_key = " + DecimalText(targetKey) + " "
+                        + settings.terminator;
     return ApplySqlDialect(sql, -1);
 }
 

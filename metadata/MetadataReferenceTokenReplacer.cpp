@@ -9,9 +9,7 @@
 
 namespace Quorvelant
 {
-MetadataReferenceTokenReplacer::MetadataReferenceTokenReplacer(MetadataAccess& access) : access(access)
-{
-}
+MetadataReferenceTokenReplacer::MetadataReferenceTokenReplacer(MetadataAccess& access) : access(access) {}
 
 void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& object, CString& text,
                                                         bool tableAndIndexOnly)
@@ -29,9 +27,7 @@ void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& o
     const int databaseType = object.effectiveDatabaseType;
     switch (databaseType)
     {
-    case 2:
-        text.Replace("$FILEGROUP$", object.tablespace);
-        break;
+    case 2: text.Replace("$FILEGROUP$", object.tablespace); break;
     case 3:
     {
         text.Replace("$TABLESPACE$", object.tablespace);
@@ -44,11 +40,8 @@ void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& o
             text.Replace("$INDEXSPACE$", storage.indexSpace);
         break;
     }
-    case 4:
-        break;
-    default:
-        text.Replace("$TABLESPACE$", object.tablespace);
-        break;
+    case 4: break;
+    default: text.Replace("$TABLESPACE$", object.tablespace); break;
     }
 
     text.Replace("$SCHEMA$", schema);
@@ -102,8 +95,8 @@ CString MetadataReferenceTokenReplacer::MetabaseName()
     return name;
 }
 
-void MetadataReferenceTokenReplacer::ExpandNamedTokens(const structZmxObject& object, CString& text,
-                                                       const char* marker, NamedValue value)
+void MetadataReferenceTokenReplacer::ExpandNamedTokens(const structZmxObject& object, CString& text, const char* marker,
+                                                       NamedValue value)
 {
     const int markerLength = static_cast<int>(std::strlen(marker));
     // One look-up per name; an empty value stands for "leave the token".
@@ -149,14 +142,12 @@ CString MetadataReferenceTokenReplacer::NamedObjectValue(const structZmxObject& 
     const bool sqlServerProcedure = object.objType == 1 && object.effectiveDatabaseType == 2;
     switch (value)
     {
-    case NamedValue::FullName:
-        return named.qualifiedName;
+    case NamedValue::FullName: return named.qualifiedName;
     case NamedValue::ProcedureOwner:
         if (sqlServerProcedure)
             return named.database + "." + named.schema + "." + named.name;
         return named.loadName;
-    case NamedValue::SequenceName:
-        return named.qualifiedSequenceName;
+    case NamedValue::SequenceName: return named.qualifiedSequenceName;
     case NamedValue::Schema:
         if (sqlServerProcedure && named.schema.IsEmpty())
             return "dbo";

@@ -11,6 +11,7 @@ constexpr int ObjectTypeNameCount = 34;
 
 const std::array<const char*, 9> ConnectionTypeCodes = {"", "D", "O", "U", "W", "M", "A", "H", "Z"};
 
+// clang-format off
 const std::array<const char*, ObjectTypeNameCount> BuiltInObjectTypeNames = {
     "",           "Procedure",      "KPI Fact Table", "Host Script", "Template",    "Fact Table",
     "Dimension",  "Stage Table",    "Load Table",     "Aggregate",   "Index",       "Connection",
@@ -18,6 +19,7 @@ const std::array<const char*, ObjectTypeNameCount> BuiltInObjectTypeNames = {
     "View",       "File",           "Join Index",     "Retro",       "Retro Copy",  "OLAP Cube",
     "OLAP Dimension", "OLAP Role",  "Data Store",     "EDW 3NF",     "Hub",         "Satellite",
     "Link",       "CUSTOM 1",       "CUSTOM 2",       ""};
+// clang-format on
 
 const char* const UnusedName = "Unused";
 
@@ -171,8 +173,7 @@ CString GetTableTypeName(int objectType, const CString& typeIndicator, int datab
         }
     case 6:
     case 12:
-    case 18:
-        return DimensionTypeName(objectType, indicator, databaseType);
+    case 18: return DimensionTypeName(objectType, indicator, databaseType);
     case 7:
         switch (indicator)
         {
@@ -255,10 +256,16 @@ bool IsTableObjectType(int objectType)
 {
     switch (objectType)
     {
-    case 2: case 5: case 6: case 7: case 8: case 9: case 20: case 21: case 22:
-        return true;
-    default:
-        return objectType >= 26 && objectType <= 32;
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 20:
+    case 21:
+    case 22: return true;
+    default: return objectType >= 26 && objectType <= 32;
     }
 }
 
@@ -271,10 +278,12 @@ bool HasArtificialKey(int objectType)
 {
     switch (objectType)
     {
-    case 2: case 5: case 6: case 12: case 18:
-        return true;
-    default:
-        return objectType >= 26 && objectType <= 32;
+    case 2:
+    case 5:
+    case 6:
+    case 12:
+    case 18: return true;
+    default: return objectType >= 26 && objectType <= 32;
     }
 }
 

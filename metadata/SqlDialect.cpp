@@ -98,12 +98,14 @@ Replacements BuildColumnReplacements()
     AddColumn(list, "eul_flag", {"ec", "rc", "lc", "sc"}, NullConstant);
     AddColumn(list, "artificial_key_ind", {"ec", "lc", "sc"}, NullConstant);
     AddColumn(list, "business_key_ind", {"ec", "lc"}, NullConstant);
-    AddNames(list,
-             {"smc_col_name", "smc_display_name", "smc_data_type", "smc_nulls_flag", "smc_numeric_flag",
-              "smc_additive_flag", "smc_attribute_flag", "smc_format", "smc_order", "smc_key_type",
-              "smc_business_key_ind", "smc_primary_index_ind", "smc_default_value", "smc_case_flag", "smc_title",
-              "smc_compress_flag", "smc_compress_value", "smc_comments", "smc_col_type", "smc_update_flag",
-              "smc_display_type", "smc_ind_1"},
+    AddNames(list, {"smc_col_name",       "smc_display_name",     "smc_data_type",
+                    "smc_nulls_flag",     "smc_numeric_flag",     "smc_additive_flag",
+                    "smc_attribute_flag", "smc_format",           "smc_order",
+                    "smc_key_type",       "smc_business_key_ind", "smc_primary_index_ind",
+                    "smc_default_value",  "smc_case_flag",        "smc_title",
+                    "smc_compress_flag",  "smc_compress_value",   "smc_comments",
+                    "smc_col_type",       "smc_update_flag",      "smc_display_type",
+                    "smc_ind_1"},
              NullConstant);
     AddColumn(list, "zero_key_value", {"ec", "jc", "rc", "lc", "sc", "ac"}, NullConstant);
     return list;

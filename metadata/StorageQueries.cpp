@@ -22,8 +22,8 @@ CString BuildStoragePropertiesQuery(int objectKey, int objectType)
 CString BuildTableAttributeQuery(int objectKey)
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    CString sql = "SELECT ta_text_1, ta_text_2, ta_text_3, ta_text_4, ta_text_5 FROM " + settings.schemaPrefix +
-                  "qv_table_attributes ";
+    CString sql = "SELECT ta_text_1, ta_text_2, ta_text_3, ta_text_4, ta_text_5 FROM " + settings.schemaPrefix
+                  + "qv_table_attributes ";
     sql.AppendFormat("WHERE ta_obj_key = %d", objectKey);
     return sql + " AND ta_type = 'T'" + settings.terminator;
 }

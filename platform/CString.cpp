@@ -24,8 +24,8 @@ char FoldAscii(char ch)
 char CString::GetAt(int index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= text_.size())
-        throw std::out_of_range("CString index " + std::to_string(index) + " outside a text of length " +
-                                std::to_string(text_.size()));
+        throw std::out_of_range("CString index " + std::to_string(index) + " outside a text of length "
+                                + std::to_string(text_.size()));
     return text_[static_cast<size_t>(index)];
 }
 
@@ -261,11 +261,26 @@ namespace
 const char* const kWhitespace = " \t\r\n\v\f";
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(char ch) { return TrimRight(ch).TrimLeft(ch); }
-CString& CString::Trim(const char* set) { return TrimRight(set).TrimLeft(set); }
-CString& CString::TrimLeft() { return TrimLeft(kWhitespace); }
-CString& CString::TrimRight() { return TrimRight(kWhitespace); }
+CString& CString::Trim()
+{
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(char ch)
+{
+    return TrimRight(ch).TrimLeft(ch);
+}
+CString& CString::Trim(const char* set)
+{
+    return TrimRight(set).TrimLeft(set);
+}
+CString& CString::TrimLeft()
+{
+    return TrimLeft(kWhitespace);
+}
+CString& CString::TrimRight()
+{
+    return TrimRight(kWhitespace);
+}
 
 CString& CString::TrimLeft(char ch)
 {

@@ -12,7 +12,10 @@ class CString
 public:
     CString() = default;
     CString(const char* text) : text_(text ? text : "") {}
-    CString(const char* text, int length) : text_(text ? std::string(text, static_cast<size_t>(length < 0 ? 0 : length)) : std::string()) {}
+    CString(const char* text, int length)
+        : text_(text ? std::string(text, static_cast<size_t>(length < 0 ? 0 : length)) : std::string())
+    {
+    }
     CString(char ch, int repeat = 1) : text_(static_cast<size_t>(repeat < 0 ? 0 : repeat), ch) {}
     CString(const std::string& text) : text_(text) {}
     CString(std::string&& text) : text_(std::move(text)) {}
@@ -37,15 +40,52 @@ public:
     void ReleaseBuffer(int newLength = -1);
 
     // Building
-    CString& operator=(const char* text) { text_ = text ? text : ""; return *this; }
-    CString& operator=(const std::string& text) { text_ = text; return *this; }
-    CString& operator=(char ch) { text_.assign(1, ch); return *this; }
-    CString& operator+=(const CString& text) { text_ += text.text_; return *this; }
-    CString& operator+=(const char* text) { if (text) text_ += text; return *this; }
-    CString& operator+=(const std::string& text) { text_ += text; return *this; }
-    CString& operator+=(char ch) { text_ += ch; return *this; }
-    void Append(const char* text) { if (text) text_ += text; }
-    void Append(const char* text, int length) { if (text && length > 0) text_.append(text, static_cast<size_t>(length)); }
+    CString& operator=(const char* text)
+    {
+        text_ = text ? text : "";
+        return *this;
+    }
+    CString& operator=(const std::string& text)
+    {
+        text_ = text;
+        return *this;
+    }
+    CString& operator=(char ch)
+    {
+        text_.assign(1, ch);
+        return *this;
+    }
+    CString& operator+=(const CString& text)
+    {
+        text_ += text.text_;
+        return *this;
+    }
+    CString& operator+=(const char* text)
+    {
+        if (text)
+            text_ += text;
+        return *this;
+    }
+    CString& operator+=(const std::string& text)
+    {
+        text_ += text;
+        return *this;
+    }
+    CString& operator+=(char ch)
+    {
+        text_ += ch;
+        return *this;
+    }
+    void Append(const char* text)
+    {
+        if (text)
+            text_ += text;
+    }
+    void Append(const char* text, int length)
+    {
+        if (text && length > 0)
+            text_.append(text, static_cast<size_t>(length));
+    }
     void AppendChar(char ch) { text_ += ch; }
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -10,8 +10,8 @@ std::string MakeIpcPath(const std::string& name)
     bool valid = !name.empty() && name.size() <= 200;
     for (char ch : name)
     {
-        const bool allowed = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                             ch == '_' || ch == '-';
+        const bool allowed =
+            (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
         valid = valid && allowed;
     }
     if (!valid)

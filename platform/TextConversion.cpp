@@ -19,10 +19,23 @@ char32_t DecodeUtf8(std::string_view text, size_t& i)
         return lead;
     int extra;
     char32_t cp;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-    else return kReplacement;
+    if ((lead & 0xE0) == 0xC0)
+    {
+        extra = 1;
+        cp = lead & 0x1F;
+    }
+    else if ((lead & 0xF0) == 0xE0)
+    {
+        extra = 2;
+        cp = lead & 0x0F;
+    }
+    else if ((lead & 0xF8) == 0xF0)
+    {
+        extra = 3;
+        cp = lead & 0x07;
+    }
+    else
+        return kReplacement;
     if (i + static_cast<size_t>(extra) > text.size())
         return kReplacement;
     for (int k = 0; k < extra; ++k)

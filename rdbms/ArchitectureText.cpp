@@ -16,10 +16,8 @@ std::wstring ArchitectureToString(Architecture architecture)
 {
     switch (architecture)
     {
-    case Architecture32:
-        return kArchitecture32Text;
-    case Architecture64:
-        return kArchitecture64Text;
+    case Architecture32: return kArchitecture32Text;
+    case Architecture64: return kArchitecture64Text;
     }
     throw std::out_of_range("Invalid architecture enum");
 }

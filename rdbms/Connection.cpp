@@ -21,8 +21,7 @@ bool ContainsAny(const std::wstring& text, std::initializer_list<const wchar_t*>
 } // namespace
 
 std::shared_ptr<IConnection> MakeConnection(std::shared_ptr<IEnvironment> environment, const std::wstring& dataSource,
-                                            const std::wstring& user, const std::wstring& password,
-                                            int architecture)
+                                            const std::wstring& user, const std::wstring& password, int architecture)
 {
     return std::make_shared<Connection>(std::move(environment), dataSource, user, password, architecture);
 }
@@ -67,9 +66,8 @@ Connection::Connection(std::shared_ptr<IEnvironment> environmentIn, const std::w
     SQLRETURN result = QvOdbc::SQLAllocConnect(owner->GetHandle(), &handle);
     if (!SQL_SUCCEEDED(result))
         throw ExceptionBase(result, L"Failed to allocate a new SQL Connection handle", *owner);
-    result = QvOdbc::QvOdbcConnect(handle, Platform::WideToSqlW(dataSource).c_str(),
-                                   Platform::WideToSqlW(user).c_str(), Platform::WideToSqlW(password).c_str(),
-                                   architecture);
+    result = QvOdbc::QvOdbcConnect(handle, Platform::WideToSqlW(dataSource).c_str(), Platform::WideToSqlW(user).c_str(),
+                                   Platform::WideToSqlW(password).c_str(), architecture);
     if (SQL_SUCCEEDED(result))
         return;
     const std::vector<DiagnosticRecord> records = GetDiagnosticRecords(SQL_HANDLE_DBC, handle);

@@ -33,10 +33,7 @@ public:
     std::wstring GetDbmsVersion() override;
     std::wstring GetServerName() override;
 
-    SQLHDBC GetHandle() const
-    {
-        return handle;
-    }
+    SQLHDBC GetHandle() const { return handle; }
 
 private:
     // A text of SQLGetInfoW. Only the wide call is used: some drivers break when one connection mixes both.

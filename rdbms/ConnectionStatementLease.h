@@ -26,20 +26,11 @@ public:
     // Gives the pair back to its pool.
     ~ConnectionStatementLease();
 
-    const std::shared_ptr<ConnectionStatementPool>& GetPool() const
-    {
-        return pool;
-    }
+    const std::shared_ptr<ConnectionStatementPool>& GetPool() const { return pool; }
 
-    const std::shared_ptr<IConnection>& GetConnection() const
-    {
-        return connection;
-    }
+    const std::shared_ptr<IConnection>& GetConnection() const { return connection; }
 
-    const std::shared_ptr<IStatement>& GetStatement() const
-    {
-        return statement;
-    }
+    const std::shared_ptr<IStatement>& GetStatement() const { return statement; }
 
     // Whether both leases hold the same connection and statement.
     bool IsSamePair(const ConnectionStatementLease& other) const

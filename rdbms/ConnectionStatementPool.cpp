@@ -42,9 +42,9 @@ ConnectionStatementLease ConnectionStatementPool::Acquire(const std::wstring& da
 
 bool ConnectionStatementPool::Release(const ConnectionStatementLease& lease)
 {
-    const auto found = std::find_if(inUse.begin(), inUse.end(), [&](const Pair& pair)
-                                    { return pair.connection == lease.GetConnection() &&
-                                             pair.statement == lease.GetStatement(); });
+    const auto found = std::find_if(inUse.begin(), inUse.end(), [&](const Pair& pair) {
+        return pair.connection == lease.GetConnection() && pair.statement == lease.GetStatement();
+    });
     if (found == inUse.end())
         return true;
     free.push_back(std::move(*found));
@@ -58,4 +58,3 @@ std::shared_ptr<ConnectionStatementPool> MakeConnectionStatementPool(std::shared
     return std::make_shared<ConnectionStatementPool>(std::move(environment), capacity);
 }
 } // namespace Quorvelant::Rdbms
-

@@ -26,25 +26,13 @@ public:
     // False when the lease's pair was in use and is free now; true when it was not in use.
     bool Release(const ConnectionStatementLease& lease);
 
-    size_t GetCapacity() const
-    {
-        return capacity;
-    }
+    size_t GetCapacity() const { return capacity; }
 
-    size_t GetInUseCount() const
-    {
-        return inUse.size();
-    }
+    size_t GetInUseCount() const { return inUse.size(); }
 
-    size_t GetFreeCount() const
-    {
-        return free.size();
-    }
+    size_t GetFreeCount() const { return free.size(); }
 
-    bool IsExhausted() const
-    {
-        return inUse.size() >= capacity;
-    }
+    bool IsExhausted() const { return inUse.size() >= capacity; }
 
 private:
     struct Login

@@ -10,8 +10,8 @@ namespace Quorvelant::Rdbms
 {
 std::wstring DiagnosticRecord::ToString() const
 {
-    return L"[State=" + Platform::SqlWToWide(state, 5) + L", NativeError=" + std::to_wstring(nativeError) +
-           L", Message=" + message + L"]";
+    return L"[State=" + Platform::SqlWToWide(state, 5) + L", NativeError=" + std::to_wstring(nativeError)
+           + L", Message=" + message + L"]";
 }
 
 std::vector<DiagnosticRecord> GetDiagnosticRecords(SQLSMALLINT handleType, SQLHANDLE handle)
@@ -23,13 +23,11 @@ std::vector<DiagnosticRecord> GetDiagnosticRecords(SQLSMALLINT handleType, SQLHA
 
 SQLRETURN AppendDiagnosticRecords(std::vector<DiagnosticRecord>& records, SQLSMALLINT handleType, SQLHANDLE handle)
 {
-    return AppendDiagnosticRecords(
-        records, [&](SQLSMALLINT recordNumber, SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
-                     SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
-        {
-            return QvOdbc::SQLGetDiagRecW(handleType, handle, recordNumber, state, nativeError, message,
-                                          bufferLength, textLength);
-        });
+    return AppendDiagnosticRecords(records, [&](SQLSMALLINT recordNumber, SQLWCHAR* state, SQLINTEGER* nativeError,
+                                                SQLWCHAR* message, SQLSMALLINT bufferLength, SQLSMALLINT* textLength) {
+        return QvOdbc::SQLGetDiagRecW(handleType, handle, recordNumber, state, nativeError, message, bufferLength,
+                                      textLength);
+    });
 }
 
 SQLRETURN AppendDiagnosticRecords(std::vector<DiagnosticRecord>& records, const DiagnosticRecordReader& reader)
@@ -40,8 +38,8 @@ SQLRETURN AppendDiagnosticRecords(std::vector<DiagnosticRecord>& records, const 
         DiagnosticRecord record;
         SQLWCHAR message[kDiagnosticMessageBufferLength] = {};
         SQLSMALLINT textLength = 0;
-        result = reader(number, record.state, &record.nativeError, message, kDiagnosticMessageBufferLength,
-                        &textLength);
+        result =
+            reader(number, record.state, &record.nativeError, message, kDiagnosticMessageBufferLength, &textLength);
         if (result != SQL_SUCCESS && result != SQL_SUCCESS_WITH_INFO)
             break;
         // A cut message reports its whole length: read no further than the buffer holds.

@@ -26,10 +26,7 @@ public:
                                               const std::wstring& password, int architecture) override;
     std::vector<DiagnosticRecord> GetDiagnostics() const override;
 
-    SQLHENV GetHandle() const
-    {
-        return handle;
-    }
+    SQLHENV GetHandle() const { return handle; }
 
 private:
     SQLHENV handle;

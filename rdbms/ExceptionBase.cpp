@@ -15,9 +15,8 @@ std::wstring FormatExceptionMessage(SQLSMALLINT returnCode, const std::wstring& 
 ExceptionBase::ExceptionBase(SQLSMALLINT returnCode, const std::wstring& message,
                              const std::vector<DiagnosticRecord>& records)
     : std::runtime_error(
-          Platform::WideToUtf8(FormatExceptionMessage(returnCode, message, FormatDiagnosticRecords(records)))),
-      returnCode(returnCode),
-      records(records)
+        Platform::WideToUtf8(FormatExceptionMessage(returnCode, message, FormatDiagnosticRecords(records)))),
+      returnCode(returnCode), records(records)
 {
 }
 } // namespace Quorvelant::Rdbms

@@ -26,22 +26,16 @@ public:
     ExceptionBase(SQLSMALLINT returnCode, const std::wstring& message, const std::vector<DiagnosticRecord>& records);
     // With the records of an Environment's, Connection's or Statement's own handle.
     template <typename HandleOwner>
-        requires std::same_as<HandleOwner, Environment> || std::same_as<HandleOwner, Connection> ||
-                 std::same_as<HandleOwner, Statement>
+    requires std::same_as<HandleOwner, Environment> || std::same_as<HandleOwner,
+                                                                    Connection> || std::same_as<HandleOwner, Statement>
     ExceptionBase(SQLSMALLINT returnCode, const std::wstring& message, const HandleOwner& owner)
         : ExceptionBase(returnCode, message, owner.GetDiagnostics())
     {
     }
 
-    SQLSMALLINT GetReturnCode() const
-    {
-        return returnCode;
-    }
+    SQLSMALLINT GetReturnCode() const { return returnCode; }
 
-    const std::vector<DiagnosticRecord>& GetDiagnosticRecords() const
-    {
-        return records;
-    }
+    const std::vector<DiagnosticRecord>& GetDiagnosticRecords() const { return records; }
 
 private:
     SQLSMALLINT returnCode;

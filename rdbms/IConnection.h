@@ -34,8 +34,7 @@ public:
 // A new connection to the data source through the bridge's back end of that architecture; throws ExceptionBase
 // with the driver's records when the connect fails.
 std::shared_ptr<IConnection> MakeConnection(std::shared_ptr<IEnvironment> environment, const std::wstring& dataSource,
-                                            const std::wstring& user, const std::wstring& password,
-                                            int architecture);
+                                            const std::wstring& user, const std::wstring& password, int architecture);
 // Over an already connected handle that stays the caller's: it is never disconnected or freed here.
 std::shared_ptr<IConnection> MakeConnectionFromHandle(SQLHDBC handle, std::shared_ptr<IEnvironment> environment);
 } // namespace Quorvelant::Rdbms

@@ -8,15 +8,8 @@ MetadataRepository::MetadataRepository(int type, const std::wstring& dsn, const 
                                        const std::wstring& password, const std::wstring& tablePrefix,
                                        const std::wstring& schema, const std::wstring& statementTerminator,
                                        int architecture, size_t poolCapacity)
-    : environment(MakeEnvironment(poolCapacity)),
-      type(type),
-      dsn(dsn),
-      userName(userName),
-      password(password),
-      tablePrefix(tablePrefix),
-      schema(schema),
-      statementTerminator(statementTerminator),
-      architecture(architecture)
+    : environment(MakeEnvironment(poolCapacity)), type(type), dsn(dsn), userName(userName), password(password),
+      tablePrefix(tablePrefix), schema(schema), statementTerminator(statementTerminator), architecture(architecture)
 {
 }
 

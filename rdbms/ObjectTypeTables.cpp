@@ -42,39 +42,26 @@ const LiteralNames* FindLiteralNames(int objectType)
     switch (objectType)
     {
     case 2:
-    case 5:
-        return &kFact;
+    case 5: return &kFact;
     case 6:
-    case 12:
-        return &kDim;
-    case 7:
-        return &kStage;
-    case 8:
-        return &kLoad;
-    case 9:
-        return &kAgg;
-    case 13:
-        return &kExport;
-    case 18:
-        return &kView;
-    case 20:
-        return &kJoin;
+    case 12: return &kDim;
+    case 7: return &kStage;
+    case 8: return &kLoad;
+    case 9: return &kAgg;
+    case 13: return &kExport;
+    case 18: return &kView;
+    case 20: return &kJoin;
     case 21:
-    case 22:
-        return &kRetro;
-    case 26:
-        return &kOds;
+    case 22: return &kRetro;
+    case 26: return &kOds;
     case 27:
     case 28:
     case 29:
     case 30:
     case 31:
-    case 32:
-        return &kNormal;
-    case 69:
-        return &kSourceMapping;
-    default:
-        return nullptr;
+    case 32: return &kNormal;
+    case 69: return &kSourceMapping;
+    default: return nullptr;
     }
 }
 } // namespace
@@ -84,43 +71,28 @@ std::wstring GetObjectTypeTableWord(int objectType)
     switch (objectType)
     {
     case 2:
-    case 5:
-        return L"fact";
+    case 5: return L"fact";
     case 6:
-    case 12:
-        return L"dim";
-    case 7:
-        return L"stage";
-    case 8:
-        return L"load";
-    case 9:
-        return L"agg";
-    case 13:
-        return L"export";
-    case 18:
-        return L"view";
-    case 20:
-        return L"join";
+    case 12: return L"dim";
+    case 7: return L"stage";
+    case 8: return L"load";
+    case 9: return L"agg";
+    case 13: return L"export";
+    case 18: return L"view";
+    case 20: return L"join";
     case 21:
-    case 22:
-        return L"retro";
-    case kOlapCube:
-        return L"olap_mgp";
-    case kOlapDimension:
-        return L"olap_dim";
-    case 26:
-        return L"ods";
+    case 22: return L"retro";
+    case kOlapCube: return L"olap_mgp";
+    case kOlapDimension: return L"olap_dim";
+    case 26: return L"ods";
     case 27:
     case 28:
     case 29:
     case 30:
     case 31:
-    case 32:
-        return L"normal";
-    case 69:
-        return L"source_mapping";
-    default:
-        throw std::logic_error("Object type does not correspond to a table in the MetaData repository");
+    case 32: return L"normal";
+    case 69: return L"source_mapping";
+    default: throw std::logic_error("Object type does not correspond to a table in the MetaData repository");
     }
 }
 
@@ -187,8 +159,7 @@ std::pair<std::wstring, std::wstring> GetMetaColTableNameAndColumnPrefix(int obj
 
 bool HasJoinFlagColumn(int objectType)
 {
-    static const std::bitset<28> kTypesWithJoinFlag = []
-    {
+    static const std::bitset<28> kTypesWithJoinFlag = [] {
         std::bitset<28> types;
         for (const int type : {5, 6, 7, 9, 18, 20, 21, 26, 27})
             types.set(static_cast<size_t>(type));
@@ -242,12 +213,9 @@ int GetTemplateObjectCategory(int objectType)
     case 30:
     case 31:
     case 32:
-    case 69:
-        return 1;
-    case 11:
-        return 2;
-    default:
-        return 0;
+    case 69: return 1;
+    case 11: return 2;
+    default: return 0;
     }
 }
 

@@ -18,12 +18,9 @@ StatementResult ToStatementResult(SQLRETURN result)
 {
     switch (result)
     {
-    case SQL_SUCCESS:
-        return StatementResult::Success;
-    case SQL_SUCCESS_WITH_INFO:
-        return StatementResult::SuccessWithInfo;
-    default:
-        return StatementResult::NoData;
+    case SQL_SUCCESS: return StatementResult::Success;
+    case SQL_SUCCESS_WITH_INFO: return StatementResult::SuccessWithInfo;
+    default: return StatementResult::NoData;
     }
 }
 } // namespace
@@ -151,8 +148,8 @@ void Statement::BindColumns(const std::vector<ColumnBinding>& columns)
                                     column.target->GetBufferLength(), column.target->GetIndicator());
         if (!SQL_SUCCEEDED(result))
             throw ExceptionBase(result,
-                                L"Failed to bind the column [" + column.columnName + L"][" + std::to_wstring(number) +
-                                    L"] to a statement handle",
+                                L"Failed to bind the column [" + column.columnName + L"][" + std::to_wstring(number)
+                                    + L"] to a statement handle",
                                 *this);
     }
 }

@@ -32,10 +32,7 @@ public:
     void BindParameters(const std::vector<ParameterBinding>& parameters) override;
     void SetTraceCallback(std::function<void(const std::wstring&)> callback) override;
 
-    SQLHSTMT GetHandle() const
-    {
-        return handle;
-    }
+    SQLHSTMT GetHandle() const { return handle; }
 
 private:
     std::shared_ptr<IConnection> connection;

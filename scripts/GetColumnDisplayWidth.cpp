@@ -43,7 +43,8 @@ unsigned int GetColumnDisplayWidth(const CString& dataType)
         if (ch >= 'A' && ch <= 'Z')
             ch = static_cast<char>(ch - 'A' + 'a');
     const size_t first = type.find_first_not_of(" \t\r\n\v\f");
-    const std::string_view view = first == std::string::npos ? std::string_view() : std::string_view(type).substr(first);
+    const std::string_view view =
+        first == std::string::npos ? std::string_view() : std::string_view(type).substr(first);
     auto startsWith = [&view](std::string_view prefix) { return view.substr(0, prefix.size()) == prefix; };
 
     if (startsWith("nvarchar") || startsWith("nchar"))

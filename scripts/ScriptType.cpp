@@ -20,20 +20,13 @@ CString GetScriptTypeName(const CString& code)
     }
     switch (code.GetAt(0))
     {
-    case 'B':
-        return "Block";
-    case 'O':
-        return "OLAP (XML/A)";
-    case 'P':
-        return "PowerShell (32-bit)";
-    case 'U':
-        return "Unix";
-    case 'W':
-        return "Windows";
-    case 'X':
-        return "User-defined";
-    default:
-        return "Unknown";
+    case 'B': return "Block";
+    case 'O': return "OLAP (XML/A)";
+    case 'P': return "PowerShell (32-bit)";
+    case 'U': return "Unix";
+    case 'W': return "Windows";
+    case 'X': return "User-defined";
+    default: return "Unknown";
     }
 }
 
@@ -54,7 +47,8 @@ ScriptType MakeScriptTypeFromMetadata(const CString& code, int32_t languageKey, 
     {
         return MakeScriptType(code);
     }
-    return ScriptType{"X", languageKeyIsNull ? 0 : languageKey, languageName.IsEmpty() ? CString("Unknown") : languageName};
+    return ScriptType{"X", languageKeyIsNull ? 0 : languageKey,
+                      languageName.IsEmpty() ? CString("Unknown") : languageName};
 }
 
 ScriptType MakePowerShell32ScriptType()

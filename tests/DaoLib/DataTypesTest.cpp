@@ -140,10 +140,17 @@ TEST(DataTypesTest, TextValidityByIndicatorAndFlags)
         std::optional<size_t> units;
     };
     const Case cases[] = {
-        {128, 0, 64},          {128, 1, 64},           {0, 0, 0},
-        {130, 0, std::nullopt}, {130, 1, 64},           {2000, 1, 64},
-        {SQL_NO_TOTAL, 0, std::nullopt}, {SQL_NO_TOTAL, 1, 64},
-        {7, 0, std::nullopt},   {7, 1, std::nullopt},   {-2, 0, std::nullopt},
+        {128, 0, 64},
+        {128, 1, 64},
+        {0, 0, 0},
+        {130, 0, std::nullopt},
+        {130, 1, 64},
+        {2000, 1, 64},
+        {SQL_NO_TOTAL, 0, std::nullopt},
+        {SQL_NO_TOTAL, 1, 64},
+        {7, 0, std::nullopt},
+        {7, 1, std::nullopt},
+        {-2, 0, std::nullopt},
         {-2, 1, std::nullopt},
     };
     for (const Case& c : cases)

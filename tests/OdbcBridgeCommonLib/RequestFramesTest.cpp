@@ -79,8 +79,8 @@ TEST(RequestFramesTest, ExamplesMatchByteForByte)
     bind.column = 3;
     bind.cType = SQL_C_CHAR;
     bind.buffer = BoundBufferInfo{3, SQL_C_CHAR, 2147483647};
-    EXPECT_EQ(Frame(bind), (ByteVector{20, 0, 0, 0, 14, 0, 0, 0, 2, 0, 0, 0, 3, 0, 1, 0, 3, 0, 0xFF, 0xFF, 0xFF,
-                                       0x7F, 1, 0}));
+    EXPECT_EQ(Frame(bind),
+              (ByteVector{20, 0, 0, 0, 14, 0, 0, 0, 2, 0, 0, 0, 3, 0, 1, 0, 3, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0}));
 
     SetStmtAttrRequestW metadataId;
     metadataId.statement = 1;
@@ -161,7 +161,8 @@ TEST(RequestFramesTest, TextRequestsGrowWithTheirUnits)
     registration.channelName = Utf16Vector(10, 'n');
     EXPECT_EQ(LengthField(registration), 12u + 20u);
     const ByteVector head = Frame(registration);
-    EXPECT_EQ(ByteVector(head.begin(), head.begin() + 16), (ByteVector{32, 0, 0, 0, 0, 0, 0, 0, 77, 0, 0, 0, 10, 0, 0, 0}));
+    EXPECT_EQ(ByteVector(head.begin(), head.begin() + 16),
+              (ByteVector{32, 0, 0, 0, 0, 0, 0, 0, 77, 0, 0, 0, 10, 0, 0, 0}));
     EXPECT_EQ(ReplyFrame(RegisterThreadReply{0, 1234})[0], 12u);
 }
 
@@ -178,7 +179,8 @@ TEST(RequestFramesTest, RepliesReadEveryFieldInOrder)
     ByteVector bytes = ReplyFrame(written);
     // Bytes after the last field are ignored.
     bytes.push_back(0xEE);
-    const DescribeColReplyW read = ReadReply<DescribeColReplyW>(BufferView::ForReading(bytes.data() + 8, bytes.size() - 8));
+    const DescribeColReplyW read =
+        ReadReply<DescribeColReplyW>(BufferView::ForReading(bytes.data() + 8, bytes.size() - 8));
     EXPECT_EQ(read.result, 1);
     EXPECT_EQ(read.name, written.name);
     EXPECT_EQ(read.nameLength, 2);

@@ -19,8 +19,8 @@ namespace
 std::wstring UniqueName(const char* what)
 {
     std::random_device random;
-    return std::wstring(what, what + std::strlen(what)) + L"_" + std::to_wstring(Platform::CurrentProcessId()) + L"_" +
-           std::to_wstring(random());
+    return std::wstring(what, what + std::strlen(what)) + L"_" + std::to_wstring(Platform::CurrentProcessId()) + L"_"
+           + std::to_wstring(random());
 }
 
 std::filesystem::path ShmFile(const std::wstring& name)
@@ -34,7 +34,8 @@ TEST(ShmChannelTest, CreatedObjectsAreOwnerOnlyAndNamedAsTheProtocolSays)
     const std::wstring name = UniqueName("ChannelTest");
     auto channel = ShmChannel::Create(name, 1024);
     namespace fs = std::filesystem;
-    for (const std::wstring& file : {L"sem." + name + L"_RequestEvent", L"sem." + name + L"_ResponseEvent", name + L"_Mapping"})
+    for (const std::wstring& file :
+         {L"sem." + name + L"_RequestEvent", L"sem." + name + L"_ResponseEvent", name + L"_Mapping"})
     {
         const fs::path path = ShmFile(file);
         ASSERT_TRUE(fs::exists(path)) << path;
@@ -67,7 +68,8 @@ TEST(ShmChannelTest, AnExistingNameIsNeverTakenOver)
     }
     catch (const std::runtime_error& error)
     {
-        EXPECT_STREQ(error.what(), ("Unable to create/open thread management request event: " + std::to_string(EEXIST)).c_str());
+        EXPECT_STREQ(error.what(),
+                     ("Unable to create/open thread management request event: " + std::to_string(EEXIST)).c_str());
     }
     // The failed attempt removed nothing of the first channel.
     EXPECT_NO_THROW(ShmChannel::Open(name, 1024));
@@ -101,7 +103,8 @@ TEST(ShmChannelTest, OpeningRefusesMissingForeignOrWrongSizedObjects)
     }
     catch (const std::runtime_error& error)
     {
-        EXPECT_STREQ(error.what(), ("Unable to create/open file mapping object for thread: " + std::to_string(EINVAL)).c_str());
+        EXPECT_STREQ(error.what(),
+                     ("Unable to create/open file mapping object for thread: " + std::to_string(EINVAL)).c_str());
     }
 
     // An object that others may use is not trusted.
@@ -117,7 +120,8 @@ TEST(ShmChannelTest, OpeningRefusesMissingForeignOrWrongSizedObjects)
     }
     catch (const std::runtime_error& error)
     {
-        EXPECT_STREQ(error.what(), ("Unable to create/open thread management request event: " + std::to_string(EACCES)).c_str());
+        EXPECT_STREQ(error.what(),
+                     ("Unable to create/open thread management request event: " + std::to_string(EACCES)).c_str());
     }
 
     // Names that could leave the shared folder are refused before any system call.

@@ -31,18 +31,17 @@ TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
     SQLHSTMT statement = bridge.Statement();
     const std::wstring table = Name(L"bridge_text");
-    ASSERT_TRUE(BridgeConnection::Execute(statement, L"CREATE TEMPORARY TABLE " + table +
-                                                         L" (id INTEGER, label VARCHAR(40))"));
+    ASSERT_TRUE(
+        BridgeConnection::Execute(statement, L"CREATE TEMPORARY TABLE " + table + L" (id INTEGER, label VARCHAR(40))"));
 
     // Wide text as a bound parameter.
     SQLINTEGER id = 1;
     Platform::SqlWString wide = W(kWideText);
     SQLLEN wideLength = static_cast<SQLLEN>(wide.size() * sizeof(SQLWCHAR));
-    ASSERT_EQ(QvOdbc::SQLBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &id, 0,
-                                       nullptr),
+    ASSERT_EQ(QvOdbc::SQLBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &id, 0, nullptr),
               SQL_SUCCESS);
-    ASSERT_EQ(QvOdbc::SQLBindParameter(statement, 2, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 40, 0,
-                                       wide.data(), wideLength, &wideLength),
+    ASSERT_EQ(QvOdbc::SQLBindParameter(statement, 2, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 40, 0, wide.data(),
+                                       wideLength, &wideLength),
               SQL_SUCCESS);
     ASSERT_TRUE(BridgeConnection::Execute(statement, L"INSERT INTO " + table + L" VALUES (?, ?)"));
     SQLLEN rows = -1;
@@ -53,7 +52,8 @@ TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
     // Narrow (UTF-8) text in narrow SQL.
     std::string insert = "INSERT INTO " + Platform::WideToUtf8(table) + " VALUES (2, '" + kNarrowText + "')";
     ASSERT_EQ(QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(insert.data()), SQL_NTS), SQL_SUCCESS)
-        << insert << "\n" << Diagnostics(SQL_HANDLE_STMT, statement);
+        << insert << "\n"
+        << Diagnostics(SQL_HANDLE_STMT, statement);
 
     ASSERT_TRUE(BridgeConnection::Execute(statement, L"SELECT id, label FROM " + table + L" ORDER BY id"));
     SQLSMALLINT columns = 0;
@@ -62,9 +62,9 @@ TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
     SQLCHAR name[32] = {};
     SQLSMALLINT nameLength = 0, dataType = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
-    EXPECT_EQ(QvOdbc::SQLDescribeColA(statement, 2, name, sizeof name, &nameLength, &dataType, &size, &digits,
-                                      &nullable),
-              SQL_SUCCESS);
+    EXPECT_EQ(
+        QvOdbc::SQLDescribeColA(statement, 2, name, sizeof name, &nameLength, &dataType, &size, &digits, &nullable),
+        SQL_SUCCESS);
     EXPECT_STREQ(reinterpret_cast<char*>(name), "label");
     SQLLEN displaySize = 0;
     EXPECT_EQ(QvOdbc::SQLColAttributesA(statement, 2, SQL_COLUMN_DISPLAY_SIZE, nullptr, 0, nullptr, &displaySize),
@@ -120,9 +120,9 @@ TEST_P(BridgeTest, ReportsTheDriversDiagnostics)
 
     // The old-style query answers the same record, in either width.
     SQLWCHAR errorState[6] = {};
-    EXPECT_EQ(QvOdbc::SQLErrorW(SQL_NULL_HENV, SQL_NULL_HDBC, statement, errorState, &nativeError, message, 512,
-                                &length),
-              SQL_SUCCESS);
+    EXPECT_EQ(
+        QvOdbc::SQLErrorW(SQL_NULL_HENV, SQL_NULL_HDBC, statement, errorState, &nativeError, message, 512, &length),
+        SQL_SUCCESS);
     EXPECT_EQ(Platform::SqlWToUtf8(errorState), firstState);
     ASSERT_EQ(QvOdbc::SQLExecDirectW(statement, wrong.data(), SQL_NTS), SQL_ERROR);
     SQLCHAR narrowState[6] = {};

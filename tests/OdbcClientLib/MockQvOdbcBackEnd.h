@@ -34,21 +34,17 @@ public:
                  SQLSMALLINT*),
                 (override));
     MOCK_METHOD(SQLRETURN, ErrorA,
-                (QvOdbcHandle, QvOdbcHandle, QvOdbcHandle, SQLCHAR*, SQLINTEGER*, SQLCHAR*, SQLSMALLINT,
-                 SQLSMALLINT*),
+                (QvOdbcHandle, QvOdbcHandle, QvOdbcHandle, SQLCHAR*, SQLINTEGER*, SQLCHAR*, SQLSMALLINT, SQLSMALLINT*),
                 (override));
     MOCK_METHOD(SQLRETURN, ExecDirectA, (QvOdbcHandle, SQLCHAR*, SQLINTEGER), (override));
     MOCK_METHOD(SQLRETURN, ExecDirectW, (QvOdbcHandle, SQLWCHAR*, SQLINTEGER), (override));
-    MOCK_METHOD(SQLRETURN, BindCol, (QvOdbcHandle, SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*),
-                (override));
+    MOCK_METHOD(SQLRETURN, BindCol, (QvOdbcHandle, SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*), (override));
     MOCK_METHOD(SQLRETURN, BindParameter,
-                (QvOdbcHandle, SQLUSMALLINT, SQLSMALLINT, SQLSMALLINT, SQLSMALLINT, SQLULEN, SQLSMALLINT,
-                 SQLPOINTER, SQLLEN, SQLLEN*),
+                (QvOdbcHandle, SQLUSMALLINT, SQLSMALLINT, SQLSMALLINT, SQLSMALLINT, SQLULEN, SQLSMALLINT, SQLPOINTER,
+                 SQLLEN, SQLLEN*),
                 (override));
-    MOCK_METHOD(SQLRETURN, GetInfoA, (QvOdbcHandle, SQLUSMALLINT, SQLPOINTER, SQLSMALLINT, SQLSMALLINT*),
-                (override));
-    MOCK_METHOD(SQLRETURN, GetInfoW, (QvOdbcHandle, SQLUSMALLINT, SQLPOINTER, SQLSMALLINT, SQLSMALLINT*),
-                (override));
+    MOCK_METHOD(SQLRETURN, GetInfoA, (QvOdbcHandle, SQLUSMALLINT, SQLPOINTER, SQLSMALLINT, SQLSMALLINT*), (override));
+    MOCK_METHOD(SQLRETURN, GetInfoW, (QvOdbcHandle, SQLUSMALLINT, SQLPOINTER, SQLSMALLINT, SQLSMALLINT*), (override));
     MOCK_METHOD(SQLRETURN, ColumnsW,
                 (QvOdbcHandle, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*,
                  SQLSMALLINT),
@@ -61,27 +57,24 @@ public:
                 (QvOdbcHandle, SQLUSMALLINT, SQLSMALLINT*, SQLULEN*, SQLSMALLINT*, SQLSMALLINT*), (override));
     MOCK_METHOD(SQLRETURN, PrepareW, (QvOdbcHandle, SQLWCHAR*, SQLINTEGER), (override));
     MOCK_METHOD(SQLRETURN, ColAttributesW,
-                (QvOdbcHandle, SQLUSMALLINT, SQLUSMALLINT, SQLPOINTER, SQLSMALLINT, SQLSMALLINT*, SQLLEN*),
-                (override));
+                (QvOdbcHandle, SQLUSMALLINT, SQLUSMALLINT, SQLPOINTER, SQLSMALLINT, SQLSMALLINT*, SQLLEN*), (override));
     MOCK_METHOD(SQLRETURN, DescribeColA,
-                (QvOdbcHandle, SQLUSMALLINT, SQLCHAR*, SQLSMALLINT, SQLSMALLINT*, SQLSMALLINT*, SQLULEN*,
-                 SQLSMALLINT*, SQLSMALLINT*),
+                (QvOdbcHandle, SQLUSMALLINT, SQLCHAR*, SQLSMALLINT, SQLSMALLINT*, SQLSMALLINT*, SQLULEN*, SQLSMALLINT*,
+                 SQLSMALLINT*),
                 (override));
     MOCK_METHOD(SQLRETURN, DescribeColW,
-                (QvOdbcHandle, SQLUSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLSMALLINT*, SQLSMALLINT*, SQLULEN*,
-                 SQLSMALLINT*, SQLSMALLINT*),
+                (QvOdbcHandle, SQLUSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLSMALLINT*, SQLSMALLINT*, SQLULEN*, SQLSMALLINT*,
+                 SQLSMALLINT*),
                 (override));
     MOCK_METHOD(SQLRETURN, TablesW,
                 (QvOdbcHandle, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLWCHAR*,
                  SQLSMALLINT),
                 (override));
     MOCK_METHOD(SQLRETURN, GetDiagRecW,
-                (SQLSMALLINT, QvOdbcHandle, SQLSMALLINT, SQLWCHAR*, SQLINTEGER*, SQLWCHAR*, SQLSMALLINT,
-                 SQLSMALLINT*),
+                (SQLSMALLINT, QvOdbcHandle, SQLSMALLINT, SQLWCHAR*, SQLINTEGER*, SQLWCHAR*, SQLSMALLINT, SQLSMALLINT*),
                 (override));
     MOCK_METHOD(SQLRETURN, GetDiagRecA,
-                (SQLSMALLINT, QvOdbcHandle, SQLSMALLINT, SQLCHAR*, SQLINTEGER*, SQLCHAR*, SQLSMALLINT,
-                 SQLSMALLINT*),
+                (SQLSMALLINT, QvOdbcHandle, SQLSMALLINT, SQLCHAR*, SQLINTEGER*, SQLCHAR*, SQLSMALLINT, SQLSMALLINT*),
                 (override));
     MOCK_METHOD(SQLRETURN, GetDiagFieldW,
                 (SQLSMALLINT, QvOdbcHandle, SQLSMALLINT, SQLSMALLINT, SQLPOINTER, SQLSMALLINT, SQLSMALLINT*),

@@ -36,12 +36,12 @@ inline std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
         SQLINTEGER nativeError = 0;
         SQLWCHAR message[1024] = {};
         SQLSMALLINT length = 0;
-        const SQLRETURN result = QvOdbc::SQLGetDiagRecW(handleType, handle, record, state, &nativeError, message,
-                                                        1024, &length);
+        const SQLRETURN result =
+            QvOdbc::SQLGetDiagRecW(handleType, handle, record, state, &nativeError, message, 1024, &length);
         if (result != SQL_SUCCESS && result != SQL_SUCCESS_WITH_INFO)
             return lines;
-        lines += Platform::SqlWToUtf8(state) + " " + std::to_string(nativeError) + ": " +
-                 Platform::SqlWToUtf8(message) + "\n";
+        lines += Platform::SqlWToUtf8(state) + " " + std::to_string(nativeError) + ": " + Platform::SqlWToUtf8(message)
+                 + "\n";
     }
 }
 
@@ -63,8 +63,8 @@ public:
     {
         EXPECT_EQ(QvOdbc::SQLAllocEnv(&environment), SQL_SUCCESS);
         EXPECT_EQ(QvOdbc::SQLAllocConnect(environment, &connection), SQL_SUCCESS);
-        connectResult = QvOdbc::QvOdbcConnect(connection, W(dataSource).c_str(), W(user).c_str(),
-                                              W(password).c_str(), architecture);
+        connectResult = QvOdbc::QvOdbcConnect(connection, W(dataSource).c_str(), W(user).c_str(), W(password).c_str(),
+                                              architecture);
     }
     ~BridgeConnection()
     {
@@ -81,7 +81,8 @@ public:
     {
         SQLHSTMT statement = SQL_NULL_HSTMT;
         const SQLRETURN result = QvOdbc::SQLAllocStmt(connection, &statement);
-        EXPECT_TRUE(result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO) << Diagnostics(SQL_HANDLE_DBC, connection);
+        EXPECT_TRUE(result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO)
+            << Diagnostics(SQL_HANDLE_DBC, connection);
         return statement;
     }
 
@@ -127,10 +128,7 @@ protected:
         target_ = GetParam();
     }
     // A name unique to the architecture, so that runs of several architectures do not meet.
-    std::wstring Name(const std::wstring& base) const
-    {
-        return base + L"_" + std::to_wstring(target_.architecture);
-    }
+    std::wstring Name(const std::wstring& base) const { return base + L"_" + std::to_wstring(target_.architecture); }
     BridgeTarget target_{};
 };
 } // namespace Quorvelant::Testing

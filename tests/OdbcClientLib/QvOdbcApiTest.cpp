@@ -40,7 +40,9 @@ TEST(QvOdbcApi, EveryHandleTakingFunctionAnswersMinusTwoForAHandleNeverIssued)
         {"SQLExecDirectW", [&] { return QvOdbc::SQLExecDirectW(h, text, SQL_NTS); }},
         {"SQLBindCol", [&] { return QvOdbc::SQLBindCol(h, 1, SQL_C_CHAR, narrow, 8, &length); }},
         {"SQLBindParameter",
-         [&] { return QvOdbc::SQLBindParameter(h, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR, 8, 0, narrow, 8, &length); }},
+         [&] {
+             return QvOdbc::SQLBindParameter(h, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR, 8, 0, narrow, 8, &length);
+         }},
         {"SQLFetch", [&] { return QvOdbc::SQLFetch(h); }},
         {"SQLRowCount", [&] { return QvOdbc::SQLRowCount(h, &length); }},
         {"SQLNumResultCols", [&] { return QvOdbc::SQLNumResultCols(h, &count); }},
@@ -52,11 +54,16 @@ TEST(QvOdbcApi, EveryHandleTakingFunctionAnswersMinusTwoForAHandleNeverIssued)
         {"SQLGetInfoA", [&] { return QvOdbc::SQLGetInfoA(h, SQL_DBMS_NAME, narrow, 8, &count); }},
         {"SQLGetInfoW", [&] { return QvOdbc::SQLGetInfoW(h, SQL_DBMS_NAME, text, 16, &count); }},
         {"SQLSetConnectOptionA", [&] { return QvOdbc::SQLSetConnectOptionA(h, SQL_LOGIN_TIMEOUT, 5); }},
-        {"SQLErrorA", [&] { return QvOdbc::SQLErrorA(h, SQL_NULL_HDBC, SQL_NULL_HSTMT, narrow, nullptr, narrow, 8, &count); }},
-        {"SQLErrorW", [&] { return QvOdbc::SQLErrorW(SQL_NULL_HENV, h, SQL_NULL_HSTMT, text, nullptr, text, 8, &count); }},
+        {"SQLErrorA",
+         [&] { return QvOdbc::SQLErrorA(h, SQL_NULL_HDBC, SQL_NULL_HSTMT, narrow, nullptr, narrow, 8, &count); }},
+        {"SQLErrorW",
+         [&] { return QvOdbc::SQLErrorW(SQL_NULL_HENV, h, SQL_NULL_HSTMT, text, nullptr, text, 8, &count); }},
         {"SQLErrorW without handles",
-         [&] { return QvOdbc::SQLErrorW(SQL_NULL_HENV, SQL_NULL_HDBC, SQL_NULL_HSTMT, text, nullptr, text, 8, &count); }},
-        {"SQLGetDiagRecW", [&] { return QvOdbc::SQLGetDiagRecW(SQL_HANDLE_STMT, h, 1, text, nullptr, text, 8, &count); }},
+         [&] {
+             return QvOdbc::SQLErrorW(SQL_NULL_HENV, SQL_NULL_HDBC, SQL_NULL_HSTMT, text, nullptr, text, 8, &count);
+         }},
+        {"SQLGetDiagRecW",
+         [&] { return QvOdbc::SQLGetDiagRecW(SQL_HANDLE_STMT, h, 1, text, nullptr, text, 8, &count); }},
     };
     for (const auto& [name, call] : calls)
         EXPECT_EQ(call(), SQL_INVALID_HANDLE) << name;
@@ -177,43 +184,44 @@ TEST_P(QvOdbcApiFatal, EndsTheProcess)
 
 INSTANTIATE_TEST_SUITE_P(
     Misuse, QvOdbcApiFatal,
-    ::testing::Values(
-        FatalCase{"AllocConnectWithoutOutPointer",
-                  [] {
-                      SQLHENV environment = SQL_NULL_HENV;
-                      QvOdbc::SQLAllocEnv(&environment);
-                      QvOdbc::SQLAllocConnect(environment, nullptr);
-                  },
-                  "Precondition failed at OdbcClientLib/QvOdbcDispatcher.cpp:163"},
-        FatalCase{"AllocStmtWithoutOutPointer", [] { QvOdbc::SQLAllocStmt(UnconnectedConnection(), nullptr); },
-                  "Precondition failed at OdbcClientLib/QvOdbcDispatcher.cpp:269"},
-        FatalCase{"StatementOnUnconnectedHandle",
-                  [] {
-                      SQLHSTMT statement;
-                      QvOdbc::SQLAllocStmt(UnconnectedConnection(), &statement);
-                  },
-                  "Attempting to allocate a statement on an unconnected handle"},
-        FatalCase{"GetInfoOnUnconnectedHandle",
-                  [] {
-                      char name[16];
-                      QvOdbc::SQLGetInfoA(UnconnectedConnection(), SQL_DBMS_NAME, name, 16, nullptr);
-                  },
-                  "Cannot call GetInfo on a disconnected connection handle"},
-        FatalCase{"SetConnectOptionOtherThanLoginTimeout",
-                  [] { QvOdbc::SQLSetConnectOptionA(UnconnectedConnection(), SQL_ACCESS_MODE, 1); },
-                  "SQLSetConnectOptionA only works with SQL_LOGIN_TIMEOUT"},
-        FatalCase{"ConnectWithArchitectureWithoutBackEnd",
-                  [] {
-                      const SQLWCHAR empty[] = {0};
-                      QvOdbc::QvOdbcConnect(UnconnectedConnection(), empty, empty, empty, 2);
-                  },
-                  "No such back end available with that architecture"},
-        FatalCase{"ColAttributesOtherThanDisplaySize",
-                  [] {
-                      SQLLEN value = 0;
-                      QvOdbc::SQLColAttributesA(SqliteStatement(), 1, SQL_COLUMN_LENGTH, nullptr, 0, nullptr, &value);
-                  },
-                  "SQLColAttributesA only works for SQL_COLUMN_DISPLAY_SIZE"}),
+    ::testing::Values(FatalCase{"AllocConnectWithoutOutPointer",
+                                [] {
+                                    SQLHENV environment = SQL_NULL_HENV;
+                                    QvOdbc::SQLAllocEnv(&environment);
+                                    QvOdbc::SQLAllocConnect(environment, nullptr);
+                                },
+                                "Precondition failed at OdbcClientLib/QvOdbcDispatcher.cpp:163"},
+                      FatalCase{"AllocStmtWithoutOutPointer",
+                                [] { QvOdbc::SQLAllocStmt(UnconnectedConnection(), nullptr); },
+                                "Precondition failed at OdbcClientLib/QvOdbcDispatcher.cpp:269"},
+                      FatalCase{"StatementOnUnconnectedHandle",
+                                [] {
+                                    SQLHSTMT statement;
+                                    QvOdbc::SQLAllocStmt(UnconnectedConnection(), &statement);
+                                },
+                                "Attempting to allocate a statement on an unconnected handle"},
+                      FatalCase{"GetInfoOnUnconnectedHandle",
+                                [] {
+                                    char name[16];
+                                    QvOdbc::SQLGetInfoA(UnconnectedConnection(), SQL_DBMS_NAME, name, 16, nullptr);
+                                },
+                                "Cannot call GetInfo on a disconnected connection handle"},
+                      FatalCase{"SetConnectOptionOtherThanLoginTimeout",
+                                [] { QvOdbc::SQLSetConnectOptionA(UnconnectedConnection(), SQL_ACCESS_MODE, 1); },
+                                "SQLSetConnectOptionA only works with SQL_LOGIN_TIMEOUT"},
+                      FatalCase{"ConnectWithArchitectureWithoutBackEnd",
+                                [] {
+                                    const SQLWCHAR empty[] = {0};
+                                    QvOdbc::QvOdbcConnect(UnconnectedConnection(), empty, empty, empty, 2);
+                                },
+                                "No such back end available with that architecture"},
+                      FatalCase{"ColAttributesOtherThanDisplaySize",
+                                [] {
+                                    SQLLEN value = 0;
+                                    QvOdbc::SQLColAttributesA(SqliteStatement(), 1, SQL_COLUMN_LENGTH, nullptr, 0,
+                                                              nullptr, &value);
+                                },
+                                "SQLColAttributesA only works for SQL_COLUMN_DISPLAY_SIZE"}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return info.param.name; });
 
 TEST(QvOdbcApiFatalHandler, TheRegisteredHandlerHearsFirst)

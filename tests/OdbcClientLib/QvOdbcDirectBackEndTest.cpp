@@ -28,7 +28,8 @@ TEST(QvOdbcDirectBackEnd, AMissingInstallerLibraryLeavesNothingLoaded)
         {
             try
             {
-                QvOdbcDirectBackEnd backEnd(QvOdbcDirectBackEnd::kDriverManagerLibrary, "libyvd_no_such_installer.so.2");
+                QvOdbcDirectBackEnd backEnd(QvOdbcDirectBackEnd::kDriverManagerLibrary,
+                                            "libyvd_no_such_installer.so.2");
             }
             catch (const std::runtime_error& error)
             {
@@ -102,7 +103,8 @@ TEST(QvOdbcDirectBackEnd, SlotsBeyondTheFrontFunctionsReachTheDriverManager)
     SQLSMALLINT descriptionLength = 0, attributesLength = 0;
     for (SQLUSMALLINT direction = SQL_FETCH_FIRST;
          backEnd.DriversW(environment, direction, description, 256, &descriptionLength, attributes, 1024,
-                          &attributesLength) == SQL_SUCCESS;
+                          &attributesLength)
+         == SQL_SUCCESS;
          direction = SQL_FETCH_NEXT)
         drivers.push_back(Platform::SqlWToWide(description));
     EXPECT_EQ(drivers, (std::vector<std::wstring>{L"PostgreSQL Unicode", L"SQLite3"}));
@@ -144,7 +146,8 @@ TEST(QvOdbcDirectBackEnd, SlotsBeyondTheFrontFunctionsReachTheDriverManager)
     SQLINTEGER nativeError = 0;
     SQLCHAR message[256] = {};
     SQLSMALLINT length = 0;
-    EXPECT_EQ(backEnd.GetDiagRecA(SQL_HANDLE_STMT, failing, 1, state, &nativeError, message, 256, &length), SQL_SUCCESS);
+    EXPECT_EQ(backEnd.GetDiagRecA(SQL_HANDLE_STMT, failing, 1, state, &nativeError, message, 256, &length),
+              SQL_SUCCESS);
     SQLINTEGER records = 0;
     EXPECT_EQ(backEnd.GetDiagFieldW(SQL_HANDLE_STMT, failing, 0, SQL_DIAG_NUMBER, &records, 0, nullptr), SQL_SUCCESS);
     EXPECT_GE(records, 1);

@@ -189,8 +189,7 @@ TEST_F(DispatcherTest, AFailedReplayEndsTheConnectWithItsCode)
 
     // The failure's records stay readable on the connection.
     EXPECT_CALL(*mock_, ErrorA(IsNull(), H(0xC01), IsNull(), _, _, _, 10, _)).WillOnce(Return(SQL_SUCCESS));
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 10, nullptr),
-              SQL_SUCCESS);
+    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 10, nullptr), SQL_SUCCESS);
 }
 
 // A failed connect leaves the handle unconnected: its back-end handles stay only for the diagnostics and are
@@ -341,9 +340,8 @@ TEST_F(DispatcherTest, FreeConnectionKeepsTheHandleOnlyWhenTheBackEndRefuses)
 TEST_F(DispatcherTest, FreeStatementDropsOnlyWithDropAndABackEndThatLetsGo)
 {
     const std::tuple<SQLUSMALLINT, SQLRETURN, bool> cases[] = {
-        {SQL_CLOSE, SQL_SUCCESS, false},        {SQL_UNBIND, SQL_SUCCESS, false},
-        {SQL_RESET_PARAMS, SQL_SUCCESS, false}, {SQL_DROP, SQL_ERROR, false},
-        {SQL_DROP, SQL_SUCCESS, true},          {SQL_DROP, SQL_SUCCESS_WITH_INFO, true},
+        {SQL_CLOSE, SQL_SUCCESS, false},      {SQL_UNBIND, SQL_SUCCESS, false}, {SQL_RESET_PARAMS, SQL_SUCCESS, false},
+        {SQL_DROP, SQL_ERROR, false},         {SQL_DROP, SQL_SUCCESS, true},    {SQL_DROP, SQL_SUCCESS_WITH_INFO, true},
         {SQL_DROP, SQL_INVALID_HANDLE, true},
     };
     const uint64_t connection = ConnectedConnection(dispatcher_->AllocEnvironment());

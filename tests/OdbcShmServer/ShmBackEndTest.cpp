@@ -90,9 +90,8 @@ protected:
                 return ReplyFrame(uint16_t{0});
             return found->second(request);
         };
-        backEnd = std::make_unique<QvOdbcShmBackEnd>(Architecture32,
-                                                     std::make_unique<ScriptedServerFactory>(script, &servers),
-                                                     std::chrono::milliseconds(500));
+        backEnd = std::make_unique<QvOdbcShmBackEnd>(
+            Architecture32, std::make_unique<ScriptedServerFactory>(script, &servers), std::chrono::milliseconds(500));
     }
 
     void Reply(RequestType type, ByteVector frame)
@@ -146,7 +145,8 @@ TEST_F(ShmBackEndTest, RequestsGoOutByteForByte)
 
     Reply(RequestType::GetDiagRecW, ReplyFrame(uint16_t{100}, WideSqlState{}, int32_t{0}, Utf16Vector{}, int16_t{0}));
     SQLWCHAR message[1024];
-    EXPECT_EQ(backEnd->GetDiagRecW(SQL_HANDLE_STMT, statement, 1, nullptr, nullptr, message, 1024, nullptr), SQL_NO_DATA);
+    EXPECT_EQ(backEnd->GetDiagRecW(SQL_HANDLE_STMT, statement, 1, nullptr, nullptr, message, 1024, nullptr),
+              SQL_NO_DATA);
     EXPECT_EQ(LastRequest(), Bytes({14, 0, 0, 0, 28, 0, 0, 0, 3, 0, 5, 0, 0, 0, 1, 0, 0, 4}));
 
     Reply(RequestType::ErrorW, ReplyFrame(uint16_t{100}, WideSqlState{}, int32_t{0}, Utf16Vector{}, int16_t{0}));
@@ -155,17 +155,18 @@ TEST_F(ShmBackEndTest, RequestsGoOutByteForByte)
 
     char column[4];
     EXPECT_EQ(backEnd->BindCol(statement, 3, SQL_C_CHAR, column, 3000000000, nullptr), SQL_SUCCESS);
-    EXPECT_EQ(LastRequest(), Bytes({20, 0, 0, 0, 14, 0, 0, 0, 5, 0, 0, 0, 3, 0, 1, 0, 3, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0}));
+    EXPECT_EQ(LastRequest(),
+              Bytes({20, 0, 0, 0, 14, 0, 0, 0, 5, 0, 0, 0, 3, 0, 1, 0, 3, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0}));
 
     EXPECT_EQ(backEnd->SetConnectOptionW(H(2), SQL_LOGIN_TIMEOUT, 30), SQL_SUCCESS);
-    EXPECT_EQ(LastRequest(), Bytes({30, 0, 0, 0, 31, 0, 0, 0, 2, 0, 0, 0, 103, 0, 2, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(LastRequest(), Bytes({30, 0,  0, 0, 31, 0, 0, 0, 2, 0, 0, 0, 103, 0, 2, 0, 0,
+                                    0,  30, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0,   0, 0, 0, 0}));
 
     const SQLWCHAR dsn[] = {'d', 0};
     const SQLWCHAR empty[] = {0};
     EXPECT_EQ(backEnd->ConnectW(H(2), dsn, nullptr, empty), SQL_SUCCESS);
-    EXPECT_EQ(LastRequest(), Bytes({26, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 'd', 0, 0, 0, 0, 0, 0, 0, 1, 0, 0,
-                                    0, 0, 0}));
+    EXPECT_EQ(LastRequest(),
+              Bytes({26, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 'd', 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(ShmBackEndTest, LocalAnswersAndRefusalsStartNoServer)
@@ -183,8 +184,10 @@ TEST_F(ShmBackEndTest, LocalAnswersAndRefusalsStartNoServer)
               "SQLSetStmtAttr: unsupported attribute: 0");
     EXPECT_EQ(ErrorText([&] { backEnd->SetConnectAttrW(H(2), SQL_ATTR_TXN_ISOLATION, nullptr, 0); }),
               "SetConnectAttrW: unsupported attribute: 108");
-    EXPECT_EQ(ErrorText([&] { backEnd->BindParameter(H(5), 1, SQL_PARAM_INPUT_OUTPUT, SQL_C_LONG, SQL_INTEGER, 0, 0,
-                                                     nullptr, 0, nullptr); }),
+    EXPECT_EQ(ErrorText([&] {
+                  backEnd->BindParameter(H(5), 1, SQL_PARAM_INPUT_OUTPUT, SQL_C_LONG, SQL_INTEGER, 0, 0, nullptr, 0,
+                                         nullptr);
+              }),
               "Unsupported parameter type for SQLBindParameter: 2");
     // A handle beyond the server's 32 bits is refused before anything is written.
     EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(intptr_t{1} << 31)); }), "2147483648 is out of range: > 2147483647");
@@ -200,10 +203,11 @@ TEST_F(ShmBackEndTest, OneFetchExchangeServesTheWholeBatch)
     SQLLEN nameIndicator = 0;
     ASSERT_EQ(backEnd->BindCol(statement, 1, SQL_C_LONG, &id, 0, &idIndicator), SQL_SUCCESS);
     ASSERT_EQ(backEnd->BindCol(statement, 2, SQL_C_CHAR, name, sizeof name, &nameIndicator), SQL_SUCCESS);
-    Reply(RequestType::Fetch, FetchReply({{0, {{1, 4, Int32Bytes(10)}, {2, 2, Bytes({'a', 'b', 0})}}},
-                                          {0, {{1, 4, Int32Bytes(20)}, {2, SQL_NULL_DATA, {}}}},
-                                          {1, {{1, 4, Int32Bytes(30)}, {2, 11, Bytes({'l', 'o', 'n', 'g', 'e', 'r', ' ', 0})}}},
-                                          {100, {}}}));
+    Reply(RequestType::Fetch,
+          FetchReply({{0, {{1, 4, Int32Bytes(10)}, {2, 2, Bytes({'a', 'b', 0})}}},
+                      {0, {{1, 4, Int32Bytes(20)}, {2, SQL_NULL_DATA, {}}}},
+                      {1, {{1, 4, Int32Bytes(30)}, {2, 11, Bytes({'l', 'o', 'n', 'g', 'e', 'r', ' ', 0})}}},
+                      {100, {}}}));
     const size_t before = RequestCount();
     ASSERT_EQ(backEnd->Fetch(statement), SQL_SUCCESS);
     EXPECT_EQ(id, 10);
@@ -233,8 +237,9 @@ TEST_F(ShmBackEndTest, FetchedDataNeverOverrunsTheBoundBuffer)
     SQLWCHAR wide[3] = {'x', 'x', 'x'};
     ASSERT_EQ(backEnd->BindCol(statement, 1, SQL_C_CHAR, guarded, 4, &indicator), SQL_SUCCESS);
     ASSERT_EQ(backEnd->BindCol(statement, 2, SQL_C_WCHAR, wide, 4, nullptr), SQL_SUCCESS);
-    Reply(RequestType::Fetch, FetchReply({{1, {{1, 9, Bytes({'o', 'v', 'e', 'r', 'f', 'l', 'o', 'w', 0, 0})},
-                                               {2, 6, Bytes({'a', 0, 'b', 0, 'c', 0, 0, 0})}}},
+    Reply(RequestType::Fetch, FetchReply({{1,
+                                           {{1, 9, Bytes({'o', 'v', 'e', 'r', 'f', 'l', 'o', 'w', 0, 0})},
+                                            {2, 6, Bytes({'a', 0, 'b', 0, 'c', 0, 0, 0})}}},
                                           {100, {}}}));
     EXPECT_EQ(backEnd->Fetch(statement), SQL_SUCCESS_WITH_INFO);
     // Cut to the bound length and terminated, the full length reported; nothing past the buffer touched.
@@ -325,18 +330,23 @@ TEST_F(ShmBackEndTest, InputParametersTravelAsValueBlocks)
     SQLLEN outputIndicator = 0;
     char unterminated[8] = {'x', 'y', 0};
     ASSERT_EQ(backEnd->BindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 50, 0, text, 100,
-                                     &textIndicator), SQL_SUCCESS);
+                                     &textIndicator),
+              SQL_SUCCESS);
     ASSERT_EQ(backEnd->BindParameter(statement, 2, SQL_PARAM_INPUT, SQL_C_LONG, SQL_INTEGER, 0, 0, &nullValue, 0,
-                                     &nullIndicator), SQL_SUCCESS);
+                                     &nullIndicator),
+              SQL_SUCCESS);
     ASSERT_EQ(backEnd->BindParameter(statement, 3, SQL_PARAM_OUTPUT, SQL_C_LONG, SQL_INTEGER, 0, 0, &output, 0,
-                                     &outputIndicator), SQL_SUCCESS);
+                                     &outputIndicator),
+              SQL_SUCCESS);
     // Bound without a length/indicator: taken as a terminated text, never read through a null pointer.
     ASSERT_EQ(backEnd->BindParameter(statement, 4, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 8, 0, unterminated,
-                                     sizeof unterminated, nullptr), SQL_SUCCESS);
+                                     sizeof unterminated, nullptr),
+              SQL_SUCCESS);
     // A number bound with buffer length 0 and no indicator still travels whole.
     SQLINTEGER number = 9;
-    ASSERT_EQ(backEnd->BindParameter(statement, 5, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &number, 0,
-                                     nullptr), SQL_SUCCESS);
+    ASSERT_EQ(
+        backEnd->BindParameter(statement, 5, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &number, 0, nullptr),
+        SQL_SUCCESS);
 
     ByteVector outputBlock = Bytes({1, 0, 0, 0, 3, 0, 4, 0, 0, 0, 4, 0, 0, 0});
     const ByteVector outputValue = Int32Bytes(77);
@@ -353,22 +363,23 @@ TEST_F(ShmBackEndTest, InputParametersTravelAsValueBlocks)
     const ByteVector request = LastRequest();
     // Length, type, statement, text {s, 0}, then the value block.
     const ByteVector block(request.begin() + 4 + 4 + 4 + 4 + 4, request.end());
-    EXPECT_EQ(block, Bytes({4, 0, 0, 0,
-                            1, 0, 6, 0, 0, 0, 8, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0, 0, 0,
-                            2, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0,
-                            4, 0, 2, 0, 0, 0, 3, 0, 0, 0, 'x', 'y', 0,
-                            5, 0, 4, 0, 0, 0, 4, 0, 0, 0, 9, 0, 0, 0}));
+    EXPECT_EQ(block, Bytes({4, 0, 0,   0,   1,    0,    6,    0,    0, 0, 8, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0,
+                            0, 0, 2,   0,   0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 4, 0, 2,   0, 0,   0, 3,   0,
+                            0, 0, 'x', 'y', 0,    5,    0,    4,    0, 0, 0, 4, 0, 0, 0,   9, 0,   0, 0}));
 
     // A buffer length below the text cuts the data, not the indicator.
     ASSERT_EQ(backEnd->BindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 50, 0, text, 6,
-                                     &textIndicator), SQL_SUCCESS);
+                                     &textIndicator),
+              SQL_SUCCESS);
     ASSERT_EQ(backEnd->FreeStmt(statement, SQL_RESET_PARAMS), SQL_SUCCESS);
     ASSERT_EQ(backEnd->BindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 50, 0, text, 6,
-                                     &textIndicator), SQL_SUCCESS);
+                                     &textIndicator),
+              SQL_SUCCESS);
     Reply(RequestType::ExecDirectW, RawReplyFrame(0, Bytes({0, 0, 0, 0, 0, 0})));
     ASSERT_EQ(backEnd->ExecDirectW(statement, sql, SQL_NTS), SQL_SUCCESS);
     const ByteVector cut = LastRequest();
-    EXPECT_EQ(ByteVector(cut.begin() + 20, cut.end()), Bytes({1, 0, 0, 0, 1, 0, 6, 0, 0, 0, 6, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0}));
+    EXPECT_EQ(ByteVector(cut.begin() + 20, cut.end()),
+              Bytes({1, 0, 0, 0, 1, 0, 6, 0, 0, 0, 6, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0}));
 
     // Lengths the wire cannot carry are refused before anything is sent.
     textIndicator = SQL_DATA_AT_EXEC;
@@ -441,10 +452,13 @@ TEST_F(ShmBackEndTest, RepliesAreCheckedAgainstTheCallersBuffers)
     Reply(RequestType::DescribeColA, ReplyFrame(uint16_t{0}, ByteVector{'i', 'd', 0}, int16_t{2}, int16_t{4},
                                                 uint64_t{10}, int16_t{0}, int16_t{1}));
     SQLCHAR name[2];
-    EXPECT_EQ(ErrorText([&] { backEnd->DescribeColA(statement, 1, name, 2, nullptr, nullptr, nullptr, nullptr, nullptr); }),
-              "Precondition failed at OdbcClientLib/QvOdbcShmBackEnd.cpp:88");
+    EXPECT_EQ(
+        ErrorText([&] { backEnd->DescribeColA(statement, 1, name, 2, nullptr, nullptr, nullptr, nullptr, nullptr); }),
+        "Precondition failed at OdbcClientLib/QvOdbcShmBackEnd.cpp:88");
     // Byte lengths of ColAttributesW are halved, a negative one taken as unsigned.
-    EXPECT_EQ(ErrorText([&] { backEnd->ColAttributesW(statement, 1, SQL_COLUMN_DISPLAY_SIZE, nullptr, -2, nullptr, nullptr); }),
+    EXPECT_EQ(ErrorText([&] {
+                  backEnd->ColAttributesW(statement, 1, SQL_COLUMN_DISPLAY_SIZE, nullptr, -2, nullptr, nullptr);
+              }),
               "9223372036854775807 is out of range: > 32767");
 }
 
@@ -469,12 +483,15 @@ TEST_F(ShmBackEndTest, ReplyFramesOfTheWrongShapeFail)
     const uint32_t tooLong = 16777216 - 3;
     Reply(RequestType::FreeEnv, ByteVector{static_cast<uint8_t>(tooLong), static_cast<uint8_t>(tooLong >> 8),
                                            static_cast<uint8_t>(tooLong >> 16), 0});
-    EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(1)); }), "Precondition failed at OdbcBridgeCommonLib/BufferView.cpp:182");
+    EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(1)); }),
+              "Precondition failed at OdbcBridgeCommonLib/BufferView.cpp:182");
     Reply(RequestType::FreeEnv, ByteVector{3, 0, 0, 0});
-    EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(1)); }), "Precondition failed at OdbcBridgeCommonLib/BufferView.cpp:149");
+    EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(1)); }),
+              "Precondition failed at OdbcBridgeCommonLib/BufferView.cpp:149");
     // Every reply carries at least its result.
     Reply(RequestType::FreeEnv, RawReplyFrame(0, {}));
-    EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(1)); }), "Precondition failed at OdbcBridgeCommonLib/BufferView.cpp:149");
+    EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(1)); }),
+              "Precondition failed at OdbcBridgeCommonLib/BufferView.cpp:149");
 }
 
 TEST_F(ShmBackEndTest, TheConnectPasswordDoesNotStayInTheChannel)
@@ -604,8 +621,8 @@ TEST_F(ShmBackEndTest, RowsFetchedAheadNeverFollowANewResult)
     const QvOdbcHandle statement = Statement();
     SQLINTEGER value = 0;
     ASSERT_EQ(backEnd->BindCol(statement, 1, SQL_C_LONG, &value, 0, nullptr), SQL_SUCCESS);
-    const ByteVector threeRows = FetchReply({{0, {{1, 4, Int32Bytes(1)}}}, {0, {{1, 4, Int32Bytes(2)}}},
-                                             {0, {{1, 4, Int32Bytes(3)}}}, {100, {}}});
+    const ByteVector threeRows = FetchReply(
+        {{0, {{1, 4, Int32Bytes(1)}}}, {0, {{1, 4, Int32Bytes(2)}}}, {0, {{1, 4, Int32Bytes(3)}}}, {100, {}}});
     const ByteVector nextResult = FetchReply({{0, {{1, 4, Int32Bytes(7)}}}, {100, {}}});
     SQLWCHAR sql[] = {'s', 0};
     Reply(RequestType::ExecDirectW, RawReplyFrame(0, Bytes({0, 0, 0, 0, 0, 0})));

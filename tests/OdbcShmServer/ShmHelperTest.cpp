@@ -179,7 +179,8 @@ TEST(ShmServerProcessTest, AHelperThatNeverAnswersIsEndedNotOrphaned)
         // Its only argument is the management channel's name.
         std::string arguments;
         std::getline(std::ifstream(folder / "arguments"), arguments);
-        EXPECT_THAT(arguments, ::testing::MatchesRegex("ThreadManagementChannel_" + std::to_string(::getpid()) + "_[0-9]+"));
+        EXPECT_THAT(arguments,
+                    ::testing::MatchesRegex("ThreadManagementChannel_" + std::to_string(::getpid()) + "_[0-9]+"));
         // The next request tries a new helper, which the back end's end takes along.
         EXPECT_THROW(backEnd.AllocEnv(&environment), std::runtime_error);
         ASSERT_EQ(started.size(), 2u);
@@ -194,9 +195,9 @@ TEST_P(ShmHelperTest, ReadsManyRowsInBatches)
     Session session(backEnd, GetParam());
     ASSERT_TRUE(SQL_SUCCEEDED(session.connected));
     const std::wstring sql = Postgres()
-        ? L"SELECT n, 'row ' || n || ' ü' FROM generate_series(1, 20000) AS n ORDER BY n"
-        : L"WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 20000) "
-          L"SELECT n, 'row ' || n || ' ü' FROM s";
+                                 ? L"SELECT n, 'row ' || n || ' ü' FROM generate_series(1, 20000) AS n ORDER BY n"
+                                 : L"WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 20000) "
+                                   L"SELECT n, 'row ' || n || ' ü' FROM s";
     ASSERT_TRUE(SQL_SUCCEEDED(session.Execute(sql))) << session.Diagnostic();
     SQLINTEGER number = 0;
     SQLWCHAR text[32] = {};

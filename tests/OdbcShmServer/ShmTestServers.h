@@ -133,9 +133,9 @@ private:
     {
         const int watched[] = {lifeline_.Handle()};
         // A dead server answers nothing, even a request that came in while it was dying.
-        return channel.RequestEvent().Wait(watched, std::nullopt).kind ==
-                   Platform::NamedSemaphore::WaitResult::Kind::Posted &&
-               !lifeline_.Watch().HasEnded();
+        return channel.RequestEvent().Wait(watched, std::nullopt).kind
+                   == Platform::NamedSemaphore::WaitResult::Kind::Posted
+               && !lifeline_.Watch().HasEnded();
     }
 
     void ServeManagement()

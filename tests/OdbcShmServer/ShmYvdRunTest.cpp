@@ -21,8 +21,8 @@ TEST(ShmYvdRun, TheDefaultArchitectureReachesTheRepositoryThroughTheHelper)
     ASSERT_NE(architecture, arguments.end());
     arguments.erase(architecture, architecture + 2);
 
-    const auto folder = std::filesystem::path(std::getenv("YVD_TEST_DIR") ? std::getenv("YVD_TEST_DIR") : "/tmp") /
-                        "shm-default-arch";
+    const auto folder =
+        std::filesystem::path(std::getenv("YVD_TEST_DIR") ? std::getenv("YVD_TEST_DIR") : "/tmp") / "shm-default-arch";
     const YvdOutput run = RunYvd(arguments, folder);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, HasSubstr("Connected (2)...\r\n"));

@@ -25,12 +25,13 @@ protected:
         table = UniqueName("run_rows");
         for (const char* dataSource : {"yvd_source", "yvd_sqlite"})
         {
-            RunOnDataSource(dataSource, {"DROP TABLE IF EXISTS " + table,
-                                         "CREATE TABLE " + table + " (id integer, name varchar(4000), city varchar(20))",
-                                         "INSERT INTO " + table + " VALUES (1, 'Ann', 'Zürich')",
-                                         "INSERT INTO " + table + " VALUES (1, 'Ann', 'Zürich')",
-                                         "INSERT INTO " + table + " VALUES (2, NULL, 'Bern')",
-                                         "INSERT INTO " + table + " VALUES (3, '', NULL)"});
+            RunOnDataSource(dataSource,
+                            {"DROP TABLE IF EXISTS " + table,
+                             "CREATE TABLE " + table + " (id integer, name varchar(4000), city varchar(20))",
+                             "INSERT INTO " + table + " VALUES (1, 'Ann', 'Zürich')",
+                             "INSERT INTO " + table + " VALUES (1, 'Ann', 'Zürich')",
+                             "INSERT INTO " + table + " VALUES (2, NULL, 'Bern')",
+                             "INSERT INTO " + table + " VALUES (3, '', NULL)"});
         }
     }
 
@@ -49,35 +50,51 @@ protected:
         repository.Execute(
             "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_extract_userid, "
             "dc_work_dir, dc_database_id, dc_attributes, dc_db_type_ind) VALUES "
-            "(1000, 'PgSource', 'O', 'ODBC', 'yvd_source', 'postgres', '" + work + "', NULL, 'OdbcDsnArch~=2;64;', 1),"
-            "(1001, 'LiteSource', 'O', 'ODBC', 'yvd_sqlite', NULL, '" + work + "', NULL, 'OdbcDsnArch~=2;64;', 1),"
-            "(1002, 'PlainTarget', 'O', 'ODBC', 'yvd_pg', 'postgres', '" + work + "', NULL, 'OdbcDsnArch~=2;64;', 1),"
-            "(1003, 'OracleTarget', 'O', 'ODBC', 'yvd_pg', 'postgres', '" + work + "', 'yvdtest', "
-            "'OdbcDsnArch~=2;64;', 5);"
-            "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1002, 1002, 'plain'),"
-            "(1003, 1003, 'oracle');");
+            "(1000, 'PgSource', 'O', 'ODBC', 'yvd_source', 'postgres', '"
+            + work
+            + "', NULL, 'OdbcDsnArch~=2;64;', 1),"
+              "(1001, 'LiteSource', 'O', 'ODBC', 'yvd_sqlite', NULL, '"
+            + work
+            + "', NULL, 'OdbcDsnArch~=2;64;', 1),"
+              "(1002, 'PlainTarget', 'O', 'ODBC', 'yvd_pg', 'postgres', '"
+            + work
+            + "', NULL, 'OdbcDsnArch~=2;64;', 1),"
+              "(1003, 'OracleTarget', 'O', 'ODBC', 'yvd_pg', 'postgres', '"
+            + work
+            + "', 'yvdtest', "
+              "'OdbcDsnArch~=2;64;', 5);"
+              "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1002, 1002, 'plain'),"
+              "(1003, 1003, 'oracle');");
     }
 
     // A native load table (object type 8) with the three columns of the test's table.
-    void AddLoadTable(const TestRepository& repository, int key, const std::string& name, int connectKey,
-                      int targetKey, const std::string& options, const std::string& transform = "N",
+    void AddLoadTable(const TestRepository& repository, int key, const std::string& name, int connectKey, int targetKey,
+                      const std::string& options, const std::string& transform = "N",
                       const std::string& nameTransform = "NULL")
     {
         const std::string k = std::to_string(key);
         repository.Execute(
-            "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (" + k + ", '" + name +
-            "', 8, " + std::to_string(targetKey) + ");"
-            "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_source_table, "
-            "lt_from_table, lt_source_columns, lt_where_clause, lt_connect_key, lt_script_key, lt_procedure_key, "
-            "lt_transform_ind, lt_load_options) VALUES (" + k + ", '" + name + "', 'sn" + k + "', 'N', '" + table +
-            "', '" + table + "', 'id,name,city', 'WHERE id > 0 ORDER BY id', " + std::to_string(connectKey) +
-            ", 0, 0, '" + transform + "', '" + options + "');"
-            "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_src_table, lc_src_column, "
-            "lc_transform_type, lc_transform_code, lc_order) VALUES "
-            "(" + k + ", 1, 'id', 'integer', '" + table + "', 'id', NULL, NULL, 1),"
-            "(" + k + ", 2, 'name', 'varchar(4000)', '" + table + "', 'name', " +
-            (nameTransform == "NULL" ? "NULL, NULL" : "'D', '" + nameTransform + "'") + ", 2),"
-            "(" + k + ", 3, 'city', 'varchar(20)', '" + table + "', 'city', NULL, NULL, 3);");
+            "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (" + k + ", '" + name
+            + "', 8, " + std::to_string(targetKey)
+            + ");"
+              "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_source_table, "
+              "lt_from_table, lt_source_columns, lt_where_clause, lt_connect_key, lt_script_key, lt_procedure_key, "
+              "lt_transform_ind, lt_load_options) VALUES ("
+            + k + ", '" + name + "', 'sn" + k + "', 'N', '" + table + "', '" + table
+            + "', 'id,name,city', 'WHERE id > 0 ORDER BY id', " + std::to_string(connectKey) + ", 0, 0, '" + transform
+            + "', '" + options
+            + "');"
+              "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_src_table, lc_src_column, "
+              "lc_transform_type, lc_transform_code, lc_order) VALUES "
+              "("
+            + k + ", 1, 'id', 'integer', '" + table
+            + "', 'id', NULL, NULL, 1),"
+              "("
+            + k + ", 2, 'name', 'varchar(4000)', '" + table + "', 'name', "
+            + (nameTransform == "NULL" ? "NULL, NULL" : "'D', '" + nameTransform + "'")
+            + ", 2),"
+              "("
+            + k + ", 3, 'city', 'varchar(20)', '" + table + "', 'city', NULL, NULL, 3);");
     }
 
     std::string DataFile(const std::string& objectName, int sequence)
@@ -108,7 +125,8 @@ TEST_F(ExtractRun, WritesTheDataFilesAndReportsSuccess)
          "1|Ann|Zürich\r\n2||Bern\r\n3||\r\n"},
         {"lt_pg_upper", 4,
          "SELECT " + table + ".id," + "upper(name)," + table + ".city FROM " + table + " WHERE id > 0 ORDER BY id",
-         "\xEF\xBB\xBF" "1|ANN|Zürich\r\n1|ANN|Zürich\r\n2||Bern\r\n3||\r\n"},
+         "\xEF\xBB\xBF"
+         "1|ANN|Zürich\r\n1|ANN|Zürich\r\n2||Bern\r\n3||\r\n"},
         {"lt_lite_rows", 4, "SELECT id,name,city FROM " + table + " WHERE id > 0 ORDER BY id",
          "1|Ann|Zürich\r\n1|Ann|Zürich\r\n2||Bern\r\n3||\r\n"},
     };
@@ -119,8 +137,8 @@ TEST_F(ExtractRun, WritesTheDataFilesAndReportsSuccess)
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_THAT(run.out, StartsWith("1\r\nExtract completed successfully.\r\nStarting ConnectODBCDW\r\n"));
         const std::string rows = std::to_string(c.rows);
-        EXPECT_THAT(run.out, HasSubstr("\r\nData File created with " + rows + " rows.\r\nExtract completed. " + rows +
-                                       " rows read\r\n"));
+        EXPECT_THAT(run.out, HasSubstr("\r\nData File created with " + rows + " rows.\r\nExtract completed. " + rows
+                                       + " rows read\r\n"));
         EXPECT_THAT(run.out, Not(HasSubstr("s3cret")));
         EXPECT_EQ(DataFile(c.object, 7), c.data);
         EXPECT_EQ(ReadBytes((folder / ("zmx_" + std::string(c.object) + "_7.sql")).string()), c.select);
@@ -142,7 +160,8 @@ TEST_F(ExtractRun, ExtractsThatCannotBeTrustedDoNotReportSuccess)
         {"lt_breaking",
          "-2\r\nRow 3, column 2 (name) holds the field delimiter or a line end, which the data file cannot carry. "
          "Extract aborted.\r\n"},
-        {"../lt_escape", "-2\r\nThe object name ../lt_escape cannot be used in a file name: it holds \"/\" or \"..\".\r\n"},
+        {"../lt_escape",
+         "-2\r\nThe object name ../lt_escape cannot be used in a file name: it holds \"/\" or \"..\".\r\n"},
     };
     for (const auto& c : cases)
     {
@@ -179,8 +198,9 @@ TEST_F(ExtractRun, LoadRecordsTheRowCountBeforeTheTargetsLoad)
 
     const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_pg_load", "Load", 5), folder);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out,
-                StartsWith("-2\r\nThe native load into Oracle is not available yet: object lt_pg_load was not loaded."));
+    EXPECT_THAT(
+        run.out,
+        StartsWith("-2\r\nThe native load into Oracle is not available yet: object lt_pg_load was not loaded."));
     EXPECT_THAT(run.out, HasSubstr("Data File created with 3 rows.\r\n"));
     EXPECT_THAT(run.out, HasSubstr("Starting ConnectODBCTarget\r\n"));
     EXPECT_EQ(DataFile("lt_pg_load", 5), "1|Ann|Zürich\r\n2||Bern\r\n3||\r\n");

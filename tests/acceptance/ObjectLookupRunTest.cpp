@@ -70,8 +70,8 @@ TEST(ObjectLookupRun, AnUnreachableRepositoryFailsWithTheConnectionError)
         const YvdOutput run = RunYvd(RunArguments(c.dataSource, "load_customer", "Extract"), folder);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_THAT(run.out, StartsWith(c.error));
-        EXPECT_THAT(run.out, HasSubstr(std::string("Connecting to ") + c.dataSource +
-                                       " as user postgres\r\nODBC Connection Error. "));
+        EXPECT_THAT(run.out, HasSubstr(std::string("Connecting to ") + c.dataSource
+                                       + " as user postgres\r\nODBC Connection Error. "));
         EXPECT_THAT(run.out, Not(HasSubstr("Connected (1)")));
         EXPECT_THAT(run.out, Not(HasSubstr("s3cret")));
     }

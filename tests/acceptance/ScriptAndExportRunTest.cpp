@@ -63,34 +63,35 @@ TEST(ScriptRun, HostAndProcessScriptsGoAsFarAsTheirHeadersAndTextsTakeThem)
     // is in a language of its own.
     repository.Execute(
         "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_work_dir) VALUES "
-        "(1000, 'WinHost', 'W', 'ODBC', '" + work + "');"
-        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
-        "(1001, 'win_script', 3, NULL), (1002, 'empty_script', 3, NULL), (1003, 'dim_python', 6, 2);"
-        "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_type, sh_connect_key) VALUES "
-        "(1001, 'win_script', 'W', 1000), (1002, 'empty_script', 'W', 1000);"
-        "INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES (1001, 1, 'echo one'), (1001, 2, 'echo two');"
-        "UPDATE qv_dim_tab SET dt_update_key = 400 WHERE dt_obj_key = 200;"
-        "INSERT INTO qv_dim_tab (dt_obj_key, dt_table_name, dt_short_name, dt_build_key, dt_update_key, dt_get_key) "
-        "VALUES (1003, 'dim_python', 'dpy', 0, 401, 0);"
-        "INSERT INTO qv_dim_col (dc_obj_key, dc_col_key, dc_col_name, dc_data_type, dc_src_table, dc_src_column, "
-        "dc_order) VALUES (1003, 1, 'customer_id', 'integer', 'load_customer', 'customer_id', 1);");
+        "(1000, 'WinHost', 'W', 'ODBC', '"
+        + work
+        + "');"
+          "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+          "(1001, 'win_script', 3, NULL), (1002, 'empty_script', 3, NULL), (1003, 'dim_python', 6, 2);"
+          "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_type, sh_connect_key) VALUES "
+          "(1001, 'win_script', 'W', 1000), (1002, 'empty_script', 'W', 1000);"
+          "INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES (1001, 1, 'echo one'), (1001, 2, 'echo two');"
+          "UPDATE qv_dim_tab SET dt_update_key = 400 WHERE dt_obj_key = 200;"
+          "INSERT INTO qv_dim_tab (dt_obj_key, dt_table_name, dt_short_name, dt_build_key, dt_update_key, dt_get_key) "
+          "VALUES (1003, 'dim_python', 'dpy', 0, 401, 0);"
+          "INSERT INTO qv_dim_col (dc_obj_key, dc_col_key, dc_col_name, dc_data_type, dc_src_table, dc_src_column, "
+          "dc_order) VALUES (1003, 1, 'customer_id', 'integer', 'load_customer', 'customer_id', 1);");
 
     const std::string onUnixHost = "Running scripts on a Unix host over SSH is not available yet: object ";
-    ExpectRuns(repository,
-               {
-                   // The header gives the Unix host as the script's connection.
-                   {"demo_host_script", "ScriptExec", "", "-2\r\n" + onUnixHost + "demo_host_script was not processed.",
-                    "Connected (2)...\r\n"},
-                   // An empty script is a script, not a failed read.
-                   {"win_script", "ScriptExec", "", "1\r\nScriptExec completed successfully.\r\n",
-                    "\r\nScript completed.\r\n"},
-                   {"empty_script", "ScriptExec", "", "1\r\nScriptExec completed successfully.\r\n",
-                    "\r\nScript completed.\r\n"},
-                   {"dim_customer", "Process", "PRIMARY", "-2\r\n" + onUnixHost + "dim_customer was not processed.",
-                    "Connected (2)...\r\n"},
-                   {"dim_python", "Process", "primary", "-2\r\nUnable to resolve the YVD process.\r\n",
-                    "Connected (2)...\r\n"},
-               });
+    ExpectRuns(repository, {
+                               // The header gives the Unix host as the script's connection.
+                               {"demo_host_script", "ScriptExec", "",
+                                "-2\r\n" + onUnixHost + "demo_host_script was not processed.", "Connected (2)...\r\n"},
+                               // An empty script is a script, not a failed read.
+                               {"win_script", "ScriptExec", "", "1\r\nScriptExec completed successfully.\r\n",
+                                "\r\nScript completed.\r\n"},
+                               {"empty_script", "ScriptExec", "", "1\r\nScriptExec completed successfully.\r\n",
+                                "\r\nScript completed.\r\n"},
+                               {"dim_customer", "Process", "PRIMARY",
+                                "-2\r\n" + onUnixHost + "dim_customer was not processed.", "Connected (2)...\r\n"},
+                               {"dim_python", "Process", "primary", "-2\r\nUnable to resolve the YVD process.\r\n",
+                                "Connected (2)...\r\n"},
+                           });
 
     // A script whose lines cannot be read does not run as an empty one.
     repository.Execute("ALTER TABLE qv_scr_line RENAME TO qv_scr_line_gone;");
@@ -126,13 +127,13 @@ TEST(ExportRun, AnExportIsReadUpToItsRoad)
         "INSERT INTO qv_export_col (ec_obj_key, ec_col_key, ec_col_name, ec_src_table, ec_order) VALUES "
         "(1001, 1, 'id', 'mssql_orders', 1);");
 
-    ExpectRuns(repository,
-               {
-                   {"exp_customer", "Export", "", "-2\r\nThe object ",
-                    " (300) resides in Teradata which is not a supported target database"},
-                   {"exp_orders", "Export", "",
-                    "-2\r\nExporting is not available yet: object exp_orders was not exported.",
-                    "Connected (2)...\r\n"},
-                   {"exp_orphan", "Export", "", "-2\r\nNo Source connection defined. \r\n", "Connected (2)...\r\n"},
-               });
+    ExpectRuns(
+        repository,
+        {
+            {"exp_customer", "Export", "", "-2\r\nThe object ",
+             " (300) resides in Teradata which is not a supported target database"},
+            {"exp_orders", "Export", "", "-2\r\nExporting is not available yet: object exp_orders was not exported.",
+             "Connected (2)...\r\n"},
+            {"exp_orphan", "Export", "", "-2\r\nNo Source connection defined. \r\n", "Connected (2)...\r\n"},
+        });
 }

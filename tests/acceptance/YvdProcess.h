@@ -110,17 +110,25 @@ inline YvdOutput RunYvd(const std::vector<std::string>& arguments, const std::fi
 inline std::vector<std::string> RunArguments(const std::string& dataSource, const std::string& objectName,
                                              const std::string& action, int sequence = 1, int eventLevel = 9)
 {
-    return {"--meta-dsn", dataSource, "--meta-dsn-arch", "64", "--meta-user-name", "postgres", "--meta-password",
-            "Pw-s3cret", "--meta-schema", "yvdmeta.", "--obj-type", "8", "--obj-key", "0", "--obj-name", objectName,
-            "--action", action, "--sequence", std::to_string(sequence), "--event-level", std::to_string(eventLevel)};
+    return {"--meta-dsn",       dataSource,
+            "--meta-dsn-arch",  "64",
+            "--meta-user-name", "postgres",
+            "--meta-password",  "Pw-s3cret",
+            "--meta-schema",    "yvdmeta.",
+            "--obj-type",       "8",
+            "--obj-key",        "0",
+            "--obj-name",       objectName,
+            "--action",         action,
+            "--sequence",       std::to_string(sequence),
+            "--event-level",    std::to_string(eventLevel)};
 }
 
 // A folder of the running test below the test servers' folder (or /tmp), named with the prefix.
 inline std::filesystem::path TestOutputFolder(const std::string& prefix)
 {
     const char* base = std::getenv("YVD_TEST_DIR");
-    return std::filesystem::path(base ? base : "/tmp") /
-           (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    return std::filesystem::path(base ? base : "/tmp")
+           / (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 inline void RequireTestServers()

@@ -19,9 +19,9 @@ class YvdRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() /
-                  ("yvd-run-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path()
+                  / ("yvd-run-" + std::to_string(::getpid()) + "-"
+                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -56,11 +56,35 @@ TEST_F(YvdRunTest, AnUnknownActionIsAFailureWithThePasswordMasked)
     fs::create_directories(spaced);
     fs::create_symlink(kYvd, spaced / "yvd");
 
-    const RunResult run =
-        Run({(spaced / "yvd").string(), "--meta-dsn", "RepoDsn", "--meta-dsn-arch", "64", "--meta-user-name", "dss",
-             "--meta-password", "Pw-s3cret", "--meta-database", "wh", "--meta-schema", "dbo.", "--obj-type", "4",
-             "--obj-key", "17", "--obj-name", "load_customer", "--action", "unload", "--sequence", "42",
-             "--event-level", "3", "--job-no", "7", "--task-no", "8"});
+    const RunResult run = Run({(spaced / "yvd").string(),
+                               "--meta-dsn",
+                               "RepoDsn",
+                               "--meta-dsn-arch",
+                               "64",
+                               "--meta-user-name",
+                               "dss",
+                               "--meta-password",
+                               "Pw-s3cret",
+                               "--meta-database",
+                               "wh",
+                               "--meta-schema",
+                               "dbo.",
+                               "--obj-type",
+                               "4",
+                               "--obj-key",
+                               "17",
+                               "--obj-name",
+                               "load_customer",
+                               "--action",
+                               "unload",
+                               "--sequence",
+                               "42",
+                               "--event-level",
+                               "3",
+                               "--job-no",
+                               "7",
+                               "--task-no",
+                               "8"});
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, StartsWith("-2\r\nAction parameter must be Load, Extract, Process, ScriptExec or Export. "
@@ -74,8 +98,8 @@ TEST_F(YvdRunTest, AnUnknownActionIsAFailureWithThePasswordMasked)
 
 TEST_F(YvdRunTest, APositionalLineWithANegativeKeyParses)
 {
-    const RunResult run = Run({kYvd, "RepoDsn", "dss", "Pw-s3cret", "dbo.", "4", "-1", "load_customer", "unload",
-                               "42", "9"});
+    const RunResult run =
+        Run({kYvd, "RepoDsn", "dss", "Pw-s3cret", "dbo.", "4", "-1", "load_customer", "unload", "42", "9"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, StartsWith("-2\r\nAction parameter must be"));
     EXPECT_THAT(run.out, HasSubstr("Action parameter was unload, object was load_customer "));

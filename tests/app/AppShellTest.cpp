@@ -21,10 +21,27 @@ using namespace Quorvelant;
 
 namespace
 {
-const std::vector<std::string> kUnloadRun = {
-    "/opt/yvd/bin/yvd", "--meta-dsn", "RepoDsn", "--meta-user-name", "dss", "--meta-password", "s3cret",
-    "--meta-schema", "dbo.", "--obj-type", "4", "--obj-key", "17", "--obj-name", "load_customer",
-    "--action", "unload", "--sequence", "42", "--event-level", "3"};
+const std::vector<std::string> kUnloadRun = {"/opt/yvd/bin/yvd",
+                                             "--meta-dsn",
+                                             "RepoDsn",
+                                             "--meta-user-name",
+                                             "dss",
+                                             "--meta-password",
+                                             "s3cret",
+                                             "--meta-schema",
+                                             "dbo.",
+                                             "--obj-type",
+                                             "4",
+                                             "--obj-key",
+                                             "17",
+                                             "--obj-name",
+                                             "load_customer",
+                                             "--action",
+                                             "unload",
+                                             "--sequence",
+                                             "42",
+                                             "--event-level",
+                                             "3"};
 
 // Keeps the settings folder of the run out of the user's real configuration.
 class AppShellTest : public ::testing::Test
@@ -33,9 +50,9 @@ protected:
     void SetUp() override
     {
         savedConfig_ = Platform::GetEnv("XDG_CONFIG_HOME");
-        config_ = fs::temp_directory_path() /
-                  ("yvd-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                   std::to_string(std::random_device()()));
+        config_ = fs::temp_directory_path()
+                  / ("yvd-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+                     + std::to_string(std::random_device()()));
         fs::remove_all(config_);
         Platform::SetEnv("XDG_CONFIG_HOME", config_.string());
     }
@@ -74,8 +91,7 @@ TEST_F(AppShellTest, ACommandLineRunStaysHiddenReportsAndClosesTheFrame)
     EXPECT_EQ(app.GetRegistryKey(), "Quorvelant\\Yvd");
     EXPECT_EQ(app.GetSettingsFolder(), (config_ / "Quorvelant/Yvd").string());
     EXPECT_TRUE(fs::is_directory(config_ / "Quorvelant/Yvd"));
-    EXPECT_EQ(frame->workFolder,
-              Platform::AppendPath(Platform::GetCommonAppDataFolder().value(), "Quorvelant/Work"));
+    EXPECT_EQ(frame->workFolder, Platform::AppendPath(Platform::GetCommonAppDataFolder().value(), "Quorvelant/Work"));
     EXPECT_TRUE(fs::is_directory(frame->workFolder.str()));
     EXPECT_THAT(frame->captionText.str(), testing::MatchesRegex("ZmxYvd Version [0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+ "
                                                                 "\\(build [0-9]{6}-[0-9]{6}\\)"));
@@ -122,10 +138,29 @@ TEST_F(AppShellTest, TheRunsTargetConnectionCacheReportsToTheFrame)
     repository.Execute("UPDATE qv_obj_object SET oo_target_key = NULL WHERE oo_obj_key = 100;"
                        "UPDATE qv_load_tab SET lt_connect_key = 0 WHERE lt_obj_key = 100;"
                        "ALTER TABLE dbc.users RENAME TO users_gone;");
-    CyvdApp app({"/opt/yvd/bin/yvd", "--meta-dsn", repository.DataSource(), "--meta-dsn-arch", "64",
-                 "--meta-user-name", TestRepository::User(), "--meta-password", "unused", "--meta-schema",
-                 TestRepository::SchemaPrefix(), "--obj-type", "8", "--obj-key", "0", "--obj-name", "load_customer",
-                 "--action", "Extract", "--sequence", "1", "--event-level", "3"});
+    CyvdApp app({"/opt/yvd/bin/yvd",
+                 "--meta-dsn",
+                 repository.DataSource(),
+                 "--meta-dsn-arch",
+                 "64",
+                 "--meta-user-name",
+                 TestRepository::User(),
+                 "--meta-password",
+                 "unused",
+                 "--meta-schema",
+                 TestRepository::SchemaPrefix(),
+                 "--obj-type",
+                 "8",
+                 "--obj-key",
+                 "0",
+                 "--obj-name",
+                 "load_customer",
+                 "--action",
+                 "Extract",
+                 "--sequence",
+                 "1",
+                 "--event-level",
+                 "3"});
     ::testing::internal::CaptureStdout();
     ASSERT_TRUE(app.InitInstance());
     EXPECT_THAT(::testing::internal::GetCapturedStdout(), StartsWith("-2\r\nNo Source connection defined. "));

@@ -121,8 +121,7 @@ TEST(ParseCommandLineArguments, ReadsPositionalValuesWithAndWithoutANegativeKey)
         EXPECT_EQ(a.metaDsnArch, "32");
     }
 
-    const CommandLineArguments full =
-        ParseCommandLineArguments("yvd d u p s -7 -8 n Extract -9 1 -2 -3 db 64");
+    const CommandLineArguments full = ParseCommandLineArguments("yvd d u p s -7 -8 n Extract -9 1 -2 -3 db 64");
     EXPECT_EQ(full.objType, -7);
     EXPECT_EQ(full.objKey, -8);
     EXPECT_EQ(full.sequence, -9);
@@ -134,8 +133,7 @@ TEST(ParseCommandLineArguments, ReadsPositionalValuesWithAndWithoutANegativeKey)
 
 TEST(ParseCommandLineArguments, NumbersAreThirtyTwoBit)
 {
-    const CommandLineArguments a =
-        ParseCommandLineArguments("yvd d u p s 2147483647 -2147483648 n Load 0 0");
+    const CommandLineArguments a = ParseCommandLineArguments("yvd d u p s 2147483647 -2147483648 n Load 0 0");
     EXPECT_EQ(a.objType, 2147483647);
     EXPECT_EQ(a.objKey, -2147483647 - 1);
 
@@ -183,8 +181,8 @@ TEST(ParseCommandLineArguments, RejectsLinesThatDoNotParse)
 
 TEST(JoinCommandLine, SplitsBackIntoTheSameArguments)
 {
-    const std::vector<std::string> arguments = {"/opt/my tools/yvd", "", "plain", "two words", "tab\there", "-1",
-                                                "ünïcode", "QVENV~META_PWD~"};
+    const std::vector<std::string> arguments = {"/opt/my tools/yvd", "",   "plain",   "two words",
+                                                "tab\there",         "-1", "ünïcode", "QVENV~META_PWD~"};
     const std::string line = Quorvelant::Platform::JoinCommandLine(arguments);
     EXPECT_EQ(SplitCommandLine(line), arguments) << line;
 

@@ -108,6 +108,6 @@ struct LoaderFixture
 {
     FakeChildView view;
     void* environmentSlot = nullptr;
-    std::unique_ptr<CLoaderProbe> loader =
-        std::make_unique<CLoaderProbe>(view, "ZmxYvd Version 1.0.0.0 (build 000000-000000)", "/tmp", "yvd", environmentSlot);
+    std::unique_ptr<CLoaderProbe> loader = std::make_unique<CLoaderProbe>(
+        view, "ZmxYvd Version 1.0.0.0 (build 000000-000000)", "/tmp", "yvd", environmentSlot);
 };

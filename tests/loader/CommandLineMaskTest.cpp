@@ -28,7 +28,8 @@ TEST(CommandLineMask, HidesThePasswordWhereverTheParserWouldReadIt)
         // argument as the password, and the intended value lands elsewhere. Both are hidden.
         {"yvd --meta-dsn D --meta-password s3cret --obj-key -1", "yvd --meta-dsn D ******** ******** --obj-key -1"},
         // Other options that merely share the prefix are left alone.
-        {"yvd --meta-dsn pw --meta-user-name u --meta-schema s", "yvd --meta-dsn pw --meta-user-name u --meta-schema s"},
+        {"yvd --meta-dsn pw --meta-user-name u --meta-schema s",
+         "yvd --meta-dsn pw --meta-user-name u --meta-schema s"},
         {"yvd", "yvd"},
         {"", ""},
     };

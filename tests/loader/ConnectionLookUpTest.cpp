@@ -123,22 +123,24 @@ TEST(ConnectionLookUp, RetroCopyWithoutSourceRowSaysSo)
     // The failure's own message, not the last connection notice, becomes the run's error text.
     f.loader->objectKeyText.Assign("502");
     EXPECT_FALSE(f.loader->LookUpRetroSource());
-    EXPECT_STREQ(f.loader->lastMessage.c_str(), "The retro copy object retro_orders has no source table definition.\r\n");
+    EXPECT_STREQ(f.loader->lastMessage.c_str(),
+                 "The retro copy object retro_orders has no source table definition.\r\n");
 }
 
 TEST(ConnectionLookUp, PasswordsAreWipedWhenTheRunEnds)
 {
     TestRepository repository("eng_wipe");
-    repository.Execute("UPDATE qv_dbc_connect SET dc_extract_userid = 'deploy', dc_extract_pwd = 'Host-s3cret', "
-                       "dc_telnet_attributes = 'ssh;SSHPATH~=/usr/bin/sshpass -p $PASSWORD$ ssh;' WHERE dc_obj_key = 3");
+    repository.Execute(
+        "UPDATE qv_dbc_connect SET dc_extract_userid = 'deploy', dc_extract_pwd = 'Host-s3cret', "
+        "dc_telnet_attributes = 'ssh;SSHPATH~=/usr/bin/sshpass -p $PASSWORD$ ssh;' WHERE dc_obj_key = 3");
     LoaderFixture f;
     testing::internal::CaptureStdout();
     // The host script's road looks up its Unix host and the repository as its target, then stops.
-    f.loader->Run(CString("yvd --meta-dsn " + repository.DataSource() +
-                          " --meta-dsn-arch 64 --meta-user-name postgres --meta-password Meta-s3cret --meta-schema " +
-                          TestRepository::SchemaPrefix() +
-                          " --obj-type 3 --obj-key 0 --obj-name demo_host_script --action ScriptExec --sequence 1 "
-                          "--event-level 9"));
+    f.loader->Run(CString("yvd --meta-dsn " + repository.DataSource()
+                          + " --meta-dsn-arch 64 --meta-user-name postgres --meta-password Meta-s3cret --meta-schema "
+                          + TestRepository::SchemaPrefix()
+                          + " --obj-type 3 --obj-key 0 --obj-name demo_host_script --action ScriptExec --sequence 1 "
+                            "--event-level 9"));
     const std::string out = testing::internal::GetCapturedStdout();
     ASSERT_THAT(out, StartsWith("-2\r\nRunning scripts on a Unix host")) << out;
 
@@ -199,11 +201,11 @@ TEST(ConnectionLookUp, ExportInfoIsPreparedForTheExportRoad)
         {300, false, "customer.csv", "/tmp/export/", "customer.trg", "/tmp/export/", ",", ""},
         // Windows folders keep their backslash; parameters and character codes are expanded, unknown
         // parameters stay.
-        {1000, false, "cust_demo value.csv", "C:\\exports\\demo value\\", "$PNoSuchParameter$.trg", "D:\\trig\\",
-         "\t", ",x"},
+        {1000, false, "cust_demo value.csv", "C:\\exports\\demo value\\", "$PNoSuchParameter$.trg", "D:\\trig\\", "\t",
+         ",x"},
         // Folders of an export on a Unix host always end in "/".
-        {1000, true, "cust_demo value.csv", "C:\\exports\\demo value/", "$PNoSuchParameter$.trg", "D:\\trig\\/",
-         "\t", ",x"},
+        {1000, true, "cust_demo value.csv", "C:\\exports\\demo value/", "$PNoSuchParameter$.trg", "D:\\trig\\/", "\t",
+         ",x"},
     };
     for (const auto& c : cases)
     {

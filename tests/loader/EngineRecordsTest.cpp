@@ -1,5 +1,5 @@
-#include "loader/EmptyViewBase.h"
 #include "loader/EngineRecords.h"
+#include "loader/EmptyViewBase.h"
 
 #include <gtest/gtest.h>
 

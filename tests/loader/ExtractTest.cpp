@@ -23,8 +23,8 @@ protected:
 
     void SetUp() override
     {
-        folder = std::string(std::getenv("YVD_TEST_DIR") ? std::getenv("YVD_TEST_DIR") : "/tmp") + "/" +
-                 UniqueName("extract");
+        folder = std::string(std::getenv("YVD_TEST_DIR") ? std::getenv("YVD_TEST_DIR") : "/tmp") + "/"
+                 + UniqueName("extract");
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -97,25 +97,24 @@ TEST_F(Extract, DataFilesAreByteExactPerEncodingTargetAndSource)
         {"yvd_pg", DataFileEncoding::Narrow, 1, "|", kept},
         {"yvd_pg", DataFileEncoding::Narrow, 5, "|", trimmed},
         {"yvd_pg", DataFileEncoding::Narrow, 4, "|", trimmed},
-        {"yvd_pg", DataFileEncoding::Narrow, 1, "~|~", "1~|~Ann~|~Zürich\r\n2~|~~|~Bern  \r\n3~|~~|~\r\n4~|~   ~|~x\r\n"},
+        {"yvd_pg", DataFileEncoding::Narrow, 1, "~|~",
+         "1~|~Ann~|~Zürich\r\n2~|~~|~Bern  \r\n3~|~~|~\r\n4~|~   ~|~x\r\n"},
         {"yvd_pg", DataFileEncoding::Utf8WithBom, 1, "|", Bom8 + kept},
         {"yvd_pg", DataFileEncoding::Utf8NoBom, 1, "|", kept},
         // The wide extract trims for SQL Server and Oracle only.
         {"yvd_pg", DataFileEncoding::Utf8NoBom, 4, "|", kept},
         {"yvd_pg", DataFileEncoding::Utf8NoBom, 5, "|", trimmed},
         // UTF-16 lines end in one unit: carriage return for SQL Server, line feed otherwise.
-        {"yvd_pg", DataFileEncoding::Utf16, 2, "|",
-         Bom16 + Utf16Bytes("1|Ann|Zürich\r2||Bern\r3||\r4| |x\r")},
-        {"yvd_pg", DataFileEncoding::Utf16, 1, "|",
-         Bom16 + Utf16Bytes("1|Ann|Zürich\n2||Bern  \n3||\n4|   |x\n")},
+        {"yvd_pg", DataFileEncoding::Utf16, 2, "|", Bom16 + Utf16Bytes("1|Ann|Zürich\r2||Bern\r3||\r4| |x\r")},
+        {"yvd_pg", DataFileEncoding::Utf16, 1, "|", Bom16 + Utf16Bytes("1|Ann|Zürich\n2||Bern  \n3||\n4|   |x\n")},
         {"yvd_sqlite", DataFileEncoding::Narrow, 1, "|", kept},
         {"yvd_sqlite", DataFileEncoding::Utf8WithBom, 5, "|", Bom8 + trimmed},
         {"yvd_sqlite", DataFileEncoding::Utf16, 1, ",", Bom16 + Utf16Bytes("1,Ann,Zürich\n2,,Bern  \n3,,\n4,   ,x\n")},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string(c.dataSource) + " encoding " + std::to_string(static_cast<int>(c.encoding)) +
-                     " target " + std::to_string(c.targetKind) + " delimiter " + c.delimiter);
+        SCOPED_TRACE(std::string(c.dataSource) + " encoding " + std::to_string(static_cast<int>(c.encoding))
+                     + " target " + std::to_string(c.targetKind) + " delimiter " + c.delimiter);
         LoaderFixture f;
         ConnectSource(*f.loader, c.dataSource);
         f.loader->targetKind = c.targetKind;
@@ -134,16 +133,17 @@ TEST_F(Extract, AValueTheFileCannotCarryFailsTheExtractNamingRowAndColumn)
 {
     const std::string table = UniqueName("extract_breaking");
     RunOnDataSource("yvd_pg", {"DROP TABLE IF EXISTS " + table, "CREATE TABLE " + table + " (id integer, note text)",
-                               "INSERT INTO " + table + " VALUES (1, 'fine'), (2, 'a|b'), (3, E'two\\nlines'),"
-                                                        " (4, E'cr\\rhere')"});
+                               "INSERT INTO " + table
+                                   + " VALUES (1, 'fine'), (2, 'a|b'), (3, E'two\\nlines'),"
+                                     " (4, E'cr\\rhere')"});
     const struct
     {
         const char* condition;
         DataFileEncoding encoding;
         int failingRow;
     } cases[] = {
-        {"id <= 2", DataFileEncoding::Narrow, 2},   {"id <> 2 AND id < 4", DataFileEncoding::Narrow, 2},
-        {"id = 4", DataFileEncoding::Narrow, 1},    {"id <= 2", DataFileEncoding::Utf8NoBom, 2},
+        {"id <= 2", DataFileEncoding::Narrow, 2}, {"id <> 2 AND id < 4", DataFileEncoding::Narrow, 2},
+        {"id = 4", DataFileEncoding::Narrow, 1},  {"id <= 2", DataFileEncoding::Utf8NoBom, 2},
         {"id >= 3", DataFileEncoding::Utf16, 1},
     };
     for (const auto& c : cases)
@@ -157,9 +157,9 @@ TEST_F(Extract, AValueTheFileCannotCarryFailsTheExtractNamingRowAndColumn)
             Run(*f.loader, "SELECT id, note FROM " + table + " WHERE " + c.condition + " ORDER BY id", c.encoding);
         EXPECT_FALSE(result.extracted);
         EXPECT_EQ(std::string(f.loader->lastMessage.c_str()),
-                  "Row " + std::to_string(c.failingRow) +
-                      ", column 2 (note) holds the field delimiter or a line end, which the data file cannot "
-                      "carry. Extract aborted.\r\n");
+                  "Row " + std::to_string(c.failingRow)
+                      + ", column 2 (note) holds the field delimiter or a line end, which the data file cannot "
+                        "carry. Extract aborted.\r\n");
     }
     RunOnDataSource("yvd_pg", {"DROP TABLE " + table});
 }
@@ -169,9 +169,9 @@ TEST_F(Extract, AValueLongerThanItsBufferIsCountedAndReported)
     // 3,000 two-byte characters overflow the 4,000-byte narrow buffer but fit 4,000 wide units; 2,500
     // characters outside the basic plane need 5,000 units.
     const std::string table = UniqueName("extract_long");
-    RunOnDataSource("yvd_pg", {"DROP TABLE IF EXISTS " + table,
-                               "CREATE TABLE " + table + " (v varchar(4000), w varchar(4000))",
-                               "INSERT INTO " + table + " VALUES (repeat('é', 3000), repeat(U&'\\+01F600', 2500))"});
+    RunOnDataSource("yvd_pg",
+                    {"DROP TABLE IF EXISTS " + table, "CREATE TABLE " + table + " (v varchar(4000), w varchar(4000))",
+                     "INSERT INTO " + table + " VALUES (repeat('é', 3000), repeat(U&'\\+01F600', 2500))"});
     LoaderFixture narrow;
     ConnectSource(*narrow.loader, "yvd_pg");
     narrow.loader->fileDelimiter.Assign("|");
@@ -188,8 +188,9 @@ TEST_F(Extract, AValueLongerThanItsBufferIsCountedAndReported)
     const Result whole = Run(*wide.loader, "SELECT v, w FROM " + table, DataFileEncoding::Utf8NoBom);
     EXPECT_TRUE(whole.extracted);
     EXPECT_EQ(wide.loader->truncatedValues, 1);
-    EXPECT_THAT(wide.loader->runLog.c_str(),
-                HasSubstr("Row 1, column 2 (w): the value is longer than its 4000-character fetch buffer and was cut."));
+    EXPECT_THAT(
+        wide.loader->runLog.c_str(),
+        HasSubstr("Row 1, column 2 (w): the value is longer than its 4000-character fetch buffer and was cut."));
     std::string accents;
     for (int i = 0; i < 3000; ++i)
         accents += "é";

@@ -121,8 +121,9 @@ TEST(ParameterStatement, EachRepositoryDialectCallsTheProcedureWithQuotesDoubled
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(FormatParameterWriteStatement(c.kind, c.schema, c.terminator, "ld_0", "O'Hara", "at 01/02/26 10:00:00 "),
-                  c.expected);
+        EXPECT_EQ(
+            FormatParameterWriteStatement(c.kind, c.schema, c.terminator, "ld_0", "O'Hara", "at 01/02/26 10:00:00 "),
+            c.expected);
     }
 }
 
@@ -131,8 +132,8 @@ TEST(ParameterStatement, TextsAreCutToTheirLimitsBeforeTheQuotesAreDoubled)
     const std::string name(300, 'n');
     const std::string value = std::string(3999, 'v') + "''''";
     const CString sql = FormatParameterWriteStatement(4, "", ";", name.c_str(), value.c_str(), nullptr);
-    EXPECT_EQ(sql, "Call QvParameterWrite('" + std::string(256, 'n') + "','" + std::string(3999, 'v') + "'''," +
-                       "'');");
+    EXPECT_EQ(sql,
+              "Call QvParameterWrite('" + std::string(256, 'n') + "','" + std::string(3999, 'v') + "'''," + "'');");
 }
 
 TEST(DatabaseDetection, RepositoryKindFromTheDriversTexts)

@@ -16,8 +16,8 @@ namespace
 std::string NamedLine(const std::string& action, const std::string& eventLevel, const std::string& extra = "")
 {
     return "/opt/yvd/bin/yvd --meta-dsn ZmxRepo --meta-user-name loader --meta-password s3cret --meta-schema dbo. "
-           "--obj-type 8 --obj-key 0 --obj-name load_customer --action " +
-           action + " --sequence 12 --event-level " + eventLevel + extra;
+           "--obj-type 8 --obj-key 0 --obj-name load_customer --action "
+           + action + " --sequence 12 --event-level " + eventLevel + extra;
 }
 
 struct RunOutput
@@ -40,8 +40,8 @@ RunOutput RunCapturing(CLoader& loader, const std::string& commandLine)
 const std::string MaskedNamedLine(const std::string& action, const std::string& eventLevel)
 {
     return "/opt/yvd/bin/yvd --meta-dsn ZmxRepo --meta-user-name loader --meta-password ******** --meta-schema dbo. "
-           "--obj-type 8 --obj-key 0 --obj-name load_customer --action " +
-           action + " --sequence 12 --event-level " + eventLevel;
+           "--obj-type 8 --obj-key 0 --obj-name load_customer --action "
+           + action + " --sequence 12 --event-level " + eventLevel;
 }
 } // namespace
 
@@ -53,8 +53,8 @@ TEST(RunEntry, UnknownActionFailsWithTheCommandLineAndThePasswordMasked)
 
     const RunOutput output = RunCapturing(*f.loader, NamedLine("unload", "9"));
 
-    const std::string error = "Action parameter must be Load, Extract, Process, ScriptExec or Export. Command was " +
-                              MaskedNamedLine("unload", "9") + "\r\n \r\n";
+    const std::string error = "Action parameter must be Load, Extract, Process, ScriptExec or Export. Command was "
+                              + MaskedNamedLine("unload", "9") + "\r\n \r\n";
     EXPECT_EQ(output.out, "-2\r\n" + error + "Action parameter was unload, object was load_customer \r\n" + error);
     EXPECT_EQ(output.out.find("s3cret"), std::string::npos);
     EXPECT_EQ(output.err, "");
@@ -65,8 +65,8 @@ TEST(RunEntry, UnknownActionFailsWithTheCommandLineAndThePasswordMasked)
 
 TEST(RunEntry, EventLevelDecidesWhatTheRunLogShows)
 {
-    const std::string error = "Action parameter must be Load, Extract, Process, ScriptExec or Export. Command was " +
-                              MaskedNamedLine("unload", "0") + "\r\n \r\n";
+    const std::string error = "Action parameter must be Load, Extract, Process, ScriptExec or Export. Command was "
+                              + MaskedNamedLine("unload", "0") + "\r\n \r\n";
     LoaderFixture f;
     // Level 0 admits nothing: the status line and the error text only.
     EXPECT_EQ(RunCapturing(*f.loader, NamedLine("unload", "0")).out, "-2\r\n" + error);
@@ -95,8 +95,9 @@ TEST(RunEntry, ValidActionsReachTheDriverWhichReportsItsOwnFailure)
 
         // Below the error level the message still reaches standard output as the error text.
         LoaderFixture quiet;
-        EXPECT_EQ(RunCapturing(*quiet.loader, NamedLine(c.action, "1", " --meta-dsn-arch 64")).out.rfind("-2\r\n" + error, 0),
-                  0u);
+        EXPECT_EQ(
+            RunCapturing(*quiet.loader, NamedLine(c.action, "1", " --meta-dsn-arch 64")).out.rfind("-2\r\n" + error, 0),
+            0u);
         EXPECT_TRUE(quiet.loader->runLog.IsEmpty());
     }
 }

@@ -1,9 +1,9 @@
-#include "loader/EmptyViewBase.h"
 #include "loader/TargetOperations.h"
+#include "OdbcClientLib/QvOdbcApi.h"
+#include "loader/EmptyViewBase.h"
 #include "loader/structZmxConnection.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/Environment.h"
 #include "tests/fixtures/repository/TestRepository.h"
 
@@ -100,9 +100,9 @@ std::optional<int> QueryInt(SQLHSTMT statement, const std::string& sql)
     SQLINTEGER value = 0;
     SQLLEN indicator = 0;
     std::optional<int> result;
-    if (SQL_SUCCEEDED(Execute(statement, sql)) &&
-        SQL_SUCCEEDED(QvOdbc::SQLBindCol(statement, 1, SQL_C_LONG, &value, 0, &indicator)) &&
-        SQL_SUCCEEDED(QvOdbc::SQLFetch(statement)))
+    if (SQL_SUCCEEDED(Execute(statement, sql))
+        && SQL_SUCCEEDED(QvOdbc::SQLBindCol(statement, 1, SQL_C_LONG, &value, 0, &indicator))
+        && SQL_SUCCEEDED(QvOdbc::SQLFetch(statement)))
         result = value;
     QvOdbc::SQLFreeStmt(statement, SQL_CLOSE);
     QvOdbc::SQLFreeStmt(statement, SQL_UNBIND);
@@ -134,8 +134,8 @@ protected:
     // Ends a backend from another connection, as a server restart or a network failure would.
     static void Terminate(const Lent& killer, int pid)
     {
-        EXPECT_EQ(QueryInt(killer.statement, "SELECT CASE WHEN pg_terminate_backend(" + std::to_string(pid) +
-                                                 ") THEN 1 ELSE 0 END"),
+        EXPECT_EQ(QueryInt(killer.statement,
+                           "SELECT CASE WHEN pg_terminate_backend(" + std::to_string(pid) + ") THEN 1 ELSE 0 END"),
                   1);
     }
 
@@ -313,8 +313,8 @@ TEST_F(TargetOperationsDatabaseTest, InteractiveHostIsAskedOnceBeforeASecondAtte
     RetryingView asking;
     TargetOperations cache(asking, clock);
     EXPECT_FALSE(Borrow(cache, 0));
-    EXPECT_EQ(asking.questions,
-              std::vector<std::string>{"The database appears to not be responding, continue to wait for a connection?"});
+    EXPECT_EQ(asking.questions, std::vector<std::string>{
+                                    "The database appears to not be responding, continue to wait for a connection?"});
     EXPECT_EQ(asking.retryTimeoutsAsked, 1);
 
     // The default host never asks and never retries.
@@ -406,9 +406,10 @@ protected:
         repository = std::make_unique<TestRepository>("target_cache");
         repository->Execute(
             "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_extract_userid,"
-            " dc_db_type_ind, dc_attributes) SELECT k, 'TARGET_' || k, 'D', 'ODBC', '" + repository->DataSource() +
-            "', 'postgres', 4, 'OdbcDsnArch~=2;64' FROM generate_series(101, 112) k"
-            " UNION ALL SELECT 120, 'NO_SOURCE', 'D', 'ODBC', NULL, NULL, 4, 'OdbcDsnArch~=2;64'");
+            " dc_db_type_ind, dc_attributes) SELECT k, 'TARGET_' || k, 'D', 'ODBC', '"
+            + repository->DataSource()
+            + "', 'postgres', 4, 'OdbcDsnArch~=2;64' FROM generate_series(101, 112) k"
+              " UNION ALL SELECT 120, 'NO_SOURCE', 'D', 'ODBC', NULL, NULL, 4, 'OdbcDsnArch~=2;64'");
         UseFixtureRepository(TestRepository::User(), Teradata);
         reader = std::make_unique<CZmxMetaCom>();
     }
@@ -489,7 +490,8 @@ TEST_F(TargetOperationsRepositoryTest, OracleSessionIdentifierIsSetOncePerConnec
                         "CREATE TABLE dbms_session.calls (identifier text);"
                         "CREATE FUNCTION dbms_session.set_identifier(name text) RETURNS integer LANGUAGE sql AS "
                         "$$ INSERT INTO dbms_session.calls VALUES (name) RETURNING 0 $$;"
-                        "CREATE ROLE \"" + role + "\" LOGIN SUPERUSER;");
+                        "CREATE ROLE \""
+                        + role + "\" LOGIN SUPERUSER;");
     UseFixtureRepository(role, 5);
     {
         TargetOperations cache(view, clock);

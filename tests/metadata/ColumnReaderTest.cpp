@@ -32,8 +32,8 @@ std::unique_ptr<structZmxColumnList> List(int key, int type, int databaseType)
 // Inserts dimension columns 1 to count of the object, named c1, c2, ...
 std::string DimensionColumns(int key, int count)
 {
-    return "INSERT INTO qv_dim_col (dc_obj_key, dc_col_key, dc_col_name, dc_order) SELECT " + std::to_string(key) +
-           ", n, 'c' || n, n FROM generate_series(1, " + std::to_string(count) + ") n";
+    return "INSERT INTO qv_dim_col (dc_obj_key, dc_col_key, dc_col_name, dc_order) SELECT " + std::to_string(key)
+           + ", n, 'c' || n, n FROM generate_series(1, " + std::to_string(count) + ") n";
 }
 } // namespace
 
@@ -199,7 +199,8 @@ TEST_F(ColumnReaderTest, FullListAndOneColumnTooMany)
     EXPECT_FALSE(reader->GetColumnInfo(Object(1011, 6, "too_wide"), list.get(), false));
     EXPECT_FALSE(list->valid);
     EXPECT_EQ(list->count, 0);
-    EXPECT_EQ(reader->errorText, "The object too_wide (1011) has more than 2048 columns; a column list holds at most 2048.");
+    EXPECT_EQ(reader->errorText,
+              "The object too_wide (1011) has more than 2048 columns; a column list holds at most 2048.");
 
     // The slot was given back: the reader still answers.
     list = List(100, 8, 4);

@@ -56,7 +56,7 @@ TEST_F(ConnectionParsersTest, DefaultSchemaWithoutEntry)
         const char* expected;
     } cases[] = {
         {5, "Other", "loader"},
-        {4, "RepoDsn", "REPODB"},   // the repository's own data source
+        {4, "RepoDsn", "REPODB"}, // the repository's own data source
         {3, "Other", "loader"},
         {2, "RepoDsn", ""},
     };

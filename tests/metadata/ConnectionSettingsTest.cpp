@@ -43,7 +43,7 @@ TEST(ConnectionSettingsTest, AChildProcessSeesTheRepositorySettings)
 {
     SetMetadataConnection("RepoDsn", "loader", "s3cret;$x", "warehouse", "warehouse.", "loader", 4, 1);
     const std::map<std::string, std::string> expected = {
-        {"ZUL_META_USER", "loader"},        {"ZUL_META_PWD", "s3cret;$x"}, {"ZUL_META_DSN", "RepoDsn"},
+        {"ZUL_META_USER", "loader"},       {"ZUL_META_PWD", "s3cret;$x"}, {"ZUL_META_DSN", "RepoDsn"},
         {"ZUL_META_SCHEMA", "warehouse."}, {"ZUL_META_DB", "warehouse"},  {"ZUL_META_DSN_ARCH", "64"},
     };
     EXPECT_EQ(ChildRepositoryVariables(), expected);
@@ -91,7 +91,7 @@ TEST(ConnectionSettingsTest, EnvironmentReferences)
         const char* expected;
     } cases[] = {
         {"QVENV~YVD_META_TEST_REF~", "resolved value"},
-        {"QVENV~YVD_META_TEST_REF#", "resolved value"},   // any closing character
+        {"QVENV~YVD_META_TEST_REF#", "resolved value"}, // any closing character
         {"QVENV~YVD_META_TEST_UNSET~", "QVENV~YVD_META_TEST_UNSET~"},
         {"qvenv~YVD_META_TEST_REF~", "qvenv~YVD_META_TEST_REF~"},
         {"QVENV~~", "QVENV~~"},

@@ -49,12 +49,12 @@ std::string ScriptInfoText(const std::string& prefix, const std::string& conditi
            "WHEN sh_created<=sh_updated THEN 'Modified' "
            "ELSE 'Generated' "
            "END, sh_doc_3, sh_script_language_key, sl_name "
-           "FROM " +
-           prefix + "qv_scr_header " + "JOIN " + prefix + "qv_obj_object ON sh_obj_key = oo_obj_key " +
-           "LEFT JOIN " + prefix + "qv_dbc_target ON dt_target_key = oo_target_key " + "LEFT JOIN " + prefix +
-           "qv_dbc_connect ON dc_obj_key = dt_connect_key " + "LEFT OUTER JOIN " + prefix +
-           "qv_user_adm  ON sh_user_key = ua_user_key " + "LEFT OUTER JOIN " + prefix +
-           "qv_script_language  ON sh_script_language_key = sl_key " + condition;
+           "FROM "
+           + prefix + "qv_scr_header " + "JOIN " + prefix + "qv_obj_object ON sh_obj_key = oo_obj_key " + "LEFT JOIN "
+           + prefix + "qv_dbc_target ON dt_target_key = oo_target_key " + "LEFT JOIN " + prefix
+           + "qv_dbc_connect ON dc_obj_key = dt_connect_key " + "LEFT OUTER JOIN " + prefix
+           + "qv_user_adm  ON sh_user_key = ua_user_key " + "LEFT OUTER JOIN " + prefix
+           + "qv_script_language  ON sh_script_language_key = sl_key " + condition;
 }
 } // namespace
 

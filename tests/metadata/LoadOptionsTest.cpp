@@ -1,5 +1,5 @@
-#include "loader/structZmxLoadInfo.h"
 #include "metadata/LoadOptions.h"
+#include "loader/structZmxLoadInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@ TEST(LoadOptionsTest, LoadMethods)
         bool script;
         int expected;
     } cases[] = {
-        {"F", "W", false, 7}, {"F", "U", false, 10}, {"N", "H", false, 12}, {"N", "U", false, 12},
-        {"N", "D", false, 3}, {"S", "Z", false, 15}, {"S", "O", false, 15}, {"S", "W", false, 8},
-        {"S", "U", false, 11}, {"T", "D", true, 6},  {"T", "D", false, 5},  {"Q", "D", false, -1},
-        {"", "D", false, -1},  {"A", "", false, 14}, {"n", "H", false, -1}, {"X", "D", false, 9},
+        {"F", "W", false, 7},  {"F", "U", false, 10}, {"N", "H", false, 12}, {"N", "U", false, 12},
+        {"N", "D", false, 3},  {"S", "Z", false, 15}, {"S", "O", false, 15}, {"S", "W", false, 8},
+        {"S", "U", false, 11}, {"T", "D", true, 6},   {"T", "D", false, 5},  {"Q", "D", false, -1},
+        {"", "D", false, -1},  {"A", "", false, 14},  {"n", "H", false, -1}, {"X", "D", false, 9},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetLoadMethod(c.loadType, c.connection, c.script), c.expected) << c.loadType << c.connection;

@@ -185,12 +185,11 @@ TEST_F(LoadReaderTest, EveryColumnAndTheDerivedFields)
 // What the target's database type, the options and the source connection's attributes decide.
 TEST_F(LoadReaderTest, DerivedByTargetAndSource)
 {
-    repository->Execute(
-        "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_host_id, dc_attributes) VALUES "
-        "  (1210, 'HostOnly', '', 'srchost', 'TPTHadoopHost~=node2');"
-        "INSERT INTO qv_load_tab (lt_obj_key, lt_type, lt_connect_key, lt_load_options) VALUES "
-        "  (1201, 'N', 1210, NULL), (1202, 'N', 1210, 'SSISFASTLOAD=FALSE;'), (1203, 'N', NULL, NULL),"
-        "  (1204, 'N', 9999, 'TGTCASE=LOWER;')");
+    repository->Execute("INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_host_id, dc_attributes) VALUES "
+                        "  (1210, 'HostOnly', '', 'srchost', 'TPTHadoopHost~=node2');"
+                        "INSERT INTO qv_load_tab (lt_obj_key, lt_type, lt_connect_key, lt_load_options) VALUES "
+                        "  (1201, 'N', 1210, NULL), (1202, 'N', 1210, 'SSISFASTLOAD=FALSE;'), (1203, 'N', NULL, NULL),"
+                        "  (1204, 'N', 9999, 'TGTCASE=LOWER;')");
     const struct
     {
         int key;
@@ -201,11 +200,9 @@ TEST_F(LoadReaderTest, DerivedByTargetAndSource)
         const char* sourceHost;
     } cases[] = {
         {1201, 2, 1, 3, "D", "srchost"}, // no ";" after the host key: the source host
-        {1202, 2, 0, 3, "D", "srchost"},
-        {1201, 13, 0, 3, "D", "srchost"},
-        {1201, 3, 0, 1, "D", "srchost"},
-        {1203, 5, 0, 1, "D", ""},  // no source connection
-        {1204, 4, 0, 2, "D", ""},  // a connection key that names no connection
+        {1202, 2, 0, 3, "D", "srchost"}, {1201, 13, 0, 3, "D", "srchost"},
+        {1201, 3, 0, 1, "D", "srchost"}, {1203, 5, 0, 1, "D", ""}, // no source connection
+        {1204, 4, 0, 2, "D", ""},                                  // a connection key that names no connection
     };
     for (const auto& c : cases)
     {

@@ -1,3 +1,4 @@
+#include "OdbcClientLib/QvOdbcApi.h"
 #include "RepositorySuite.h"
 #include "loader/EmptyViewBase.h"
 #include "loader/TargetOperations.h"
@@ -7,7 +8,6 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetaQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
-#include "OdbcClientLib/QvOdbcApi.h"
 
 #include <gtest/gtest.h>
 
@@ -353,7 +353,8 @@ TEST_F(MetaComReaderTest, OracleSessionIdentifierIsSetWithItsQuotesDoubled)
                         "CREATE TABLE dbms_session.calls (identifier text);"
                         "CREATE FUNCTION dbms_session.set_identifier(name text) RETURNS integer LANGUAGE sql AS "
                         "$$ INSERT INTO dbms_session.calls VALUES (name) RETURNING 0 $$;"
-                        "CREATE ROLE \"" + role + "\" LOGIN SUPERUSER;");
+                        "CREATE ROLE \""
+                        + role + "\" LOGIN SUPERUSER;");
     CString roleName = role.c_str();
     SetMetadataConnection(repository->DataSource().c_str(), roleName, "unused", "yvdmeta", "yvdmeta.", roleName, 5, 1);
     {
@@ -378,15 +379,20 @@ TEST_F(MetaComReaderTest, TargetQuestionsGoThroughTheTargetConnectionCache)
 {
     // A target connection that reaches the fixture database itself.
     const std::string dsn = repository->DataSource();
-    repository->Execute("INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_odbc_source, dc_extract_userid, "
-                        "dc_attributes) VALUES (1010, 'SelfTarget', 'O', '" + dsn + "', 'postgres', 'OdbcDsnArch~=2;64');"
-                        "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1011, 1010, 'self');"
-                        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) "
-                        "  VALUES (1012, 'load_no_database', 8, 1011);"
-                        "INSERT INTO qv_load_tab (lt_obj_key, lt_short_name) VALUES (1012, 'lnd');"
-                        "CREATE SCHEMA a_default_schema_name_longer_than_thirty_one;"
-                        "ALTER DATABASE " + dsn + " SET search_path TO a_default_schema_name_longer_than_thirty_one, "
-                        "yvdmeta, public;");
+    repository->Execute(
+        "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_odbc_source, dc_extract_userid, "
+        "dc_attributes) VALUES (1010, 'SelfTarget', 'O', '"
+        + dsn
+        + "', 'postgres', 'OdbcDsnArch~=2;64');"
+          "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1011, 1010, 'self');"
+          "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) "
+          "  VALUES (1012, 'load_no_database', 8, 1011);"
+          "INSERT INTO qv_load_tab (lt_obj_key, lt_short_name) VALUES (1012, 'lnd');"
+          "CREATE SCHEMA a_default_schema_name_longer_than_thirty_one;"
+          "ALTER DATABASE "
+        + dsn
+        + " SET search_path TO a_default_schema_name_longer_than_thirty_one, "
+          "yvdmeta, public;");
     Quorvelant::TargetAccess::EmptyViewBase view;
     {
         Quorvelant::TargetAccess::TargetOperations cache(view);

@@ -1,5 +1,5 @@
-#include "RepositoryKinds.h"
 #include "metadata/MetaQueries.h"
+#include "RepositoryKinds.h"
 #include "metadata/MetadataConnectionSettings.h"
 
 #include <gtest/gtest.h>
@@ -65,17 +65,19 @@ TEST(MetaQueriesTest, ObjectRowByKeyResolvingTheDatabase)
 TEST(MetaQueriesTest, ObjectDetailsAndArtificialKey)
 {
     UseRepository(2);
-    EXPECT_EQ(BuildObjectDetailQuery(100, 8),
-              "SELECT lt_short_name, CAST(NULL AS CHAR), lt_description, lt_schema, lt_tablespace, lt_tablespace2, 0, "
-              "lt_procedure_key, 0, lt_script_key, 0, CAST(NULL AS CHAR), lt_doc_1, lt_doc_2, lt_doc_3, lt_doc_4, "
-              "lt_doc_5, lt_doc_6, lt_doc_7, lt_doc_8, lt_doc_9, lt_doc_10, lt_doc_11, lt_doc_12, lt_doc_13, lt_doc_14, "
-              "lt_doc_15, lt_doc_16 FROM dbo.qv_load_tab WHERE lt_obj_key = 100;");
+    EXPECT_EQ(
+        BuildObjectDetailQuery(100, 8),
+        "SELECT lt_short_name, CAST(NULL AS CHAR), lt_description, lt_schema, lt_tablespace, lt_tablespace2, 0, "
+        "lt_procedure_key, 0, lt_script_key, 0, CAST(NULL AS CHAR), lt_doc_1, lt_doc_2, lt_doc_3, lt_doc_4, "
+        "lt_doc_5, lt_doc_6, lt_doc_7, lt_doc_8, lt_doc_9, lt_doc_10, lt_doc_11, lt_doc_12, lt_doc_13, lt_doc_14, "
+        "lt_doc_15, lt_doc_16 FROM dbo.qv_load_tab WHERE lt_obj_key = 100;");
     UseRepository(5);
-    EXPECT_EQ(BuildObjectDetailQuery(7, 6),
-              "SELECT dt_short_name, dt_display_name, dt_description, dt_schema, dt_tablespace, CAST(NULL AS CHAR), "
-              "dt_build_key, dt_update_key, dt_get_key, 0, 0, dt_type_ind, dt_doc_1, dt_doc_2, dt_doc_3, dt_doc_4, "
-              "dt_doc_5, dt_doc_6, dt_doc_7, dt_doc_8, dt_doc_9, dt_doc_10, dt_doc_11, dt_doc_12, dt_doc_13, dt_doc_14, "
-              "dt_doc_15, dt_doc_16 FROM dw.qv_dim_tab WHERE dt_obj_key = 7");
+    EXPECT_EQ(
+        BuildObjectDetailQuery(7, 6),
+        "SELECT dt_short_name, dt_display_name, dt_description, dt_schema, dt_tablespace, CAST(NULL AS CHAR), "
+        "dt_build_key, dt_update_key, dt_get_key, 0, 0, dt_type_ind, dt_doc_1, dt_doc_2, dt_doc_3, dt_doc_4, "
+        "dt_doc_5, dt_doc_6, dt_doc_7, dt_doc_8, dt_doc_9, dt_doc_10, dt_doc_11, dt_doc_12, dt_doc_13, dt_doc_14, "
+        "dt_doc_15, dt_doc_16 FROM dw.qv_dim_tab WHERE dt_obj_key = 7");
     UseRepository(3);
     const CString stage = "SELECT st_short_name, CAST(NULL AS CHAR), st_description, st_schema, st_tablespace, "
                           "st_tablespace2, st_build_key, st_update_key, 0, 0, 0, st_type_ind, st_doc_1,";
@@ -123,7 +125,8 @@ TEST(MetaQueriesTest, ConnectionAndTargetStatements)
     EXPECT_EQ(BuildConnectionQuery(0, "SALES'; DELETE"),
               CString(columns) + "DWH.qv_dbc_connect WHERE UPPER(dc_name) = 'SALES''; DELETE' ;");
     EXPECT_EQ(BuildConnectionQuery(12, "IGNORED"), CString(columns) + "DWH.qv_dbc_connect WHERE dc_obj_key = 12 ;");
-    EXPECT_EQ(BuildConnectionTargetsQuery(12), "SELECT dt_target_key FROM DWH.qv_dbc_target WHERE dt_connect_key = 12 ;");
+    EXPECT_EQ(BuildConnectionTargetsQuery(12),
+              "SELECT dt_target_key FROM DWH.qv_dbc_target WHERE dt_connect_key = 12 ;");
     EXPECT_EQ(BuildTargetQuery(3), "SELECT dt_name, coalesce(dt_connect_key,0) , dt_database,dt_schema,dt_work_url, "
                                    "dt_work_dir, dt_tgt_attributes FROM DWH.qv_dbc_target WHERE dt_target_key = 3 ;");
     UseRepository(5);

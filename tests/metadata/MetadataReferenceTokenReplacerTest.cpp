@@ -1,7 +1,7 @@
+#include "metadata/MetadataReferenceTokenReplacer.h"
 #include "loader/structZmxObject.h"
 #include "loader/structZmxStorageProperties.h"
 #include "metadata/MetadataConnectionSettings.h"
-#include "metadata/MetadataReferenceTokenReplacer.h"
 
 #include <gtest/gtest.h>
 
@@ -156,10 +156,8 @@ TEST_F(TokenReplacerTest, StorageTokensFollowTheDatabaseType)
         const char* expected;
     };
     const Case cases[] = {
-        {2, "ts_data|$TABLESPACE$|$INDEXSPACE$"},
-        {3, "$FILEGROUP$|ts_data|ix_space"},
-        {4, "$FILEGROUP$|$TABLESPACE$|$INDEXSPACE$"},
-        {5, "$FILEGROUP$|ts_data|$INDEXSPACE$"},
+        {2, "ts_data|$TABLESPACE$|$INDEXSPACE$"},     {3, "$FILEGROUP$|ts_data|ix_space"},
+        {4, "$FILEGROUP$|$TABLESPACE$|$INDEXSPACE$"}, {5, "$FILEGROUP$|ts_data|$INDEXSPACE$"},
         {7, "$FILEGROUP$|ts_data|$INDEXSPACE$"},
     };
     access.indexSpace = "ix_space";
@@ -196,8 +194,8 @@ TEST_F(TokenReplacerTest, ObjectTokenTakesTheSchemaQualifiedNameOnlyForViews)
         const char* expected;
     };
     const Case cases[] = {
-        {6, 2, "dw.sales.dim_customer"},  {12, 2, "sales.dim_customer"}, {18, 5, "sales.dim_customer"},
-        {12, 4, "dw.sales.dim_customer"}, {18, 4, "dw.sales.dim_customer"}, {12, 13, "sales.dim_customer"},
+        {6, 2, "dw.sales.dim_customer"},   {12, 2, "sales.dim_customer"},    {18, 5, "sales.dim_customer"},
+        {12, 4, "dw.sales.dim_customer"},  {18, 4, "dw.sales.dim_customer"}, {12, 13, "sales.dim_customer"},
         {18, 13, "dw.sales.dim_customer"},
     };
     for (const Case& c : cases)

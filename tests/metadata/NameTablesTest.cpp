@@ -1,5 +1,5 @@
-#include "metadata/MetadataConnectionSettings.h"
 #include "metadata/NameTables.h"
+#include "metadata/MetadataConnectionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(NameTablesTest, TableTypeNames)
         {12, "M", 4, "Model View"},
         {18, "D", 2, "Dimension View"},
         {6, "D", 2, "Dimension"},
-        {6, "T", 0, "Time"},             // 0: the repository's type (4)
+        {6, "T", 0, "Time"}, // 0: the repository's type (4)
         {6, "T", 2, "Time Dimension"},
         {6, "", 4, "Model Table"},
         {18, "", 2, "View"},

@@ -34,8 +34,8 @@ TEST(ReaderQueriesTest, ColumnsOfALoadTable)
         "lc_compress_flag, lc_compress_value, lc_default_value, lc_numeric_flag, lc_src_table, lc_src_column, "
         "lc_src_strategy, lc_transform_type, lc_transform_code, lc_attributes, CAST(NULL AS CHAR), "
         "CAST(NULL AS CHAR), CAST(NULL AS CHAR), lc_additive_flag, CAST(NULL AS CHAR), CAST(NULL AS CHAR), "
-        "CAST(NULL AS CHAR)" +
-        Docs("lc");
+        "CAST(NULL AS CHAR)"
+        + Docs("lc");
     const Case cases[] = {
         {2, select + " FROM dbo.qv_load_col WHERE lc_obj_key = 100 ORDER BY lc_order;"},
         {3, select + " FROM DWH.qv_load_col WHERE lc_obj_key = 100 ORDER BY lc_order;"},
@@ -55,15 +55,18 @@ TEST(ReaderQueriesTest, ColumnsOfASourceMapping)
         "SELECT dc_col_key, dc_col_name, dc_data_type, dc_nulls_flag, dc_format, dc_display_name, dc_case_flag, "
         "dc_compress_flag, dc_compress_value, dc_default_value, dc_numeric_flag, smc_src_table, smc_src_column, "
         "smc_src_strategy, smc_transform_type, smc_transform_code, smc_attributes, smc_join_flag, dc_key_type, "
-        "smc_pre_join_source, dc_additive_flag, dc_zero_key_value, dc_eul_flag, dc_artificial_key_ind" +
-        Docs("dc");
+        "smc_pre_join_source, dc_additive_flag, dc_zero_key_value, dc_eul_flag, dc_artificial_key_ind"
+        + Docs("dc");
     const Case cases[] = {
-        {2, select + " FROM dbo.qv_dim_col LEFT JOIN dbo.qv_source_mapping_col ON dc_col_key = smc_parent_col_key "
-                     "AND smc_source_mapping_key = 7 WHERE dc_obj_key = 200 ORDER BY dc_order;"},
-        {3, select + " FROM DWH.qv_dim_col LEFT JOIN DWH.qv_source_mapping_col ON dc_col_key = smc_parent_col_key "
-                     "AND smc_source_mapping_key = 7 WHERE dc_obj_key = 200 ORDER BY dc_order;"},
-        {5, select + " FROM dw.qv_dim_col LEFT JOIN dw.qv_source_mapping_col ON dc_col_key = smc_parent_col_key "
-                     "AND smc_source_mapping_key = 7 WHERE dc_obj_key = 200 ORDER BY dc_order"},
+        {2, select
+                + " FROM dbo.qv_dim_col LEFT JOIN dbo.qv_source_mapping_col ON dc_col_key = smc_parent_col_key "
+                  "AND smc_source_mapping_key = 7 WHERE dc_obj_key = 200 ORDER BY dc_order;"},
+        {3, select
+                + " FROM DWH.qv_dim_col LEFT JOIN DWH.qv_source_mapping_col ON dc_col_key = smc_parent_col_key "
+                  "AND smc_source_mapping_key = 7 WHERE dc_obj_key = 200 ORDER BY dc_order;"},
+        {5, select
+                + " FROM dw.qv_dim_col LEFT JOIN dw.qv_source_mapping_col ON dc_col_key = smc_parent_col_key "
+                  "AND smc_source_mapping_key = 7 WHERE dc_obj_key = 200 ORDER BY dc_order"},
     };
     for (const Case& c : cases)
     {
@@ -75,26 +78,25 @@ TEST(ReaderQueriesTest, ColumnsOfASourceMapping)
 TEST(ReaderQueriesTest, Relationships)
 {
     auto expected = [](const std::string& prefix, const std::string& terminator) {
-        const std::string groups =
-            "SELECT DISTINCT tj2.tj_join_key-tj2.tj_max_part+1 tj_part_group_key, tj1.* FROM " + prefix +
-            "qv_table_joins tj1 JOIN " + prefix +
-            "qv_table_joins tj2 ON tj1.tj_join_key>=tj2.tj_join_key-tj2.tj_max_part+1 AND "
-            "tj1.tj_join_key<=tj2.tj_join_key WHERE tj2.tj_part=tj2.tj_max_part";
+        const std::string groups = "SELECT DISTINCT tj2.tj_join_key-tj2.tj_max_part+1 tj_part_group_key, tj1.* FROM "
+                                   + prefix + "qv_table_joins tj1 JOIN " + prefix
+                                   + "qv_table_joins tj2 ON tj1.tj_join_key>=tj2.tj_join_key-tj2.tj_max_part+1 AND "
+                                     "tj1.tj_join_key<=tj2.tj_join_key WHERE tj2.tj_part=tj2.tj_max_part";
         const std::string parts =
             "SELECT tj1.tj_relationship_key, tj2.* FROM (SELECT MIN(tj.tj_join_key) tj_relationship_key, "
-            "tj.tj_part_group_key, tj.tj_parent_obj_key, tj.tj_child_obj_key FROM (" +
-            groups +
-            ") tj GROUP BY tj.tj_part_group_key, tj.tj_parent_obj_key, tj.tj_child_obj_key) tj1 JOIN (" + groups +
-            ") tj2 ON tj1.tj_part_group_key=tj2.tj_part_group_key AND tj1.tj_parent_obj_key=tj2.tj_parent_obj_key "
-            "AND tj1.tj_child_obj_key=tj2.tj_child_obj_key";
+            "tj.tj_part_group_key, tj.tj_parent_obj_key, tj.tj_child_obj_key FROM ("
+            + groups + ") tj GROUP BY tj.tj_part_group_key, tj.tj_parent_obj_key, tj.tj_child_obj_key) tj1 JOIN ("
+            + groups
+            + ") tj2 ON tj1.tj_part_group_key=tj2.tj_part_group_key AND tj1.tj_parent_obj_key=tj2.tj_parent_obj_key "
+              "AND tj1.tj_child_obj_key=tj2.tj_child_obj_key";
         return "SELECT tj.tj_relationship_key, tj.tj_join_type, tj.tj_priority, tj.tj_parent_obj_type, "
                "tj.tj_parent_obj_key, tj.tj_child_obj_type, tj.tj_child_obj_key, tj.tj_parent_table, "
                "tj.tj_child_table, tj.tj_join_key, tj.tj_parent_col_key, tj.tj_child_col_key, tj.tj_parent_column, "
-               "tj.tj_child_column FROM (" +
-               parts +
-               ") tj WHERE tj.tj_parent_obj_key=200 OR tj.tj_child_obj_key=200 ORDER BY tj.tj_relationship_key, "
-               "tj.tj_join_key" +
-               terminator;
+               "tj.tj_child_column FROM ("
+               + parts
+               + ") tj WHERE tj.tj_parent_obj_key=200 OR tj.tj_child_obj_key=200 ORDER BY tj.tj_relationship_key, "
+                 "tj.tj_join_key"
+               + terminator;
     };
     const Case cases[] = {{2, expected("dbo.", ";")}, {3, expected("DWH.", ";")}, {5, expected("dw.", "")}};
     for (const Case& c : cases)
@@ -115,12 +117,12 @@ TEST(ReaderQueriesTest, LoadDefinition)
                "srcCon.dc_attributes, lt_file_wait, lt_wait_action, lt_file_name, lt_file_path, lt_file_name_rename, "
                "lt_file_path_rename, lt_trig_name, lt_trig_path,lt_trig_name_rename, lt_trig_path_rename, "
                "lt_trig_delimiter, lt_trig_prefix, lt_file_delimiter, lt_file_header_line, lt_file_parsed, ph_name, "
-               "lt_script_connect_key, sh_script_language_key, sl_name FROM " +
-               p + "qv_load_tab LEFT OUTER JOIN " + p +
-               "qv_dbc_connect srcCon ON lt_connect_key = srcCon.dc_obj_key LEFT OUTER JOIN " + p +
-               "qv_scr_header ON lt_script_key = sh_obj_key LEFT OUTER JOIN " + p +
-               "qv_pro_header ON lt_procedure_key = ph_obj_key LEFT OUTER JOIN " + p +
-               "qv_script_language ON sh_script_language_key = sl_key WHERE lt_obj_key = 100 " + terminator;
+               "lt_script_connect_key, sh_script_language_key, sl_name FROM "
+               + p + "qv_load_tab LEFT OUTER JOIN " + p
+               + "qv_dbc_connect srcCon ON lt_connect_key = srcCon.dc_obj_key LEFT OUTER JOIN " + p
+               + "qv_scr_header ON lt_script_key = sh_obj_key LEFT OUTER JOIN " + p
+               + "qv_pro_header ON lt_procedure_key = ph_obj_key LEFT OUTER JOIN " + p
+               + "qv_script_language ON sh_script_language_key = sl_key WHERE lt_obj_key = 100 " + terminator;
     };
     const Case cases[] = {{2, expected("dbo.", ";")}, {3, expected("DWH.", ";")}, {5, expected("dw.", "")}};
     for (const Case& c : cases)

@@ -15,8 +15,7 @@ inline void UseFixtureRepository(const std::string& dataSource,
                                  const std::string& schemaPrefix = TestRepository::SchemaPrefix())
 {
     SetMetadataConnection(dataSource.c_str(), TestRepository::User().c_str(), "unused",
-                          TestRepository::Schema().c_str(), schemaPrefix.c_str(), TestRepository::User().c_str(), 4,
-                          1);
+                          TestRepository::Schema().c_str(), schemaPrefix.c_str(), TestRepository::User().c_str(), 4, 1);
 }
 
 // A suite with a fixture repository of its own and a fresh reader per case. Cases add rows with keys

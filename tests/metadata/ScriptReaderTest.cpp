@@ -84,7 +84,7 @@ TEST_F(ScriptReaderTest, UserDefinedLanguageAndStates)
     EXPECT_EQ(python.scriptType.code, "X");
     EXPECT_EQ(python.scriptType.languageKey, 1);
     EXPECT_EQ(python.scriptType.GetDisplayName(), "Python");
-    EXPECT_EQ(python.userName, ""); // user key 0
+    EXPECT_EQ(python.userName, "");             // user key 0
     EXPECT_EQ(python.changeState, "Generated"); // never updated
 
     struct Case
@@ -138,8 +138,7 @@ TEST_F(ScriptReaderTest, ByExactNameWithQuotesAsData)
 
 TEST_F(ScriptReaderTest, TextJoinsLinesWithTheLineEndMarker)
 {
-    EXPECT_EQ(reader->GetScriptText(400),
-              "#!/bin/sh{QV_EOL}cd \"$WORK_DIR\" || exit 1{QV_EOL}ls -l{QV_EOL}");
+    EXPECT_EQ(reader->GetScriptText(400), "#!/bin/sh{QV_EOL}cd \"$WORK_DIR\" || exit 1{QV_EOL}ls -l{QV_EOL}");
     EXPECT_EQ(reader->errorText, "");
     // In line-number order, each stored line end dropped, NULL as an empty line.
     EXPECT_EQ(reader->GetScriptText(1001), "A{QV_EOL}B{QV_EOL}C{QV_EOL}{QV_EOL}{QV_EOL}");
@@ -166,9 +165,9 @@ TEST_F(ScriptReaderTest, FileExtensionByScriptType)
         const char* extension;
     };
     const Case cases[] = {
-        {400, true, "sh"},  {401, true, "py"},   {1001, true, "bat"}, {1002, true, "txt"}, {1003, true, "xml"},
-        {1004, true, "ps1"}, {1006, true, ""},   {1005, false, ""},   {999, false, ""},    {0, false, ""},
-        {1007, true, ""}, // an empty type is no type code, but not NULL either
+        {400, true, "sh"},   {401, true, "py"},   {1001, true, "bat"}, {1002, true, "txt"},
+        {1003, true, "xml"}, {1004, true, "ps1"}, {1006, true, ""},    {1005, false, ""},
+        {999, false, ""},    {0, false, ""},      {1007, true, ""}, // an empty type is no type code, but not NULL either
     };
     for (const Case& c : cases)
     {

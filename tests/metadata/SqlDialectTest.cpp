@@ -1,5 +1,5 @@
-#include "metadata/MetadataConnectionSettings.h"
 #include "metadata/SqlDialect.h"
+#include "metadata/MetadataConnectionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ TEST(SqlDialectTest, TablePlaceholders)
               "SELECT lt_obj_key FROM dbo.qv_load_tab");
     EXPECT_EQ(PrepareMetaQuery("SELECT qv_ZA_col_name FROM qv_ZAAA_col", 8, "COLUMN"),
               "SELECT lc_col_name FROM dbo.qv_load_col");
-    EXPECT_EQ(PrepareMetaQuery("SELECT qv_ZA_x, qv_ZB_y FROM qv_ZAAA_tab, qv_ZBBB_col WHERE %QVLENGTH%(z)", 6,
-                               "TABLE", 12, "COLUMN"),
+    EXPECT_EQ(PrepareMetaQuery("SELECT qv_ZA_x, qv_ZB_y FROM qv_ZAAA_tab, qv_ZBBB_col WHERE %QVLENGTH%(z)", 6, "TABLE",
+                               12, "COLUMN"),
               "SELECT dt_x, dc_y FROM dbo.qv_dim_tab, dbo.qv_dim_col WHERE len(z)");
     // No tables for a host script: placeholders stay, the dialect still applies.
     EXPECT_EQ(PrepareMetaQuery("SELECT qv_ZA_obj_key, %QVNOW% FROM qv_ZAAA_tab", 3, "TABLE"),

@@ -148,8 +148,7 @@ TEST_F(StorageReaderTest, TableAttributes)
     // Counted values run across the boundary of two texts; numbered properties stop at the first gap.
     structZmxTableAttributes external;
     reader->ReadTableStorageAttributes(1001, external);
-    EXPECT_EQ(external.text,
-              "QvExternal~;QvExtLocn~=10;/data/ext1;QvNonNative~;QvTPN1~=5;owner;QvTPV1~=3;bob;");
+    EXPECT_EQ(external.text, "QvExternal~;QvExtLocn~=10;/data/ext1;QvNonNative~;QvTPN1~=5;owner;QvTPV1~=3;bob;");
     EXPECT_EQ(external.external, 1);
     EXPECT_EQ(external.externalLocation, "/data/ext1");
     EXPECT_EQ(external.native, 0);

@@ -1,6 +1,6 @@
+#include "metadata/SubstitutionQueries.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
-#include "metadata/SubstitutionQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -156,14 +156,16 @@ protected:
             std::ofstream file(folder / "script.sh", std::ios::binary);
             file << script;
         }
-        const std::string command =
-            "cd '" + folder.string() + "' && /bin/sh ./script.sh > output.txt 2> errors.txt";
+        const std::string command = "cd '" + folder.string() + "' && /bin/sh ./script.sh > output.txt 2> errors.txt";
         std::system(command.c_str());
         std::ifstream output(folder / "output.txt", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
     }
 
-    bool Marked() const { return std::filesystem::exists(folder / "MARK") || std::filesystem::exists(folder / "MARK}"); }
+    bool Marked() const
+    {
+        return std::filesystem::exists(folder / "MARK") || std::filesystem::exists(folder / "MARK}");
+    }
 
     std::filesystem::path folder;
 };
@@ -173,8 +175,9 @@ TEST_F(ShellRun, EscapedValueKeepsItsTextInADefaultAssignment)
 {
     // As a Unix load script sets a value that the remote shell may already hold.
     const char* values[] = {
-        "dw.dim_customer", "a b\tc", "it's \"quoted\"", "back\\slash,comma", "(x)|y", "$HOME and `id`",
-        "a;b&c<d>e", "x} ; touch MARK", "x}\ntouch MARK", "caf\xC3\xA9 {braces}", "a~b #hash *.txt",
+        "dw.dim_customer", "a b\tc",    "it's \"quoted\"", "back\\slash,comma", "(x)|y",
+        "$HOME and `id`",  "a;b&c<d>e", "x} ; touch MARK", "x}\ntouch MARK",    "caf\xC3\xA9 {braces}",
+        "a~b #hash *.txt",
     };
     for (const char* value : values)
     {

@@ -41,8 +41,8 @@ TEST_F(SubstitutionRepositoryTest, ExtendedPropertyComesFromTheFirstOfFivePlaces
         int found = 0;
         EXPECT_EQ(reader->GetExtendedPropertyValue("place", "Ep_Table", &found), place.value);
         EXPECT_EQ(found, 1) << place.value;
-        repository->Execute("DELETE FROM qv_ext_prop_value WHERE epv_def_key = 1001 AND epv_obj_key = " +
-                            std::to_string(place.keyToDrop));
+        repository->Execute("DELETE FROM qv_ext_prop_value WHERE epv_def_key = 1001 AND epv_obj_key = "
+                            + std::to_string(place.keyToDrop));
     }
     int found = 1;
     EXPECT_EQ(reader->GetExtendedPropertyValue("undefined", "ep_table", &found), "");
@@ -258,14 +258,17 @@ TEST_F(SubstitutionRepositoryTest, ValuesAreCutToTheirWidthInCharacters)
         accents += "\xC3\xA9";
     const std::string letters(4000, 'a');
     repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
-                        " ('ACCENTS', '" + accents + "'), ('LONGER_ACCENTS', '" + accents + "\xC3\xA9'),"
-                        " ('LONGER_LETTERS', '" + letters + "b'), ('SHORT', 'caf\xC3\xA9');");
+                        " ('ACCENTS', '"
+                        + accents + "'), ('LONGER_ACCENTS', '" + accents
+                        + "\xC3\xA9'),"
+                          " ('LONGER_LETTERS', '"
+                        + letters + "b'), ('SHORT', 'caf\xC3\xA9');");
     const struct
     {
         const char* name;
         std::string value;
-    } cases[] = {{"ACCENTS", accents}, {"LONGER_ACCENTS", accents}, {"LONGER_LETTERS", letters},
-                 {"SHORT", "caf\xC3\xA9"}};
+    } cases[] = {
+        {"ACCENTS", accents}, {"LONGER_ACCENTS", accents}, {"LONGER_LETTERS", letters}, {"SHORT", "caf\xC3\xA9"}};
     for (const auto& c : cases)
     {
         int found = 0;

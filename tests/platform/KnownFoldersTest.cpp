@@ -20,8 +20,9 @@ protected:
     {
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
             saved_.emplace_back(name, GetEnv(name));
-        root_ = fs::temp_directory_path() / ("yvd-folders-" + std::to_string(std::random_device()()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path()
+                / ("yvd-folders-" + std::to_string(std::random_device()()) + "-"
+                   + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
     }

@@ -28,8 +28,12 @@ TEST(TextConversionTest, SurrogatePairsAreTwoUnits)
 
 TEST(TextConversionTest, MalformedInputBecomesReplacementCharacters)
 {
-    EXPECT_EQ(Utf8ToWide("a\xFF" "b"), L"a\xFFFD" L"b");
+    EXPECT_EQ(Utf8ToWide("a\xFF"
+                         "b"),
+              L"a\xFFFD"
+              L"b");
     EXPECT_EQ(Utf8ToWide("\xC3"), L"\xFFFD");
     const SQLWCHAR lone[] = {0xD800, 'x', 0};
-    EXPECT_EQ(SqlWToWide(lone), L"\xFFFD" L"x");
+    EXPECT_EQ(SqlWToWide(lone), L"\xFFFD"
+                                L"x");
 }

@@ -43,10 +43,9 @@ void Fetched(Text& column, size_t width, int flags, const std::wstring& value, S
 TEST(ColumnDataTest, SqlTypeOfEveryKnownCType)
 {
     const std::pair<SQLSMALLINT, SQLSMALLINT> pairs[] = {
-        {1, 12},    {-8, -9},   {4, 4},     {5, 5},     {7, 6},     {8, 8},     {2, 2},     {9, 91},
-        {10, 92},   {11, 93},   {91, 91},   {92, 92},   {93, 93},   {-2, -2},   {-7, -7},   {-25, -5},
-        {-27, -5},  {-6, -6},   {-16, 4},   {-15, 5},   {-26, -6},  {-18, 4},   {-17, 5},   {-28, -6},
-        {-11, -11},
+        {1, 12},  {-8, -9}, {4, 4},    {5, 5},   {7, 6},   {8, 8},    {2, 2},     {9, 91},   {10, 92},
+        {11, 93}, {91, 91}, {92, 92},  {93, 93}, {-2, -2}, {-7, -7},  {-25, -5},  {-27, -5}, {-6, -6},
+        {-16, 4}, {-15, 5}, {-26, -6}, {-18, 4}, {-17, 5}, {-28, -6}, {-11, -11},
     };
     for (const auto& [cType, sqlType] : pairs)
         EXPECT_EQ(CTypeToSqlType(cType), sqlType) << cType;

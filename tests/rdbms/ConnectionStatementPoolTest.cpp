@@ -58,10 +58,11 @@ public:
     MockEnvironment()
     {
         ON_CALL(*this, Connect(_, _, _, _))
-            .WillByDefault([](const std::wstring& dsn, const std::wstring& user, const std::wstring& password,
-                              int architecture)
-                           { return std::make_shared<FakeConnection>(dsn + L"/" + user + L"/" + password + L"/" +
-                                                                     std::to_wstring(architecture)); });
+            .WillByDefault(
+                [](const std::wstring& dsn, const std::wstring& user, const std::wstring& password, int architecture) {
+                    return std::make_shared<FakeConnection>(dsn + L"/" + user + L"/" + password + L"/"
+                                                            + std::to_wstring(architecture));
+                });
     }
     MOCK_METHOD(std::shared_ptr<IConnection>, Connect,
                 (const std::wstring&, const std::wstring&, const std::wstring&, int), (override));
@@ -172,7 +173,9 @@ TEST_F(PoolTest, MovedLeaseGivesThePairBackOnce)
     }
     EXPECT_EQ(pool->GetInUseCount(), 0u);
     EXPECT_EQ(pool->GetFreeCount(), 1u);
-    { ConnectionStatementLease emptied = std::move(original); }
+    {
+        ConnectionStatementLease emptied = std::move(original);
+    }
     EXPECT_EQ(pool->GetFreeCount(), 1u);
 
     // Assigning over a held lease gives the held pair back first.
@@ -186,8 +189,9 @@ TEST_F(PoolTest, MovedLeaseGivesThePairBackOnce)
 TEST_F(PoolTest, FailedConnectAddsNothing)
 {
     const auto pool = MakeConnectionStatementPool(environment, 2);
-    EXPECT_CALL(*environment, Connect(_, _, _, _)).WillOnce([]() -> std::shared_ptr<IConnection>
-                                                             { throw std::runtime_error("connect failed"); });
+    EXPECT_CALL(*environment, Connect(_, _, _, _)).WillOnce([]() -> std::shared_ptr<IConnection> {
+        throw std::runtime_error("connect failed");
+    });
     EXPECT_EQ(RuntimeErrorOf([&] { Acquire(pool); }), "connect failed");
     EXPECT_EQ(pool->GetInUseCount(), 0u);
     EXPECT_EQ(pool->GetFreeCount(), 0u);

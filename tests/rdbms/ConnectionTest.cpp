@@ -79,8 +79,8 @@ TEST(ConnectionTest, PoolStateBeforeTheFirstLease)
 
 TEST(ConnectionTest, RepositoryRecordKeepsItsSettings)
 {
-    const MetadataRepository repository(4, L"yvd_repo", L"loader", L"secret", L"dbo.", L"dbo.", L";",
-                                        Architecture64, 10);
+    const MetadataRepository repository(4, L"yvd_repo", L"loader", L"secret", L"dbo.", L"dbo.", L";", Architecture64,
+                                        10);
     const IMetadataRepository& settings = repository;
     EXPECT_EQ(settings.GetType(), 4);
     EXPECT_EQ(settings.GetDsn(), L"yvd_repo");

@@ -155,8 +155,8 @@ TEST_P(DatabaseTest, ChangesThatTouchNoRowAreNotErrors)
     ASSERT_TRUE(statement->GetRowCount());
     EXPECT_EQ(*statement->GetRowCount(), 3);
 
-    for (const std::wstring& none : {L"UPDATE " + Table() + L" SET id = 0 WHERE id < 0",
-                                     L"DELETE FROM " + Table() + L" WHERE id > 100"})
+    for (const std::wstring& none :
+         {L"UPDATE " + Table() + L" SET id = 0 WHERE id < 0", L"DELETE FROM " + Table() + L" WHERE id > 100"})
     {
         const StatementResult result = Run(none);
         EXPECT_TRUE(result == StatementResult::NoData || result == StatementResult::Success);
@@ -231,8 +231,8 @@ TEST_P(DatabaseTest, PooledPairsAreReusedAndBounded)
     EXPECT_FALSE(pooled->IsStatementPoolExhausted());
     auto first = std::make_unique<ConnectionStatementLease>(
         pooled->AcquireStatement(target.dsn, target.user, target.password, Architecture64));
-    ConnectionStatementLease second = pooled->AcquireStatement(target.dsn, target.user, target.password,
-                                                               Architecture64);
+    ConnectionStatementLease second =
+        pooled->AcquireStatement(target.dsn, target.user, target.password, Architecture64);
     EXPECT_NE(first->GetConnection(), second.GetConnection());
     EXPECT_TRUE(pooled->IsStatementPoolExhausted());
     EXPECT_THROW(pooled->AcquireStatement(target.dsn, target.user, target.password, Architecture64),
@@ -247,8 +247,8 @@ TEST_P(DatabaseTest, PooledPairsAreReusedAndBounded)
     const std::shared_ptr<IConnection> reused = first->GetConnection();
     first.reset();
     EXPECT_FALSE(pooled->IsStatementPoolExhausted());
-    const ConnectionStatementLease third = pooled->AcquireStatement(target.dsn, target.user, target.password,
-                                                                    Architecture64);
+    const ConnectionStatementLease third =
+        pooled->AcquireStatement(target.dsn, target.user, target.password, Architecture64);
     EXPECT_EQ(third.GetConnection(), reused);
     EXPECT_EQ(third.GetConnection()->GetEnvironment(), pooled);
 }
@@ -262,8 +262,7 @@ TEST_P(DatabaseTest, HandlesHandedInStayTheCallers)
     ASSERT_EQ(QvOdbc::SQLAllocConnect(rawEnvironment, &rawConnection), SQL_SUCCESS);
     ASSERT_TRUE(SQL_SUCCEEDED(QvOdbc::QvOdbcConnect(rawConnection, Platform::WideToSqlW(target.dsn).c_str(),
                                                     Platform::WideToSqlW(target.user).c_str(),
-                                                    Platform::WideToSqlW(target.password).c_str(),
-                                                    Architecture64)));
+                                                    Platform::WideToSqlW(target.password).c_str(), Architecture64)));
     {
         const auto wrapped = MakeConnectionFromHandle(rawConnection, MakeEnvironmentFromHandle(rawEnvironment, 1));
         const auto onWrapped = wrapped->CreateStatement();

@@ -74,10 +74,9 @@ TEST(DiagnosticsTest, ExceptionTextListsCodeMessageAndRecords)
     const std::vector<DiagnosticRecord> records{Record("42P01", 7, L"relation \"x\" does not exist"),
                                                 Record("01000", -5, L"Grüße 東京")};
     const ExceptionBase full(100, L"Not found", records);
-    EXPECT_EQ(std::string(full.what()),
-              "ReturnCode = 100, Message = Not found\n\n"
-              "[State=42P01, NativeError=7, Message=relation \"x\" does not exist]\n"
-              "[State=01000, NativeError=-5, Message=Grüße 東京]");
+    EXPECT_EQ(std::string(full.what()), "ReturnCode = 100, Message = Not found\n\n"
+                                        "[State=42P01, NativeError=7, Message=relation \"x\" does not exist]\n"
+                                        "[State=01000, NativeError=-5, Message=Grüße 東京]");
     ASSERT_EQ(full.GetDiagnosticRecords().size(), 2u);
     EXPECT_EQ(full.GetDiagnosticRecords()[1].message, L"Grüße 東京");
 }

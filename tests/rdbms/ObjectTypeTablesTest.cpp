@@ -64,10 +64,10 @@ TEST(ObjectTypeTablesTest, BothFamiliesNameTheSameTables)
         EXPECT_EQ(GetMetaTabColumnPrefix(n.objectType), n.tabPrefix);
         EXPECT_EQ(GetMetaColTableName(n.objectType), n.colTable);
         EXPECT_EQ(GetMetaColColumnPrefix(n.objectType), n.colPrefix);
-        EXPECT_EQ(GetMetaTabTableNameAndColumnPrefix(n.objectType), std::make_pair(std::wstring(n.tabTable),
-                                                                                   std::wstring(n.tabPrefix)));
-        EXPECT_EQ(GetMetaColTableNameAndColumnPrefix(n.objectType), std::make_pair(std::wstring(n.colTable),
-                                                                                   std::wstring(n.colPrefix)));
+        EXPECT_EQ(GetMetaTabTableNameAndColumnPrefix(n.objectType),
+                  std::make_pair(std::wstring(n.tabTable), std::wstring(n.tabPrefix)));
+        EXPECT_EQ(GetMetaColTableNameAndColumnPrefix(n.objectType),
+                  std::make_pair(std::wstring(n.colTable), std::wstring(n.colPrefix)));
     }
     EXPECT_EQ(GetObjectTypeTableWord(69), L"source_mapping");
     EXPECT_EQ(GetObjectTypeInitials(69), L"sm");
@@ -115,9 +115,8 @@ TEST(ObjectTypeTablesTest, JoinFlagColumnOnlyForItsTypes)
 {
     for (int type = -5; type <= 100; ++type)
     {
-        const bool expected =
-            type == 5 || type == 6 || type == 7 || type == 9 || type == 18 || type == 20 || type == 21 ||
-            type == 26 || type == 27;
+        const bool expected = type == 5 || type == 6 || type == 7 || type == 9 || type == 18 || type == 20 || type == 21
+                              || type == 26 || type == 27;
         EXPECT_EQ(HasJoinFlagColumn(type), expected) << type;
     }
     EXPECT_FALSE(HasJoinFlagColumn(1 << 30));

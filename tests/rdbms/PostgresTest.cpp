@@ -13,7 +13,6 @@ INSTANTIATE_TEST_SUITE_P(Postgres, DatabaseTest,
 
 #include <gmock/gmock.h>
 
-
 using namespace Quorvelant;
 using namespace Quorvelant::Rdbms;
 using testing::EndsWith;
@@ -79,8 +78,8 @@ TEST_F(PostgresTest, WrongPasswordGivesTheConnectFrameWithTheDriverRecords)
         EXPECT_EQ(error.GetReturnCode(), SQL_ERROR);
         failure = error.what();
     }
-    EXPECT_THAT(failure, StartsWith("ReturnCode = -1, Message = Failed to connect to the Data Source [yvd_pg] as [" +
-                                    userText + "]\nConnection Error Message: [State="));
+    EXPECT_THAT(failure, StartsWith("ReturnCode = -1, Message = Failed to connect to the Data Source [yvd_pg] as ["
+                                    + userText + "]\nConnection Error Message: [State="));
     EXPECT_THAT(failure, HasSubstr("password authentication failed for user \"" + userText + "\""));
     EXPECT_THAT(failure, EndsWith("]\n"));
     EXPECT_THAT(failure, Not(HasSubstr("wrong-password")));

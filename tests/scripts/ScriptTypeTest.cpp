@@ -11,16 +11,9 @@ TEST(ScriptType, DisplayNameFollowsTheFirstCharacterOnly)
         const char* code;
         const char* name;
     } cases[] = {
-        {"", "None"},
-        {"B", "Block"},
-        {"O", "OLAP (XML/A)"},
-        {"P", "PowerShell (32-bit)"},
-        {"U", "Unix"},
-        {"Ux", "Unix"},
-        {"W", "Windows"},
-        {"X", "User-defined"},
-        {"u", "Unknown"},
-        {"Z", "Unknown"},
+        {"", "None"},     {"B", "Block"},   {"O", "OLAP (XML/A)"}, {"P", "PowerShell (32-bit)"},
+        {"U", "Unix"},    {"Ux", "Unix"},   {"W", "Windows"},      {"X", "User-defined"},
+        {"u", "Unknown"}, {"Z", "Unknown"},
     };
     for (const auto& c : cases)
     {
