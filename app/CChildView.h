@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IChildView.h"
+#include "loader/IChildView.h"
 #include "platform/CString.h"
 
 #include <cstdint>

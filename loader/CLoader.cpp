@@ -1,10 +1,10 @@
 #include "loader/CLoader.h"
 
 #include "OdbcBridgeCommonLib/QvOdbcTypes.h"
-#include "app/CommandLineArguments.h"
-#include "app/IChildView.h"
+#include "app/commandline/CommandLineArguments.h"
 #include "loader/CommandLineMask.h"
 #include "loader/EmptyViewBase.h"
+#include "loader/IChildView.h"
 #include "loader/TargetOperations.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ProcessEnvironment.h"

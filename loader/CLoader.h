@@ -2,8 +2,8 @@
 
 #include "OdbcBridgeCommonLib/Architecture.h"
 #include "loader/DataFileWriter.h"
-#include "loader/EngineRecords.h"
 #include "loader/FixedText.h"
+#include "metadata/records/EngineRecords.h"
 #include "platform/CString.h"
 
 #include <sql.h>

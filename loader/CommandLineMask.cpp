@@ -1,6 +1,6 @@
 #include "loader/CommandLineMask.h"
 
-#include "app/CommandLineArguments.h"
+#include "app/commandline/CommandLineArguments.h"
 
 #include <cctype>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loader/RunResult.h"
+#include "metadata/records/RunResult.h"
 #include "platform/CString.h"
 
 #include <optional>

@@ -3,9 +3,9 @@
 #include "OdbcBridgeCommonLib/QvOdbcTypes.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/IView.h"
-#include "loader/structZmxConnection.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/records/structZmxConnection.h"
 #include "platform/TextConversion.h"
 #include "rdbms/DatabaseType.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metadata/ITargetConnectionCache.h"
 #include "platform/CString.h"
 
 #include <sql.h>
@@ -17,7 +18,7 @@ class IView;
 // The run's cache of target-database connections, keyed by repository connection key (0 or less: the
 // repository's own data source). A caller borrows a connection with a ready statement and gives it back;
 // idle connections stay open for the next caller until the object is done.
-class TargetOperations
+class TargetOperations : public ITargetConnectionCache
 {
 public:
     static constexpr int SlotCount = 11;
@@ -28,26 +29,27 @@ public:
     using TickSource = std::function<uint32_t()>;
 
     explicit TargetOperations(IView& view, TickSource ticks = {});
-    virtual ~TargetOperations();
+    ~TargetOperations() override;
     TargetOperations(const TargetOperations&) = delete;
     TargetOperations& operator=(const TargetOperations&) = delete;
 
     // Lends a connection of that key with an open statement. A slot that is lent out is never handed to a
     // second caller nor closed to make room: when every slot is lent, the request fails.
-    bool GetConnection(int connectKey, int& slot, SQLHENV& environment, SQLHDBC& connection, SQLHSTMT& statement);
+    bool GetConnection(int connectKey, int& slot, SQLHENV& environment, SQLHDBC& connection,
+                       SQLHSTMT& statement) override;
     // Always true.
-    bool ReleaseConnection(int slot);
+    bool ReleaseConnection(int slot) override;
     // True when the slot had been connected or held a handle.
     bool CloseConnection(int slot);
     // Puts a Parallel Data Warehouse connection back into the database it started in.
     bool RestoreDefaultDatabase(int slot, CString database);
     // Reads and reports the slot's diagnostic when the return code is a failure; true when it reported.
     bool ReportOdbcError(int slot, int returnCode, CString status, CString message, bool appendDriverMessage,
-                         bool infoIsSuccess, bool releaseOnMissingTable, bool ignoreNoDataError, bool enabled);
+                         bool infoIsSuccess, bool releaseOnMissingTable, bool ignoreNoDataError, bool enabled) override;
     // Server and database of a connection, asked of the database itself when the record lacks them; true
     // when both are known.
     bool GetConnectionDetails(const structZmxConnection& connection, CString& server, CString& port, CString& database,
-                              CString& user, CString& password);
+                              CString& user, CString& password) override;
 
     // Not owned; set by the per-object driver.
     CZmxMetaCom* metaCom = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loader/RunResult.h"
 #include "metadata/ISpineDiagramDataAccess.h"
+#include "metadata/records/RunResult.h"
 #include "platform/CString.h"
 
 #include <sql.h>
@@ -23,7 +23,7 @@ struct structZmxTarget;
 
 namespace Quorvelant::TargetAccess
 {
-class TargetOperations;
+class ITargetConnectionCache;
 }
 
 class CZmxMetaComBase
@@ -186,7 +186,7 @@ public:
     void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly);
 
     // The run's target-connection cache; not owned, set by the engine right after construction.
-    Quorvelant::TargetAccess::TargetOperations* targetOperations = nullptr;
+    Quorvelant::TargetAccess::ITargetConnectionCache* targetOperations = nullptr;
     // The job context that the target-connection cache reports with an error-log entry.
     Quorvelant::TargetAccess::RunResult runResult;
 

@@ -1,9 +1,9 @@
-#include "loader/structZmxColumnList.h"
-#include "loader/structZmxObject.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ColumnQueries.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/OptionText.h"
+#include "metadata/records/structZmxColumnList.h"
+#include "metadata/records/structZmxObject.h"
 #include "metadata/structZmxRelationship.h"
 
 #include <array>

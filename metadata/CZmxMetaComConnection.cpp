@@ -1,5 +1,3 @@
-#include "loader/structZmxConnection.h"
-#include "loader/structZmxTarget.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/MetaQueries.h"
@@ -7,6 +5,8 @@
 #include "metadata/NameTables.h"
 #include "metadata/OptionText.h"
 #include "metadata/UnscramblePassword.h"
+#include "metadata/records/structZmxConnection.h"
+#include "metadata/records/structZmxTarget.h"
 #include "rdbms/ArchitectureText.h"
 
 #include <array>

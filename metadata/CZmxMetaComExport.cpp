@@ -1,10 +1,10 @@
-#include "loader/structZmxExportInfo.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ExportQueries.h"
 #include "metadata/LoadOptions.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/OptionText.h"
+#include "metadata/records/structZmxExportInfo.h"
 
 #include <memory>
 

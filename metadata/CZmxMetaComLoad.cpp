@@ -1,11 +1,11 @@
-#include "loader/structZmxConnection.h"
-#include "loader/structZmxLoadInfo.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/LoadOptions.h"
 #include "metadata/LoadQueries.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/NameTables.h"
 #include "metadata/OptionText.h"
+#include "metadata/records/structZmxConnection.h"
+#include "metadata/records/structZmxLoadInfo.h"
 
 #include <map>
 #include <memory>

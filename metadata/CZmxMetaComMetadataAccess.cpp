@@ -1,8 +1,8 @@
 #include "metadata/CZmxMetaComMetadataAccess.h"
 
-#include "loader/structZmxObject.h"
-#include "loader/structZmxStorageProperties.h"
 #include "metadata/CZmxMetaCom.h"
+#include "metadata/records/structZmxObject.h"
+#include "metadata/records/structZmxStorageProperties.h"
 
 CString CZmxMetaComMetadataAccess::GetObjectSchema(const structZmxObject& object)
 {

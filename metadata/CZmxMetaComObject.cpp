@@ -1,12 +1,12 @@
 #include "OdbcClientLib/QvOdbcApi.h"
-#include "loader/TargetOperations.h"
-#include "loader/structZmxConnection.h"
-#include "loader/structZmxObject.h"
 #include "metadata/CZmxMetaCom.h"
+#include "metadata/ITargetConnectionCache.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/MetaQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/NameTables.h"
+#include "metadata/records/structZmxConnection.h"
+#include "metadata/records/structZmxObject.h"
 
 #include <array>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "loader/structZmxScriptInfo.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/NameTables.h"
 #include "metadata/ScriptQueries.h"
+#include "metadata/records/structZmxScriptInfo.h"
 #include "scripts/ScriptType.h"
 
 namespace

@@ -1,10 +1,10 @@
-#include "loader/structZmxStorageProperties.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/NameTables.h"
 #include "metadata/OptionText.h"
 #include "metadata/StorageQueries.h"
+#include "metadata/records/structZmxStorageProperties.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 #include "metadata/CZmxMetaCom.h"
 
-#include "loader/structZmxObject.h"
 #include "metadata/CZmxMetaComMetadataAccess.h"
 #include "metadata/MetaColumn.h"
 #include "metadata/MetadataReferenceTokenReplacer.h"
 #include "metadata/NameTables.h"
 #include "metadata/SubstitutionQueries.h"
+#include "metadata/records/structZmxObject.h"
 
 #include <cstring>
 

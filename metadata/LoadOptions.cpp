@@ -1,8 +1,8 @@
 #include "metadata/LoadOptions.h"
 
-#include "loader/structZmxLoadInfo.h"
-#include "loader/structZmxSsisOptions.h"
 #include "metadata/OptionText.h"
+#include "metadata/records/structZmxLoadInfo.h"
+#include "metadata/records/structZmxSsisOptions.h"
 
 namespace
 {

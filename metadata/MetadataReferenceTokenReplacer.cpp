@@ -1,8 +1,8 @@
 #include "metadata/MetadataReferenceTokenReplacer.h"
 
-#include "loader/structZmxObject.h"
-#include "loader/structZmxStorageProperties.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/records/structZmxObject.h"
+#include "metadata/records/structZmxStorageProperties.h"
 
 #include <cstring>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaoLib/CompoundDataType.h"
+#include "DaoLib/types/CompoundDataType.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DaoLib/ColumnBinding.h"
-#include "DaoLib/IDataType.h"
+#include "DaoLib/types/ColumnBinding.h"
+#include "DaoLib/types/IDataType.h"
 #include "rdbms/DiagnosticRecord.h"
 
 #include <sql.h>

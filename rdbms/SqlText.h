@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaoLib/ColumnBinding.h"
+#include "DaoLib/types/ColumnBinding.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "DaoLib/CompoundDataType.h"
-#include "DaoLib/ScalarDataType.h"
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
 
 #include <gtest/gtest.h>
 

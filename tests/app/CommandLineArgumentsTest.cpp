@@ -1,4 +1,4 @@
-#include "app/CommandLineArguments.h"
+#include "app/commandline/CommandLineArguments.h"
 #include "platform/ProcessCommandLine.h"
 
 #include <gmock/gmock.h>

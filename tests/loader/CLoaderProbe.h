@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/IChildView.h"
 #include "loader/CLoader.h"
+#include "loader/IChildView.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "loader/EngineRecords.h"
+#include "metadata/records/EngineRecords.h"
 #include "loader/EmptyViewBase.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "loader/TargetOperations.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/EmptyViewBase.h"
-#include "loader/structZmxConnection.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/records/structZmxConnection.h"
 #include "platform/Environment.h"
 #include "tests/fixtures/repository/TestRepository.h"
 

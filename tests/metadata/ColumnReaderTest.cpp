@@ -1,7 +1,7 @@
 #include "RepositorySuite.h"
-#include "loader/structZmxColumnList.h"
-#include "loader/structZmxObject.h"
 #include "metadata/ColumnQueries.h"
+#include "metadata/records/structZmxColumnList.h"
+#include "metadata/records/structZmxObject.h"
 #include "metadata/structZmxRelationship.h"
 
 #include <vector>

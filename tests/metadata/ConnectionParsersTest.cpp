@@ -1,6 +1,6 @@
-#include "loader/structZmxConnection.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/records/structZmxConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "RepositorySuite.h"
-#include "loader/structZmxExportInfo.h"
 #include "metadata/ExportQueries.h"
+#include "metadata/records/structZmxExportInfo.h"
 
 #include <set>
 

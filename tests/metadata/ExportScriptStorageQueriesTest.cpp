@@ -1,10 +1,10 @@
 #include "RepositoryKinds.h"
-#include "loader/structZmxStorageProperties.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ExportQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/ScriptQueries.h"
 #include "metadata/StorageQueries.h"
+#include "metadata/records/structZmxStorageProperties.h"
 
 #include <gtest/gtest.h>
 

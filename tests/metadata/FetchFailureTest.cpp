@@ -1,5 +1,5 @@
 #include "RepositorySuite.h"
-#include "loader/structZmxExportInfo.h"
+#include "metadata/records/structZmxExportInfo.h"
 
 #include <set>
 

@@ -1,5 +1,5 @@
 #include "metadata/LoadOptions.h"
-#include "loader/structZmxLoadInfo.h"
+#include "metadata/records/structZmxLoadInfo.h"
 
 #include <gtest/gtest.h>
 

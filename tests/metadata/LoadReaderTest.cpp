@@ -1,7 +1,7 @@
 #include "RepositorySuite.h"
-#include "loader/structZmxLoadInfo.h"
 #include "metadata/LoadQueries.h"
 #include "metadata/UnscramblePassword.h"
+#include "metadata/records/structZmxLoadInfo.h"
 #include "platform/Environment.h"
 
 #include <vector>

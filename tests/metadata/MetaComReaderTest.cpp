@@ -2,12 +2,12 @@
 #include "RepositorySuite.h"
 #include "loader/EmptyViewBase.h"
 #include "loader/TargetOperations.h"
-#include "loader/structZmxConnection.h"
-#include "loader/structZmxObject.h"
-#include "loader/structZmxTarget.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetaQueries.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/records/structZmxConnection.h"
+#include "metadata/records/structZmxObject.h"
+#include "metadata/records/structZmxTarget.h"
 
 #include <gtest/gtest.h>
 

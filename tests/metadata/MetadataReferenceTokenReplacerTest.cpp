@@ -1,7 +1,7 @@
 #include "metadata/MetadataReferenceTokenReplacer.h"
-#include "loader/structZmxObject.h"
-#include "loader/structZmxStorageProperties.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/records/structZmxObject.h"
+#include "metadata/records/structZmxStorageProperties.h"
 
 #include <gtest/gtest.h>
 

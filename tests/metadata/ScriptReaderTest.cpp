@@ -1,6 +1,6 @@
 #include "RepositorySuite.h"
-#include "loader/structZmxScriptInfo.h"
 #include "metadata/ScriptQueries.h"
+#include "metadata/records/structZmxScriptInfo.h"
 
 namespace
 {

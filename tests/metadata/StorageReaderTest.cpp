@@ -1,6 +1,6 @@
 #include "RepositorySuite.h"
-#include "loader/structZmxStorageProperties.h"
 #include "metadata/StorageQueries.h"
+#include "metadata/records/structZmxStorageProperties.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "RepositorySuite.h"
-#include "loader/structZmxObject.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/NameTables.h"
+#include "metadata/records/structZmxObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "metadata/UnscramblePassword.h"
-#include "loader/structZmxConnection.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/records/structZmxConnection.h"
 #include "platform/Environment.h"
 #include "platform/ProcessWatch.h"
 

@@ -1,8 +1,8 @@
 // Behaviour of the relational layer against a real database; each database instantiates these once.
 #include "DatabaseTest.h"
 
-#include "DaoLib/CompoundDataType.h"
-#include "DaoLib/ScalarDataType.h"
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/TextConversion.h"
 #include "rdbms/ColumnData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loader/structZmxConnectionAttributes.h"
-#include "loader/structZmxConnectionLogins.h"
+#include "metadata/records/structZmxConnectionAttributes.h"
+#include "metadata/records/structZmxConnectionLogins.h"
 #include "platform/CString.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "loader/structZmxColumnList.h"
+#include "metadata/records/structZmxColumnList.h"
 
 std::unique_ptr<structZmxColumnList> CreateColumnList()
 {

@@ -1,4 +1,4 @@
-#include "loader/structZmxSsisOptions.h"
+#include "metadata/records/structZmxSsisOptions.h"
 
 void ResetSsisOptions(structZmxSsisOptions& options)
 {

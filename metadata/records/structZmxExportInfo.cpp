@@ -1,4 +1,4 @@
-#include "loader/structZmxExportInfo.h"
+#include "metadata/records/structZmxExportInfo.h"
 
 void ResetExportInfo(structZmxExportInfo& exportInfo)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loader/structZmxConnection.h"
+#include "metadata/records/structZmxConnection.h"
 #include "platform/CString.h"
 
 #include <cstdint>

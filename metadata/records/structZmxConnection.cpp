@@ -1,4 +1,4 @@
-#include "loader/structZmxConnection.h"
+#include "metadata/records/structZmxConnection.h"
 
 void ResetConnectionRecord(structZmxConnection& connection)
 {

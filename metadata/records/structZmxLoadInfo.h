@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loader/structZmxSsisOptions.h"
+#include "metadata/records/structZmxSsisOptions.h"
 #include "platform/CString.h"
 #include "scripts/ScriptType.h"
 

@@ -1,4 +1,4 @@
-#include "DaoLib/CompoundDataType.h"
+#include "DaoLib/types/CompoundDataType.h"
 
 namespace Quorvelant::Rdbms
 {

@@ -1,4 +1,4 @@
-#include "DaoLib/ScalarDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
 
 namespace Quorvelant::Rdbms
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loader/structZmxColumn.h"
+#include "metadata/records/structZmxColumn.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaoLib/IDataType.h"
+#include "DaoLib/types/IDataType.h"
 
 namespace Quorvelant::Rdbms
 {

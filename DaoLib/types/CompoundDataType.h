@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaoLib/BaseDataType.h"
+#include "DaoLib/types/BaseDataType.h"
 
 #include <sql.h>
 #include <sqlext.h>
