@@ -5,6 +5,7 @@
 #include "loader/DatabaseDetection.h"
 #include "loader/EngineOdbc.h"
 #include "metadata/CZmxMetaCom.h"
+#include "metadata/LoadQueries.h"
 #include "metadata/NameTables.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
 #include "scripts/ExpandFileNamePattern.h"
@@ -206,11 +207,7 @@ bool CLoader::LookUpRetroSource()
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
     QvOdbc::SQLAllocStmt(metaConnection1, &statement);
-    CString sql = "Select rt_source_table, rt_source_schema, rt_source_connect_key ";
-    sql += " from ";
-    sql += metaSchema;
-    sql += "qv_retro_tab where rt_obj_key = ";
-    sql += objectKeyText.c_str();
+    const CString sql = BuildRetroSourceQuery(metaSchema, objectKeyText.c_str());
     SQLRETURN rc =
         QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS);
     if (!SQL_SUCCEEDED(rc))

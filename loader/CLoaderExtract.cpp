@@ -3,6 +3,7 @@
 
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/EngineOdbc.h"
+#include "metadata/LoadQueries.h"
 #include "platform/TextConversion.h"
 
 #include <algorithm>
@@ -260,20 +261,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
         teradataInsertValues[0] = '\0';
     }
 
-    CString sql;
-    if (object.objType == 22)
-    {
-        sql = "Select rc_col_name, rc_src_table, rc_src_column, rc_transform_type, "
-              "rc_transform_code, rc_data_type, rc_numeric_flag ";
-        sql +=
-            " from " + metaSchema + "qv_retro_col where rc_obj_key = " + objectKeyText.c_str() + " order by rc_order";
-    }
-    else
-    {
-        sql = "Select lc_col_name, lc_src_table, lc_src_column, lc_transform_type, "
-              "lc_transform_code, lc_data_type, lc_numeric_flag ";
-        sql += " from " + metaSchema + "qv_load_col where lc_obj_key = " + objectKeyText.c_str() + " order by lc_order";
-    }
+    const CString sql = BuildObjectColumnQuery(metaSchema, objectKeyText.c_str(), object.objType == 22);
     SQLHSTMT statement = SQL_NULL_HSTMT;
     QvOdbc::SQLAllocStmt(metaConnection1, &statement);
     const StatementCloser closer(statement);

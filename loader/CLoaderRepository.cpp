@@ -4,8 +4,8 @@
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/DatabaseDetection.h"
 #include "loader/EngineOdbc.h"
-#include "loader/ParameterStatement.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/ParameterStatement.h"
 
 namespace
 {

@@ -37,3 +37,31 @@ CString BuildLoadActionsQuery(int objectKey)
     sql.AppendFormat("WHERE la_obj_key = %d ", objectKey);
     return sql + "ORDER BY la_act_number" + settings.terminator;
 }
+
+CString BuildRetroSourceQuery(const CString& metaSchema, const char* objectKeyText)
+{
+    CString sql = "Select rt_source_table, rt_source_schema, rt_source_connect_key ";
+    sql += " from ";
+    sql += metaSchema;
+    sql += "qv_retro_tab where rt_obj_key = ";
+    sql += objectKeyText;
+    return sql;
+}
+
+CString BuildObjectColumnQuery(const CString& metaSchema, const char* objectKeyText, bool retroCopy)
+{
+    CString sql;
+    if (retroCopy)
+    {
+        sql = "Select rc_col_name, rc_src_table, rc_src_column, rc_transform_type, "
+              "rc_transform_code, rc_data_type, rc_numeric_flag ";
+        sql += " from " + metaSchema + "qv_retro_col where rc_obj_key = " + objectKeyText + " order by rc_order";
+    }
+    else
+    {
+        sql = "Select lc_col_name, lc_src_table, lc_src_column, lc_transform_type, "
+              "lc_transform_code, lc_data_type, lc_numeric_flag ";
+        sql += " from " + metaSchema + "qv_load_col where lc_obj_key = " + objectKeyText + " order by lc_order";
+    }
+    return sql;
+}

@@ -1,8 +1,8 @@
 #include "CLoaderProbe.h"
 
 #include "loader/DatabaseDetection.h"
-#include "loader/ParameterStatement.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "metadata/ParameterStatement.h"
 #include "tests/fixtures/repository/TestRepository.h"
 
 #include <gmock/gmock.h>

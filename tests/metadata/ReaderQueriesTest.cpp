@@ -161,3 +161,19 @@ TEST(ReaderQueriesTest, CharacterSetOption)
     for (const auto& c : cases)
         EXPECT_EQ(CZmxMetaCom::GetCharacterSetOption(c.attributes), c.expected) << c.attributes;
 }
+
+// The engine's retro copy and column statements keep the run's own schema prefix and no terminator,
+// whatever the repository's recorded prefix ("dbo." on SQL Server) and terminator are.
+TEST(ReaderQueriesTest, EngineStatementsOnTheRetroAndLoadColumnTables)
+{
+    UseRepository(2);
+    EXPECT_EQ(BuildRetroSourceQuery("dw.", "42"),
+              "Select rt_source_table, rt_source_schema, rt_source_connect_key  from dw.qv_retro_tab where "
+              "rt_obj_key = 42");
+    EXPECT_EQ(BuildObjectColumnQuery("", "42", false),
+              "Select lc_col_name, lc_src_table, lc_src_column, lc_transform_type, lc_transform_code, lc_data_type, "
+              "lc_numeric_flag  from qv_load_col where lc_obj_key = 42 order by lc_order");
+    EXPECT_EQ(BuildObjectColumnQuery("dw.", "-7", true),
+              "Select rc_col_name, rc_src_table, rc_src_column, rc_transform_type, rc_transform_code, rc_data_type, "
+              "rc_numeric_flag  from dw.qv_retro_col where rc_obj_key = -7 order by rc_order");
+}

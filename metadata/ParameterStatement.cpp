@@ -1,4 +1,4 @@
-#include "loader/ParameterStatement.h"
+#include "metadata/ParameterStatement.h"
 
 #include <cstring>
 
