@@ -13,7 +13,7 @@ namespace
 {
 std::wstring FormatDateAndTime(const TIMESTAMP_STRUCT& timestamp)
 {
-    wchar_t text[32];
+    wchar_t text[64];
     std::swprintf(text, sizeof text / sizeof text[0], L"%04d-%02u-%02u %02u:%02u:%02u",
                   static_cast<int>(timestamp.year), static_cast<unsigned>(timestamp.month),
                   static_cast<unsigned>(timestamp.day), static_cast<unsigned>(timestamp.hour),
@@ -26,6 +26,10 @@ std::wstring FormatTimestampLiteral(const TIMESTAMP_STRUCT& timestamp, int fract
 {
     if (fractionWidth < 0 || fractionWidth > 9)
         throw std::invalid_argument("Timestamp fraction width " + std::to_string(fractionWidth) + " is outside 0 to 9");
+    if (timestamp.month < 1 || timestamp.month > 12 || timestamp.day < 1 || timestamp.day > 31 || timestamp.hour > 23
+        || timestamp.minute > 59 || timestamp.second > 59)
+        throw std::invalid_argument("Timestamp " + Platform::WideToUtf8(FormatDateAndTime(timestamp))
+                                    + " has a field out of its range");
     if (timestamp.fraction > 999999999u)
         throw std::invalid_argument("Timestamp fraction " + std::to_string(timestamp.fraction)
                                     + " is more than 999999999 ns");

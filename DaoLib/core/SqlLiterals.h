@@ -8,7 +8,8 @@
 namespace Quorvelant::Dao
 {
 // "yyyy-mm-dd hh:mm:ss.f..." with the fraction of the second cut (never rounded) to fractionWidth digits
-// (0 to 9); written between single quotes by the caller.
+// (0 to 9); written between single quotes by the caller. A month, day, hour, minute or second out of its
+// range, or a fraction of a second or more, throws std::invalid_argument.
 std::wstring FormatTimestampLiteral(const TIMESTAMP_STRUCT& timestamp, int fractionWidth);
 // "TO_DATE('yyyy-mm-dd hh:mm:ss', 'yyyy-mm-dd hh24:mi:ss')": Oracle's literal, without the fraction.
 std::wstring FormatOracleTimestampLiteral(const TIMESTAMP_STRUCT& timestamp);

@@ -94,6 +94,12 @@ TEST(CommonFormTest, TimestampLiteralsCutTheFraction)
     }
     EXPECT_THROW(FormatTimestampLiteral(TIMESTAMP_STRUCT{2024, 1, 2, 3, 4, 5, 1000000000}, 3), std::invalid_argument);
     EXPECT_THROW(FormatTimestampLiteral(TIMESTAMP_STRUCT{2024, 1, 2, 3, 4, 5, 0}, 10), std::invalid_argument);
+    for (const TIMESTAMP_STRUCT& outOfRange :
+         {TIMESTAMP_STRUCT{2024, 0, 2, 3, 4, 5, 0}, TIMESTAMP_STRUCT{2024, 13, 2, 3, 4, 5, 0},
+          TIMESTAMP_STRUCT{2024, 1, 0, 3, 4, 5, 0}, TIMESTAMP_STRUCT{2024, 1, 32, 3, 4, 5, 0},
+          TIMESTAMP_STRUCT{2024, 1, 2, 24, 4, 5, 0}, TIMESTAMP_STRUCT{2024, 1, 2, 3, 60, 5, 0},
+          TIMESTAMP_STRUCT{2024, 1, 2, 3, 4, 60, 0}})
+        EXPECT_THROW(FormatTimestampLiteral(outOfRange, 3), std::invalid_argument);
     EXPECT_EQ(FormatOracleTimestampLiteral(TIMESTAMP_STRUCT{2024, 12, 31, 23, 59, 58, 999}),
               L"TO_DATE('2024-12-31 23:59:58', 'yyyy-mm-dd hh24:mi:ss')");
 }

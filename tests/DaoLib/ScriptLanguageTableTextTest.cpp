@@ -149,3 +149,8 @@ TEST(ScriptLanguageTableTextTest, FileExtensionMustBeLettersDigitsOrUnderscores)
     EXPECT_TRUE(statement->texts.empty()) << "a refused extension sends no statement";
     EXPECT_NO_THROW(table->Insert(L"x", L"", L"Py_3", L"run"));
 }
+
+TEST(ScriptLanguageTableTextTest, NoTableWithoutAStatement)
+{
+    EXPECT_THROW(ScriptLanguageTableTeradata({L"dwh.", L";"}, nullptr), std::invalid_argument);
+}
