@@ -1,4 +1,5 @@
 #include "../fixtures/repository/TestRepository.h"
+#include "DaoLib/core/TableStatements.h"
 #include "DaoLib/factory/TwoConnectionMetadataDaoFactory.h"
 #include "DaoLib/scripts/ScriptLanguageTableTeradata.h"
 #include "OdbcBridgeCommonLib/Architecture.h"
@@ -250,4 +251,14 @@ TEST_F(ScriptLanguageRepositoryTest, PoolHandsOutTenPairsAndReusesTheOneGivenBac
     factory.reset();
     EXPECT_TRUE(table->GetByKey(1)) << "the table still holds its statement and so its connection";
     EXPECT_TRUE(pooledConnection.expired());
+}
+
+TEST_F(ScriptLanguageRepositoryTest, ReadingOneNumberBack)
+{
+    const std::shared_ptr<Rdbms::IStatement> statement = factory->GetActiveConnection()->CreateStatement();
+    EXPECT_EQ(ReadNumber(*statement, L"SELECT MAX(sl_key) FROM yvdmeta.qv_script_language;"), 1);
+    EXPECT_EQ(ReadNumber(*statement, L"SELECT sl_key FROM yvdmeta.qv_script_language WHERE sl_key = 0;"), -1);
+    EXPECT_EQ(ErrorOf([&] { ReadNumber(*statement, L"SELECT CAST(NULL AS integer);"); }), "Can't access null object");
+    // The failed read left its cursor and binding behind it, not on the statement.
+    EXPECT_EQ(ReadNumber(*statement, L"SELECT 7;"), 7);
 }
