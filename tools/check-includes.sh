@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # From the lowest layer up: platform <- OdbcBridgeCommonLib <- OdbcClientLib <- DaoLib/types <- rdbms
-# <- scripts <- metadata <- loader <- app; the command line and the DAO tables sit beside them.
+# <- scripts <- metadata <- DaoLib (tables and factory) <- loader <- app; the command line sits beside them.
 declare -A allowed=(
     [platform]="platform"
     [OdbcBridgeCommonLib]="platform OdbcBridgeCommonLib"
@@ -14,7 +14,7 @@ declare -A allowed=(
     [OdbcShmServer]="platform OdbcBridgeCommonLib OdbcClientLib OdbcShmServer"
     [DaoLib/types]="DaoLib/types"
     [rdbms]="platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms"
-    [DaoLib]="platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms DaoLib"
+    [DaoLib]="platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata DaoLib"
     [scripts]="platform scripts"
     [metadata]="platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata"
     [app/commandline]="app/commandline"

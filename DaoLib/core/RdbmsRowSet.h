@@ -1,0 +1,89 @@
+#pragma once
+
+#include "DaoLib/core/IRowSet.h"
+#include "DaoLib/core/OpenCursors.h"
+#include "rdbms/IStatement.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace Quorvelant::Dao
+{
+// The rows of a query, fetched into the set's own Row, whose members are the statement's bound columns.
+template <typename Row>
+class RdbmsRowSet : public IRowSet<Row>
+{
+public:
+    // Binds the Row's columns; nothing is fetched yet. Refused while another row set reads the statement,
+    // since releasing either would unbind the other's buffers.
+    explicit RdbmsRowSet(std::shared_ptr<Rdbms::IStatement> statementIn) : statement(std::move(statementIn))
+    {
+        OpenCursors::Add(statement.get());
+        try
+        {
+            statement->BindColumns(row.GetColumnBindings());
+        }
+        catch (...)
+        {
+            Release();
+            throw;
+        }
+    }
+
+    RdbmsRowSet(const RdbmsRowSet&) = delete;
+    RdbmsRowSet& operator=(const RdbmsRowSet&) = delete;
+
+    ~RdbmsRowSet() override { Release(); }
+
+    bool IsEnd() const override { return end; }
+
+    bool IsEmpty() const override { return empty; }
+
+    // There is no rewinding: a second call fetches the next row.
+    void First() override
+    {
+        end = statement->Fetch() == Rdbms::StatementResult::NoData;
+        empty = end;
+    }
+
+    void MoveNext() override
+    {
+        if (end)
+            throw std::runtime_error("Reached the end of data -- can't move next");
+        end = statement->Fetch() == Rdbms::StatementResult::NoData;
+    }
+
+    const Row& Current() const override { return row; }
+
+    Row& Current() override { return row; }
+
+private:
+    // The buffers go with this set, so no binding may outlive it.
+    void Release() noexcept
+    {
+        try
+        {
+            statement->CloseCursor();
+        }
+        catch (...)
+        {
+            // Still unbind below; the next Execute closes the cursor again.
+        }
+        try
+        {
+            statement->BindColumns({});
+        }
+        catch (...)
+        {
+            // A driver that cannot unbind leaves nothing for this set to do.
+        }
+        OpenCursors::Remove(statement.get());
+    }
+
+    Row row;
+    std::shared_ptr<Rdbms::IStatement> statement;
+    bool end = false;
+    bool empty = false;
+};
+} // namespace Quorvelant::Dao

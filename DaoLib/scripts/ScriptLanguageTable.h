@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DaoLib/core/StatementText.h"
+#include "DaoLib/scripts/IScriptLanguageTable.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/IStatement.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Quorvelant::Dao
+{
+// qv_script_language in the portable SQL; the variant of each repository database writes its Insert.
+class ScriptLanguageTable : public IScriptLanguageTable
+{
+public:
+    // texts: the table prefix and the statement terminator.
+    ScriptLanguageTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+
+    RowSet<ScriptLanguageTableRow> GetAll() override;
+    std::optional<ScriptLanguageTableRow> GetByKey(std::int32_t key) override;
+    std::optional<ScriptLanguageTableRow> GetByName(const std::wstring& name) override;
+    void Insert(const std::wstring& name, const std::wstring& description, const std::wstring& fileExtension,
+                const std::wstring& command) override = 0;
+    void UpdateByKey(std::int32_t key, const std::wstring& name, const std::wstring& description,
+                     const std::wstring& fileExtension, const std::wstring& command) override;
+    void DeleteByKey(std::int32_t key) override;
+
+protected:
+    virtual DatabaseType GetDatabaseType() const = 0;
+
+    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
+
+    // The four values of an insert, each a literal, separated by ",\n"; the extension is checked first.
+    static void WriteValues(StatementText& sql, const std::wstring& name, const std::wstring& description,
+                            const std::wstring& fileExtension, const std::wstring& command);
+
+    Rdbms::IStatement& GetStatement() const { return *statement; }
+
+private:
+    std::wstring tablePrefix;
+    std::wstring statementTerminator;
+    std::shared_ptr<Rdbms::IStatement> statement;
+};
+} // namespace Quorvelant::Dao

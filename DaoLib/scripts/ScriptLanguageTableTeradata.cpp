@@ -1,0 +1,20 @@
+#include "DaoLib/scripts/ScriptLanguageTableTeradata.h"
+
+#include "DaoLib/core/TableStatements.h"
+
+namespace Quorvelant::Dao
+{
+// A NULL key that the database replaces.
+void ScriptLanguageTableTeradata::Insert(const std::wstring& name, const std::wstring& description,
+                                         const std::wstring& fileExtension, const std::wstring& command)
+{
+    StatementText sql = NewStatementText();
+    sql << L"INSERT INTO " << Table{L"qv_script_language"} << L"\n"
+        << L"(sl_key, sl_name, sl_description, sl_file_extension, sl_command)\n"
+        << L"VALUES (\n"
+        << L"NULL,\n";
+    WriteValues(sql, name, description, fileExtension, command);
+    sql << L"\n)";
+    RunStatement(GetStatement(), sql.Finish());
+}
+} // namespace Quorvelant::Dao
