@@ -148,7 +148,7 @@ void CLoader::Reset()
     sourceOnUnixHost = false;
     scriptOnUnixHost = false;
     sourceOnHadoop = false;
-    targetKind = 0;
+    targetKind = Quorvelant::DatabaseLocal;
     targetKey = 0;
     bytesReceived = 0;
     sshLogonState = 0;

@@ -5,6 +5,7 @@
 #include "loader/EngineRecords.h"
 #include "loader/FixedText.h"
 #include "platform/CString.h"
+#include "rdbms/DatabaseType.h"
 
 #include <sql.h>
 
@@ -218,7 +219,7 @@ protected:
     int32_t rowsLoaded = 0;
     int32_t runLogLength = 0;
     int32_t repositoryKind = -1;
-    int32_t targetKind = 0;
+    Quorvelant::DatabaseType targetKind = Quorvelant::DatabaseLocal;
     int32_t targetKey = 0;
     FixedText<67> targetDsn;
     FixedText<1027> targetUser;

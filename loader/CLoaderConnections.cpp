@@ -6,6 +6,7 @@
 #include "loader/EngineOdbc.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/NameTables.h"
+#include "rdbms/ObjectType.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
 #include "scripts/ExpandFileNamePattern.h"
 
@@ -16,6 +17,18 @@ namespace
 constexpr int ConnectionTypeUnix = 3;
 constexpr int ConnectionTypeHadoop = 7;
 constexpr size_t TeradataListBytes = 4194304;
+
+// The native loads of DB2, Teradata and Oracle name the target server.
+bool NeedsTargetServer(Quorvelant::DatabaseType target)
+{
+    switch (target)
+    {
+    case Quorvelant::DatabaseDb2:
+    case Quorvelant::DatabaseTeradata:
+    case Quorvelant::DatabaseOracle: return true;
+    default: return false;
+    }
+}
 
 std::unique_ptr<char[]> EmptyTeradataList()
 {
@@ -74,7 +87,7 @@ bool CLoader::LookUpSourceConnection()
             return false;
         }
     }
-    if (object.objType == 13)
+    if (object.objType == Quorvelant::ObjectExport)
     {
         exportSourceConnection = connection;
         exportSourceConnection.workDir = Quorvelant::EnsureTrailingPathSeparator(exportSourceConnection.workDir);
@@ -164,9 +177,9 @@ bool CLoader::LookUpTargetConnection()
         return false;
     }
     const structZmxConnection& connection = target.connection;
-    targetKind = connection.dbTypeInd;
+    targetKind = static_cast<Quorvelant::DatabaseType>(connection.dbTypeInd);
     targetKey = target.targetKey;
-    if (targetKind != 0)
+    if (targetKind != Quorvelant::DatabaseLocal)
     {
         if (!CopyField(targetDsn, connection.odbcSource, "data source name", connection.name)
             || !CopyField(targetUser, connection.logins.odbcUser, "user", connection.name)
@@ -180,7 +193,7 @@ bool CLoader::LookUpTargetConnection()
     else
     {
         // The target is the repository database itself, reached with the run's own login.
-        targetKind = repositoryKind;
+        targetKind = static_cast<Quorvelant::DatabaseType>(repositoryKind);
         if (!CopyField(targetDsn, metaDsn, "data source name", CString("of the repository"))
             || !CopyField(targetUser, metaUserName, "user", CString("of the repository"))
             || !CopyField(targetPassword, metaPassword, "password", CString("of the repository")))
@@ -193,7 +206,7 @@ bool CLoader::LookUpTargetConnection()
             metaDatabase = connection.databaseId;
         }
     }
-    if (targetKind == 4)
+    if (targetKind == Quorvelant::DatabaseTeradata)
     {
         teradataColumnDefinitions = EmptyTeradataList();
         teradataFieldLayout = EmptyTeradataList();
@@ -327,7 +340,7 @@ bool CLoader::ConnectODBCTarget()
     }
     LogMessage("Connected (1)...", 9);
 
-    if (targetKind == 3)
+    if (targetKind == Quorvelant::DatabaseDb2)
     {
         CString server = InfoText(targetConnection, SQL_DATA_SOURCE_NAME);
         if (server.GetLength() < 1)
@@ -337,7 +350,7 @@ bool CLoader::ConnectODBCTarget()
         metaDatabase = server;
         LogFormat(9, "Database Server %s", metaDatabase.GetString());
     }
-    if (targetKind == 3 || targetKind == 4 || targetKind == 5)
+    if (NeedsTargetServer(targetKind))
     {
         if (metaDatabase.IsEmpty())
         {

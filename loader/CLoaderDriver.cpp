@@ -8,6 +8,9 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ISpineDiagramDataAccess.h"
 #include "metadata/NameTables.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/LoadMethod.h"
+#include "rdbms/ObjectType.h"
 #include "scripts/ExpandCharCodes.h"
 #include "scripts/ScriptType.h"
 
@@ -20,10 +23,51 @@
 
 namespace
 {
-constexpr int HostScript = 3;
-constexpr int LoadTable = 8;
-constexpr int ExportObject = 13;
-constexpr int RetroCopy = 22;
+using namespace Quorvelant;
+
+bool IsFileLoadMethod(int method)
+{
+    switch (method)
+    {
+    case LoadMethodWindowsFile:
+    case LoadMethodFile: return true;
+    default: return false;
+    }
+}
+
+bool IsScriptLoadMethod(int method)
+{
+    switch (method)
+    {
+    case LoadMethodWindowsScript:
+    case LoadMethodScript:
+    case LoadMethodScriptConnection: return true;
+    default: return false;
+    }
+}
+
+// SQL Server and Oracle loads run as numbered tasks of a job name their work files by job and task.
+bool NamesWorkFilesByJob(DatabaseType target)
+{
+    switch (target)
+    {
+    case DatabaseSqlServer:
+    case DatabaseOracle: return true;
+    default: return false;
+    }
+}
+
+// The export road reads from SQL Server, Greenplum and Parallel Data Warehouse only.
+bool IsExportSourceDatabase(int databaseType)
+{
+    switch (databaseType)
+    {
+    case DatabaseSqlServer:
+    case DatabaseGreenplum:
+    case DatabasePdw: return true;
+    default: return false;
+    }
+}
 
 bool Holds(const char* text, const char* part)
 {
@@ -176,7 +220,7 @@ void CLoader::ProcessObject()
         return;
     }
     std::snprintf(objectKeyText.data(), decltype(objectKeyText)::Capacity, "%d", object.objKey);
-    if (object.objType == 0 || object.objKey == 0)
+    if (object.objType == ObjectNone || object.objKey == 0)
     {
         LogFormat(2, "Unable to locate the object %s", objectName.GetString());
         FailAndDisconnect();
@@ -213,7 +257,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
     readColumns = false;
     switch (object.objType)
     {
-    case HostScript:
+    case ObjectHostScript:
         if (!ReadScriptHeader(object.objKey))
         {
             FailAndDisconnect();
@@ -226,7 +270,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
         scriptConnectionKey = scriptInfo.connectKey;
         return true;
 
-    case ExportObject:
+    case ObjectExport:
     {
         int connectKey = 0;
         if (!metaCom->GetExportConnectKey(object.objKey, connectKey))
@@ -240,7 +284,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
         return true;
     }
 
-    case RetroCopy:
+    case ObjectRetroCopy:
         objectSchema.Assign(object.schema.GetString());
         objectTypeInd.Assign(object.typeInd.GetString());
         objectShortName.Assign(object.shortName.GetString());
@@ -255,7 +299,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
         readColumns = true;
         return true;
 
-    case LoadTable:
+    case ObjectLoadTable:
         loadInfo.objKey = object.objKey;
         loadInfo.targetDatabaseType = object.effectiveDatabaseType;
         if (!metaCom->GetLoadInfo(loadInfo))
@@ -285,12 +329,12 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             FailAndDisconnect();
             return false;
         }
-        if (loadInfo.loadMethod == 7 || loadInfo.loadMethod == 10)
+        if (IsFileLoadMethod(loadInfo.loadMethod))
         {
             isFileLoad = true;
             scriptConnectionKey = sourceConnectionKey;
         }
-        if (loadInfo.loadMethod == 8 || loadInfo.loadMethod == 11 || loadInfo.loadMethod == 15)
+        if (IsScriptLoadMethod(loadInfo.loadMethod))
         {
             isScriptRun = true;
             scriptObject.objKey = object.scriptKey;
@@ -301,7 +345,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
                 FailAndDisconnect();
                 return false;
             }
-            if (loadInfo.loadMethod == 15)
+            if (loadInfo.loadMethod == LoadMethodScriptConnection)
             {
                 if (!ReadScriptHeader(object.scriptKey))
                 {
@@ -354,12 +398,12 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             FailAndDisconnect();
             return false;
         }
-        if (script.objType == HostScript && !ReadScriptHeader(scriptKey))
+        if (script.objType == ObjectHostScript && !ReadScriptHeader(scriptKey))
         {
             FailAndDisconnect();
             return false;
         }
-        if (script.objType != HostScript || !(scriptInfo.scriptType == Quorvelant::MakeUnixScriptType()))
+        if (script.objType != ObjectHostScript || !(scriptInfo.scriptType == Quorvelant::MakeUnixScriptType()))
         {
             LogMessage("Unable to resolve the YVD process.", 2);
             FailAndDisconnect();
@@ -422,7 +466,7 @@ bool CLoader::PrepareConnections()
         FailAndDisconnect();
         return false;
     }
-    if (targetKind == 11 && object.objType == LoadTable && std::strcmp(loadType.c_str(), "N") == 0
+    if (targetKind == DatabasePdw && object.objType == ObjectLoadTable && std::strcmp(loadType.c_str(), "N") == 0
         && std::strcmp(sourceConnectionType.c_str(), "U") == 0)
     {
         workDirectory.Assign(workFolder.Left(1026).GetString());
@@ -521,7 +565,7 @@ void CLoader::RunLoadRoad()
     upperOptions.MakeUpper();
     nativeOptionsUpper.Assign(upperOptions.GetString());
 
-    if (object.objType == LoadTable && !Holds(loadOptions.c_str(), "NOPARAMWRITE;"))
+    if (object.objType == ObjectLoadTable && !Holds(loadOptions.c_str(), "NOPARAMWRITE;"))
     {
         CString name(objectShortName.c_str());
         name += "_0";
@@ -539,16 +583,18 @@ void CLoader::RunLoadRoad()
         DisconnectTarget();
         return;
     }
-    if (targetKind >= 2 && targetKind <= 6)
+    switch (targetKind)
     {
-        static const char* const targetNames[] = {"SQL Server", "DB2", "Teradata", "Oracle", "Netezza"};
+    case DatabaseSqlServer:
+    case DatabaseDb2:
+    case DatabaseTeradata:
+    case DatabaseOracle:
+    case DatabaseNetezza:
         LogFormat(2, "The native load into %s is not available yet: object %s was not loaded.",
-                  targetNames[targetKind - 2], objectName.GetString());
-        FailAndDisconnect();
-        DisconnectTarget();
-        return;
+                  GetDatabaseTypeName(targetKind).GetString(), objectName.GetString());
+        break;
+    default: LogMessage("Invalid Target database type", 1); break;
     }
-    LogMessage("Invalid Target database type", 1);
     FailAndDisconnect();
     DisconnectTarget();
 }
@@ -589,8 +635,9 @@ bool CLoader::PrepareLocalExtract()
     }
 
     CString table(fromTable.c_str());
-    if (targetKind == 2)
+    switch (targetKind)
     {
+    case DatabaseSqlServer:
         table.Replace(",.", ",");
         if (sourceIsText)
         {
@@ -600,10 +647,14 @@ bool CLoader::PrepareLocalExtract()
         {
             table.Delete(0);
         }
-    }
-    else if (targetKind == 3 && sourceIsText && table.Left(1) == ".")
-    {
-        table.Delete(0);
+        break;
+    case DatabaseDb2:
+        if (sourceIsText && table.Left(1) == ".")
+        {
+            table.Delete(0);
+        }
+        break;
+    default: break;
     }
     fromTable.Assign(table.GetString());
     if (noOdbcExtract)
@@ -624,7 +675,7 @@ bool CLoader::PrepareLocalExtract()
     else if (IsYes(transformInd.c_str()))
     {
         select += CString(selectColumnList.c_str()) + " FROM ";
-        if (object.objType == RetroCopy)
+        if (object.objType == ObjectRetroCopy)
         {
             CString table(fromTable.c_str());
             if (!sourceSchema.IsEmpty())
@@ -662,7 +713,7 @@ bool CLoader::PrepareLocalExtract()
 bool CLoader::BuildWorkFileNames()
 {
     CString stem;
-    if ((targetKind == 2 || targetKind == 5) && (jobNumber > 0 || taskNumber > 0))
+    if (NamesWorkFilesByJob(targetKind) && (jobNumber > 0 || taskNumber > 0))
     {
         stem.Format("%szmx_%d_%d_%d", workDirectory.c_str(), jobNumber, taskNumber, sequence);
     }
@@ -827,14 +878,14 @@ void CLoader::RunExportRoad()
         }
         FailAndDisconnect();
     };
-    if (object.objType != ExportObject)
+    if (object.objType != ObjectExport)
     {
         failWith("Only export objects can be exported");
         return;
     }
     CString message;
     const int kind = metaCom->GetExportSourceDatabaseType(object.objKey);
-    if (kind != 2 && kind != 7 && kind != 11)
+    if (!IsExportSourceDatabase(kind))
     {
         message.Format("The object %s (%d) resides in %s which is not a supported target database",
                        object.qualifiedName.GetString(), object.objKey, GetDatabaseTypeName(kind).GetString());

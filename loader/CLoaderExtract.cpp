@@ -4,6 +4,7 @@
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/EngineOdbc.h"
 #include "platform/TextConversion.h"
+#include "rdbms/ObjectType.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,6 +29,28 @@ constexpr size_t LineUnits = 2048000;
 constexpr size_t LineLimit = 2047990;
 // Further cut values of one extract are counted but not logged one by one.
 constexpr int32_t LoggedTruncations = 10;
+
+// The load utilities of these targets read values without their trailing blanks.
+bool TrimsNarrowValues(Quorvelant::DatabaseType target)
+{
+    switch (target)
+    {
+    case Quorvelant::DatabaseSqlServer:
+    case Quorvelant::DatabaseTeradata:
+    case Quorvelant::DatabaseOracle: return true;
+    default: return false;
+    }
+}
+
+bool TrimsWideValues(Quorvelant::DatabaseType target)
+{
+    switch (target)
+    {
+    case Quorvelant::DatabaseSqlServer:
+    case Quorvelant::DatabaseOracle: return true;
+    default: return false;
+    }
+}
 
 // Narrow extracts bind their columns as narrow text, wide ones as SQLWCHAR units.
 template <typename Unit>
@@ -252,7 +275,8 @@ bool CLoader::BuildColumnList(bool dateFormats)
     selectColumnList.Clear();
     loadColumnNames.Clear();
     loaderFieldList.Clear();
-    const bool teradata = targetKind == 4 && teradataColumnDefinitions && teradataFieldLayout && teradataInsertValues;
+    const bool teradata = targetKind == Quorvelant::DatabaseTeradata && teradataColumnDefinitions && teradataFieldLayout
+                          && teradataInsertValues;
     if (teradata)
     {
         teradataColumnDefinitions[0] = '\0';
@@ -261,7 +285,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
     }
 
     CString sql;
-    if (object.objType == 22)
+    if (object.objType == Quorvelant::ObjectRetroCopy)
     {
         sql = "Select rc_col_name, rc_src_table, rc_src_column, rc_transform_type, "
               "rc_transform_code, rc_data_type, rc_numeric_flag ";
@@ -349,7 +373,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
 
         if (column > 1)
         {
-            const bool teradataSeparators = targetKind == 4;
+            const bool teradataSeparators = targetKind == Quorvelant::DatabaseTeradata;
             const char* separator = teradataSeparators && !utf8DataFile ? "\r\n, " : ",";
             if (!AppendTo(selectColumnList, separator))
             {
@@ -425,7 +449,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
                 return listFull("Teradata column lists");
             }
         }
-        if (targetKind == 5)
+        if (targetKind == Quorvelant::DatabaseOracle)
         {
             CString lowerType(dataType);
             if (lowerType.GetLength() > 66)
@@ -450,7 +474,7 @@ bool CLoader::ExtractToFile()
         line[length++] = '\n';
         return dataFile.Write(line, length);
     };
-    const bool trimValues = targetKind == 2 || targetKind == 4 || targetKind == 5;
+    const bool trimValues = TrimsNarrowValues(targetKind);
     return ExtractRows<char>(fileDelimiter.c_str(), fileDelimiter.Length(), trimValues, endAndWrite);
 }
 
@@ -477,10 +501,10 @@ bool CLoader::ExtractToFileWide()
             const std::string bytes = Quorvelant::Platform::SqlWToUtf8(line, length);
             return dataFile.Write(bytes.data(), bytes.size());
         }
-        line[length++] = targetKind == 2 ? '\r' : '\n';
+        line[length++] = targetKind == Quorvelant::DatabaseSqlServer ? '\r' : '\n';
         return dataFile.Write(line, length * sizeof(SQLWCHAR));
     };
-    return ExtractRows<SQLWCHAR>(delimiter.data(), delimiter.size(), targetKind == 2 || targetKind == 5, endAndWrite);
+    return ExtractRows<SQLWCHAR>(delimiter.data(), delimiter.size(), TrimsWideValues(targetKind), endAndWrite);
 }
 
 template <typename Unit, typename EndAndWrite>

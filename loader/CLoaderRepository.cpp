@@ -61,7 +61,7 @@ bool CLoader::ConnectODBCDW()
 
     repositoryKind = detected.kind;
     statementTerminator.Empty();
-    if (repositoryKind != 5)
+    if (repositoryKind != Quorvelant::DatabaseOracle)
     {
         statementTerminator.AppendChar(';');
     }
@@ -112,7 +112,7 @@ SQLRETURN CLoader::WriteParameter(const char* name, const char* value, const cha
         FormatParameterWriteStatement(repositoryKind, metaSchema, statementTerminator, name, value, comment);
     char returnValue[64] = {};
     SQLLEN returnLength = sizeof returnValue;
-    if (repositoryKind == 5)
+    if (repositoryKind == Quorvelant::DatabaseOracle)
     {
         QvOdbc::SQLBindParameter(statement, 1, SQL_PARAM_OUTPUT, SQL_C_CHAR, SQL_VARCHAR, 0, 0, returnValue,
                                  sizeof returnValue, &returnLength);

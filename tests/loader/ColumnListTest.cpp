@@ -66,7 +66,7 @@ TEST(ColumnList, ExpressionsNamesAndTargetFieldTypes)
         SCOPED_TRACE(c.name);
         LoaderFixture f;
         ConnectTo(*f.loader, repository, 1000);
-        f.loader->targetKind = c.targetKind;
+        f.loader->targetKind = static_cast<Quorvelant::DatabaseType>(c.targetKind);
         f.loader->sourceIsSqlServer = c.sqlServerSource;
         f.loader->sourceIsText = c.textSource;
         if (c.targetKind == 4)

@@ -117,7 +117,7 @@ TEST_F(Extract, DataFilesAreByteExactPerEncodingTargetAndSource)
                      + " target " + std::to_string(c.targetKind) + " delimiter " + c.delimiter);
         LoaderFixture f;
         ConnectSource(*f.loader, c.dataSource);
-        f.loader->targetKind = c.targetKind;
+        f.loader->targetKind = static_cast<Quorvelant::DatabaseType>(c.targetKind);
         f.loader->fileDelimiter.Assign(c.delimiter);
         const Result result = Run(*f.loader, select, c.encoding);
         EXPECT_TRUE(result.extracted) << f.loader->runLog.c_str();
@@ -151,7 +151,7 @@ TEST_F(Extract, AValueTheFileCannotCarryFailsTheExtractNamingRowAndColumn)
         SCOPED_TRACE(c.condition);
         LoaderFixture f;
         ConnectSource(*f.loader, "yvd_pg");
-        f.loader->targetKind = 1;
+        f.loader->targetKind = Quorvelant::DatabaseOther;
         f.loader->fileDelimiter.Assign("|");
         const Result result =
             Run(*f.loader, "SELECT id, note FROM " + table + " WHERE " + c.condition + " ORDER BY id", c.encoding);
