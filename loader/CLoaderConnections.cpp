@@ -4,6 +4,7 @@
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/DatabaseDetection.h"
 #include "loader/EngineOdbc.h"
+#include "loader/OdbcStatement.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/NameTables.h"
 #include "rdbms/ObjectType.h"
@@ -217,42 +218,45 @@ bool CLoader::LookUpTargetConnection()
 
 bool CLoader::LookUpRetroSource()
 {
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(metaConnection1, &statement);
+    OdbcStatement statement(metaConnection1);
     CString sql = "Select rt_source_table, rt_source_schema, rt_source_connect_key ";
     sql += " from ";
     sql += metaSchema;
     sql += "qv_retro_tab where rt_obj_key = ";
     sql += objectKeyText.c_str();
-    SQLRETURN rc =
-        QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS);
-    if (!SQL_SUCCEEDED(rc))
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    if (!failure)
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-        LogFormat(2, "Retro object table lookup error. %s. %s", error.state, error.message);
-        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
+        failure = statement.ExecDirect(sql.GetString());
+    }
+    if (failure)
+    {
+        LogFormat(2, "Retro object table lookup error. %s. %s", failure->error.state, failure->error.message);
         return false;
     }
     SQLLEN tableLength = 0;
     SQLLEN schemaLength = 0;
     SQLLEN keyLength = 0;
     int32_t key = 0;
-    QvOdbc::SQLBindCol(statement, 1, SQL_C_CHAR, fromTable.data(), 4001, &tableLength);
-    QvOdbc::SQLBindCol(statement, 2, SQL_C_CHAR, sourceSchema.data(), 4001, &schemaLength);
-    QvOdbc::SQLBindCol(statement, 3, SQL_C_LONG, &key, 0, &keyLength);
-    rc = QvOdbc::SQLFetch(statement);
-    if (rc == SQL_NO_DATA)
+    for (const auto& bound : {statement.BindCol(1, SQL_C_CHAR, fromTable.data(), 4001, &tableLength),
+                              statement.BindCol(2, SQL_C_CHAR, sourceSchema.data(), 4001, &schemaLength),
+                              statement.BindCol(3, SQL_C_LONG, &key, 0, &keyLength)})
+    {
+        if (bound)
+        {
+            LogFormat(2, "Retro object table lookup error. %s", bound->Describe().GetString());
+            return false;
+        }
+    }
+    if (!statement.Fetch(failure) && !failure)
     {
         // Without a message of its own the run would report whatever was logged last as its failure.
         LogFormat(2, "The retro copy object %s has no source table definition.", objectName.GetString());
-        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
         return false;
     }
-    if (!SQL_SUCCEEDED(rc))
+    if (failure)
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-        LogFormat(2, "Retro object table fetch error. %s. %s", error.state, error.message);
-        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
+        LogFormat(2, "Retro object table fetch error. %s. %s", failure->error.state, failure->error.message);
         fromTable.Clear();
         sourceSchema.Clear();
         return false;
@@ -266,8 +270,6 @@ bool CLoader::LookUpRetroSource()
         sourceSchema.Clear();
     }
     sourceConnectionKey = keyLength == SQL_NULL_DATA ? 0 : key;
-    QvOdbc::SQLFreeStmt(statement, SQL_CLOSE);
-    QvOdbc::SQLFreeStmt(statement, SQL_DROP);
 
     if (object.typeInd == "C")
     {
@@ -283,14 +285,23 @@ bool CLoader::OpenConnection(SQLHENV environment, SQLHDBC& connection, const cha
                              const char* user, const char* password, Quorvelant::Architecture architecture,
                              const char* failure, size_t messageBytes)
 {
-    QvOdbc::SQLAllocConnect(environment, &connection);
+    std::optional<OdbcFailure> failed =
+        CheckOdbc(QvOdbc::SQLAllocConnect(environment, &connection), "SQLAllocConnect", CString(dataSource),
+                  OdbcHandles{environment, SQL_NULL_HDBC, SQL_NULL_HSTMT, messageBytes});
+    if (failed)
+    {
+        connection = SQL_NULL_HDBC;
+        LogFormat(2, "%s. %s. %s", failure, failed->error.state, failed->error.message);
+        return false;
+    }
     LogFormat(4, "%s %s as user %s", notice, dataSource, user);
-    if (SQL_SUCCEEDED(ConnectDataSource(connection, dataSource, user, password, architecture)))
+    failed = CheckOdbc(ConnectDataSource(connection, dataSource, user, password, architecture), "SQLConnect",
+                       CString(dataSource), OdbcHandles{environment, connection, SQL_NULL_HSTMT, messageBytes});
+    if (!failed)
     {
         return true;
     }
-    const OdbcError error = ReadOdbcError(environment, connection, SQL_NULL_HSTMT, messageBytes);
-    LogFormat(2, "%s. %s. %s", failure, error.state, error.message);
+    LogFormat(2, "%s. %s. %s", failure, failed->error.state, failed->error.message);
     return false;
 }
 
@@ -310,7 +321,11 @@ bool CLoader::ConnectODBCSource()
     LogMessage("Starting ConnectODBCSource", 9);
     LogMessage("Allocating Source Environment", 9);
     SetSourceDatabase(std::nullopt);
-    QvOdbc::SQLAllocEnv(&sourceEnvironment);
+    if (const auto failed = AllocateEnvironment(sourceEnvironment, CString(sourceDsn.c_str())))
+    {
+        LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
+        return false;
+    }
     if (!OpenConnection(sourceEnvironment, sourceConnection, "Connecting to", sourceDsn.c_str(), sourceUser.c_str(),
                         sourcePassword.c_str(), sourceDsnArchitecture, "ODBC Connection Error"))
     {
@@ -331,7 +346,11 @@ bool CLoader::ConnectODBCTarget()
 {
     LogMessage("Starting ConnectODBCTarget", 9);
     LogMessage("Allocating Environment", 9);
-    QvOdbc::SQLAllocEnv(&targetEnvironment);
+    if (const auto failed = AllocateEnvironment(targetEnvironment, CString(targetDsn.c_str())))
+    {
+        LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
+        return false;
+    }
     if (!OpenConnection(targetEnvironment, targetConnection, "Connecting to", targetDsn.c_str(), targetUser.c_str(),
                         targetPassword.c_str(), targetDsnArchitecture, "ODBC Connection Error"))
     {

@@ -3,6 +3,7 @@
 
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/EngineOdbc.h"
+#include "loader/OdbcStatement.h"
 #include "platform/TextConversion.h"
 #include "rdbms/ObjectType.h"
 
@@ -58,28 +59,6 @@ constexpr SQLSMALLINT ColumnCType()
 {
     return sizeof(Unit) == 1 ? SQL_C_CHAR : SQL_C_WCHAR;
 }
-
-SQLRETURN ExecDirect(SQLHSTMT statement, const char* sql)
-{
-    return QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS);
-}
-
-// Frees the statement on every way out of an operation.
-class StatementCloser
-{
-public:
-    explicit StatementCloser(SQLHSTMT statement) : statement_(statement) {}
-    ~StatementCloser()
-    {
-        QvOdbc::SQLFreeStmt(statement_, SQL_CLOSE);
-        QvOdbc::SQLFreeStmt(statement_, SQL_DROP);
-    }
-    StatementCloser(const StatementCloser&) = delete;
-    StatementCloser& operator=(const StatementCloser&) = delete;
-
-private:
-    SQLHSTMT statement_;
-};
 
 bool IsNarrowSpace(char ch)
 {
@@ -298,13 +277,15 @@ bool CLoader::BuildColumnList(bool dateFormats)
               "lc_transform_code, lc_data_type, lc_numeric_flag ";
         sql += " from " + metaSchema + "qv_load_col where lc_obj_key = " + objectKeyText.c_str() + " order by lc_order";
     }
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(metaConnection1, &statement);
-    const StatementCloser closer(statement);
-    if (!SQL_SUCCEEDED(ExecDirect(statement, sql.GetString())))
+    OdbcStatement statement(metaConnection1);
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    if (!failure)
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-        LogFormat(2, "Object column lookup error. %s. %s", error.state, error.message);
+        failure = statement.ExecDirect(sql.GetString());
+    }
+    if (failure)
+    {
+        LogFormat(2, "Object column lookup error. %s. %s", failure->error.state, failure->error.message);
         return false;
     }
 
@@ -329,8 +310,12 @@ bool CLoader::BuildColumnList(bool dateFormats)
                           {numericFlag, sizeof numericFlag}};
     for (SQLUSMALLINT i = 0; i < 7; ++i)
     {
-        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, bindings[i].buffer,
-                           bindings[i].bytes, &lengths[i]);
+        if (const auto failed = statement.BindCol(static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, bindings[i].buffer,
+                                                  bindings[i].bytes, &lengths[i]))
+        {
+            LogFormat(2, "Object column lookup error. %s", failed->Describe().GetString());
+            return false;
+        }
     }
 
     const auto listFull = [&](const char* list) {
@@ -340,15 +325,13 @@ bool CLoader::BuildColumnList(bool dateFormats)
     int column = 0;
     for (;;)
     {
-        const SQLRETURN rc = QvOdbc::SQLFetch(statement);
-        if (rc == SQL_NO_DATA)
+        if (!statement.Fetch(failure))
         {
-            return true;
-        }
-        if (!SQL_SUCCEEDED(rc))
-        {
-            const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-            LogFormat(2, "Object column fetch error. %s. %s", error.state, error.message);
+            if (!failure)
+            {
+                return true;
+            }
+            LogFormat(2, "Object column fetch error. %s. %s", failure->error.state, failure->error.message);
             return false;
         }
         for (int i = 0; i < 7; ++i)
@@ -513,19 +496,21 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
     constexpr size_t unitBytes = sizeof(Unit);
     // Room for a line up to its limit, the delimiter after its last value and the line end.
     std::unique_ptr<Unit[]> line(new Unit[std::max(LineUnits, LineLimit + delimiterLength + 2)]);
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(sourceConnection, &statement);
-    const StatementCloser closer(statement);
-    if (!SQL_SUCCEEDED(ExecDirect(statement, extractSelect.c_str())))
+    OdbcStatement statement(sourceConnection);
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    if (!failure)
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
+        failure = statement.ExecDirect(extractSelect.c_str());
+    }
+    if (failure)
+    {
         LogMessage(extractSelect.c_str(), 2);
-        LogFormat(2, "Source data read error. %s. %s", error.state, error.message);
+        LogFormat(2, "Source data read error. %s. %s", failure->error.state, failure->error.message);
         return false;
     }
 
     SQLSMALLINT columnCount = 0;
-    if (!SQL_SUCCEEDED(QvOdbc::SQLNumResultCols(statement, &columnCount)) || columnCount <= 0)
+    if (!SQL_SUCCEEDED(QvOdbc::SQLNumResultCols(statement.Handle(), &columnCount)) || columnCount <= 0)
     {
         LogMessage("Unable to ascertain number of source columns. FAILED", 3);
         return false;
@@ -546,10 +531,24 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
         SQLULEN columnSize = 0;
         SQLSMALLINT digits = 0;
         SQLSMALLINT nullable = 0;
-        QvOdbc::SQLDescribeColA(statement, static_cast<SQLUSMALLINT>(i + 1), reinterpret_cast<SQLCHAR*>(column.name),
-                                sizeof column.name, &nameLength, &dataType, &columnSize, &digits, &nullable);
-        QvOdbc::SQLColAttributesA(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_COLUMN_DISPLAY_SIZE, nullptr, 0,
-                                  nullptr, &column.displaySize);
+        CString input;
+        input.Format("column %d of the extract", i + 1);
+        failure = statement.Check(QvOdbc::SQLDescribeColA(statement.Handle(), static_cast<SQLUSMALLINT>(i + 1),
+                                                          reinterpret_cast<SQLCHAR*>(column.name), sizeof column.name,
+                                                          &nameLength, &dataType, &columnSize, &digits, &nullable),
+                                  "SQLDescribeCol", input);
+        if (!failure)
+        {
+            failure = statement.Check(QvOdbc::SQLColAttributesA(statement.Handle(), static_cast<SQLUSMALLINT>(i + 1),
+                                                                SQL_COLUMN_DISPLAY_SIZE, nullptr, 0, nullptr,
+                                                                &column.displaySize),
+                                      "SQLColAttributes", input);
+        }
+        if (failure)
+        {
+            LogFormat(2, "Source data read error. %s", failure->Describe().GetString());
+            return false;
+        }
         if (columnSize != 0 && column.displaySize == 0)
         {
             column.displaySize = 256;
@@ -591,23 +590,26 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
                           static_cast<long long>(column.displaySize));
             }
         }
-        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), ColumnCType<Unit>(), column.buffer,
-                           column.boundBytes, &column.indicator);
+        failure = statement.BindCol(static_cast<SQLUSMALLINT>(i + 1), ColumnCType<Unit>(), column.buffer,
+                                    column.boundBytes, &column.indicator);
+        if (failure)
+        {
+            LogFormat(2, "Source data read error. %s", failure->Describe().GetString());
+            return false;
+        }
     }
 
     rowsRead = 0;
     for (;;)
     {
-        const SQLRETURN rc = QvOdbc::SQLFetch(statement);
-        if (rc == SQL_NO_DATA)
+        if (!statement.Fetch(failure))
         {
-            break;
-        }
-        if (!SQL_SUCCEEDED(rc))
-        {
-            const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-            LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, error.state,
-                      error.message);
+            if (!failure)
+            {
+                break;
+            }
+            LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, failure->error.state,
+                      failure->error.message);
             return false;
         }
         ++rowsRead;

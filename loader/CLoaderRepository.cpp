@@ -23,7 +23,11 @@ bool CLoader::ConnectODBCDW()
     repositoryIsTeradata = false;
 
     SQLHENV environment = SQL_NULL_HENV;
-    QvOdbc::SQLAllocEnv(&environment);
+    if (const auto failed = AllocateEnvironment(environment, metaDsn))
+    {
+        LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
+        return false;
+    }
     environmentSlot = environment;
     // The driver does not disconnect after a failed connect: the handles are released here.
     if (!OpenConnection(environment, metaConnection1, "Connecting to", metaDsn.GetString(), metaUserName.GetString(),
@@ -74,6 +78,7 @@ bool CLoader::ConnectODBCDW()
 
 bool CLoader::DisconnectMetadata()
 {
+    // A release that fails leaves nothing to undo: the handles are forgotten either way.
     for (SQLHDBC* connection : {&metaConnection1, &metaConnection2})
     {
         if (*connection != SQL_NULL_HDBC)
@@ -106,25 +111,39 @@ bool CLoader::DisconnectTarget()
 SQLRETURN CLoader::WriteParameter(const char* name, const char* value, const char* comment)
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(metaConnection1, &statement);
+    const OdbcHandles handles{static_cast<SQLHENV>(environmentSlot), metaConnection1, SQL_NULL_HSTMT,
+                              RepositoryMessageBytes};
+    if (const auto failed =
+            CheckOdbc(QvOdbc::SQLAllocStmt(metaConnection1, &statement), "SQLAllocStmt", CString(name), handles))
+    {
+        LogFormat(2, "Parameter ( dss_parameter ) Write error %s. %s", failed->error.state, failed->error.message);
+        return failed->returnCode;
+    }
 
     const CString sql =
         FormatParameterWriteStatement(repositoryKind, metaSchema, statementTerminator, name, value, comment);
     char returnValue[64] = {};
     SQLLEN returnLength = sizeof returnValue;
+    OdbcHandles statementHandles = handles;
+    statementHandles.statement = statement;
+    std::optional<OdbcFailure> failed;
     if (repositoryKind == Quorvelant::DatabaseOracle)
     {
-        QvOdbc::SQLBindParameter(statement, 1, SQL_PARAM_OUTPUT, SQL_C_CHAR, SQL_VARCHAR, 0, 0, returnValue,
-                                 sizeof returnValue, &returnLength);
+        failed = CheckOdbc(QvOdbc::SQLBindParameter(statement, 1, SQL_PARAM_OUTPUT, SQL_C_CHAR, SQL_VARCHAR, 0, 0,
+                                                    returnValue, sizeof returnValue, &returnLength),
+                           "SQLBindParameter", CString(name), statementHandles);
     }
-    const SQLRETURN rc =
-        QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS);
-    if (!SQL_SUCCEEDED(rc))
+    if (!failed)
     {
-        const OdbcError error =
-            ReadOdbcError(static_cast<SQLHENV>(environmentSlot), metaConnection1, statement, RepositoryMessageBytes);
-        LogFormat(2, "Parameter ( dss_parameter ) Write error %s. %s", error.state, error.message);
+        failed = CheckOdbc(
+            QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS),
+            "SQLExecDirect", CString(name), statementHandles);
     }
+    if (failed)
+    {
+        LogFormat(2, "Parameter ( dss_parameter ) Write error %s. %s", failed->error.state, failed->error.message);
+    }
+    // The statement is dropped below whatever these resets return; only the drop's result is the caller's.
     QvOdbc::SQLFreeStmt(statement, SQL_UNBIND);
     QvOdbc::SQLFreeStmt(statement, SQL_CLOSE);
     return QvOdbc::SQLFreeStmt(statement, SQL_DROP);

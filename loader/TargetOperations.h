@@ -14,6 +14,21 @@ namespace Quorvelant::TargetAccess
 {
 class IView;
 
+// How ReportOdbcError treats a return code and its diagnostic.
+struct OdbcErrorReportOptions
+{
+    // The driver's message follows the caller's after a blank.
+    bool appendDriverMessage = true;
+    // SQL_SUCCESS_WITH_INFO counts as success.
+    bool infoIsSuccess = true;
+    // The slot is given back, and closed when the table was missing (S0002).
+    bool releaseOnMissingTable = false;
+    // A native error of 100 (no data) is not reported.
+    bool ignoreNoDataError = false;
+    // Off: nothing is read nor reported.
+    bool enabled = true;
+};
+
 // The run's cache of target-database connections, keyed by repository connection key (0 or less: the
 // repository's own data source). A caller borrows a connection with a ready statement and gives it back;
 // idle connections stay open for the next caller until the object is done.
@@ -42,8 +57,8 @@ public:
     // Puts a Parallel Data Warehouse connection back into the database it started in.
     bool RestoreDefaultDatabase(int slot, CString database);
     // Reads and reports the slot's diagnostic when the return code is a failure; true when it reported.
-    bool ReportOdbcError(int slot, int returnCode, CString status, CString message, bool appendDriverMessage,
-                         bool infoIsSuccess, bool releaseOnMissingTable, bool ignoreNoDataError, bool enabled);
+    bool ReportOdbcError(int slot, int returnCode, CString status, CString message,
+                         const OdbcErrorReportOptions& options = {});
     // Server and database of a connection, asked of the database itself when the record lacks them; true
     // when both are known.
     bool GetConnectionDetails(const structZmxConnection& connection, CString& server, CString& port, CString& database,

@@ -562,8 +562,11 @@ void CZmxMetaCom::ReadTeradataDefaultDatabase(structZmxObject& object)
     defaultDatabase.Bind(statement, 1);
     const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
     // A failure is the cache's to report; it also gives the connection back.
-    if (targetOperations->ReportOdbcError(slot, executed, sql, "Attempt to find default database has failed!\n", false,
-                                          true, true, false, true))
+    Quorvelant::TargetAccess::OdbcErrorReportOptions reportOptions;
+    reportOptions.appendDriverMessage = false;
+    reportOptions.releaseOnMissingTable = true;
+    if (targetOperations->ReportOdbcError(slot, executed, sql, "Attempt to find default database has failed!\n",
+                                          reportOptions))
         return;
     while (true)
     {
