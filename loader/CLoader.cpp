@@ -60,8 +60,11 @@ void CLoader::SetMainFrameView(Quorvelant::TargetAccess::IView& mainFrameView)
     frameView = &mainFrameView;
 }
 
-// Each run disconnects before it ends, so there is nothing to close here.
-CLoader::~CLoader() = default;
+// The connections and files close themselves; the environment slot must not outlive the environment.
+CLoader::~CLoader()
+{
+    DisconnectMetadata();
+}
 
 void CLoader::Reset()
 {

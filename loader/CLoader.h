@@ -4,6 +4,8 @@
 #include "loader/DataFileWriter.h"
 #include "loader/EngineRecords.h"
 #include "loader/FixedText.h"
+#include "loader/OdbcConnection.h"
+#include "loader/OdbcEnvironment.h"
 #include "platform/CString.h"
 #include "rdbms/DatabaseType.h"
 
@@ -226,8 +228,6 @@ protected:
     FixedText<1027> targetPassword;
     Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
     DataFileWriter dataFile;
-    std::FILE* sqlFile = nullptr;
-    bool sqlFileOpen = false;
     bool isFileLoad = false;
     bool isScriptRun = false;
     bool isExtract = false;
@@ -247,12 +247,15 @@ protected:
     bool aborted = false;
     bool isProcessScript = false;
     void*& environmentSlot;
-    SQLHDBC metaConnection1 = nullptr;
-    SQLHDBC metaConnection2 = nullptr;
-    SQLHENV sourceEnvironment = nullptr;
-    SQLHDBC sourceConnection = nullptr;
-    SQLHENV targetEnvironment = nullptr;
-    SQLHDBC targetConnection = nullptr;
+    // Each environment before its connections, so that they are released first. The repository's
+    // environment is published in environmentSlot while it is allocated.
+    OdbcEnvironment metaEnvironment;
+    OdbcConnection metaConnection1;
+    OdbcConnection metaConnection2;
+    OdbcEnvironment sourceEnvironment;
+    OdbcConnection sourceConnection;
+    OdbcEnvironment targetEnvironment;
+    OdbcConnection targetConnection;
     FixedText<4> headerLine;
     FixedText<259> loadFileName;
     FixedText<1027> loadFilePath;
@@ -294,9 +297,9 @@ private:
     void LogMessageLocked(const char* message, int level);
     // Allocates a connection on the environment and connects it, logging "<notice> <source> as user <user>"
     // before and "<failure>. <SQLSTATE>. <message>" after a failure, the message cut to messageBytes.
-    bool OpenConnection(SQLHENV environment, SQLHDBC& connection, const char* notice, const char* dataSource,
-                        const char* user, const char* password, Quorvelant::Architecture architecture,
-                        const char* failure, size_t messageBytes = 512);
+    bool OpenConnection(const OdbcEnvironment& environment, OdbcConnection& connection, const char* notice,
+                        const char* dataSource, const char* user, const char* password,
+                        Quorvelant::Architecture architecture, const char* failure, size_t messageBytes = 512);
     // The connection of that key for a look-up in that role ("Source", "Script"); logs why there is none.
     bool ReadConnection(int connectKey, const char* role, structZmxConnection& connection);
     // Sets the one flag of the source's kind; clears all seven without a kind.
@@ -306,8 +309,13 @@ private:
     // two more units is left) and writes it.
     template <typename Unit, typename EndAndWrite>
     bool ExtractRows(const Unit* delimiter, size_t delimiterLength, bool trimValues, EndAndWrite endAndWrite);
-    // The failure step followed by the release of the repository connections.
+    // The failure step followed by the release of the repository connections: the one failure path of a
+    // road; what else the road opened is released when the object is done (ReleaseRoad).
     void FailAndDisconnect();
+    // Closes the data file and releases the source and target connections, whichever way the road ended.
+    void ReleaseRoad();
+    // The per-object driver's steps up to the end of the object's road.
+    void ProcessObjectRoad();
     // Steps of the per-object driver; each returns false after it has failed the run.
     bool DispatchByObjectType(bool& readColumns);
     // The script header of that key (by the name already in scriptInfo when the key is below 1) and the

@@ -218,7 +218,7 @@ bool CLoader::LookUpTargetConnection()
 
 bool CLoader::LookUpRetroSource()
 {
-    OdbcStatement statement(metaConnection1);
+    OdbcStatement statement(metaConnection1.Handle());
     CString sql = "Select rt_source_table, rt_source_schema, rt_source_connect_key ";
     sql += " from ";
     sql += metaSchema;
@@ -281,22 +281,18 @@ bool CLoader::LookUpRetroSource()
     return false;
 }
 
-bool CLoader::OpenConnection(SQLHENV environment, SQLHDBC& connection, const char* notice, const char* dataSource,
-                             const char* user, const char* password, Quorvelant::Architecture architecture,
-                             const char* failure, size_t messageBytes)
+bool CLoader::OpenConnection(const OdbcEnvironment& environment, OdbcConnection& connection, const char* notice,
+                             const char* dataSource, const char* user, const char* password,
+                             Quorvelant::Architecture architecture, const char* failure, size_t messageBytes)
 {
-    std::optional<OdbcFailure> failed =
-        CheckOdbc(QvOdbc::SQLAllocConnect(environment, &connection), "SQLAllocConnect", CString(dataSource),
-                  OdbcHandles{environment, SQL_NULL_HDBC, SQL_NULL_HSTMT, messageBytes});
+    std::optional<OdbcFailure> failed = connection.Allocate(environment.Handle(), CString(dataSource), messageBytes);
     if (failed)
     {
-        connection = SQL_NULL_HDBC;
         LogFormat(2, "%s. %s. %s", failure, failed->error.state, failed->error.message);
         return false;
     }
     LogFormat(4, "%s %s as user %s", notice, dataSource, user);
-    failed = CheckOdbc(ConnectDataSource(connection, dataSource, user, password, architecture), "SQLConnect",
-                       CString(dataSource), OdbcHandles{environment, connection, SQL_NULL_HSTMT, messageBytes});
+    failed = connection.Connect(dataSource, user, password, architecture, messageBytes);
     if (!failed)
     {
         return true;
@@ -321,7 +317,7 @@ bool CLoader::ConnectODBCSource()
     LogMessage("Starting ConnectODBCSource", 9);
     LogMessage("Allocating Source Environment", 9);
     SetSourceDatabase(std::nullopt);
-    if (const auto failed = AllocateEnvironment(sourceEnvironment, CString(sourceDsn.c_str())))
+    if (const auto failed = sourceEnvironment.Allocate(CString(sourceDsn.c_str())))
     {
         LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
         return false;
@@ -334,9 +330,11 @@ bool CLoader::ConnectODBCSource()
     }
     LogMessage("Connected (1)...", 9);
 
-    const CString driverText = InfoText(sourceConnection, SQL_DRIVER_NAME) + InfoText(sourceConnection, SQL_DRIVER_VER);
-    const CString dbmsText = InfoText(sourceConnection, SQL_DATABASE_NAME) + InfoText(sourceConnection, SQL_DBMS_NAME)
-                             + InfoText(sourceConnection, SQL_DBMS_VER);
+    const CString driverText =
+        InfoText(sourceConnection.Handle(), SQL_DRIVER_NAME) + InfoText(sourceConnection.Handle(), SQL_DRIVER_VER);
+    const CString dbmsText = InfoText(sourceConnection.Handle(), SQL_DATABASE_NAME)
+                             + InfoText(sourceConnection.Handle(), SQL_DBMS_NAME)
+                             + InfoText(sourceConnection.Handle(), SQL_DBMS_VER);
     SetSourceDatabase(DetectSourceDatabase(dbmsText.GetString(), driverText.GetString()));
     LogMessage(dbmsText.GetString(), 9);
     return true;
@@ -346,7 +344,7 @@ bool CLoader::ConnectODBCTarget()
 {
     LogMessage("Starting ConnectODBCTarget", 9);
     LogMessage("Allocating Environment", 9);
-    if (const auto failed = AllocateEnvironment(targetEnvironment, CString(targetDsn.c_str())))
+    if (const auto failed = targetEnvironment.Allocate(CString(targetDsn.c_str())))
     {
         LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
         return false;
@@ -361,10 +359,10 @@ bool CLoader::ConnectODBCTarget()
 
     if (targetKind == Quorvelant::DatabaseDb2)
     {
-        CString server = InfoText(targetConnection, SQL_DATA_SOURCE_NAME);
+        CString server = InfoText(targetConnection.Handle(), SQL_DATA_SOURCE_NAME);
         if (server.GetLength() < 1)
         {
-            server = InfoText(targetConnection, SQL_DATABASE_NAME);
+            server = InfoText(targetConnection.Handle(), SQL_DATABASE_NAME);
         }
         metaDatabase = server;
         LogFormat(9, "Database Server %s", metaDatabase.GetString());

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace
 {
@@ -100,6 +101,13 @@ CString LengthPrefixedOption(const char* options, const char* keyword)
     const char* text = digits + 5;
     return CString(text, static_cast<int>(strnlen(text, static_cast<size_t>(length))));
 }
+
+// The SQL log only records the statement for a reader: neither its write nor its close can fail the run.
+struct SqlLogFileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using SqlLogFile = std::unique_ptr<std::FILE, SqlLogFileCloser>;
 
 // The number of line feeds in a file, or -1 when it cannot be read.
 long long CountLineFeeds(const char* path)
@@ -193,7 +201,22 @@ void CLoader::FailAndDisconnect()
     DisconnectMetadata();
 }
 
+void CLoader::ReleaseRoad()
+{
+    // A data file left open by a failed road keeps what was written; its close result was reported on the
+    // road's own way out, if at all.
+    dataFile.Close();
+    DisconnectSource();
+    DisconnectTarget();
+}
+
 void CLoader::ProcessObject()
+{
+    ProcessObjectRoad();
+    ReleaseRoad();
+}
+
+void CLoader::ProcessObjectRoad()
 {
     if (!ConnectODBCDW())
     {
@@ -580,7 +603,6 @@ void CLoader::RunLoadRoad()
     if (!ConnectODBCTarget())
     {
         FailAndDisconnect();
-        DisconnectTarget();
         return;
     }
     switch (targetKind)
@@ -596,7 +618,6 @@ void CLoader::RunLoadRoad()
     default: LogMessage("Invalid Target database type", 1); break;
     }
     FailAndDisconnect();
-    DisconnectTarget();
 }
 
 bool CLoader::PrepareLocalExtract()
@@ -630,7 +651,6 @@ bool CLoader::PrepareLocalExtract()
     if (!BuildColumnList(noOdbcExtract))
     {
         FailAndDisconnect();
-        DisconnectSource();
         return false;
     }
 
@@ -703,7 +723,6 @@ bool CLoader::PrepareLocalExtract()
         LogFormat(2, "The extract statement of %s is longer than %d characters. Extract aborted.",
                   objectName.GetString(), static_cast<int>(decltype(extractSelect)::Capacity - 1));
         FailAndDisconnect();
-        DisconnectSource();
         return false;
     }
     extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
@@ -744,31 +763,21 @@ bool CLoader::BuildWorkFileNames()
 bool CLoader::WriteDataFile()
 {
     const bool odbcSource = !noOdbcExtract;
-    const auto fail = [&] {
+    const auto fail = [this] {
         FailAndDisconnect();
-        if (odbcSource)
-        {
-            DisconnectSource();
-        }
-        if (sqlFileOpen)
-        {
-            std::fclose(sqlFile);
-            sqlFile = nullptr;
-            sqlFileOpen = false;
-        }
-        dataFile.Close();
         return false;
     };
     if (!BuildWorkFileNames())
     {
         return fail();
     }
+    // The extract statement, kept beside the data file for whoever reads the run afterwards.
+    SqlLogFile sqlFile;
 
     if (odbcSource)
     {
-        sqlFile = std::fopen(sqlFileName.c_str(), "w+");
-        sqlFileOpen = sqlFile != nullptr;
-        if (!sqlFileOpen)
+        sqlFile.reset(std::fopen(sqlFileName.c_str(), "w+"));
+        if (!sqlFile)
         {
             LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error number %d", sqlFileName.c_str(),
                       errno);
@@ -811,12 +820,10 @@ bool CLoader::WriteDataFile()
                   Quorvelant::GetLastErrorText().c_str());
         return fail();
     }
-    if (odbcSource && sqlFileOpen)
+    if (sqlFile)
     {
-        std::fputs(extractSelect.c_str(), sqlFile);
-        std::fclose(sqlFile);
-        sqlFile = nullptr;
-        sqlFileOpen = false;
+        std::fputs(extractSelect.c_str(), sqlFile.get());
+        sqlFile.reset();
     }
 
     if (odbcSource)

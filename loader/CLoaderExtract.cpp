@@ -277,7 +277,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
               "lc_transform_code, lc_data_type, lc_numeric_flag ";
         sql += " from " + metaSchema + "qv_load_col where lc_obj_key = " + objectKeyText.c_str() + " order by lc_order";
     }
-    OdbcStatement statement(metaConnection1);
+    OdbcStatement statement(metaConnection1.Handle());
     std::optional<OdbcFailure> failure = statement.AllocationFailure();
     if (!failure)
     {
@@ -496,7 +496,7 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
     constexpr size_t unitBytes = sizeof(Unit);
     // Room for a line up to its limit, the delimiter after its last value and the line end.
     std::unique_ptr<Unit[]> line(new Unit[std::max(LineUnits, LineLimit + delimiterLength + 2)]);
-    OdbcStatement statement(sourceConnection);
+    OdbcStatement statement(sourceConnection.Handle());
     std::optional<OdbcFailure> failure = statement.AllocationFailure();
     if (!failure)
     {
@@ -561,7 +561,7 @@ bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool tr
         rowSize += unitBytes * (static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 1);
     }
     const std::optional<size_t> maxRowSize =
-        QvOdbc::QvOdbcGetMaxRowSize(sourceConnection, static_cast<SQLUSMALLINT>(columnCount));
+        QvOdbc::QvOdbcGetMaxRowSize(sourceConnection.Handle(), static_cast<SQLUSMALLINT>(columnCount));
     if (maxRowSize && *maxRowSize < rowSize)
     {
         LogFormat(3, "Total row size %zu bytes is greater than the maximum of %zu. FAILED", rowSize, *maxRowSize);

@@ -22,22 +22,22 @@ bool CLoader::ConnectODBCDW()
     repositoryIsDb2 = false;
     repositoryIsTeradata = false;
 
-    SQLHENV environment = SQL_NULL_HENV;
-    if (const auto failed = AllocateEnvironment(environment, metaDsn))
+    if (const auto failed = metaEnvironment.Allocate(metaDsn))
     {
         LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
         return false;
     }
-    environmentSlot = environment;
+    environmentSlot = metaEnvironment.Handle();
     // The driver does not disconnect after a failed connect: the handles are released here.
-    if (!OpenConnection(environment, metaConnection1, "Connecting to", metaDsn.GetString(), metaUserName.GetString(),
-                        metaPassword.GetString(), metaDsnArchitecture, "ODBC Connection Error", RepositoryMessageBytes))
+    if (!OpenConnection(metaEnvironment, metaConnection1, "Connecting to", metaDsn.GetString(),
+                        metaUserName.GetString(), metaPassword.GetString(), metaDsnArchitecture,
+                        "ODBC Connection Error", RepositoryMessageBytes))
     {
         DisconnectMetadata();
         return false;
     }
     LogMessage("Connected (1)...", 9);
-    if (!OpenConnection(environment, metaConnection2, "Second Connection to", metaDsn.GetString(),
+    if (!OpenConnection(metaEnvironment, metaConnection2, "Second Connection to", metaDsn.GetString(),
                         metaUserName.GetString(), metaPassword.GetString(), metaDsnArchitecture,
                         "ODBC Connection Error on second connection", RepositoryMessageBytes))
     {
@@ -46,12 +46,14 @@ bool CLoader::ConnectODBCDW()
     }
     LogMessage("Connected (2)...", 9);
 
-    repositoryServerName = InfoText(metaConnection1, SQL_SERVER_NAME);
-    repositoryDatabaseName = InfoText(metaConnection1, SQL_DATABASE_NAME);
+    repositoryServerName = InfoText(metaConnection1.Handle(), SQL_SERVER_NAME);
+    repositoryDatabaseName = InfoText(metaConnection1.Handle(), SQL_DATABASE_NAME);
     repositoryDriverText.Assign(
-        (InfoText(metaConnection1, SQL_DRIVER_NAME) + InfoText(metaConnection1, SQL_DRIVER_VER)).GetString());
-    repositoryDbmsText.Assign((InfoText(metaConnection1, SQL_DATABASE_NAME) + InfoText(metaConnection1, SQL_DBMS_NAME)
-                               + InfoText(metaConnection1, SQL_DBMS_VER))
+        (InfoText(metaConnection1.Handle(), SQL_DRIVER_NAME) + InfoText(metaConnection1.Handle(), SQL_DRIVER_VER))
+            .GetString());
+    repositoryDbmsText.Assign((InfoText(metaConnection1.Handle(), SQL_DATABASE_NAME)
+                               + InfoText(metaConnection1.Handle(), SQL_DBMS_NAME)
+                               + InfoText(metaConnection1.Handle(), SQL_DBMS_VER))
                                   .GetString());
 
     const RepositoryDatabase detected =
@@ -78,43 +80,34 @@ bool CLoader::ConnectODBCDW()
 
 bool CLoader::DisconnectMetadata()
 {
-    // A release that fails leaves nothing to undo: the handles are forgotten either way.
-    for (SQLHDBC* connection : {&metaConnection1, &metaConnection2})
-    {
-        if (*connection != SQL_NULL_HDBC)
-        {
-            QvOdbc::SQLDisconnect(*connection);
-            QvOdbc::SQLFreeConnect(*connection);
-            *connection = SQL_NULL_HDBC;
-        }
-    }
-    if (environmentSlot != nullptr)
-    {
-        QvOdbc::SQLFreeEnv(static_cast<SQLHENV>(environmentSlot));
-        environmentSlot = nullptr;
-    }
+    metaConnection1.Release();
+    metaConnection2.Release();
+    metaEnvironment.Release();
+    environmentSlot = nullptr;
     return true;
 }
 
 bool CLoader::DisconnectSource()
 {
-    ReleaseConnectionHandles(sourceConnection, sourceEnvironment);
+    sourceConnection.Release();
+    sourceEnvironment.Release();
     return true;
 }
 
 bool CLoader::DisconnectTarget()
 {
-    ReleaseConnectionHandles(targetConnection, targetEnvironment);
+    targetConnection.Release();
+    targetEnvironment.Release();
     return true;
 }
 
 SQLRETURN CLoader::WriteParameter(const char* name, const char* value, const char* comment)
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
-    const OdbcHandles handles{static_cast<SQLHENV>(environmentSlot), metaConnection1, SQL_NULL_HSTMT,
+    const OdbcHandles handles{metaEnvironment.Handle(), metaConnection1.Handle(), SQL_NULL_HSTMT,
                               RepositoryMessageBytes};
-    if (const auto failed =
-            CheckOdbc(QvOdbc::SQLAllocStmt(metaConnection1, &statement), "SQLAllocStmt", CString(name), handles))
+    if (const auto failed = CheckOdbc(QvOdbc::SQLAllocStmt(metaConnection1.Handle(), &statement), "SQLAllocStmt",
+                                      CString(name), handles))
     {
         LogFormat(2, "Parameter ( dss_parameter ) Write error %s. %s", failed->error.state, failed->error.message);
         return failed->returnCode;

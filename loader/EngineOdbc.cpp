@@ -71,30 +71,3 @@ SQLRETURN ConnectDataSource(SQLHDBC connection, const char* dataSource, const ch
     Quorvelant::WipeMemory(widePassword.data(), widePassword.size() * sizeof(SQLWCHAR));
     return rc;
 }
-
-void ReleaseConnectionHandles(SQLHDBC& connection, SQLHENV& environment)
-{
-    // A release that fails leaves nothing to undo: the handles are forgotten either way.
-    if (connection != SQL_NULL_HDBC)
-    {
-        QvOdbc::SQLDisconnect(connection);
-        QvOdbc::SQLFreeConnect(connection);
-        connection = SQL_NULL_HDBC;
-    }
-    if (environment != SQL_NULL_HENV)
-    {
-        QvOdbc::SQLFreeEnv(environment);
-        environment = SQL_NULL_HENV;
-    }
-}
-
-std::optional<OdbcFailure> AllocateEnvironment(SQLHENV& environment, const CString& dataSource)
-{
-    std::optional<OdbcFailure> failure =
-        CheckOdbc(QvOdbc::SQLAllocEnv(&environment), "SQLAllocEnv", dataSource, OdbcHandles{});
-    if (failure)
-    {
-        environment = SQL_NULL_HENV;
-    }
-    return failure;
-}

@@ -58,9 +58,3 @@ CString InfoText(SQLHDBC connection, SQLUSMALLINT infoType);
 // Connects the handle with the texts in wide form, through the back end of the architecture.
 SQLRETURN ConnectDataSource(SQLHDBC connection, const char* dataSource, const char* user, const char* password,
                             Quorvelant::Architecture architecture);
-
-// Disconnects and frees the connection, then frees the environment; both handles become null.
-void ReleaseConnectionHandles(SQLHDBC& connection, SQLHENV& environment);
-
-// Allocates an environment for connections to that data source; the handle stays null when it fails.
-std::optional<OdbcFailure> AllocateEnvironment(SQLHENV& environment, const CString& dataSource);
