@@ -6,6 +6,7 @@
 #include "loader/FixedText.h"
 #include "loader/OdbcConnection.h"
 #include "loader/OdbcEnvironment.h"
+#include "loader/OdbcExtract.h"
 #include "platform/CString.h"
 #include "rdbms/DatabaseType.h"
 
@@ -304,11 +305,8 @@ private:
     bool ReadConnection(int connectKey, const char* role, structZmxConnection& connection);
     // Sets the one flag of the source's kind; clears all seven without a kind.
     void SetSourceDatabase(std::optional<SourceDatabase> kind);
-    // The extract of extractSelect with its columns bound as text of that unit (char or SQLWCHAR); every
-    // row's values, joined by the delimiter, go to endAndWrite(line, length), which ends the line (room for
-    // two more units is left) and writes it.
-    template <typename Unit, typename EndAndWrite>
-    bool ExtractRows(const Unit* delimiter, size_t delimiterLength, bool trimValues, EndAndWrite endAndWrite);
+    // The extract of extractSelect over the source connection into the open data file.
+    bool RunExtract(const ExtractFormat& format);
     // The failure step followed by the release of the repository connections: the one failure path of a
     // road; what else the road opened is released when the object is done (ReleaseRoad).
     void FailAndDisconnect();

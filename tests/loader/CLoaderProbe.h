@@ -29,18 +29,13 @@ public:
 
     using CLoader::BuildColumnList;
     using CLoader::BuildExportFileNames;
-    using CLoader::ConnectODBCSource;
-    using CLoader::ExtractToFile;
-    using CLoader::ExtractToFileWide;
     using CLoader::LookUpRetroSource;
     using CLoader::LookUpScriptConnection;
     using CLoader::LookUpSourceConnection;
     using CLoader::LookUpTargetConnection;
     using CLoader::LoadExportInfo;
     using CLoader::WriteResult;
-    using CLoader::dataFile;
     using CLoader::exportInfo;
-    using CLoader::extractSelect;
     using CLoader::fileDelimiter;
     using CLoader::hostPassword;
     using CLoader::loaderFieldList;
@@ -53,7 +48,6 @@ public:
     using CLoader::sourceConnectionType;
     using CLoader::sourceDsn;
     using CLoader::sourceDsnArchitecture;
-    using CLoader::sourceIsOther;
     using CLoader::sourceIsSqlServer;
     using CLoader::sourceIsText;
     using CLoader::sourcePassword;
@@ -70,9 +64,6 @@ public:
     using CLoader::teradataFieldLayout;
     using CLoader::teradataInsertValues;
     using CLoader::truncatedValues;
-    using CLoader::unicodeDataFile;
-    using CLoader::utf8DataFile;
-    using CLoader::utf8NoBom;
     using CLoader::workDirectory;
     using CLoader::environmentSlot;
     using CLoader::metaConnection1;
