@@ -75,10 +75,8 @@ void CLoader::Reset()
     repositoryKind = -1;
     metaDsnArchitecture = Quorvelant::Architecture32;
     sshReaderActive = false;
-    hostDataReceived = false;
     rowsRead = 0;
     rowsLoaded = 0;
-    startTime = 0;
 
     objectKeyText.Clear();
     hostName.Clear();
@@ -87,7 +85,6 @@ void CLoader::Reset()
     objectTempDatabase.Clear();
     repositoryDbmsText.Clear();
     repositoryDriverText.Clear();
-    sqlText.Clear();
     extractSelect.Clear();
     selectColumnList.Clear();
     loadColumnNames.Clear();
@@ -153,7 +150,6 @@ void CLoader::Reset()
     sourceOnHadoop = false;
     targetKind = Quorvelant::DatabaseLocal;
     targetKey = 0;
-    bytesReceived = 0;
     sshLogonState = 0;
     loginPromptLength = 0;
     passwordPromptLength = 0;
@@ -172,7 +168,6 @@ void CLoader::Run(const CString& commandLine)
     interactive = false;
     runLog.Clear();
     runLogLength = 0;
-    startTime = static_cast<int64_t>(std::time(nullptr));
     object.objKey = 0;
     object.objType = 0;
     object.name.Empty();

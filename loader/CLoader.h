@@ -4,6 +4,7 @@
 #include "loader/DataFileWriter.h"
 #include "loader/EngineRecords.h"
 #include "loader/FixedText.h"
+#include "loader/LimitedText.h"
 #include "loader/OdbcConnection.h"
 #include "loader/OdbcEnvironment.h"
 #include "loader/OdbcExtract.h"
@@ -16,12 +17,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 class IChildView;
 class CZmxMetaCom;
@@ -137,8 +136,6 @@ protected:
     // Guards the run log and the message buffers.
     std::mutex logLock;
     bool sshReaderActive = false;
-    bool hostDataReceived = false;
-    int64_t startTime = 0;
     CString captionText;
     CString metaDsn;
     CString metaUserName;
@@ -161,9 +158,8 @@ protected:
     FixedText<8192> repositoryDbmsText;
     FixedText<8192> repositoryDriverText;
     CString metaDatabase;
-    FixedText<32768> sqlText;
-    FixedText<4194304> extractSelect;
-    FixedText<4194304> selectColumnList;
+    LimitedText<4194304> extractSelect;
+    LimitedText<4194304> selectColumnList;
     FixedText<32768> loadColumnNames;
     FixedText<32768> loaderFieldList;
     // Made for a Teradata target only.
@@ -266,21 +262,7 @@ protected:
     bool scriptOnUnixHost = false;
     Quorvelant::Architecture sourceDsnArchitecture = Quorvelant::Architecture32;
     bool sourceOnHadoop = false;
-    bool sshWriteFailed = false;
-    int32_t bytesReceived = 0;
     bool isExport = false;
-    std::ofstream remoteOutputFile;
-    CString remoteExportServer;
-    CString remoteExportDatabase;
-    CString remoteExportUser;
-    CString remoteExportPassword;
-    CString remoteExportSourceTable;
-    CString remoteSqlFile;
-    CString remoteAuditFile;
-    CString remoteErrorFile;
-    CString remoteCommandScript;
-    CString remoteDataFile;
-    std::vector<CString> exportActions;
     structZmxExportInfo exportInfo;
     structZmxConnection exportSourceConnection;
     structZmxConnection sourceConnectionRecord;

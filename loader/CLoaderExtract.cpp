@@ -139,10 +139,10 @@ CString OracleFieldType(const CString& lowerType, const CString& transformCode)
 }
 
 // Appends to a list buffer; false when the text does not fit.
-template <size_t N>
-bool AppendTo(FixedText<N>& list, const CString& text)
+template <typename List>
+bool AppendTo(List& list, const CString& text)
 {
-    if (list.Length() + static_cast<size_t>(text.GetLength()) >= N)
+    if (list.Length() + static_cast<size_t>(text.GetLength()) >= List::Capacity)
     {
         return false;
     }
