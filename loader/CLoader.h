@@ -146,9 +146,7 @@ protected:
     structZmxLoadInfo loadInfo;
     structZmxObject scriptObject;
     structZmxScriptInfo scriptInfo;
-    CString scriptShellLine;
     FixedText<64> objectKeyText;
-    FixedText<72> hostName;
     CString metaSchema;
     CString objectName;
     FixedText<25> objectShortName;
@@ -158,57 +156,15 @@ protected:
     FixedText<8192> repositoryDbmsText;
     FixedText<8192> repositoryDriverText;
     CString metaDatabase;
-    LimitedText<4194304> extractSelect;
-    LimitedText<4194304> selectColumnList;
-    FixedText<32768> loadColumnNames;
-    FixedText<32768> loaderFieldList;
-    // Made for a Teradata target only.
-    std::unique_ptr<char[]> teradataColumnDefinitions;
-    std::unique_ptr<char[]> teradataFieldLayout;
-    std::unique_ptr<char[]> teradataInsertValues;
     MessageText messageBuffer;
     FixedText<32768> errorText;
     FixedText<32768> lastMessage;
     FixedText<65536> runLog;
-    FixedText<1027> dataFileName;
-    FixedText<1027> sqlFileName;
-    FixedText<1027> workFilePattern;
-    FixedText<4003> sourceColumns;
-    FixedText<4003> sourceSchema;
-    FixedText<4003> fromTable;
-    FixedText<4003> whereClause;
-    FixedText<14> fileDelimiter;
     FixedText<4003> loadStatement;
     FixedText<4003> loadOptions;
-    FixedText<4003> nativeOptions;
-    FixedText<4003> nativeOptionsUpper;
     FixedText<4> loadType;
     FixedText<4> objectTypeInd;
-    FixedText<4> transformInd;
     FixedText<67> objectSchema;
-    FixedText<1027> workDirectory;
-    FixedText<67> sourceDsn;
-    FixedText<1027> sourceUser;
-    FixedText<1027> sourcePassword;
-    FixedText<1027> hostUser;
-    FixedText<1027> hostPassword;
-    FixedText<4003> hostTelnetAttributes;
-    FixedText<65> hostLoginPrompt;
-    FixedText<65> hostPasswordPrompt;
-    FixedText<65> hostCommandPrompt;
-    FixedText<65> hostPreLoginAction;
-    FixedText<65> hostPostLoginAction;
-    // The SSH client's command line with the login tokens replaced: it may hold the password, never log it.
-    FixedText<4000> sshCommand;
-    int32_t loginPromptLength = 0;
-    int32_t passwordPromptLength = 0;
-    int32_t commandPromptLength = 0;
-    int32_t sshLogonState = 0;
-    bool utf8DataFile = false;
-    bool utf8NoBom = false;
-    bool unicodeDataFile = false;
-    int32_t sourceConnectionKey = 0;
-    int32_t scriptConnectionKey = 0;
     int32_t jobNumber = 0;
     int32_t taskNumber = 0;
     // 1 success, -1 warning, -2 failure, -3 failure of a load utility.
@@ -218,13 +174,6 @@ protected:
     int32_t rowsLoaded = 0;
     int32_t runLogLength = 0;
     int32_t repositoryKind = -1;
-    Quorvelant::DatabaseType targetKind = Quorvelant::DatabaseLocal;
-    int32_t targetKey = 0;
-    FixedText<67> targetDsn;
-    FixedText<1027> targetUser;
-    FixedText<1027> targetPassword;
-    Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
-    DataFileWriter dataFile;
     bool isFileLoad = false;
     bool isScriptRun = false;
     bool isExtract = false;
@@ -233,13 +182,6 @@ protected:
     bool repositoryIsOracle = false;
     bool repositoryIsDb2 = false;
     bool repositoryIsTeradata = false;
-    bool sourceIsSqlServer = false;
-    bool sourceIsOracle = false;
-    bool sourceIsDb2 = false;
-    bool sourceIsTeradata = false;
-    bool sourceIsProgress = false;
-    bool sourceIsText = false;
-    bool sourceIsOther = false;
     bool interactive = false;
     bool aborted = false;
     bool isProcessScript = false;
@@ -249,32 +191,115 @@ protected:
     OdbcEnvironment metaEnvironment;
     OdbcConnection metaConnection1;
     OdbcConnection metaConnection2;
-    OdbcEnvironment sourceEnvironment;
-    OdbcConnection sourceConnection;
-    OdbcEnvironment targetEnvironment;
-    OdbcConnection targetConnection;
-    FixedText<4> headerLine;
-    FixedText<259> loadFileName;
-    FixedText<1027> loadFilePath;
-    FixedText<4> sourceConnectionType;
-    FixedText<4> scriptConnectionType;
-    bool sourceOnUnixHost = false;
-    bool scriptOnUnixHost = false;
-    Quorvelant::Architecture sourceDsnArchitecture = Quorvelant::Architecture32;
-    bool sourceOnHadoop = false;
     bool isExport = false;
     structZmxExportInfo exportInfo;
     structZmxConnection exportSourceConnection;
-    structZmxConnection sourceConnectionRecord;
     // Called at the end of every completed run; roads that need output after the result replace it.
     std::function<void()> onRunFinished;
-    // The data does not come from an ODBC extract of this program (source type "U", "H" or "W").
-    bool noOdbcExtract = false;
     // scriptInfo was read on the way, so the script step does not read it again.
     bool scriptHeaderRead = false;
-    // Values longer than their fetch buffer in this run's extract, and the message of the first.
-    int32_t truncatedValues = 0;
-    FixedText<1024> truncationMessage;
+    // The source connection and what the extract reads through it.
+    struct SourceStep
+    {
+        FixedText<4003> sourceColumns;
+        FixedText<4003> sourceSchema;
+        FixedText<4003> fromTable;
+        FixedText<4003> whereClause;
+        FixedText<67> sourceDsn;
+        FixedText<1027> sourceUser;
+        FixedText<1027> sourcePassword;
+        int32_t sourceConnectionKey = 0;
+        bool sourceIsSqlServer = false;
+        bool sourceIsOracle = false;
+        bool sourceIsDb2 = false;
+        bool sourceIsTeradata = false;
+        bool sourceIsProgress = false;
+        bool sourceIsText = false;
+        bool sourceIsOther = false;
+        FixedText<4> sourceConnectionType;
+        bool sourceOnUnixHost = false;
+        Quorvelant::Architecture sourceDsnArchitecture = Quorvelant::Architecture32;
+        bool sourceOnHadoop = false;
+        structZmxConnection sourceConnectionRecord;
+        // The data does not come from an ODBC extract of this program (source type "U", "H" or "W").
+        bool noOdbcExtract = false;
+        OdbcEnvironment sourceEnvironment;
+        OdbcConnection sourceConnection;
+    };
+    SourceStep sourceStep;
+    // The target connection and what its native load needs.
+    struct TargetStep
+    {
+        // Made for a Teradata target only.
+        std::unique_ptr<char[]> teradataColumnDefinitions;
+        std::unique_ptr<char[]> teradataFieldLayout;
+        std::unique_ptr<char[]> teradataInsertValues;
+        FixedText<4003> nativeOptions;
+        FixedText<4003> nativeOptionsUpper;
+        Quorvelant::DatabaseType targetKind = Quorvelant::DatabaseLocal;
+        int32_t targetKey = 0;
+        FixedText<67> targetDsn;
+        FixedText<1027> targetUser;
+        FixedText<1027> targetPassword;
+        Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
+        OdbcEnvironment targetEnvironment;
+        OdbcConnection targetConnection;
+    };
+    TargetStep targetStep;
+    // The script connection and, for a Unix host, its SSH login.
+    struct UnixHostStep
+    {
+        CString scriptShellLine;
+        FixedText<72> hostName;
+        FixedText<1027> hostUser;
+        FixedText<1027> hostPassword;
+        FixedText<4003> hostTelnetAttributes;
+        FixedText<65> hostLoginPrompt;
+        FixedText<65> hostPasswordPrompt;
+        FixedText<65> hostCommandPrompt;
+        FixedText<65> hostPreLoginAction;
+        FixedText<65> hostPostLoginAction;
+        // The SSH client's command line with the login tokens replaced: it may hold the password, never log it.
+        FixedText<4000> sshCommand;
+        int32_t loginPromptLength = 0;
+        int32_t passwordPromptLength = 0;
+        int32_t commandPromptLength = 0;
+        int32_t sshLogonState = 0;
+        int32_t scriptConnectionKey = 0;
+        FixedText<4> scriptConnectionType;
+        bool scriptOnUnixHost = false;
+    };
+    UnixHostStep hostStep;
+    // The work folder and the files of a run.
+    struct WorkFiles
+    {
+        FixedText<1027> dataFileName;
+        FixedText<1027> sqlFileName;
+        FixedText<1027> workFilePattern;
+        FixedText<1027> workDirectory;
+        bool utf8DataFile = false;
+        bool utf8NoBom = false;
+        bool unicodeDataFile = false;
+        DataFileWriter dataFile;
+        FixedText<4> headerLine;
+        FixedText<259> loadFileName;
+        FixedText<1027> loadFilePath;
+    };
+    WorkFiles workFiles;
+    // The column lists and SELECT of the extract and what it reported.
+    struct ExtractStep
+    {
+        LimitedText<4194304> extractSelect;
+        LimitedText<4194304> selectColumnList;
+        FixedText<32768> loadColumnNames;
+        FixedText<32768> loaderFieldList;
+        FixedText<14> fileDelimiter;
+        FixedText<4> transformInd;
+        // Values longer than their fetch buffer in this run's extract, and the message of the first.
+        int32_t truncatedValues = 0;
+        FixedText<1024> truncationMessage;
+    };
+    ExtractStep extractStep;
 
 private:
     void LogMessageLocked(const char* message, int level);

@@ -58,26 +58,26 @@ bool CLoader::ReadConnection(int connectKey, const char* role, structZmxConnecti
 bool CLoader::LookUpSourceConnection()
 {
     structZmxConnection connection;
-    if (!ReadConnection(sourceConnectionKey, "Source", connection))
+    if (!ReadConnection(sourceStep.sourceConnectionKey, "Source", connection))
     {
         return false;
     }
-    if (!CopyField(sourceDsn, connection.odbcSource, "data source name", connection.name)
-        || !CopyField(sourceUser, connection.logins.odbcUser, "user", connection.name)
-        || !CopyField(sourcePassword, connection.logins.odbcPassword, "password", connection.name))
+    if (!CopyField(sourceStep.sourceDsn, connection.odbcSource, "data source name", connection.name)
+        || !CopyField(sourceStep.sourceUser, connection.logins.odbcUser, "user", connection.name)
+        || !CopyField(sourceStep.sourcePassword, connection.logins.odbcPassword, "password", connection.name))
     {
         return false;
     }
-    sourceConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
-    sourceDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
+    sourceStep.sourceConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
+    sourceStep.sourceDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
 
     if (connection.connectionType == ConnectionTypeHadoop && std::strcmp(loadType.c_str(), "N") == 0)
     {
-        workDirectory.Assign(Quorvelant::EnsureTrailingPathSeparator(workFolder).GetString());
+        workFiles.workDirectory.Assign(Quorvelant::EnsureTrailingPathSeparator(workFolder).GetString());
     }
     else if (!connection.workDir.IsEmpty()
-             && !CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
-                           connection.name))
+             && !CopyField(workFiles.workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir),
+                           "work folder", connection.name))
     {
         return false;
     }
@@ -93,23 +93,23 @@ bool CLoader::LookUpSourceConnection()
         exportSourceConnection = connection;
         exportSourceConnection.workDir = Quorvelant::EnsureTrailingPathSeparator(exportSourceConnection.workDir);
     }
-    sourceConnectionRecord = connection;
+    sourceStep.sourceConnectionRecord = connection;
     return true;
 }
 
 bool CLoader::LookUpScriptConnection()
 {
     structZmxConnection connection;
-    if (!ReadConnection(scriptConnectionKey, "Script", connection))
+    if (!ReadConnection(hostStep.scriptConnectionKey, "Script", connection))
     {
         return false;
     }
-    if (!CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
+    if (!CopyField(workFiles.workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
                    connection.name))
     {
         return false;
     }
-    if (workDirectory.IsEmpty())
+    if (workFiles.workDirectory.IsEmpty())
     {
         {
             std::lock_guard<std::mutex> lock(logLock);
@@ -129,41 +129,42 @@ bool CLoader::LookUpScriptConnection()
 
 bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
 {
-    scriptShellLine.Format("#!%s\n", connection.attributes.scriptShell.GetString());
-    if (!CopyField(hostUser, connection.logins.odbcUser, "user", connection.name)
-        || !CopyField(hostPassword, connection.logins.odbcPassword, "password", connection.name)
-        || !CopyField(hostName, connection.name, "name", connection.name)
-        || !CopyField(hostTelnetAttributes, connection.telnetAttributes, "telnet attributes", connection.name)
-        || !CopyField(hostLoginPrompt, connection.loginPrompt, "login prompt", connection.name)
-        || !CopyField(hostPasswordPrompt, connection.passwordPrompt, "password prompt", connection.name)
-        || !CopyField(hostCommandPrompt, connection.commandPrompt, "command prompt", connection.name)
-        || !CopyField(hostPreLoginAction, connection.preLoginAction, "pre-login action", connection.name)
-        || !CopyField(hostPostLoginAction, connection.postLoginAction, "post-login action", connection.name))
+    hostStep.scriptShellLine.Format("#!%s\n", connection.attributes.scriptShell.GetString());
+    if (!CopyField(hostStep.hostUser, connection.logins.odbcUser, "user", connection.name)
+        || !CopyField(hostStep.hostPassword, connection.logins.odbcPassword, "password", connection.name)
+        || !CopyField(hostStep.hostName, connection.name, "name", connection.name)
+        || !CopyField(hostStep.hostTelnetAttributes, connection.telnetAttributes, "telnet attributes", connection.name)
+        || !CopyField(hostStep.hostLoginPrompt, connection.loginPrompt, "login prompt", connection.name)
+        || !CopyField(hostStep.hostPasswordPrompt, connection.passwordPrompt, "password prompt", connection.name)
+        || !CopyField(hostStep.hostCommandPrompt, connection.commandPrompt, "command prompt", connection.name)
+        || !CopyField(hostStep.hostPreLoginAction, connection.preLoginAction, "pre-login action", connection.name)
+        || !CopyField(hostStep.hostPostLoginAction, connection.postLoginAction, "post-login action", connection.name))
     {
         return false;
     }
-    scriptConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
+    hostStep.scriptConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
 
     CString command = connection.sshPath;
-    if (!metaCom->SubstituteLoginTokens(connection.connectKey, CString(hostName.c_str()), CString(hostUser.c_str()),
-                                        CString(hostPassword.c_str()), command))
+    if (!metaCom->SubstituteLoginTokens(connection.connectKey, CString(hostStep.hostName.c_str()),
+                                        CString(hostStep.hostUser.c_str()), CString(hostStep.hostPassword.c_str()),
+                                        command))
     {
         LogMessage(metaCom->errorText.GetString(), 1);
         return false;
     }
-    if (static_cast<size_t>(command.GetLength()) >= decltype(sshCommand)::Capacity)
+    if (static_cast<size_t>(command.GetLength()) >= decltype(hostStep.sshCommand)::Capacity)
     {
         LogFormat(2, "The SSH command of connection %s is longer than %d characters.", connection.name.GetString(),
-                  static_cast<int>(decltype(sshCommand)::Capacity - 1));
+                  static_cast<int>(decltype(hostStep.sshCommand)::Capacity - 1));
         return false;
     }
-    sshCommand.Assign(command.GetString());
-    loginPromptLength = static_cast<int32_t>(hostLoginPrompt.Length());
-    passwordPromptLength = static_cast<int32_t>(hostPasswordPrompt.Length());
-    commandPromptLength = static_cast<int32_t>(hostCommandPrompt.Length());
-    if (hostLoginPrompt.IsEmpty() && hostPasswordPrompt.IsEmpty())
+    hostStep.sshCommand.Assign(command.GetString());
+    hostStep.loginPromptLength = static_cast<int32_t>(hostStep.hostLoginPrompt.Length());
+    hostStep.passwordPromptLength = static_cast<int32_t>(hostStep.hostPasswordPrompt.Length());
+    hostStep.commandPromptLength = static_cast<int32_t>(hostStep.hostCommandPrompt.Length());
+    if (hostStep.hostLoginPrompt.IsEmpty() && hostStep.hostPasswordPrompt.IsEmpty())
     {
-        sshLogonState = 2;
+        hostStep.sshLogonState = 2;
     }
     return true;
 }
@@ -178,40 +179,41 @@ bool CLoader::LookUpTargetConnection()
         return false;
     }
     const structZmxConnection& connection = target.connection;
-    targetKind = static_cast<Quorvelant::DatabaseType>(connection.dbTypeInd);
-    targetKey = target.targetKey;
-    if (targetKind != Quorvelant::DatabaseLocal)
+    targetStep.targetKind = static_cast<Quorvelant::DatabaseType>(connection.dbTypeInd);
+    targetStep.targetKey = target.targetKey;
+    if (targetStep.targetKind != Quorvelant::DatabaseLocal)
     {
-        if (!CopyField(targetDsn, connection.odbcSource, "data source name", connection.name)
-            || !CopyField(targetUser, connection.logins.odbcUser, "user", connection.name)
-            || !CopyField(targetPassword, connection.logins.odbcPassword, "password", connection.name))
+        if (!CopyField(targetStep.targetDsn, connection.odbcSource, "data source name", connection.name)
+            || !CopyField(targetStep.targetUser, connection.logins.odbcUser, "user", connection.name)
+            || !CopyField(targetStep.targetPassword, connection.logins.odbcPassword, "password", connection.name))
         {
             return false;
         }
-        targetDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
+        targetStep.targetDsnArchitecture =
+            static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
         metaDatabase = connection.databaseId;
     }
     else
     {
         // The target is the repository database itself, reached with the run's own login.
-        targetKind = static_cast<Quorvelant::DatabaseType>(repositoryKind);
-        if (!CopyField(targetDsn, metaDsn, "data source name", CString("of the repository"))
-            || !CopyField(targetUser, metaUserName, "user", CString("of the repository"))
-            || !CopyField(targetPassword, metaPassword, "password", CString("of the repository")))
+        targetStep.targetKind = static_cast<Quorvelant::DatabaseType>(repositoryKind);
+        if (!CopyField(targetStep.targetDsn, metaDsn, "data source name", CString("of the repository"))
+            || !CopyField(targetStep.targetUser, metaUserName, "user", CString("of the repository"))
+            || !CopyField(targetStep.targetPassword, metaPassword, "password", CString("of the repository")))
         {
             return false;
         }
-        targetDsnArchitecture = metaDsnArchitecture;
+        targetStep.targetDsnArchitecture = metaDsnArchitecture;
         if (!connection.databaseId.IsEmpty())
         {
             metaDatabase = connection.databaseId;
         }
     }
-    if (targetKind == Quorvelant::DatabaseTeradata)
+    if (targetStep.targetKind == Quorvelant::DatabaseTeradata)
     {
-        teradataColumnDefinitions = EmptyTeradataList();
-        teradataFieldLayout = EmptyTeradataList();
-        teradataInsertValues = EmptyTeradataList();
+        targetStep.teradataColumnDefinitions = EmptyTeradataList();
+        targetStep.teradataFieldLayout = EmptyTeradataList();
+        targetStep.teradataInsertValues = EmptyTeradataList();
     }
     return true;
 }
@@ -238,8 +240,8 @@ bool CLoader::LookUpRetroSource()
     SQLLEN schemaLength = 0;
     SQLLEN keyLength = 0;
     int32_t key = 0;
-    for (const auto& bound : {statement.BindCol(1, SQL_C_CHAR, fromTable.data(), 4001, &tableLength),
-                              statement.BindCol(2, SQL_C_CHAR, sourceSchema.data(), 4001, &schemaLength),
+    for (const auto& bound : {statement.BindCol(1, SQL_C_CHAR, sourceStep.fromTable.data(), 4001, &tableLength),
+                              statement.BindCol(2, SQL_C_CHAR, sourceStep.sourceSchema.data(), 4001, &schemaLength),
                               statement.BindCol(3, SQL_C_LONG, &key, 0, &keyLength)})
     {
         if (bound)
@@ -257,24 +259,24 @@ bool CLoader::LookUpRetroSource()
     if (failure)
     {
         LogFormat(2, "Retro object table fetch error. %s. %s", failure->error.state, failure->error.message);
-        fromTable.Clear();
-        sourceSchema.Clear();
+        sourceStep.fromTable.Clear();
+        sourceStep.sourceSchema.Clear();
         return false;
     }
     if (tableLength == SQL_NULL_DATA)
     {
-        fromTable.Clear();
+        sourceStep.fromTable.Clear();
     }
     if (schemaLength == SQL_NULL_DATA)
     {
-        sourceSchema.Clear();
+        sourceStep.sourceSchema.Clear();
     }
-    sourceConnectionKey = keyLength == SQL_NULL_DATA ? 0 : key;
+    sourceStep.sourceConnectionKey = keyLength == SQL_NULL_DATA ? 0 : key;
 
     if (object.typeInd == "C")
     {
-        fileDelimiter.Assign("|");
-        transformInd.Assign("Y");
+        extractStep.fileDelimiter.Assign("|");
+        extractStep.transformInd.Assign("Y");
         return true;
     }
     LogMessage("Only objects with a retrofit type of Copy are supported", 2);
@@ -303,13 +305,13 @@ bool CLoader::OpenConnection(const OdbcEnvironment& environment, OdbcConnection&
 
 void CLoader::SetSourceDatabase(std::optional<SourceDatabase> kind)
 {
-    sourceIsSqlServer = kind == SourceDatabase::SqlServer;
-    sourceIsOracle = kind == SourceDatabase::Oracle;
-    sourceIsDb2 = kind == SourceDatabase::Db2;
-    sourceIsTeradata = kind == SourceDatabase::Teradata;
-    sourceIsProgress = kind == SourceDatabase::Progress;
-    sourceIsText = kind == SourceDatabase::Text;
-    sourceIsOther = kind == SourceDatabase::Other;
+    sourceStep.sourceIsSqlServer = kind == SourceDatabase::SqlServer;
+    sourceStep.sourceIsOracle = kind == SourceDatabase::Oracle;
+    sourceStep.sourceIsDb2 = kind == SourceDatabase::Db2;
+    sourceStep.sourceIsTeradata = kind == SourceDatabase::Teradata;
+    sourceStep.sourceIsProgress = kind == SourceDatabase::Progress;
+    sourceStep.sourceIsText = kind == SourceDatabase::Text;
+    sourceStep.sourceIsOther = kind == SourceDatabase::Other;
 }
 
 bool CLoader::ConnectODBCSource()
@@ -317,24 +319,25 @@ bool CLoader::ConnectODBCSource()
     LogMessage("Starting ConnectODBCSource", 9);
     LogMessage("Allocating Source Environment", 9);
     SetSourceDatabase(std::nullopt);
-    if (const auto failed = sourceEnvironment.Allocate(CString(sourceDsn.c_str())))
+    if (const auto failed = sourceStep.sourceEnvironment.Allocate(CString(sourceStep.sourceDsn.c_str())))
     {
         LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
         return false;
     }
-    if (!OpenConnection(sourceEnvironment, sourceConnection, "Connecting to", sourceDsn.c_str(), sourceUser.c_str(),
-                        sourcePassword.c_str(), sourceDsnArchitecture, "ODBC Connection Error"))
+    if (!OpenConnection(sourceStep.sourceEnvironment, sourceStep.sourceConnection, "Connecting to",
+                        sourceStep.sourceDsn.c_str(), sourceStep.sourceUser.c_str(), sourceStep.sourcePassword.c_str(),
+                        sourceStep.sourceDsnArchitecture, "ODBC Connection Error"))
     {
         DisconnectSource();
         return false;
     }
     LogMessage("Connected (1)...", 9);
 
-    const CString driverText =
-        InfoText(sourceConnection.Handle(), SQL_DRIVER_NAME) + InfoText(sourceConnection.Handle(), SQL_DRIVER_VER);
-    const CString dbmsText = InfoText(sourceConnection.Handle(), SQL_DATABASE_NAME)
-                             + InfoText(sourceConnection.Handle(), SQL_DBMS_NAME)
-                             + InfoText(sourceConnection.Handle(), SQL_DBMS_VER);
+    const CString driverText = InfoText(sourceStep.sourceConnection.Handle(), SQL_DRIVER_NAME)
+                               + InfoText(sourceStep.sourceConnection.Handle(), SQL_DRIVER_VER);
+    const CString dbmsText = InfoText(sourceStep.sourceConnection.Handle(), SQL_DATABASE_NAME)
+                             + InfoText(sourceStep.sourceConnection.Handle(), SQL_DBMS_NAME)
+                             + InfoText(sourceStep.sourceConnection.Handle(), SQL_DBMS_VER);
     SetSourceDatabase(DetectSourceDatabase(dbmsText.GetString(), driverText.GetString()));
     LogMessage(dbmsText.GetString(), 9);
     return true;
@@ -344,30 +347,31 @@ bool CLoader::ConnectODBCTarget()
 {
     LogMessage("Starting ConnectODBCTarget", 9);
     LogMessage("Allocating Environment", 9);
-    if (const auto failed = targetEnvironment.Allocate(CString(targetDsn.c_str())))
+    if (const auto failed = targetStep.targetEnvironment.Allocate(CString(targetStep.targetDsn.c_str())))
     {
         LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
         return false;
     }
-    if (!OpenConnection(targetEnvironment, targetConnection, "Connecting to", targetDsn.c_str(), targetUser.c_str(),
-                        targetPassword.c_str(), targetDsnArchitecture, "ODBC Connection Error"))
+    if (!OpenConnection(targetStep.targetEnvironment, targetStep.targetConnection, "Connecting to",
+                        targetStep.targetDsn.c_str(), targetStep.targetUser.c_str(), targetStep.targetPassword.c_str(),
+                        targetStep.targetDsnArchitecture, "ODBC Connection Error"))
     {
         DisconnectTarget();
         return false;
     }
     LogMessage("Connected (1)...", 9);
 
-    if (targetKind == Quorvelant::DatabaseDb2)
+    if (targetStep.targetKind == Quorvelant::DatabaseDb2)
     {
-        CString server = InfoText(targetConnection.Handle(), SQL_DATA_SOURCE_NAME);
+        CString server = InfoText(targetStep.targetConnection.Handle(), SQL_DATA_SOURCE_NAME);
         if (server.GetLength() < 1)
         {
-            server = InfoText(targetConnection.Handle(), SQL_DATABASE_NAME);
+            server = InfoText(targetStep.targetConnection.Handle(), SQL_DATABASE_NAME);
         }
         metaDatabase = server;
         LogFormat(9, "Database Server %s", metaDatabase.GetString());
     }
-    if (NeedsTargetServer(targetKind))
+    if (NeedsTargetServer(targetStep.targetKind))
     {
         if (metaDatabase.IsEmpty())
         {
@@ -386,7 +390,7 @@ bool CLoader::ConnectODBCTarget()
 void CLoader::BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
                                    CString& scriptFile, CString& exportDataFile, CString& triggerFile)
 {
-    const CString folder(workDirectory.c_str());
+    const CString folder(workFiles.workDirectory.c_str());
     CString base;
     base.Format("zmx_%s%d", exportInfo.tableName.GetString(), sequence);
     controlFile = folder + base + ".ctl";

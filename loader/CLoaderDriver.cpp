@@ -178,7 +178,7 @@ bool CLoader::LoadExportInfo(int /*objectKey*/)
         {
             return;
         }
-        const char separator = scriptOnUnixHost || folder.FindOneOf(":\\") < 0 ? '/' : '\\';
+        const char separator = hostStep.scriptOnUnixHost || folder.FindOneOf(":\\") < 0 ? '/' : '\\';
         if (folder[folder.GetLength() - 1] != separator)
         {
             folder += separator;
@@ -205,7 +205,7 @@ void CLoader::ReleaseRoad()
 {
     // A data file left open by a failed road keeps what was written; its close result was reported on the
     // road's own way out, if at all.
-    dataFile.Close();
+    workFiles.dataFile.Close();
     DisconnectSource();
     DisconnectTarget();
 }
@@ -289,8 +289,8 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
         scriptHeaderRead = true;
         isScriptRun = true;
         scriptObject = object;
-        sourceConnectionKey = scriptInfo.connectKey;
-        scriptConnectionKey = scriptInfo.connectKey;
+        sourceStep.sourceConnectionKey = scriptInfo.connectKey;
+        hostStep.scriptConnectionKey = scriptInfo.connectKey;
         return true;
 
     case ObjectExport:
@@ -302,8 +302,8 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             FailAndDisconnect();
             return false;
         }
-        sourceConnectionKey = connectKey;
-        scriptConnectionKey = connectKey;
+        sourceStep.sourceConnectionKey = connectKey;
+        hostStep.scriptConnectionKey = connectKey;
         return true;
     }
 
@@ -329,21 +329,21 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
         {
             return failWithReaderError();
         }
-        sourceConnectionKey = loadInfo.connectKey;
-        fromTable.Assign(loadInfo.fromTable.GetString());
-        whereClause.Assign(loadInfo.whereClause.GetString());
-        fileDelimiter.Assign(loadInfo.fileDelimiter.GetString());
+        sourceStep.sourceConnectionKey = loadInfo.connectKey;
+        sourceStep.fromTable.Assign(loadInfo.fromTable.GetString());
+        sourceStep.whereClause.Assign(loadInfo.whereClause.GetString());
+        extractStep.fileDelimiter.Assign(loadInfo.fileDelimiter.GetString());
         loadStatement.Assign(loadInfo.loadStatement.GetString());
         loadOptions.Assign(loadInfo.loadOptions.GetString());
-        transformInd.Assign(loadInfo.transformInd.GetString());
+        extractStep.transformInd.Assign(loadInfo.transformInd.GetString());
         objectSchema.Assign(object.schema.GetString());
-        sourceColumns.Assign(loadInfo.sourceColumns.GetString());
+        sourceStep.sourceColumns.Assign(loadInfo.sourceColumns.GetString());
         loadType.Assign(loadInfo.loadType.GetString());
         objectShortName.Assign(object.shortName.GetString());
         objectTempDatabase.Assign(object.tempDatabase.GetString());
-        loadFileName.Assign(loadInfo.fileName.GetString());
-        loadFilePath.Assign(loadInfo.filePath.GetString());
-        headerLine.Assign(loadInfo.headerLine.GetString());
+        workFiles.loadFileName.Assign(loadInfo.fileName.GetString());
+        workFiles.loadFilePath.Assign(loadInfo.filePath.GetString());
+        workFiles.headerLine.Assign(loadInfo.headerLine.GetString());
         objectTablespace.Assign(object.tablespace.GetString());
 
         if (loadType.IsEmpty() || !Holds("FNS", loadType.c_str()) || loadType.Length() != 1)
@@ -355,7 +355,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
         if (IsFileLoadMethod(loadInfo.loadMethod))
         {
             isFileLoad = true;
-            scriptConnectionKey = sourceConnectionKey;
+            hostStep.scriptConnectionKey = sourceStep.sourceConnectionKey;
         }
         if (IsScriptLoadMethod(loadInfo.loadMethod))
         {
@@ -376,19 +376,19 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
                     return false;
                 }
                 scriptHeaderRead = true;
-                scriptConnectionKey = scriptInfo.connectKey;
+                hostStep.scriptConnectionKey = scriptInfo.connectKey;
             }
             else
             {
-                scriptConnectionKey = sourceConnectionKey;
+                hostStep.scriptConnectionKey = sourceStep.sourceConnectionKey;
             }
-            if (fileDelimiter.IsEmpty())
+            if (extractStep.fileDelimiter.IsEmpty())
             {
-                fileDelimiter.Assign("|");
+                extractStep.fileDelimiter.Assign("|");
             }
-            else if (std::strcmp(fileDelimiter.c_str(), "NONE") == 0)
+            else if (std::strcmp(extractStep.fileDelimiter.c_str(), "NONE") == 0)
             {
-                fileDelimiter.Clear();
+                extractStep.fileDelimiter.Clear();
             }
         }
         readColumns = true;
@@ -432,7 +432,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             FailAndDisconnect();
             return false;
         }
-        scriptConnectionKey = scriptInfo.connectKey;
+        hostStep.scriptConnectionKey = scriptInfo.connectKey;
         isProcessScript = true;
         isLoad = false;
         readColumns = true;
@@ -471,7 +471,7 @@ bool CLoader::ReadObjectColumns()
         source.name = column.sourceTable;
         if (metaCom->FindObject(source, false, false) == Found)
         {
-            sourceConnectionKey = source.connectKey;
+            sourceStep.sourceConnectionKey = source.connectKey;
             return true;
         }
     }
@@ -489,19 +489,19 @@ bool CLoader::PrepareConnections()
         FailAndDisconnect();
         return false;
     }
-    if (targetKind == DatabasePdw && object.objType == ObjectLoadTable && std::strcmp(loadType.c_str(), "N") == 0
-        && std::strcmp(sourceConnectionType.c_str(), "U") == 0)
+    if (targetStep.targetKind == DatabasePdw && object.objType == ObjectLoadTable
+        && std::strcmp(loadType.c_str(), "N") == 0 && std::strcmp(sourceStep.sourceConnectionType.c_str(), "U") == 0)
     {
-        workDirectory.Assign(workFolder.Left(1026).GetString());
+        workFiles.workDirectory.Assign(workFolder.Left(1026).GetString());
     }
 
     const RoadPlan plan = PlanCurrentRoad();
-    sourceOnUnixHost = plan.sourceOnUnixHost;
-    scriptOnUnixHost = plan.scriptOnUnixHost;
-    sourceOnHadoop = plan.sourceOnHadoop;
-    noOdbcExtract = plan.noOdbcExtract;
+    sourceStep.sourceOnUnixHost = plan.sourceOnUnixHost;
+    hostStep.scriptOnUnixHost = plan.scriptOnUnixHost;
+    sourceStep.sourceOnHadoop = plan.sourceOnHadoop;
+    sourceStep.noOdbcExtract = plan.noOdbcExtract;
 
-    if (sourceOnUnixHost || scriptOnUnixHost)
+    if (sourceStep.sourceOnUnixHost || hostStep.scriptOnUnixHost)
     {
         LogFormat(2, "Running scripts on a Unix host over SSH is not available yet: object %s was not processed.",
                   objectName.GetString());
@@ -516,9 +516,9 @@ RoadPlan CLoader::PlanCurrentRoad() const
     RoadInput input;
     input.objectType = object.objType;
     input.loadType = loadType.c_str();
-    input.sourceConnectionType = sourceConnectionType.c_str();
-    input.scriptConnectionType = scriptConnectionType.c_str();
-    input.targetKind = targetKind;
+    input.sourceConnectionType = sourceStep.sourceConnectionType.c_str();
+    input.scriptConnectionType = hostStep.scriptConnectionType.c_str();
+    input.targetKind = targetStep.targetKind;
     input.isExtract = isExtract;
     input.isLoad = isLoad;
     input.isScriptRun = isScriptRun;
@@ -579,14 +579,14 @@ void CLoader::RunLoadRoad()
 
     // Native load of the data file.
     const bool nativeOptionKeyword = std::strcmp(loadType.c_str(), "N") == 0
-                                     && std::strcmp(sourceConnectionType.c_str(), "U") != 0
-                                     && std::strcmp(sourceConnectionType.c_str(), "H") != 0;
+                                     && std::strcmp(sourceStep.sourceConnectionType.c_str(), "U") != 0
+                                     && std::strcmp(sourceStep.sourceConnectionType.c_str(), "H") != 0;
     const CString options =
         LengthPrefixedOption(loadOptions.c_str(), nativeOptionKeyword ? "NATIVEOPTION=" : "OPTIONS=");
-    nativeOptions.Assign(options.GetString());
+    targetStep.nativeOptions.Assign(options.GetString());
     CString upperOptions = options;
     upperOptions.MakeUpper();
-    nativeOptionsUpper.Assign(upperOptions.GetString());
+    targetStep.nativeOptionsUpper.Assign(upperOptions.GetString());
 
     if (object.objType == ObjectLoadTable && !Holds(loadOptions.c_str(), "NOPARAMWRITE;"))
     {
@@ -605,7 +605,7 @@ void CLoader::RunLoadRoad()
         FailAndDisconnect();
         return;
     }
-    switch (targetKind)
+    switch (targetStep.targetKind)
     {
     case DatabaseSqlServer:
     case DatabaseDb2:
@@ -613,7 +613,7 @@ void CLoader::RunLoadRoad()
     case DatabaseOracle:
     case DatabaseNetezza:
         LogFormat(2, "The native load into %s is not available yet: object %s was not loaded.",
-                  GetDatabaseTypeName(targetKind).GetString(), objectName.GetString());
+                  GetDatabaseTypeName(targetStep.targetKind).GetString(), objectName.GetString());
         break;
     default: LogMessage("Invalid Target database type", 1); break;
     }
@@ -622,44 +622,44 @@ void CLoader::RunLoadRoad()
 
 bool CLoader::PrepareLocalExtract()
 {
-    if (!noOdbcExtract)
+    if (!sourceStep.noOdbcExtract)
     {
         if (!ConnectODBCSource())
         {
             FailAndDisconnect();
             return false;
         }
-        extractSelect.Assign("SELECT ");
+        extractStep.extractSelect.Assign("SELECT ");
         if (Holds(loadOptions.c_str(), "DISTINCT;"))
         {
-            extractSelect.Append(" DISTINCT ");
+            extractStep.extractSelect.Append(" DISTINCT ");
         }
     }
     if (Holds(loadOptions.c_str(), "UTF8_NOBOM;"))
     {
-        utf8DataFile = true;
-        utf8NoBom = true;
+        workFiles.utf8DataFile = true;
+        workFiles.utf8NoBom = true;
     }
     else if (Holds(loadOptions.c_str(), "UTF8;"))
     {
-        utf8DataFile = true;
+        workFiles.utf8DataFile = true;
     }
     else if (Holds(loadOptions.c_str(), "UNICODE;"))
     {
-        unicodeDataFile = true;
+        workFiles.unicodeDataFile = true;
     }
-    if (!BuildColumnList(noOdbcExtract))
+    if (!BuildColumnList(sourceStep.noOdbcExtract))
     {
         FailAndDisconnect();
         return false;
     }
 
-    CString table(fromTable.c_str());
-    switch (targetKind)
+    CString table(sourceStep.fromTable.c_str());
+    switch (targetStep.targetKind)
     {
     case DatabaseSqlServer:
         table.Replace(",.", ",");
-        if (sourceIsText)
+        if (sourceStep.sourceIsText)
         {
             table.TrimLeft('.');
         }
@@ -669,38 +669,39 @@ bool CLoader::PrepareLocalExtract()
         }
         break;
     case DatabaseDb2:
-        if (sourceIsText && table.Left(1) == ".")
+        if (sourceStep.sourceIsText && table.Left(1) == ".")
         {
             table.Delete(0);
         }
         break;
     default: break;
     }
-    fromTable.Assign(table.GetString());
-    if (noOdbcExtract)
+    sourceStep.fromTable.Assign(table.GetString());
+    if (sourceStep.noOdbcExtract)
     {
         return true;
     }
 
     // The SELECT never passes its buffer: a statement that would is refused.
-    CString select(extractSelect.c_str());
-    if (!IsYes(transformInd.c_str()))
+    CString select(extractStep.extractSelect.c_str());
+    if (!IsYes(extractStep.transformInd.c_str()))
     {
-        select += CString(sourceColumns.c_str()) + " FROM " + fromTable.c_str() + " " + whereClause.c_str();
+        select += CString(sourceStep.sourceColumns.c_str()) + " FROM " + sourceStep.fromTable.c_str() + " "
+                  + sourceStep.whereClause.c_str();
     }
     if (!loadStatement.IsEmpty())
     {
         select = loadStatement.c_str();
     }
-    else if (IsYes(transformInd.c_str()))
+    else if (IsYes(extractStep.transformInd.c_str()))
     {
-        select += CString(selectColumnList.c_str()) + " FROM ";
+        select += CString(extractStep.selectColumnList.c_str()) + " FROM ";
         if (object.objType == ObjectRetroCopy)
         {
-            CString table(fromTable.c_str());
-            if (!sourceSchema.IsEmpty())
+            CString table(sourceStep.fromTable.c_str());
+            if (!sourceStep.sourceSchema.IsEmpty())
             {
-                select += sourceSchema.c_str();
+                select += sourceStep.sourceSchema.c_str();
                 if (table.Left(1) == ".")
                 {
                     table.SetAt(0, ' ');
@@ -715,26 +716,26 @@ bool CLoader::PrepareLocalExtract()
         }
         else
         {
-            select += CString(fromTable.c_str()) + " " + whereClause.c_str();
+            select += CString(sourceStep.fromTable.c_str()) + " " + sourceStep.whereClause.c_str();
         }
     }
-    if (static_cast<size_t>(select.GetLength()) >= decltype(extractSelect)::Capacity)
+    if (static_cast<size_t>(select.GetLength()) >= decltype(extractStep.extractSelect)::Capacity)
     {
         LogFormat(2, "The extract statement of %s is longer than %d characters. Extract aborted.",
-                  objectName.GetString(), static_cast<int>(decltype(extractSelect)::Capacity - 1));
+                  objectName.GetString(), static_cast<int>(decltype(extractStep.extractSelect)::Capacity - 1));
         FailAndDisconnect();
         return false;
     }
-    extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
+    extractStep.extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
     return true;
 }
 
 bool CLoader::BuildWorkFileNames()
 {
     CString stem;
-    if (NamesWorkFilesByJob(targetKind) && (jobNumber > 0 || taskNumber > 0))
+    if (NamesWorkFilesByJob(targetStep.targetKind) && (jobNumber > 0 || taskNumber > 0))
     {
-        stem.Format("%szmx_%d_%d_%d", workDirectory.c_str(), jobNumber, taskNumber, sequence);
+        stem.Format("%szmx_%d_%d_%d", workFiles.workDirectory.c_str(), jobNumber, taskNumber, sequence);
     }
     else
     {
@@ -745,24 +746,24 @@ bool CLoader::BuildWorkFileNames()
                       objectName.GetString());
             return false;
         }
-        stem.Format("%szmx_%s_%d", workDirectory.c_str(), objectName.GetString(), sequence);
+        stem.Format("%szmx_%s_%d", workFiles.workDirectory.c_str(), objectName.GetString(), sequence);
     }
     const CString dataName = stem + ".dat";
-    if (static_cast<size_t>(stem.GetLength()) + 4 >= decltype(dataFileName)::Capacity)
+    if (static_cast<size_t>(stem.GetLength()) + 4 >= decltype(workFiles.dataFileName)::Capacity)
     {
         LogFormat(2, "The data file name %s is longer than %d characters.", dataName.GetString(),
-                  static_cast<int>(decltype(dataFileName)::Capacity - 1));
+                  static_cast<int>(decltype(workFiles.dataFileName)::Capacity - 1));
         return false;
     }
-    dataFileName.Assign(dataName.GetString());
-    sqlFileName.Assign((stem + ".sql").GetString());
-    workFilePattern.Assign((stem + ".*").GetString());
+    workFiles.dataFileName.Assign(dataName.GetString());
+    workFiles.sqlFileName.Assign((stem + ".sql").GetString());
+    workFiles.workFilePattern.Assign((stem + ".*").GetString());
     return true;
 }
 
 bool CLoader::WriteDataFile()
 {
-    const bool odbcSource = !noOdbcExtract;
+    const bool odbcSource = !sourceStep.noOdbcExtract;
     const auto fail = [this] {
         FailAndDisconnect();
         return false;
@@ -776,23 +777,24 @@ bool CLoader::WriteDataFile()
 
     if (odbcSource)
     {
-        sqlFile.reset(std::fopen(sqlFileName.c_str(), "w+"));
+        sqlFile.reset(std::fopen(workFiles.sqlFileName.c_str(), "w+"));
         if (!sqlFile)
         {
-            LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error number %d", sqlFileName.c_str(),
-                      errno);
+            LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error number %d",
+                      workFiles.sqlFileName.c_str(), errno);
         }
-        CString select(extractSelect.c_str());
-        if (metaCom->ExpandParametersWithLimit(select, static_cast<int>(decltype(extractSelect)::Capacity - 1)))
+        CString select(extractStep.extractSelect.c_str());
+        if (metaCom->ExpandParametersWithLimit(select,
+                                               static_cast<int>(decltype(extractStep.extractSelect)::Capacity - 1)))
         {
             CString number;
             number.Format("%d", sequence);
             // Each token once, left to right: a replacement that holds a token is not expanded again.
             select.Replace("%SEQUENCE%", number.GetString());
-            select.Replace("%FILE_NAME%", dataFileName.c_str());
-            if (static_cast<size_t>(select.GetLength()) < decltype(extractSelect)::Capacity)
+            select.Replace("%FILE_NAME%", workFiles.dataFileName.c_str());
+            if (static_cast<size_t>(select.GetLength()) < decltype(extractStep.extractSelect)::Capacity)
             {
-                extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
+                extractStep.extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
             }
         }
         else
@@ -802,33 +804,34 @@ bool CLoader::WriteDataFile()
     }
 
     DataFileEncoding encoding = DataFileEncoding::Narrow;
-    if (utf8NoBom)
+    if (workFiles.utf8NoBom)
     {
         encoding = DataFileEncoding::Utf8NoBom;
     }
-    else if (utf8DataFile)
+    else if (workFiles.utf8DataFile)
     {
         encoding = DataFileEncoding::Utf8WithBom;
     }
-    else if (unicodeDataFile)
+    else if (workFiles.unicodeDataFile)
     {
         encoding = DataFileEncoding::Utf16;
     }
-    if (!dataFile.Open(dataFileName.c_str(), encoding))
+    if (!workFiles.dataFile.Open(workFiles.dataFileName.c_str(), encoding))
     {
-        LogFormat(2, "An attempt to create the intermediate file %s has failed. Error: %s", dataFileName.c_str(),
-                  Quorvelant::GetLastErrorText().c_str());
+        LogFormat(2, "An attempt to create the intermediate file %s has failed. Error: %s",
+                  workFiles.dataFileName.c_str(), Quorvelant::GetLastErrorText().c_str());
         return fail();
     }
     if (sqlFile)
     {
-        std::fputs(extractSelect.c_str(), sqlFile.get());
+        std::fputs(extractStep.extractSelect.c_str(), sqlFile.get());
         sqlFile.reset();
     }
 
     if (odbcSource)
     {
-        const bool extracted = (utf8DataFile || unicodeDataFile) ? ExtractToFileWide() : ExtractToFile();
+        const bool extracted =
+            (workFiles.utf8DataFile || workFiles.unicodeDataFile) ? ExtractToFileWide() : ExtractToFile();
         if (!extracted)
         {
             return fail();
@@ -838,39 +841,40 @@ bool CLoader::WriteDataFile()
     else
     {
         // A Windows file source: the load's file becomes the data file.
-        dataFile.Close();
-        const std::string source = std::string(loadFilePath.c_str()) + loadFileName.c_str();
+        workFiles.dataFile.Close();
+        const std::string source = std::string(workFiles.loadFilePath.c_str()) + workFiles.loadFileName.c_str();
         std::error_code error;
-        std::filesystem::copy_file(source, dataFileName.c_str(), std::filesystem::copy_options::overwrite_existing,
-                                   error);
+        std::filesystem::copy_file(source, workFiles.dataFileName.c_str(),
+                                   std::filesystem::copy_options::overwrite_existing, error);
         if (error)
         {
             LogFormat(2, "An attempt to copy the source file %s has failed. Error: %s", source.c_str(),
                       error.message().c_str());
             return fail();
         }
-        const long long lineFeeds = CountLineFeeds(dataFileName.c_str());
+        const long long lineFeeds = CountLineFeeds(workFiles.dataFileName.c_str());
         rowsRead += static_cast<int32_t>(lineFeeds > 0 ? lineFeeds : 0);
     }
-    if (!dataFile.Close())
+    if (!workFiles.dataFile.Close())
     {
-        LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
+        LogFormat(2, "Write error on the data file %s: %s", workFiles.dataFileName.c_str(),
+                  workFiles.dataFile.WriteError().c_str());
         return fail();
     }
     LogFormat(3, "Data File created with %d rows.", rowsRead);
 
-    if (truncatedValues > 0)
+    if (extractStep.truncatedValues > 0)
     {
         LogFormat(2,
                   "%d values of %s were longer than their fetch buffers and were cut: the data file lacks their "
                   "ends.",
-                  truncatedValues, objectName.GetString());
+                  extractStep.truncatedValues, objectName.GetString());
         if (status == 1)
         {
             status = -1;
         }
         std::lock_guard<std::mutex> lock(logLock);
-        errorText.Assign(truncationMessage.c_str());
+        errorText.Assign(extractStep.truncationMessage.c_str());
     }
     return true;
 }

@@ -167,16 +167,16 @@ constexpr size_t TeradataListBytes = 4194304;
 
 bool CLoader::BuildColumnList(bool dateFormats)
 {
-    selectColumnList.Clear();
-    loadColumnNames.Clear();
-    loaderFieldList.Clear();
-    const bool teradata = targetKind == Quorvelant::DatabaseTeradata && teradataColumnDefinitions && teradataFieldLayout
-                          && teradataInsertValues;
+    extractStep.selectColumnList.Clear();
+    extractStep.loadColumnNames.Clear();
+    extractStep.loaderFieldList.Clear();
+    const bool teradata = targetStep.targetKind == Quorvelant::DatabaseTeradata && targetStep.teradataColumnDefinitions
+                          && targetStep.teradataFieldLayout && targetStep.teradataInsertValues;
     if (teradata)
     {
-        teradataColumnDefinitions[0] = '\0';
-        teradataFieldLayout[0] = '\0';
-        teradataInsertValues[0] = '\0';
+        targetStep.teradataColumnDefinitions[0] = '\0';
+        targetStep.teradataFieldLayout[0] = '\0';
+        targetStep.teradataInsertValues[0] = '\0';
     }
 
     CString sql;
@@ -266,30 +266,31 @@ bool CLoader::BuildColumnList(bool dateFormats)
         ++column;
 
         const CString code = CleanTransformCode(transformCode);
-        const CString table = sourceIsSqlServer ? BracketedWhenNeeded(sourceTable) : CString(sourceTable);
-        const CString sourceName = sourceIsSqlServer ? BracketedWhenNeeded(sourceColumn) : CString(sourceColumn);
-        const CString qualifier = sourceIsText ? CString() : table;
+        const CString table = sourceStep.sourceIsSqlServer ? BracketedWhenNeeded(sourceTable) : CString(sourceTable);
+        const CString sourceName =
+            sourceStep.sourceIsSqlServer ? BracketedWhenNeeded(sourceColumn) : CString(sourceColumn);
+        const CString qualifier = sourceStep.sourceIsText ? CString() : table;
 
         if (column > 1)
         {
-            const bool teradataSeparators = targetKind == Quorvelant::DatabaseTeradata;
-            const char* separator = teradataSeparators && !utf8DataFile ? "\r\n, " : ",";
-            if (!AppendTo(selectColumnList, separator))
+            const bool teradataSeparators = targetStep.targetKind == Quorvelant::DatabaseTeradata;
+            const char* separator = teradataSeparators && !workFiles.utf8DataFile ? "\r\n, " : ",";
+            if (!AppendTo(extractStep.selectColumnList, separator))
             {
                 return listFull("select list");
             }
-            if (!AppendTo(loaderFieldList, teradataSeparators ? "\r\n, " : ","))
+            if (!AppendTo(extractStep.loaderFieldList, teradataSeparators ? "\r\n, " : ","))
             {
                 return listFull("target column list");
             }
-            if (!AppendTo(loadColumnNames, ","))
+            if (!AppendTo(extractStep.loadColumnNames, ","))
             {
                 return listFull("column number list");
             }
             if (teradata
-                && (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes, "\r\n, ")
-                    || !AppendTo(teradataInsertValues.get(), TeradataListBytes, "\r\n, ")
-                    || !AppendTo(teradataFieldLayout.get(), TeradataListBytes, ";\n")))
+                && (!AppendTo(targetStep.teradataColumnDefinitions.get(), TeradataListBytes, "\r\n, ")
+                    || !AppendTo(targetStep.teradataInsertValues.get(), TeradataListBytes, "\r\n, ")
+                    || !AppendTo(targetStep.teradataFieldLayout.get(), TeradataListBytes, ";\n")))
             {
                 return listFull("Teradata column lists");
             }
@@ -314,15 +315,15 @@ bool CLoader::BuildColumnList(bool dateFormats)
         }
         CString number;
         number.Format("%d", column);
-        if (!AppendTo(selectColumnList, expression))
+        if (!AppendTo(extractStep.selectColumnList, expression))
         {
             return listFull("select list");
         }
-        if (!AppendTo(loadColumnNames, number))
+        if (!AppendTo(extractStep.loadColumnNames, number))
         {
             return listFull("column number list");
         }
-        if (!AppendTo(loaderFieldList, name))
+        if (!AppendTo(extractStep.loaderFieldList, name))
         {
             return listFull("target column list");
         }
@@ -340,15 +341,16 @@ bool CLoader::BuildColumnList(bool dateFormats)
             {
                 insertValue += " (DATE, FORMAT '" + (code.IsEmpty() ? CString("YYYY-MM-DDBHH:MI:SS") : code) + "')";
             }
-            if (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes, CString(name) + " (" + varcharType + ")")
-                || !AppendTo(teradataFieldLayout.get(), TeradataListBytes,
+            if (!AppendTo(targetStep.teradataColumnDefinitions.get(), TeradataListBytes,
+                          CString(name) + " (" + varcharType + ")")
+                || !AppendTo(targetStep.teradataFieldLayout.get(), TeradataListBytes,
                              "  .Field  " + paddedName + " *         " + varcharType)
-                || !AppendTo(teradataInsertValues.get(), TeradataListBytes, insertValue))
+                || !AppendTo(targetStep.teradataInsertValues.get(), TeradataListBytes, insertValue))
             {
                 return listFull("Teradata column lists");
             }
         }
-        if (targetKind == Quorvelant::DatabaseOracle)
+        if (targetStep.targetKind == Quorvelant::DatabaseOracle)
         {
             CString lowerType(dataType);
             if (lowerType.GetLength() > 66)
@@ -358,7 +360,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
                 return false;
             }
             lowerType.MakeLower();
-            if (!AppendTo(loaderFieldList, OracleFieldType(lowerType, code)))
+            if (!AppendTo(extractStep.loaderFieldList, OracleFieldType(lowerType, code)))
             {
                 return listFull("target column list");
             }
@@ -369,41 +371,42 @@ bool CLoader::BuildColumnList(bool dateFormats)
 bool CLoader::ExtractToFile()
 {
     ExtractFormat format;
-    format.delimiter = fileDelimiter.c_str();
-    format.trimValues = TrimsNarrowValues(targetKind);
+    format.delimiter = extractStep.fileDelimiter.c_str();
+    format.trimValues = TrimsNarrowValues(targetStep.targetKind);
     return RunExtract(format);
 }
 
 bool CLoader::ExtractToFileWide()
 {
     ExtractFormat format;
-    format.delimiter = fileDelimiter.c_str();
-    format.trimValues = TrimsWideValues(targetKind);
-    if (utf8DataFile)
+    format.delimiter = extractStep.fileDelimiter.c_str();
+    format.trimValues = TrimsWideValues(targetStep.targetKind);
+    if (workFiles.utf8DataFile)
     {
-        format.encoding = utf8NoBom ? DataFileEncoding::Utf8NoBom : DataFileEncoding::Utf8WithBom;
+        format.encoding = workFiles.utf8NoBom ? DataFileEncoding::Utf8NoBom : DataFileEncoding::Utf8WithBom;
     }
     else
     {
         format.encoding = DataFileEncoding::Utf16;
     }
-    format.wideLinesEndInCarriageReturn = targetKind == Quorvelant::DatabaseSqlServer;
+    format.wideLinesEndInCarriageReturn = targetStep.targetKind == Quorvelant::DatabaseSqlServer;
     return RunExtract(format);
 }
 
 bool CLoader::RunExtract(const ExtractFormat& format)
 {
-    OdbcExtract extract(sourceConnection.Handle(), dataFile, CString(dataFileName.c_str()),
+    OdbcExtract extract(sourceStep.sourceConnection.Handle(), workFiles.dataFile,
+                        CString(workFiles.dataFileName.c_str()),
                         [this](const char* message, int level) { LogMessage(message, level); });
-    const bool extracted = extract.Run(extractSelect.c_str(), format);
+    const bool extracted = extract.Run(extractStep.extractSelect.c_str(), format);
     rowsRead = extract.RowsRead();
-    if (extract.TruncatedValues() > 0 && truncatedValues == 0)
+    if (extract.TruncatedValues() > 0 && extractStep.truncatedValues == 0)
     {
         // As the run log has it, line end included.
-        truncationMessage.Clear();
-        truncationMessage.AppendLine(extract.FirstTruncation().GetString(),
-                                     static_cast<size_t>(extract.FirstTruncation().GetLength()));
+        extractStep.truncationMessage.Clear();
+        extractStep.truncationMessage.AppendLine(extract.FirstTruncation().GetString(),
+                                                 static_cast<size_t>(extract.FirstTruncation().GetLength()));
     }
-    truncatedValues += extract.TruncatedValues();
+    extractStep.truncatedValues += extract.TruncatedValues();
     return extracted;
 }

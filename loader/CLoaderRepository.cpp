@@ -89,15 +89,15 @@ bool CLoader::DisconnectMetadata()
 
 bool CLoader::DisconnectSource()
 {
-    sourceConnection.Release();
-    sourceEnvironment.Release();
+    sourceStep.sourceConnection.Release();
+    sourceStep.sourceEnvironment.Release();
     return true;
 }
 
 bool CLoader::DisconnectTarget()
 {
-    targetConnection.Release();
-    targetEnvironment.Release();
+    targetStep.targetConnection.Release();
+    targetStep.targetEnvironment.Release();
     return true;
 }
 
