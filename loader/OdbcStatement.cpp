@@ -2,10 +2,11 @@
 
 #include "OdbcClientLib/QvOdbcApi.h"
 
-OdbcStatement::OdbcStatement(SQLHDBC connection, size_t messageBytes) : messageBytes_(messageBytes)
+OdbcStatement::OdbcStatement(SQLHDBC connection, size_t messageBytes, std::source_location where)
+    : messageBytes_(messageBytes)
 {
     allocationFailure_ = CheckOdbc(QvOdbc::SQLAllocStmt(connection, &statement_), "SQLAllocStmt", "a statement",
-                                   OdbcHandles{SQL_NULL_HENV, connection, SQL_NULL_HSTMT, messageBytes_});
+                                   OdbcHandles{SQL_NULL_HENV, connection, SQL_NULL_HSTMT, messageBytes_}, where);
     if (allocationFailure_)
     {
         statement_ = SQL_NULL_HSTMT;
@@ -30,32 +31,21 @@ std::optional<OdbcFailure> OdbcStatement::Check(SQLRETURN returnCode, const char
                      where);
 }
 
-std::optional<OdbcFailure> OdbcStatement::ExecDirect(const char* sql)
+std::optional<OdbcFailure> OdbcStatement::ExecDirect(const char* sql, std::source_location where)
 {
     return Check(QvOdbc::SQLExecDirectA(statement_, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS),
-                 "SQLExecDirect", CString(sql));
+                 "SQLExecDirect", CString(sql), where);
 }
 
 std::optional<OdbcFailure> OdbcStatement::BindCol(SQLUSMALLINT column, SQLSMALLINT cType, void* buffer, SQLLEN bytes,
-                                                  SQLLEN* indicator)
+                                                  SQLLEN* indicator, std::source_location where)
 {
     CString input;
     input.Format("column %u", static_cast<unsigned>(column));
-    return Check(QvOdbc::SQLBindCol(statement_, column, cType, buffer, bytes, indicator), "SQLBindCol", input);
+    return Check(QvOdbc::SQLBindCol(statement_, column, cType, buffer, bytes, indicator), "SQLBindCol", input, where);
 }
 
-std::optional<OdbcFailure> OdbcStatement::BindParameter(SQLUSMALLINT parameter, SQLSMALLINT direction,
-                                                        SQLSMALLINT cType, SQLSMALLINT sqlType, void* buffer,
-                                                        SQLLEN bytes, SQLLEN* indicator)
-{
-    CString input;
-    input.Format("parameter %u", static_cast<unsigned>(parameter));
-    return Check(
-        QvOdbc::SQLBindParameter(statement_, parameter, direction, cType, sqlType, 0, 0, buffer, bytes, indicator),
-        "SQLBindParameter", input);
-}
-
-bool OdbcStatement::Fetch(std::optional<OdbcFailure>& failure)
+bool OdbcStatement::Fetch(std::optional<OdbcFailure>& failure, std::source_location where)
 {
     const SQLRETURN rc = QvOdbc::SQLFetch(statement_);
     failure.reset();
@@ -63,6 +53,6 @@ bool OdbcStatement::Fetch(std::optional<OdbcFailure>& failure)
     {
         return false;
     }
-    failure = Check(rc, "SQLFetch", "the next row");
+    failure = Check(rc, "SQLFetch", "the next row", where);
     return !failure;
 }

@@ -13,7 +13,8 @@ class OdbcStatement
 {
 public:
     // messageBytes limits the diagnostic messages read for this statement.
-    explicit OdbcStatement(SQLHDBC connection, size_t messageBytes = sizeof(OdbcError::message));
+    explicit OdbcStatement(SQLHDBC connection, size_t messageBytes = sizeof(OdbcError::message),
+                           std::source_location where = std::source_location::current());
     ~OdbcStatement();
     OdbcStatement(const OdbcStatement&) = delete;
     OdbcStatement& operator=(const OdbcStatement&) = delete;
@@ -22,13 +23,13 @@ public:
     const std::optional<OdbcFailure>& AllocationFailure() const { return allocationFailure_; }
     SQLHSTMT Handle() const { return statement_; }
 
-    std::optional<OdbcFailure> ExecDirect(const char* sql);
+    // Each call traces the place of its caller (see CheckOdbc).
+    std::optional<OdbcFailure> ExecDirect(const char* sql,
+                                          std::source_location where = std::source_location::current());
     std::optional<OdbcFailure> BindCol(SQLUSMALLINT column, SQLSMALLINT cType, void* buffer, SQLLEN bytes,
-                                       SQLLEN* indicator);
-    std::optional<OdbcFailure> BindParameter(SQLUSMALLINT parameter, SQLSMALLINT direction, SQLSMALLINT cType,
-                                             SQLSMALLINT sqlType, void* buffer, SQLLEN bytes, SQLLEN* indicator);
+                                       SQLLEN* indicator, std::source_location where = std::source_location::current());
     // True with a row; false at the end of the rows or, with failure set, when the fetch failed.
-    bool Fetch(std::optional<OdbcFailure>& failure);
+    bool Fetch(std::optional<OdbcFailure>& failure, std::source_location where = std::source_location::current());
     // Reads a failure of a call made on Handle() directly.
     std::optional<OdbcFailure> Check(SQLRETURN returnCode, const char* call, const CString& input,
                                      std::source_location where = std::source_location::current()) const;
