@@ -40,10 +40,10 @@ void CLoader::WipeSecrets()
     // Emptying a field clears only its first byte: the rest of a password would stay readable. The SSH
     // command may carry the host password in place of its token.
     const auto wipe = [](auto& field) { Quorvelant::WipeMemory(field.data(), sizeof field); };
-    wipe(sourcePassword);
-    wipe(hostPassword);
-    wipe(targetPassword);
-    wipe(sshCommand);
+    wipe(sourceStep.sourcePassword);
+    wipe(hostStep.hostPassword);
+    wipe(targetStep.targetPassword);
+    wipe(hostStep.sshCommand);
 }
 
 CLoader::CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
@@ -60,8 +60,11 @@ void CLoader::SetMainFrameView(Quorvelant::TargetAccess::IView& mainFrameView)
     frameView = &mainFrameView;
 }
 
-// Each run disconnects before it ends, so there is nothing to close here.
-CLoader::~CLoader() = default;
+// The connections and files close themselves; the environment slot must not outlive the environment.
+CLoader::~CLoader()
+{
+    DisconnectMetadata();
+}
 
 void CLoader::Reset()
 {
@@ -72,62 +75,59 @@ void CLoader::Reset()
     repositoryKind = -1;
     metaDsnArchitecture = Quorvelant::Architecture32;
     sshReaderActive = false;
-    hostDataReceived = false;
     rowsRead = 0;
     rowsLoaded = 0;
-    startTime = 0;
 
     objectKeyText.Clear();
-    hostName.Clear();
+    hostStep.hostName.Clear();
     objectShortName.Clear();
     objectTablespace.Clear();
     objectTempDatabase.Clear();
     repositoryDbmsText.Clear();
     repositoryDriverText.Clear();
-    sqlText.Clear();
-    extractSelect.Clear();
-    selectColumnList.Clear();
-    loadColumnNames.Clear();
-    loaderFieldList.Clear();
+    extractStep.extractSelect.Clear();
+    extractStep.selectColumnList.Clear();
+    extractStep.loadColumnNames.Clear();
+    extractStep.loaderFieldList.Clear();
     messageBuffer.Clear();
     errorText.Clear();
     lastMessage.Clear();
     runLog.Clear();
-    dataFileName.Clear();
-    sqlFileName.Clear();
-    workFilePattern.Clear();
-    sourceColumns.Clear();
-    sourceSchema.Clear();
-    fromTable.Clear();
-    whereClause.Clear();
-    fileDelimiter.Clear();
+    workFiles.dataFileName.Clear();
+    workFiles.sqlFileName.Clear();
+    workFiles.workFilePattern.Clear();
+    sourceStep.sourceColumns.Clear();
+    sourceStep.sourceSchema.Clear();
+    sourceStep.fromTable.Clear();
+    sourceStep.whereClause.Clear();
+    extractStep.fileDelimiter.Clear();
     loadStatement.Clear();
     loadOptions.Clear();
-    nativeOptions.Clear();
-    nativeOptionsUpper.Clear();
+    targetStep.nativeOptions.Clear();
+    targetStep.nativeOptionsUpper.Clear();
     loadType.Clear();
     objectTypeInd.Clear();
-    transformInd.Clear();
+    extractStep.transformInd.Clear();
     objectSchema.Clear();
-    workDirectory.Clear();
-    sourceDsn.Clear();
-    sourceUser.Clear();
-    hostUser.Clear();
-    targetDsn.Clear();
-    targetUser.Clear();
+    workFiles.workDirectory.Clear();
+    sourceStep.sourceDsn.Clear();
+    sourceStep.sourceUser.Clear();
+    hostStep.hostUser.Clear();
+    targetStep.targetDsn.Clear();
+    targetStep.targetUser.Clear();
     WipeSecrets();
-    headerLine.Clear();
-    loadFileName.Clear();
-    loadFilePath.Clear();
-    sourceConnectionType.Clear();
-    scriptConnectionType.Clear();
-    hostTelnetAttributes.Clear();
-    hostLoginPrompt.Clear();
-    hostPasswordPrompt.Clear();
-    hostCommandPrompt.Clear();
-    hostPreLoginAction.Clear();
-    hostPostLoginAction.Clear();
-    truncationMessage.Clear();
+    workFiles.headerLine.Clear();
+    workFiles.loadFileName.Clear();
+    workFiles.loadFilePath.Clear();
+    sourceStep.sourceConnectionType.Clear();
+    hostStep.scriptConnectionType.Clear();
+    hostStep.hostTelnetAttributes.Clear();
+    hostStep.hostLoginPrompt.Clear();
+    hostStep.hostPasswordPrompt.Clear();
+    hostStep.hostCommandPrompt.Clear();
+    hostStep.hostPreLoginAction.Clear();
+    hostStep.hostPostLoginAction.Clear();
+    extractStep.truncationMessage.Clear();
 
     isFileLoad = false;
     isScriptRun = false;
@@ -142,24 +142,23 @@ void CLoader::Reset()
     interactive = false;
     aborted = false;
     isProcessScript = false;
-    utf8DataFile = false;
-    utf8NoBom = false;
-    unicodeDataFile = false;
-    sourceOnUnixHost = false;
-    scriptOnUnixHost = false;
-    sourceOnHadoop = false;
-    targetKind = 0;
-    targetKey = 0;
-    bytesReceived = 0;
-    sshLogonState = 0;
-    loginPromptLength = 0;
-    passwordPromptLength = 0;
-    commandPromptLength = 0;
-    noOdbcExtract = false;
+    workFiles.utf8DataFile = false;
+    workFiles.utf8NoBom = false;
+    workFiles.unicodeDataFile = false;
+    sourceStep.sourceOnUnixHost = false;
+    hostStep.scriptOnUnixHost = false;
+    sourceStep.sourceOnHadoop = false;
+    targetStep.targetKind = Quorvelant::DatabaseLocal;
+    targetStep.targetKey = 0;
+    hostStep.sshLogonState = 0;
+    hostStep.loginPromptLength = 0;
+    hostStep.passwordPromptLength = 0;
+    hostStep.commandPromptLength = 0;
+    sourceStep.noOdbcExtract = false;
     scriptHeaderRead = false;
-    truncatedValues = 0;
-    sourceDsnArchitecture = Quorvelant::Architecture32;
-    targetDsnArchitecture = Quorvelant::Architecture32;
+    extractStep.truncatedValues = 0;
+    sourceStep.sourceDsnArchitecture = Quorvelant::Architecture32;
+    targetStep.targetDsnArchitecture = Quorvelant::Architecture32;
 }
 
 void CLoader::Run(const CString& commandLine)
@@ -169,7 +168,6 @@ void CLoader::Run(const CString& commandLine)
     interactive = false;
     runLog.Clear();
     runLogLength = 0;
-    startTime = static_cast<int64_t>(std::time(nullptr));
     object.objKey = 0;
     object.objType = 0;
     object.name.Empty();

@@ -3,8 +3,13 @@
 #include "OdbcBridgeCommonLib/Architecture.h"
 #include "loader/DataFileWriter.h"
 #include "loader/FixedText.h"
+#include "loader/LimitedText.h"
+#include "loader/OdbcConnection.h"
+#include "loader/OdbcEnvironment.h"
+#include "loader/OdbcExtract.h"
 #include "metadata/records/EngineRecords.h"
 #include "platform/CString.h"
+#include "rdbms/DatabaseType.h"
 
 #include <sql.h>
 
@@ -12,12 +17,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 class IChildView;
 class CZmxMetaCom;
@@ -133,8 +136,6 @@ protected:
     // Guards the run log and the message buffers.
     std::mutex logLock;
     bool sshReaderActive = false;
-    bool hostDataReceived = false;
-    int64_t startTime = 0;
     CString captionText;
     CString metaDsn;
     CString metaUserName;
@@ -145,9 +146,7 @@ protected:
     structZmxLoadInfo loadInfo;
     structZmxObject scriptObject;
     structZmxScriptInfo scriptInfo;
-    CString scriptShellLine;
     FixedText<64> objectKeyText;
-    FixedText<72> hostName;
     CString metaSchema;
     CString objectName;
     FixedText<25> objectShortName;
@@ -157,58 +156,15 @@ protected:
     FixedText<8192> repositoryDbmsText;
     FixedText<8192> repositoryDriverText;
     CString metaDatabase;
-    FixedText<32768> sqlText;
-    FixedText<4194304> extractSelect;
-    FixedText<4194304> selectColumnList;
-    FixedText<32768> loadColumnNames;
-    FixedText<32768> loaderFieldList;
-    // Made for a Teradata target only.
-    std::unique_ptr<char[]> teradataColumnDefinitions;
-    std::unique_ptr<char[]> teradataFieldLayout;
-    std::unique_ptr<char[]> teradataInsertValues;
     MessageText messageBuffer;
     FixedText<32768> errorText;
     FixedText<32768> lastMessage;
     FixedText<65536> runLog;
-    FixedText<1027> dataFileName;
-    FixedText<1027> sqlFileName;
-    FixedText<1027> workFilePattern;
-    FixedText<4003> sourceColumns;
-    FixedText<4003> sourceSchema;
-    FixedText<4003> fromTable;
-    FixedText<4003> whereClause;
-    FixedText<14> fileDelimiter;
     FixedText<4003> loadStatement;
     FixedText<4003> loadOptions;
-    FixedText<4003> nativeOptions;
-    FixedText<4003> nativeOptionsUpper;
     FixedText<4> loadType;
     FixedText<4> objectTypeInd;
-    FixedText<4> transformInd;
     FixedText<67> objectSchema;
-    FixedText<1027> workDirectory;
-    FixedText<67> sourceDsn;
-    FixedText<1027> sourceUser;
-    FixedText<1027> sourcePassword;
-    FixedText<1027> hostUser;
-    FixedText<1027> hostPassword;
-    FixedText<4003> hostTelnetAttributes;
-    FixedText<65> hostLoginPrompt;
-    FixedText<65> hostPasswordPrompt;
-    FixedText<65> hostCommandPrompt;
-    FixedText<65> hostPreLoginAction;
-    FixedText<65> hostPostLoginAction;
-    // The SSH client's command line with the login tokens replaced: it may hold the password, never log it.
-    FixedText<4000> sshCommand;
-    int32_t loginPromptLength = 0;
-    int32_t passwordPromptLength = 0;
-    int32_t commandPromptLength = 0;
-    int32_t sshLogonState = 0;
-    bool utf8DataFile = false;
-    bool utf8NoBom = false;
-    bool unicodeDataFile = false;
-    int32_t sourceConnectionKey = 0;
-    int32_t scriptConnectionKey = 0;
     int32_t jobNumber = 0;
     int32_t taskNumber = 0;
     // 1 success, -1 warning, -2 failure, -3 failure of a load utility.
@@ -218,15 +174,6 @@ protected:
     int32_t rowsLoaded = 0;
     int32_t runLogLength = 0;
     int32_t repositoryKind = -1;
-    int32_t targetKind = 0;
-    int32_t targetKey = 0;
-    FixedText<67> targetDsn;
-    FixedText<1027> targetUser;
-    FixedText<1027> targetPassword;
-    Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
-    DataFileWriter dataFile;
-    std::FILE* sqlFile = nullptr;
-    bool sqlFileOpen = false;
     bool isFileLoad = false;
     bool isScriptRun = false;
     bool isExtract = false;
@@ -235,78 +182,145 @@ protected:
     bool repositoryIsOracle = false;
     bool repositoryIsDb2 = false;
     bool repositoryIsTeradata = false;
-    bool sourceIsSqlServer = false;
-    bool sourceIsOracle = false;
-    bool sourceIsDb2 = false;
-    bool sourceIsTeradata = false;
-    bool sourceIsProgress = false;
-    bool sourceIsText = false;
-    bool sourceIsOther = false;
     bool interactive = false;
     bool aborted = false;
     bool isProcessScript = false;
     void*& environmentSlot;
-    SQLHDBC metaConnection1 = nullptr;
-    SQLHDBC metaConnection2 = nullptr;
-    SQLHENV sourceEnvironment = nullptr;
-    SQLHDBC sourceConnection = nullptr;
-    SQLHENV targetEnvironment = nullptr;
-    SQLHDBC targetConnection = nullptr;
-    FixedText<4> headerLine;
-    FixedText<259> loadFileName;
-    FixedText<1027> loadFilePath;
-    FixedText<4> sourceConnectionType;
-    FixedText<4> scriptConnectionType;
-    bool sourceOnUnixHost = false;
-    bool scriptOnUnixHost = false;
-    Quorvelant::Architecture sourceDsnArchitecture = Quorvelant::Architecture32;
-    bool sourceOnHadoop = false;
-    bool sshWriteFailed = false;
-    int32_t bytesReceived = 0;
+    // Each environment before its connections, so that they are released first. The repository's
+    // environment is published in environmentSlot while it is allocated.
+    OdbcEnvironment metaEnvironment;
+    OdbcConnection metaConnection1;
+    OdbcConnection metaConnection2;
     bool isExport = false;
-    std::ofstream remoteOutputFile;
-    CString remoteExportServer;
-    CString remoteExportDatabase;
-    CString remoteExportUser;
-    CString remoteExportPassword;
-    CString remoteExportSourceTable;
-    CString remoteSqlFile;
-    CString remoteAuditFile;
-    CString remoteErrorFile;
-    CString remoteCommandScript;
-    CString remoteDataFile;
-    std::vector<CString> exportActions;
     structZmxExportInfo exportInfo;
     structZmxConnection exportSourceConnection;
-    structZmxConnection sourceConnectionRecord;
     // Called at the end of every completed run; roads that need output after the result replace it.
     std::function<void()> onRunFinished;
-    // The data does not come from an ODBC extract of this program (source type "U", "H" or "W").
-    bool noOdbcExtract = false;
     // scriptInfo was read on the way, so the script step does not read it again.
     bool scriptHeaderRead = false;
-    // Values longer than their fetch buffer in this run's extract, and the message of the first.
-    int32_t truncatedValues = 0;
-    FixedText<1024> truncationMessage;
+    // The source connection and what the extract reads through it.
+    struct SourceStep
+    {
+        FixedText<4003> sourceColumns;
+        FixedText<4003> sourceSchema;
+        FixedText<4003> fromTable;
+        FixedText<4003> whereClause;
+        FixedText<67> sourceDsn;
+        FixedText<1027> sourceUser;
+        FixedText<1027> sourcePassword;
+        int32_t sourceConnectionKey = 0;
+        bool sourceIsSqlServer = false;
+        bool sourceIsOracle = false;
+        bool sourceIsDb2 = false;
+        bool sourceIsTeradata = false;
+        bool sourceIsProgress = false;
+        bool sourceIsText = false;
+        bool sourceIsOther = false;
+        FixedText<4> sourceConnectionType;
+        bool sourceOnUnixHost = false;
+        Quorvelant::Architecture sourceDsnArchitecture = Quorvelant::Architecture32;
+        bool sourceOnHadoop = false;
+        structZmxConnection sourceConnectionRecord;
+        // The data does not come from an ODBC extract of this program (source type "U", "H" or "W").
+        bool noOdbcExtract = false;
+        OdbcEnvironment sourceEnvironment;
+        OdbcConnection sourceConnection;
+    };
+    SourceStep sourceStep;
+    // The target connection and what its native load needs.
+    struct TargetStep
+    {
+        // Made for a Teradata target only.
+        std::unique_ptr<char[]> teradataColumnDefinitions;
+        std::unique_ptr<char[]> teradataFieldLayout;
+        std::unique_ptr<char[]> teradataInsertValues;
+        FixedText<4003> nativeOptions;
+        FixedText<4003> nativeOptionsUpper;
+        Quorvelant::DatabaseType targetKind = Quorvelant::DatabaseLocal;
+        int32_t targetKey = 0;
+        FixedText<67> targetDsn;
+        FixedText<1027> targetUser;
+        FixedText<1027> targetPassword;
+        Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
+        OdbcEnvironment targetEnvironment;
+        OdbcConnection targetConnection;
+    };
+    TargetStep targetStep;
+    // The script connection and, for a Unix host, its SSH login.
+    struct UnixHostStep
+    {
+        CString scriptShellLine;
+        FixedText<72> hostName;
+        FixedText<1027> hostUser;
+        FixedText<1027> hostPassword;
+        FixedText<4003> hostTelnetAttributes;
+        FixedText<65> hostLoginPrompt;
+        FixedText<65> hostPasswordPrompt;
+        FixedText<65> hostCommandPrompt;
+        FixedText<65> hostPreLoginAction;
+        FixedText<65> hostPostLoginAction;
+        // The SSH client's command line with the login tokens replaced: it may hold the password, never log it.
+        FixedText<4000> sshCommand;
+        int32_t loginPromptLength = 0;
+        int32_t passwordPromptLength = 0;
+        int32_t commandPromptLength = 0;
+        int32_t sshLogonState = 0;
+        int32_t scriptConnectionKey = 0;
+        FixedText<4> scriptConnectionType;
+        bool scriptOnUnixHost = false;
+    };
+    UnixHostStep hostStep;
+    // The work folder and the files of a run.
+    struct WorkFiles
+    {
+        FixedText<1027> dataFileName;
+        FixedText<1027> sqlFileName;
+        FixedText<1027> workFilePattern;
+        FixedText<1027> workDirectory;
+        bool utf8DataFile = false;
+        bool utf8NoBom = false;
+        bool unicodeDataFile = false;
+        DataFileWriter dataFile;
+        FixedText<4> headerLine;
+        FixedText<259> loadFileName;
+        FixedText<1027> loadFilePath;
+    };
+    WorkFiles workFiles;
+    // The column lists and SELECT of the extract and what it reported.
+    struct ExtractStep
+    {
+        LimitedText<4194304> extractSelect;
+        LimitedText<4194304> selectColumnList;
+        FixedText<32768> loadColumnNames;
+        FixedText<32768> loaderFieldList;
+        FixedText<14> fileDelimiter;
+        FixedText<4> transformInd;
+        // Values longer than their fetch buffer in this run's extract, and the message of the first.
+        int32_t truncatedValues = 0;
+        FixedText<1024> truncationMessage;
+    };
+    ExtractStep extractStep;
 
 private:
     void LogMessageLocked(const char* message, int level);
     // Allocates a connection on the environment and connects it, logging "<notice> <source> as user <user>"
     // before and "<failure>. <SQLSTATE>. <message>" after a failure, the message cut to messageBytes.
-    bool OpenConnection(SQLHENV environment, SQLHDBC& connection, const char* notice, const char* dataSource,
-                        const char* user, const char* password, Quorvelant::Architecture architecture,
-                        const char* failure, size_t messageBytes = 512);
+    bool OpenConnection(const OdbcEnvironment& environment, OdbcConnection& connection, const char* notice,
+                        const char* dataSource, const char* user, const char* password,
+                        Quorvelant::Architecture architecture, const char* failure, size_t messageBytes = 512);
     // The connection of that key for a look-up in that role ("Source", "Script"); logs why there is none.
     bool ReadConnection(int connectKey, const char* role, structZmxConnection& connection);
     // Sets the one flag of the source's kind; clears all seven without a kind.
     void SetSourceDatabase(std::optional<SourceDatabase> kind);
-    // The extract of extractSelect with its columns bound as text of that unit (char or SQLWCHAR); every
-    // row's values, joined by the delimiter, go to endAndWrite(line, length), which ends the line (room for
-    // two more units is left) and writes it.
-    template <typename Unit, typename EndAndWrite>
-    bool ExtractRows(const Unit* delimiter, size_t delimiterLength, bool trimValues, EndAndWrite endAndWrite);
-    // The failure step followed by the release of the repository connections.
+    // The extract of extractSelect over the source connection into the open data file.
+    bool RunExtract(const ExtractFormat& format);
+    // The failure step followed by the release of the repository connections: the one failure path of a
+    // road; what else the road opened is released when the object is done (ReleaseRoad).
     void FailAndDisconnect();
+    // Closes the data file and releases the source and target connections, whichever way the road ended.
+    void ReleaseRoad();
+    // The per-object driver's steps up to the end of the object's road.
+    void ProcessObjectRoad();
     // Steps of the per-object driver; each returns false after it has failed the run.
     bool DispatchByObjectType(bool& readColumns);
     // The script header of that key (by the name already in scriptInfo when the key is below 1) and the

@@ -4,9 +4,11 @@
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/DatabaseDetection.h"
 #include "loader/EngineOdbc.h"
+#include "loader/OdbcStatement.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/LoadQueries.h"
 #include "metadata/NameTables.h"
+#include "rdbms/ObjectType.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
 #include "scripts/ExpandFileNamePattern.h"
 
@@ -17,6 +19,18 @@ namespace
 constexpr int ConnectionTypeUnix = 3;
 constexpr int ConnectionTypeHadoop = 7;
 constexpr size_t TeradataListBytes = 4194304;
+
+// The native loads of DB2, Teradata and Oracle name the target server.
+bool NeedsTargetServer(Quorvelant::DatabaseType target)
+{
+    switch (target)
+    {
+    case Quorvelant::DatabaseDb2:
+    case Quorvelant::DatabaseTeradata:
+    case Quorvelant::DatabaseOracle: return true;
+    default: return false;
+    }
+}
 
 std::unique_ptr<char[]> EmptyTeradataList()
 {
@@ -45,26 +59,26 @@ bool CLoader::ReadConnection(int connectKey, const char* role, structZmxConnecti
 bool CLoader::LookUpSourceConnection()
 {
     structZmxConnection connection;
-    if (!ReadConnection(sourceConnectionKey, "Source", connection))
+    if (!ReadConnection(sourceStep.sourceConnectionKey, "Source", connection))
     {
         return false;
     }
-    if (!CopyField(sourceDsn, connection.odbcSource, "data source name", connection.name)
-        || !CopyField(sourceUser, connection.logins.odbcUser, "user", connection.name)
-        || !CopyField(sourcePassword, connection.logins.odbcPassword, "password", connection.name))
+    if (!CopyField(sourceStep.sourceDsn, connection.odbcSource, "data source name", connection.name)
+        || !CopyField(sourceStep.sourceUser, connection.logins.odbcUser, "user", connection.name)
+        || !CopyField(sourceStep.sourcePassword, connection.logins.odbcPassword, "password", connection.name))
     {
         return false;
     }
-    sourceConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
-    sourceDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
+    sourceStep.sourceConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
+    sourceStep.sourceDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
 
     if (connection.connectionType == ConnectionTypeHadoop && std::strcmp(loadType.c_str(), "N") == 0)
     {
-        workDirectory.Assign(Quorvelant::EnsureTrailingPathSeparator(workFolder).GetString());
+        workFiles.workDirectory.Assign(Quorvelant::EnsureTrailingPathSeparator(workFolder).GetString());
     }
     else if (!connection.workDir.IsEmpty()
-             && !CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
-                           connection.name))
+             && !CopyField(workFiles.workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir),
+                           "work folder", connection.name))
     {
         return false;
     }
@@ -75,28 +89,28 @@ bool CLoader::LookUpSourceConnection()
             return false;
         }
     }
-    if (object.objType == 13)
+    if (object.objType == Quorvelant::ObjectExport)
     {
         exportSourceConnection = connection;
         exportSourceConnection.workDir = Quorvelant::EnsureTrailingPathSeparator(exportSourceConnection.workDir);
     }
-    sourceConnectionRecord = connection;
+    sourceStep.sourceConnectionRecord = connection;
     return true;
 }
 
 bool CLoader::LookUpScriptConnection()
 {
     structZmxConnection connection;
-    if (!ReadConnection(scriptConnectionKey, "Script", connection))
+    if (!ReadConnection(hostStep.scriptConnectionKey, "Script", connection))
     {
         return false;
     }
-    if (!CopyField(workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
+    if (!CopyField(workFiles.workDirectory, Quorvelant::EnsureTrailingPathSeparator(connection.workDir), "work folder",
                    connection.name))
     {
         return false;
     }
-    if (workDirectory.IsEmpty())
+    if (workFiles.workDirectory.IsEmpty())
     {
         {
             std::lock_guard<std::mutex> lock(logLock);
@@ -116,41 +130,42 @@ bool CLoader::LookUpScriptConnection()
 
 bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
 {
-    scriptShellLine.Format("#!%s\n", connection.attributes.scriptShell.GetString());
-    if (!CopyField(hostUser, connection.logins.odbcUser, "user", connection.name)
-        || !CopyField(hostPassword, connection.logins.odbcPassword, "password", connection.name)
-        || !CopyField(hostName, connection.name, "name", connection.name)
-        || !CopyField(hostTelnetAttributes, connection.telnetAttributes, "telnet attributes", connection.name)
-        || !CopyField(hostLoginPrompt, connection.loginPrompt, "login prompt", connection.name)
-        || !CopyField(hostPasswordPrompt, connection.passwordPrompt, "password prompt", connection.name)
-        || !CopyField(hostCommandPrompt, connection.commandPrompt, "command prompt", connection.name)
-        || !CopyField(hostPreLoginAction, connection.preLoginAction, "pre-login action", connection.name)
-        || !CopyField(hostPostLoginAction, connection.postLoginAction, "post-login action", connection.name))
+    hostStep.scriptShellLine.Format("#!%s\n", connection.attributes.scriptShell.GetString());
+    if (!CopyField(hostStep.hostUser, connection.logins.odbcUser, "user", connection.name)
+        || !CopyField(hostStep.hostPassword, connection.logins.odbcPassword, "password", connection.name)
+        || !CopyField(hostStep.hostName, connection.name, "name", connection.name)
+        || !CopyField(hostStep.hostTelnetAttributes, connection.telnetAttributes, "telnet attributes", connection.name)
+        || !CopyField(hostStep.hostLoginPrompt, connection.loginPrompt, "login prompt", connection.name)
+        || !CopyField(hostStep.hostPasswordPrompt, connection.passwordPrompt, "password prompt", connection.name)
+        || !CopyField(hostStep.hostCommandPrompt, connection.commandPrompt, "command prompt", connection.name)
+        || !CopyField(hostStep.hostPreLoginAction, connection.preLoginAction, "pre-login action", connection.name)
+        || !CopyField(hostStep.hostPostLoginAction, connection.postLoginAction, "post-login action", connection.name))
     {
         return false;
     }
-    scriptConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
+    hostStep.scriptConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
 
     CString command = connection.sshPath;
-    if (!metaCom->SubstituteLoginTokens(connection.connectKey, CString(hostName.c_str()), CString(hostUser.c_str()),
-                                        CString(hostPassword.c_str()), command))
+    if (!metaCom->SubstituteLoginTokens(connection.connectKey, CString(hostStep.hostName.c_str()),
+                                        CString(hostStep.hostUser.c_str()), CString(hostStep.hostPassword.c_str()),
+                                        command))
     {
         LogMessage(metaCom->errorText.GetString(), 1);
         return false;
     }
-    if (static_cast<size_t>(command.GetLength()) >= decltype(sshCommand)::Capacity)
+    if (static_cast<size_t>(command.GetLength()) >= decltype(hostStep.sshCommand)::Capacity)
     {
         LogFormat(2, "The SSH command of connection %s is longer than %d characters.", connection.name.GetString(),
-                  static_cast<int>(decltype(sshCommand)::Capacity - 1));
+                  static_cast<int>(decltype(hostStep.sshCommand)::Capacity - 1));
         return false;
     }
-    sshCommand.Assign(command.GetString());
-    loginPromptLength = static_cast<int32_t>(hostLoginPrompt.Length());
-    passwordPromptLength = static_cast<int32_t>(hostPasswordPrompt.Length());
-    commandPromptLength = static_cast<int32_t>(hostCommandPrompt.Length());
-    if (hostLoginPrompt.IsEmpty() && hostPasswordPrompt.IsEmpty())
+    hostStep.sshCommand.Assign(command.GetString());
+    hostStep.loginPromptLength = static_cast<int32_t>(hostStep.hostLoginPrompt.Length());
+    hostStep.passwordPromptLength = static_cast<int32_t>(hostStep.hostPasswordPrompt.Length());
+    hostStep.commandPromptLength = static_cast<int32_t>(hostStep.hostCommandPrompt.Length());
+    if (hostStep.hostLoginPrompt.IsEmpty() && hostStep.hostPasswordPrompt.IsEmpty())
     {
-        sshLogonState = 2;
+        hostStep.sshLogonState = 2;
     }
     return true;
 }
@@ -165,128 +180,135 @@ bool CLoader::LookUpTargetConnection()
         return false;
     }
     const structZmxConnection& connection = target.connection;
-    targetKind = connection.dbTypeInd;
-    targetKey = target.targetKey;
-    if (targetKind != 0)
+    targetStep.targetKind = static_cast<Quorvelant::DatabaseType>(connection.dbTypeInd);
+    targetStep.targetKey = target.targetKey;
+    if (targetStep.targetKind != Quorvelant::DatabaseLocal)
     {
-        if (!CopyField(targetDsn, connection.odbcSource, "data source name", connection.name)
-            || !CopyField(targetUser, connection.logins.odbcUser, "user", connection.name)
-            || !CopyField(targetPassword, connection.logins.odbcPassword, "password", connection.name))
+        if (!CopyField(targetStep.targetDsn, connection.odbcSource, "data source name", connection.name)
+            || !CopyField(targetStep.targetUser, connection.logins.odbcUser, "user", connection.name)
+            || !CopyField(targetStep.targetPassword, connection.logins.odbcPassword, "password", connection.name))
         {
             return false;
         }
-        targetDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
+        targetStep.targetDsnArchitecture =
+            static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
         metaDatabase = connection.databaseId;
     }
     else
     {
         // The target is the repository database itself, reached with the run's own login.
-        targetKind = repositoryKind;
-        if (!CopyField(targetDsn, metaDsn, "data source name", CString("of the repository"))
-            || !CopyField(targetUser, metaUserName, "user", CString("of the repository"))
-            || !CopyField(targetPassword, metaPassword, "password", CString("of the repository")))
+        targetStep.targetKind = static_cast<Quorvelant::DatabaseType>(repositoryKind);
+        if (!CopyField(targetStep.targetDsn, metaDsn, "data source name", CString("of the repository"))
+            || !CopyField(targetStep.targetUser, metaUserName, "user", CString("of the repository"))
+            || !CopyField(targetStep.targetPassword, metaPassword, "password", CString("of the repository")))
         {
             return false;
         }
-        targetDsnArchitecture = metaDsnArchitecture;
+        targetStep.targetDsnArchitecture = metaDsnArchitecture;
         if (!connection.databaseId.IsEmpty())
         {
             metaDatabase = connection.databaseId;
         }
     }
-    if (targetKind == 4)
+    if (targetStep.targetKind == Quorvelant::DatabaseTeradata)
     {
-        teradataColumnDefinitions = EmptyTeradataList();
-        teradataFieldLayout = EmptyTeradataList();
-        teradataInsertValues = EmptyTeradataList();
+        targetStep.teradataColumnDefinitions = EmptyTeradataList();
+        targetStep.teradataFieldLayout = EmptyTeradataList();
+        targetStep.teradataInsertValues = EmptyTeradataList();
     }
     return true;
 }
 
 bool CLoader::LookUpRetroSource()
 {
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(metaConnection1, &statement);
+    OdbcStatement statement(metaConnection1.Handle());
     const CString sql = BuildRetroSourceQuery(metaSchema, objectKeyText.c_str());
-    SQLRETURN rc =
-        QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS);
-    if (!SQL_SUCCEEDED(rc))
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    if (!failure)
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-        LogFormat(2, "Retro object table lookup error. %s. %s", error.state, error.message);
-        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
+        failure = statement.ExecDirect(sql.GetString());
+    }
+    if (failure)
+    {
+        LogFormat(2, "Retro object table lookup error. %s. %s", failure->error.state, failure->error.message);
         return false;
     }
     SQLLEN tableLength = 0;
     SQLLEN schemaLength = 0;
     SQLLEN keyLength = 0;
     int32_t key = 0;
-    QvOdbc::SQLBindCol(statement, 1, SQL_C_CHAR, fromTable.data(), 4001, &tableLength);
-    QvOdbc::SQLBindCol(statement, 2, SQL_C_CHAR, sourceSchema.data(), 4001, &schemaLength);
-    QvOdbc::SQLBindCol(statement, 3, SQL_C_LONG, &key, 0, &keyLength);
-    rc = QvOdbc::SQLFetch(statement);
-    if (rc == SQL_NO_DATA)
+    for (const auto& bound : {statement.BindCol(1, SQL_C_CHAR, sourceStep.fromTable.data(), 4001, &tableLength),
+                              statement.BindCol(2, SQL_C_CHAR, sourceStep.sourceSchema.data(), 4001, &schemaLength),
+                              statement.BindCol(3, SQL_C_LONG, &key, 0, &keyLength)})
+    {
+        if (bound)
+        {
+            LogFormat(2, "Retro object table lookup error. %s", bound->Describe().GetString());
+            return false;
+        }
+    }
+    if (!statement.Fetch(failure) && !failure)
     {
         // Without a message of its own the run would report whatever was logged last as its failure.
         LogFormat(2, "The retro copy object %s has no source table definition.", objectName.GetString());
-        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
         return false;
     }
-    if (!SQL_SUCCEEDED(rc))
+    if (failure)
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-        LogFormat(2, "Retro object table fetch error. %s. %s", error.state, error.message);
-        QvOdbc::SQLFreeStmt(statement, SQL_DROP);
-        fromTable.Clear();
-        sourceSchema.Clear();
+        LogFormat(2, "Retro object table fetch error. %s. %s", failure->error.state, failure->error.message);
+        sourceStep.fromTable.Clear();
+        sourceStep.sourceSchema.Clear();
         return false;
     }
     if (tableLength == SQL_NULL_DATA)
     {
-        fromTable.Clear();
+        sourceStep.fromTable.Clear();
     }
     if (schemaLength == SQL_NULL_DATA)
     {
-        sourceSchema.Clear();
+        sourceStep.sourceSchema.Clear();
     }
-    sourceConnectionKey = keyLength == SQL_NULL_DATA ? 0 : key;
-    QvOdbc::SQLFreeStmt(statement, SQL_CLOSE);
-    QvOdbc::SQLFreeStmt(statement, SQL_DROP);
+    sourceStep.sourceConnectionKey = keyLength == SQL_NULL_DATA ? 0 : key;
 
     if (object.typeInd == "C")
     {
-        fileDelimiter.Assign("|");
-        transformInd.Assign("Y");
+        extractStep.fileDelimiter.Assign("|");
+        extractStep.transformInd.Assign("Y");
         return true;
     }
     LogMessage("Only objects with a retrofit type of Copy are supported", 2);
     return false;
 }
 
-bool CLoader::OpenConnection(SQLHENV environment, SQLHDBC& connection, const char* notice, const char* dataSource,
-                             const char* user, const char* password, Quorvelant::Architecture architecture,
-                             const char* failure, size_t messageBytes)
+bool CLoader::OpenConnection(const OdbcEnvironment& environment, OdbcConnection& connection, const char* notice,
+                             const char* dataSource, const char* user, const char* password,
+                             Quorvelant::Architecture architecture, const char* failure, size_t messageBytes)
 {
-    QvOdbc::SQLAllocConnect(environment, &connection);
+    std::optional<OdbcFailure> failed = connection.Allocate(environment.Handle(), CString(dataSource), messageBytes);
+    if (failed)
+    {
+        LogFormat(2, "%s. %s. %s", failure, failed->error.state, failed->error.message);
+        return false;
+    }
     LogFormat(4, "%s %s as user %s", notice, dataSource, user);
-    if (SQL_SUCCEEDED(ConnectDataSource(connection, dataSource, user, password, architecture)))
+    failed = connection.Connect(dataSource, user, password, architecture, messageBytes);
+    if (!failed)
     {
         return true;
     }
-    const OdbcError error = ReadOdbcError(environment, connection, SQL_NULL_HSTMT, messageBytes);
-    LogFormat(2, "%s. %s. %s", failure, error.state, error.message);
+    LogFormat(2, "%s. %s. %s", failure, failed->error.state, failed->error.message);
     return false;
 }
 
 void CLoader::SetSourceDatabase(std::optional<SourceDatabase> kind)
 {
-    sourceIsSqlServer = kind == SourceDatabase::SqlServer;
-    sourceIsOracle = kind == SourceDatabase::Oracle;
-    sourceIsDb2 = kind == SourceDatabase::Db2;
-    sourceIsTeradata = kind == SourceDatabase::Teradata;
-    sourceIsProgress = kind == SourceDatabase::Progress;
-    sourceIsText = kind == SourceDatabase::Text;
-    sourceIsOther = kind == SourceDatabase::Other;
+    sourceStep.sourceIsSqlServer = kind == SourceDatabase::SqlServer;
+    sourceStep.sourceIsOracle = kind == SourceDatabase::Oracle;
+    sourceStep.sourceIsDb2 = kind == SourceDatabase::Db2;
+    sourceStep.sourceIsTeradata = kind == SourceDatabase::Teradata;
+    sourceStep.sourceIsProgress = kind == SourceDatabase::Progress;
+    sourceStep.sourceIsText = kind == SourceDatabase::Text;
+    sourceStep.sourceIsOther = kind == SourceDatabase::Other;
 }
 
 bool CLoader::ConnectODBCSource()
@@ -294,18 +316,25 @@ bool CLoader::ConnectODBCSource()
     LogMessage("Starting ConnectODBCSource", 9);
     LogMessage("Allocating Source Environment", 9);
     SetSourceDatabase(std::nullopt);
-    QvOdbc::SQLAllocEnv(&sourceEnvironment);
-    if (!OpenConnection(sourceEnvironment, sourceConnection, "Connecting to", sourceDsn.c_str(), sourceUser.c_str(),
-                        sourcePassword.c_str(), sourceDsnArchitecture, "ODBC Connection Error"))
+    if (const auto failed = sourceStep.sourceEnvironment.Allocate(CString(sourceStep.sourceDsn.c_str())))
+    {
+        LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
+        return false;
+    }
+    if (!OpenConnection(sourceStep.sourceEnvironment, sourceStep.sourceConnection, "Connecting to",
+                        sourceStep.sourceDsn.c_str(), sourceStep.sourceUser.c_str(), sourceStep.sourcePassword.c_str(),
+                        sourceStep.sourceDsnArchitecture, "ODBC Connection Error"))
     {
         DisconnectSource();
         return false;
     }
     LogMessage("Connected (1)...", 9);
 
-    const CString driverText = InfoText(sourceConnection, SQL_DRIVER_NAME) + InfoText(sourceConnection, SQL_DRIVER_VER);
-    const CString dbmsText = InfoText(sourceConnection, SQL_DATABASE_NAME) + InfoText(sourceConnection, SQL_DBMS_NAME)
-                             + InfoText(sourceConnection, SQL_DBMS_VER);
+    const CString driverText = InfoText(sourceStep.sourceConnection.Handle(), SQL_DRIVER_NAME)
+                               + InfoText(sourceStep.sourceConnection.Handle(), SQL_DRIVER_VER);
+    const CString dbmsText = InfoText(sourceStep.sourceConnection.Handle(), SQL_DATABASE_NAME)
+                             + InfoText(sourceStep.sourceConnection.Handle(), SQL_DBMS_NAME)
+                             + InfoText(sourceStep.sourceConnection.Handle(), SQL_DBMS_VER);
     SetSourceDatabase(DetectSourceDatabase(dbmsText.GetString(), driverText.GetString()));
     LogMessage(dbmsText.GetString(), 9);
     return true;
@@ -315,26 +344,31 @@ bool CLoader::ConnectODBCTarget()
 {
     LogMessage("Starting ConnectODBCTarget", 9);
     LogMessage("Allocating Environment", 9);
-    QvOdbc::SQLAllocEnv(&targetEnvironment);
-    if (!OpenConnection(targetEnvironment, targetConnection, "Connecting to", targetDsn.c_str(), targetUser.c_str(),
-                        targetPassword.c_str(), targetDsnArchitecture, "ODBC Connection Error"))
+    if (const auto failed = targetStep.targetEnvironment.Allocate(CString(targetStep.targetDsn.c_str())))
+    {
+        LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
+        return false;
+    }
+    if (!OpenConnection(targetStep.targetEnvironment, targetStep.targetConnection, "Connecting to",
+                        targetStep.targetDsn.c_str(), targetStep.targetUser.c_str(), targetStep.targetPassword.c_str(),
+                        targetStep.targetDsnArchitecture, "ODBC Connection Error"))
     {
         DisconnectTarget();
         return false;
     }
     LogMessage("Connected (1)...", 9);
 
-    if (targetKind == 3)
+    if (targetStep.targetKind == Quorvelant::DatabaseDb2)
     {
-        CString server = InfoText(targetConnection, SQL_DATA_SOURCE_NAME);
+        CString server = InfoText(targetStep.targetConnection.Handle(), SQL_DATA_SOURCE_NAME);
         if (server.GetLength() < 1)
         {
-            server = InfoText(targetConnection, SQL_DATABASE_NAME);
+            server = InfoText(targetStep.targetConnection.Handle(), SQL_DATABASE_NAME);
         }
         metaDatabase = server;
         LogFormat(9, "Database Server %s", metaDatabase.GetString());
     }
-    if (targetKind == 3 || targetKind == 4 || targetKind == 5)
+    if (NeedsTargetServer(targetStep.targetKind))
     {
         if (metaDatabase.IsEmpty())
         {
@@ -353,7 +387,7 @@ bool CLoader::ConnectODBCTarget()
 void CLoader::BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
                                    CString& scriptFile, CString& exportDataFile, CString& triggerFile)
 {
-    const CString folder(workDirectory.c_str());
+    const CString folder(workFiles.workDirectory.c_str());
     CString base;
     base.Format("zmx_%s%d", exportInfo.tableName.GetString(), sequence);
     controlFile = folder + base + ".ctl";

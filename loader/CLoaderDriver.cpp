@@ -8,6 +8,9 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ISpineDiagramDataAccess.h"
 #include "metadata/NameTables.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/LoadMethod.h"
+#include "rdbms/ObjectType.h"
 #include "scripts/ExpandCharCodes.h"
 #include "scripts/ScriptType.h"
 
@@ -17,13 +20,55 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace
 {
-constexpr int HostScript = 3;
-constexpr int LoadTable = 8;
-constexpr int ExportObject = 13;
-constexpr int RetroCopy = 22;
+using namespace Quorvelant;
+
+bool IsFileLoadMethod(int method)
+{
+    switch (method)
+    {
+    case LoadMethodWindowsFile:
+    case LoadMethodFile: return true;
+    default: return false;
+    }
+}
+
+bool IsScriptLoadMethod(int method)
+{
+    switch (method)
+    {
+    case LoadMethodWindowsScript:
+    case LoadMethodScript:
+    case LoadMethodScriptConnection: return true;
+    default: return false;
+    }
+}
+
+// SQL Server and Oracle loads run as numbered tasks of a job name their work files by job and task.
+bool NamesWorkFilesByJob(DatabaseType target)
+{
+    switch (target)
+    {
+    case DatabaseSqlServer:
+    case DatabaseOracle: return true;
+    default: return false;
+    }
+}
+
+// The export road reads from SQL Server, Greenplum and Parallel Data Warehouse only.
+bool IsExportSourceDatabase(int databaseType)
+{
+    switch (databaseType)
+    {
+    case DatabaseSqlServer:
+    case DatabaseGreenplum:
+    case DatabasePdw: return true;
+    default: return false;
+    }
+}
 
 bool Holds(const char* text, const char* part)
 {
@@ -56,6 +101,13 @@ CString LengthPrefixedOption(const char* options, const char* keyword)
     const char* text = digits + 5;
     return CString(text, static_cast<int>(strnlen(text, static_cast<size_t>(length))));
 }
+
+// The SQL log only records the statement for a reader: neither its write nor its close can fail the run.
+struct SqlLogFileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using SqlLogFile = std::unique_ptr<std::FILE, SqlLogFileCloser>;
 
 // The number of line feeds in a file, or -1 when it cannot be read.
 long long CountLineFeeds(const char* path)
@@ -126,7 +178,7 @@ bool CLoader::LoadExportInfo(int /*objectKey*/)
         {
             return;
         }
-        const char separator = scriptOnUnixHost || folder.FindOneOf(":\\") < 0 ? '/' : '\\';
+        const char separator = hostStep.scriptOnUnixHost || folder.FindOneOf(":\\") < 0 ? '/' : '\\';
         if (folder[folder.GetLength() - 1] != separator)
         {
             folder += separator;
@@ -149,7 +201,22 @@ void CLoader::FailAndDisconnect()
     DisconnectMetadata();
 }
 
+void CLoader::ReleaseRoad()
+{
+    // A data file left open by a failed road keeps what was written; its close result was reported on the
+    // road's own way out, if at all.
+    workFiles.dataFile.Close();
+    DisconnectSource();
+    DisconnectTarget();
+}
+
 void CLoader::ProcessObject()
+{
+    ProcessObjectRoad();
+    ReleaseRoad();
+}
+
+void CLoader::ProcessObjectRoad()
 {
     if (!ConnectODBCDW())
     {
@@ -176,7 +243,7 @@ void CLoader::ProcessObject()
         return;
     }
     std::snprintf(objectKeyText.data(), decltype(objectKeyText)::Capacity, "%d", object.objKey);
-    if (object.objType == 0 || object.objKey == 0)
+    if (object.objType == ObjectNone || object.objKey == 0)
     {
         LogFormat(2, "Unable to locate the object %s", objectName.GetString());
         FailAndDisconnect();
@@ -213,7 +280,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
     readColumns = false;
     switch (object.objType)
     {
-    case HostScript:
+    case ObjectHostScript:
         if (!ReadScriptHeader(object.objKey))
         {
             FailAndDisconnect();
@@ -222,11 +289,11 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
         scriptHeaderRead = true;
         isScriptRun = true;
         scriptObject = object;
-        sourceConnectionKey = scriptInfo.connectKey;
-        scriptConnectionKey = scriptInfo.connectKey;
+        sourceStep.sourceConnectionKey = scriptInfo.connectKey;
+        hostStep.scriptConnectionKey = scriptInfo.connectKey;
         return true;
 
-    case ExportObject:
+    case ObjectExport:
     {
         int connectKey = 0;
         if (!metaCom->GetExportConnectKey(object.objKey, connectKey))
@@ -235,12 +302,12 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             FailAndDisconnect();
             return false;
         }
-        sourceConnectionKey = connectKey;
-        scriptConnectionKey = connectKey;
+        sourceStep.sourceConnectionKey = connectKey;
+        hostStep.scriptConnectionKey = connectKey;
         return true;
     }
 
-    case RetroCopy:
+    case ObjectRetroCopy:
         objectSchema.Assign(object.schema.GetString());
         objectTypeInd.Assign(object.typeInd.GetString());
         objectShortName.Assign(object.shortName.GetString());
@@ -255,28 +322,28 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
         readColumns = true;
         return true;
 
-    case LoadTable:
+    case ObjectLoadTable:
         loadInfo.objKey = object.objKey;
         loadInfo.targetDatabaseType = object.effectiveDatabaseType;
         if (!metaCom->GetLoadInfo(loadInfo))
         {
             return failWithReaderError();
         }
-        sourceConnectionKey = loadInfo.connectKey;
-        fromTable.Assign(loadInfo.fromTable.GetString());
-        whereClause.Assign(loadInfo.whereClause.GetString());
-        fileDelimiter.Assign(loadInfo.fileDelimiter.GetString());
+        sourceStep.sourceConnectionKey = loadInfo.connectKey;
+        sourceStep.fromTable.Assign(loadInfo.fromTable.GetString());
+        sourceStep.whereClause.Assign(loadInfo.whereClause.GetString());
+        extractStep.fileDelimiter.Assign(loadInfo.fileDelimiter.GetString());
         loadStatement.Assign(loadInfo.loadStatement.GetString());
         loadOptions.Assign(loadInfo.loadOptions.GetString());
-        transformInd.Assign(loadInfo.transformInd.GetString());
+        extractStep.transformInd.Assign(loadInfo.transformInd.GetString());
         objectSchema.Assign(object.schema.GetString());
-        sourceColumns.Assign(loadInfo.sourceColumns.GetString());
+        sourceStep.sourceColumns.Assign(loadInfo.sourceColumns.GetString());
         loadType.Assign(loadInfo.loadType.GetString());
         objectShortName.Assign(object.shortName.GetString());
         objectTempDatabase.Assign(object.tempDatabase.GetString());
-        loadFileName.Assign(loadInfo.fileName.GetString());
-        loadFilePath.Assign(loadInfo.filePath.GetString());
-        headerLine.Assign(loadInfo.headerLine.GetString());
+        workFiles.loadFileName.Assign(loadInfo.fileName.GetString());
+        workFiles.loadFilePath.Assign(loadInfo.filePath.GetString());
+        workFiles.headerLine.Assign(loadInfo.headerLine.GetString());
         objectTablespace.Assign(object.tablespace.GetString());
 
         if (loadType.IsEmpty() || !Holds("FNS", loadType.c_str()) || loadType.Length() != 1)
@@ -285,12 +352,12 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             FailAndDisconnect();
             return false;
         }
-        if (loadInfo.loadMethod == 7 || loadInfo.loadMethod == 10)
+        if (IsFileLoadMethod(loadInfo.loadMethod))
         {
             isFileLoad = true;
-            scriptConnectionKey = sourceConnectionKey;
+            hostStep.scriptConnectionKey = sourceStep.sourceConnectionKey;
         }
-        if (loadInfo.loadMethod == 8 || loadInfo.loadMethod == 11 || loadInfo.loadMethod == 15)
+        if (IsScriptLoadMethod(loadInfo.loadMethod))
         {
             isScriptRun = true;
             scriptObject.objKey = object.scriptKey;
@@ -301,7 +368,7 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
                 FailAndDisconnect();
                 return false;
             }
-            if (loadInfo.loadMethod == 15)
+            if (loadInfo.loadMethod == LoadMethodScriptConnection)
             {
                 if (!ReadScriptHeader(object.scriptKey))
                 {
@@ -309,19 +376,19 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
                     return false;
                 }
                 scriptHeaderRead = true;
-                scriptConnectionKey = scriptInfo.connectKey;
+                hostStep.scriptConnectionKey = scriptInfo.connectKey;
             }
             else
             {
-                scriptConnectionKey = sourceConnectionKey;
+                hostStep.scriptConnectionKey = sourceStep.sourceConnectionKey;
             }
-            if (fileDelimiter.IsEmpty())
+            if (extractStep.fileDelimiter.IsEmpty())
             {
-                fileDelimiter.Assign("|");
+                extractStep.fileDelimiter.Assign("|");
             }
-            else if (std::strcmp(fileDelimiter.c_str(), "NONE") == 0)
+            else if (std::strcmp(extractStep.fileDelimiter.c_str(), "NONE") == 0)
             {
-                fileDelimiter.Clear();
+                extractStep.fileDelimiter.Clear();
             }
         }
         readColumns = true;
@@ -354,18 +421,18 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             FailAndDisconnect();
             return false;
         }
-        if (script.objType == HostScript && !ReadScriptHeader(scriptKey))
+        if (script.objType == ObjectHostScript && !ReadScriptHeader(scriptKey))
         {
             FailAndDisconnect();
             return false;
         }
-        if (script.objType != HostScript || !(scriptInfo.scriptType == Quorvelant::MakeUnixScriptType()))
+        if (script.objType != ObjectHostScript || !(scriptInfo.scriptType == Quorvelant::MakeUnixScriptType()))
         {
             LogMessage("Unable to resolve the YVD process.", 2);
             FailAndDisconnect();
             return false;
         }
-        scriptConnectionKey = scriptInfo.connectKey;
+        hostStep.scriptConnectionKey = scriptInfo.connectKey;
         isProcessScript = true;
         isLoad = false;
         readColumns = true;
@@ -404,7 +471,7 @@ bool CLoader::ReadObjectColumns()
         source.name = column.sourceTable;
         if (metaCom->FindObject(source, false, false) == Found)
         {
-            sourceConnectionKey = source.connectKey;
+            sourceStep.sourceConnectionKey = source.connectKey;
             return true;
         }
     }
@@ -422,19 +489,19 @@ bool CLoader::PrepareConnections()
         FailAndDisconnect();
         return false;
     }
-    if (targetKind == 11 && object.objType == LoadTable && std::strcmp(loadType.c_str(), "N") == 0
-        && std::strcmp(sourceConnectionType.c_str(), "U") == 0)
+    if (targetStep.targetKind == DatabasePdw && object.objType == ObjectLoadTable
+        && std::strcmp(loadType.c_str(), "N") == 0 && std::strcmp(sourceStep.sourceConnectionType.c_str(), "U") == 0)
     {
-        workDirectory.Assign(workFolder.Left(1026).GetString());
+        workFiles.workDirectory.Assign(workFolder.Left(1026).GetString());
     }
 
     const RoadPlan plan = PlanCurrentRoad();
-    sourceOnUnixHost = plan.sourceOnUnixHost;
-    scriptOnUnixHost = plan.scriptOnUnixHost;
-    sourceOnHadoop = plan.sourceOnHadoop;
-    noOdbcExtract = plan.noOdbcExtract;
+    sourceStep.sourceOnUnixHost = plan.sourceOnUnixHost;
+    hostStep.scriptOnUnixHost = plan.scriptOnUnixHost;
+    sourceStep.sourceOnHadoop = plan.sourceOnHadoop;
+    sourceStep.noOdbcExtract = plan.noOdbcExtract;
 
-    if (sourceOnUnixHost || scriptOnUnixHost)
+    if (sourceStep.sourceOnUnixHost || hostStep.scriptOnUnixHost)
     {
         LogFormat(2, "Running scripts on a Unix host over SSH is not available yet: object %s was not processed.",
                   objectName.GetString());
@@ -449,9 +516,9 @@ RoadPlan CLoader::PlanCurrentRoad() const
     RoadInput input;
     input.objectType = object.objType;
     input.loadType = loadType.c_str();
-    input.sourceConnectionType = sourceConnectionType.c_str();
-    input.scriptConnectionType = scriptConnectionType.c_str();
-    input.targetKind = targetKind;
+    input.sourceConnectionType = sourceStep.sourceConnectionType.c_str();
+    input.scriptConnectionType = hostStep.scriptConnectionType.c_str();
+    input.targetKind = targetStep.targetKind;
     input.isExtract = isExtract;
     input.isLoad = isLoad;
     input.isScriptRun = isScriptRun;
@@ -512,16 +579,16 @@ void CLoader::RunLoadRoad()
 
     // Native load of the data file.
     const bool nativeOptionKeyword = std::strcmp(loadType.c_str(), "N") == 0
-                                     && std::strcmp(sourceConnectionType.c_str(), "U") != 0
-                                     && std::strcmp(sourceConnectionType.c_str(), "H") != 0;
+                                     && std::strcmp(sourceStep.sourceConnectionType.c_str(), "U") != 0
+                                     && std::strcmp(sourceStep.sourceConnectionType.c_str(), "H") != 0;
     const CString options =
         LengthPrefixedOption(loadOptions.c_str(), nativeOptionKeyword ? "NATIVEOPTION=" : "OPTIONS=");
-    nativeOptions.Assign(options.GetString());
+    targetStep.nativeOptions.Assign(options.GetString());
     CString upperOptions = options;
     upperOptions.MakeUpper();
-    nativeOptionsUpper.Assign(upperOptions.GetString());
+    targetStep.nativeOptionsUpper.Assign(upperOptions.GetString());
 
-    if (object.objType == LoadTable && !Holds(loadOptions.c_str(), "NOPARAMWRITE;"))
+    if (object.objType == ObjectLoadTable && !Holds(loadOptions.c_str(), "NOPARAMWRITE;"))
     {
         CString name(objectShortName.c_str());
         name += "_0";
@@ -536,63 +603,63 @@ void CLoader::RunLoadRoad()
     if (!ConnectODBCTarget())
     {
         FailAndDisconnect();
-        DisconnectTarget();
         return;
     }
-    if (targetKind >= 2 && targetKind <= 6)
+    switch (targetStep.targetKind)
     {
-        static const char* const targetNames[] = {"SQL Server", "DB2", "Teradata", "Oracle", "Netezza"};
+    case DatabaseSqlServer:
+    case DatabaseDb2:
+    case DatabaseTeradata:
+    case DatabaseOracle:
+    case DatabaseNetezza:
         LogFormat(2, "The native load into %s is not available yet: object %s was not loaded.",
-                  targetNames[targetKind - 2], objectName.GetString());
-        FailAndDisconnect();
-        DisconnectTarget();
-        return;
+                  GetDatabaseTypeName(targetStep.targetKind).GetString(), objectName.GetString());
+        break;
+    default: LogMessage("Invalid Target database type", 1); break;
     }
-    LogMessage("Invalid Target database type", 1);
     FailAndDisconnect();
-    DisconnectTarget();
 }
 
 bool CLoader::PrepareLocalExtract()
 {
-    if (!noOdbcExtract)
+    if (!sourceStep.noOdbcExtract)
     {
         if (!ConnectODBCSource())
         {
             FailAndDisconnect();
             return false;
         }
-        extractSelect.Assign("SELECT ");
+        extractStep.extractSelect.Assign("SELECT ");
         if (Holds(loadOptions.c_str(), "DISTINCT;"))
         {
-            extractSelect.Append(" DISTINCT ");
+            extractStep.extractSelect.Append(" DISTINCT ");
         }
     }
     if (Holds(loadOptions.c_str(), "UTF8_NOBOM;"))
     {
-        utf8DataFile = true;
-        utf8NoBom = true;
+        workFiles.utf8DataFile = true;
+        workFiles.utf8NoBom = true;
     }
     else if (Holds(loadOptions.c_str(), "UTF8;"))
     {
-        utf8DataFile = true;
+        workFiles.utf8DataFile = true;
     }
     else if (Holds(loadOptions.c_str(), "UNICODE;"))
     {
-        unicodeDataFile = true;
+        workFiles.unicodeDataFile = true;
     }
-    if (!BuildColumnList(noOdbcExtract))
+    if (!BuildColumnList(sourceStep.noOdbcExtract))
     {
         FailAndDisconnect();
-        DisconnectSource();
         return false;
     }
 
-    CString table(fromTable.c_str());
-    if (targetKind == 2)
+    CString table(sourceStep.fromTable.c_str());
+    switch (targetStep.targetKind)
     {
+    case DatabaseSqlServer:
         table.Replace(",.", ",");
-        if (sourceIsText)
+        if (sourceStep.sourceIsText)
         {
             table.TrimLeft('.');
         }
@@ -600,36 +667,41 @@ bool CLoader::PrepareLocalExtract()
         {
             table.Delete(0);
         }
+        break;
+    case DatabaseDb2:
+        if (sourceStep.sourceIsText && table.Left(1) == ".")
+        {
+            table.Delete(0);
+        }
+        break;
+    default: break;
     }
-    else if (targetKind == 3 && sourceIsText && table.Left(1) == ".")
-    {
-        table.Delete(0);
-    }
-    fromTable.Assign(table.GetString());
-    if (noOdbcExtract)
+    sourceStep.fromTable.Assign(table.GetString());
+    if (sourceStep.noOdbcExtract)
     {
         return true;
     }
 
     // The SELECT never passes its buffer: a statement that would is refused.
-    CString select(extractSelect.c_str());
-    if (!IsYes(transformInd.c_str()))
+    CString select(extractStep.extractSelect.c_str());
+    if (!IsYes(extractStep.transformInd.c_str()))
     {
-        select += CString(sourceColumns.c_str()) + " FROM " + fromTable.c_str() + " " + whereClause.c_str();
+        select += CString(sourceStep.sourceColumns.c_str()) + " FROM " + sourceStep.fromTable.c_str() + " "
+                  + sourceStep.whereClause.c_str();
     }
     if (!loadStatement.IsEmpty())
     {
         select = loadStatement.c_str();
     }
-    else if (IsYes(transformInd.c_str()))
+    else if (IsYes(extractStep.transformInd.c_str()))
     {
-        select += CString(selectColumnList.c_str()) + " FROM ";
-        if (object.objType == RetroCopy)
+        select += CString(extractStep.selectColumnList.c_str()) + " FROM ";
+        if (object.objType == ObjectRetroCopy)
         {
-            CString table(fromTable.c_str());
-            if (!sourceSchema.IsEmpty())
+            CString table(sourceStep.fromTable.c_str());
+            if (!sourceStep.sourceSchema.IsEmpty())
             {
-                select += sourceSchema.c_str();
+                select += sourceStep.sourceSchema.c_str();
                 if (table.Left(1) == ".")
                 {
                     table.SetAt(0, ' ');
@@ -644,27 +716,26 @@ bool CLoader::PrepareLocalExtract()
         }
         else
         {
-            select += CString(fromTable.c_str()) + " " + whereClause.c_str();
+            select += CString(sourceStep.fromTable.c_str()) + " " + sourceStep.whereClause.c_str();
         }
     }
-    if (static_cast<size_t>(select.GetLength()) >= decltype(extractSelect)::Capacity)
+    if (static_cast<size_t>(select.GetLength()) >= decltype(extractStep.extractSelect)::Capacity)
     {
         LogFormat(2, "The extract statement of %s is longer than %d characters. Extract aborted.",
-                  objectName.GetString(), static_cast<int>(decltype(extractSelect)::Capacity - 1));
+                  objectName.GetString(), static_cast<int>(decltype(extractStep.extractSelect)::Capacity - 1));
         FailAndDisconnect();
-        DisconnectSource();
         return false;
     }
-    extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
+    extractStep.extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
     return true;
 }
 
 bool CLoader::BuildWorkFileNames()
 {
     CString stem;
-    if ((targetKind == 2 || targetKind == 5) && (jobNumber > 0 || taskNumber > 0))
+    if (NamesWorkFilesByJob(targetStep.targetKind) && (jobNumber > 0 || taskNumber > 0))
     {
-        stem.Format("%szmx_%d_%d_%d", workDirectory.c_str(), jobNumber, taskNumber, sequence);
+        stem.Format("%szmx_%d_%d_%d", workFiles.workDirectory.c_str(), jobNumber, taskNumber, sequence);
     }
     else
     {
@@ -675,64 +746,55 @@ bool CLoader::BuildWorkFileNames()
                       objectName.GetString());
             return false;
         }
-        stem.Format("%szmx_%s_%d", workDirectory.c_str(), objectName.GetString(), sequence);
+        stem.Format("%szmx_%s_%d", workFiles.workDirectory.c_str(), objectName.GetString(), sequence);
     }
     const CString dataName = stem + ".dat";
-    if (static_cast<size_t>(stem.GetLength()) + 4 >= decltype(dataFileName)::Capacity)
+    if (static_cast<size_t>(stem.GetLength()) + 4 >= decltype(workFiles.dataFileName)::Capacity)
     {
         LogFormat(2, "The data file name %s is longer than %d characters.", dataName.GetString(),
-                  static_cast<int>(decltype(dataFileName)::Capacity - 1));
+                  static_cast<int>(decltype(workFiles.dataFileName)::Capacity - 1));
         return false;
     }
-    dataFileName.Assign(dataName.GetString());
-    sqlFileName.Assign((stem + ".sql").GetString());
-    workFilePattern.Assign((stem + ".*").GetString());
+    workFiles.dataFileName.Assign(dataName.GetString());
+    workFiles.sqlFileName.Assign((stem + ".sql").GetString());
+    workFiles.workFilePattern.Assign((stem + ".*").GetString());
     return true;
 }
 
 bool CLoader::WriteDataFile()
 {
-    const bool odbcSource = !noOdbcExtract;
-    const auto fail = [&] {
+    const bool odbcSource = !sourceStep.noOdbcExtract;
+    const auto fail = [this] {
         FailAndDisconnect();
-        if (odbcSource)
-        {
-            DisconnectSource();
-        }
-        if (sqlFileOpen)
-        {
-            std::fclose(sqlFile);
-            sqlFile = nullptr;
-            sqlFileOpen = false;
-        }
-        dataFile.Close();
         return false;
     };
     if (!BuildWorkFileNames())
     {
         return fail();
     }
+    // The extract statement, kept beside the data file for whoever reads the run afterwards.
+    SqlLogFile sqlFile;
 
     if (odbcSource)
     {
-        sqlFile = std::fopen(sqlFileName.c_str(), "w+");
-        sqlFileOpen = sqlFile != nullptr;
-        if (!sqlFileOpen)
+        sqlFile.reset(std::fopen(workFiles.sqlFileName.c_str(), "w+"));
+        if (!sqlFile)
         {
-            LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error number %d", sqlFileName.c_str(),
-                      errno);
+            LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error number %d",
+                      workFiles.sqlFileName.c_str(), errno);
         }
-        CString select(extractSelect.c_str());
-        if (metaCom->ExpandParametersWithLimit(select, static_cast<int>(decltype(extractSelect)::Capacity - 1)))
+        CString select(extractStep.extractSelect.c_str());
+        if (metaCom->ExpandParametersWithLimit(select,
+                                               static_cast<int>(decltype(extractStep.extractSelect)::Capacity - 1)))
         {
             CString number;
             number.Format("%d", sequence);
             // Each token once, left to right: a replacement that holds a token is not expanded again.
             select.Replace("%SEQUENCE%", number.GetString());
-            select.Replace("%FILE_NAME%", dataFileName.c_str());
-            if (static_cast<size_t>(select.GetLength()) < decltype(extractSelect)::Capacity)
+            select.Replace("%FILE_NAME%", workFiles.dataFileName.c_str());
+            if (static_cast<size_t>(select.GetLength()) < decltype(extractStep.extractSelect)::Capacity)
             {
-                extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
+                extractStep.extractSelect.Assign(select.GetString(), static_cast<size_t>(select.GetLength()));
             }
         }
         else
@@ -742,35 +804,34 @@ bool CLoader::WriteDataFile()
     }
 
     DataFileEncoding encoding = DataFileEncoding::Narrow;
-    if (utf8NoBom)
+    if (workFiles.utf8NoBom)
     {
         encoding = DataFileEncoding::Utf8NoBom;
     }
-    else if (utf8DataFile)
+    else if (workFiles.utf8DataFile)
     {
         encoding = DataFileEncoding::Utf8WithBom;
     }
-    else if (unicodeDataFile)
+    else if (workFiles.unicodeDataFile)
     {
         encoding = DataFileEncoding::Utf16;
     }
-    if (!dataFile.Open(dataFileName.c_str(), encoding))
+    if (!workFiles.dataFile.Open(workFiles.dataFileName.c_str(), encoding))
     {
-        LogFormat(2, "An attempt to create the intermediate file %s has failed. Error: %s", dataFileName.c_str(),
-                  Quorvelant::GetLastErrorText().c_str());
+        LogFormat(2, "An attempt to create the intermediate file %s has failed. Error: %s",
+                  workFiles.dataFileName.c_str(), Quorvelant::GetLastErrorText().c_str());
         return fail();
     }
-    if (odbcSource && sqlFileOpen)
+    if (sqlFile)
     {
-        std::fputs(extractSelect.c_str(), sqlFile);
-        std::fclose(sqlFile);
-        sqlFile = nullptr;
-        sqlFileOpen = false;
+        std::fputs(extractStep.extractSelect.c_str(), sqlFile.get());
+        sqlFile.reset();
     }
 
     if (odbcSource)
     {
-        const bool extracted = (utf8DataFile || unicodeDataFile) ? ExtractToFileWide() : ExtractToFile();
+        const bool extracted =
+            (workFiles.utf8DataFile || workFiles.unicodeDataFile) ? ExtractToFileWide() : ExtractToFile();
         if (!extracted)
         {
             return fail();
@@ -780,39 +841,40 @@ bool CLoader::WriteDataFile()
     else
     {
         // A Windows file source: the load's file becomes the data file.
-        dataFile.Close();
-        const std::string source = std::string(loadFilePath.c_str()) + loadFileName.c_str();
+        workFiles.dataFile.Close();
+        const std::string source = std::string(workFiles.loadFilePath.c_str()) + workFiles.loadFileName.c_str();
         std::error_code error;
-        std::filesystem::copy_file(source, dataFileName.c_str(), std::filesystem::copy_options::overwrite_existing,
-                                   error);
+        std::filesystem::copy_file(source, workFiles.dataFileName.c_str(),
+                                   std::filesystem::copy_options::overwrite_existing, error);
         if (error)
         {
             LogFormat(2, "An attempt to copy the source file %s has failed. Error: %s", source.c_str(),
                       error.message().c_str());
             return fail();
         }
-        const long long lineFeeds = CountLineFeeds(dataFileName.c_str());
+        const long long lineFeeds = CountLineFeeds(workFiles.dataFileName.c_str());
         rowsRead += static_cast<int32_t>(lineFeeds > 0 ? lineFeeds : 0);
     }
-    if (!dataFile.Close())
+    if (!workFiles.dataFile.Close())
     {
-        LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
+        LogFormat(2, "Write error on the data file %s: %s", workFiles.dataFileName.c_str(),
+                  workFiles.dataFile.WriteError().c_str());
         return fail();
     }
     LogFormat(3, "Data File created with %d rows.", rowsRead);
 
-    if (truncatedValues > 0)
+    if (extractStep.truncatedValues > 0)
     {
         LogFormat(2,
                   "%d values of %s were longer than their fetch buffers and were cut: the data file lacks their "
                   "ends.",
-                  truncatedValues, objectName.GetString());
+                  extractStep.truncatedValues, objectName.GetString());
         if (status == 1)
         {
             status = -1;
         }
         std::lock_guard<std::mutex> lock(logLock);
-        errorText.Assign(truncationMessage.c_str());
+        errorText.Assign(extractStep.truncationMessage.c_str());
     }
     return true;
 }
@@ -827,14 +889,14 @@ void CLoader::RunExportRoad()
         }
         FailAndDisconnect();
     };
-    if (object.objType != ExportObject)
+    if (object.objType != ObjectExport)
     {
         failWith("Only export objects can be exported");
         return;
     }
     CString message;
     const int kind = metaCom->GetExportSourceDatabaseType(object.objKey);
-    if (kind != 2 && kind != 7 && kind != 11)
+    if (!IsExportSourceDatabase(kind))
     {
         message.Format("The object %s (%d) resides in %s which is not a supported target database",
                        object.qualifiedName.GetString(), object.objKey, GetDatabaseTypeName(kind).GetString());

@@ -1,113 +1,42 @@
 // The column lists of an extract and the ODBC extract of its rows into the data file.
 #include "loader/CLoader.h"
 
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "loader/EngineOdbc.h"
+#include "loader/OdbcExtract.h"
+#include "loader/OdbcStatement.h"
 #include "metadata/LoadQueries.h"
 #include "platform/TextConversion.h"
+#include "rdbms/ObjectType.h"
+#include <sqlext.h>
 
-#include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cstring>
-#include <cwctype>
-#include <memory>
-#include <new>
 #include <optional>
 #include <string>
-#include <vector>
-
-static_assert(std::endian::native == std::endian::little, "UTF-16 data files are written as the units lie in memory");
 
 namespace
 {
-constexpr int MaxExtractColumns = 2048;
-// Units of the buffer that every column gets; wider columns get one of their own.
-constexpr SQLLEN FixedColumnUnits = 4001;
-constexpr SQLLEN MaxDisplaySize = 50000;
-constexpr size_t LineUnits = 2048000;
-constexpr size_t LineLimit = 2047990;
-// Further cut values of one extract are counted but not logged one by one.
-constexpr int32_t LoggedTruncations = 10;
 
-// Narrow extracts bind their columns as narrow text, wide ones as SQLWCHAR units.
-template <typename Unit>
-constexpr SQLSMALLINT ColumnCType()
+// The load utilities of these targets read values without their trailing blanks.
+bool TrimsNarrowValues(Quorvelant::DatabaseType target)
 {
-    return sizeof(Unit) == 1 ? SQL_C_CHAR : SQL_C_WCHAR;
-}
-
-SQLRETURN ExecDirect(SQLHSTMT statement, const char* sql)
-{
-    return QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS);
-}
-
-// Frees the statement on every way out of an operation.
-class StatementCloser
-{
-public:
-    explicit StatementCloser(SQLHSTMT statement) : statement_(statement) {}
-    ~StatementCloser()
+    switch (target)
     {
-        QvOdbc::SQLFreeStmt(statement_, SQL_CLOSE);
-        QvOdbc::SQLFreeStmt(statement_, SQL_DROP);
+    case Quorvelant::DatabaseSqlServer:
+    case Quorvelant::DatabaseTeradata:
+    case Quorvelant::DatabaseOracle: return true;
+    default: return false;
     }
-    StatementCloser(const StatementCloser&) = delete;
-    StatementCloser& operator=(const StatementCloser&) = delete;
-
-private:
-    SQLHSTMT statement_;
-};
-
-bool IsNarrowSpace(char ch)
-{
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
 }
 
-// The value without trailing white space; a value of white space only keeps its first character.
-size_t TrimmedLength(const char* value, size_t length)
+bool TrimsWideValues(Quorvelant::DatabaseType target)
 {
-    size_t kept = length;
-    while (kept > 0 && IsNarrowSpace(value[kept - 1]))
+    switch (target)
     {
-        --kept;
+    case Quorvelant::DatabaseSqlServer:
+    case Quorvelant::DatabaseOracle: return true;
+    default: return false;
     }
-    return kept == 0 && length > 0 ? 1 : kept;
-}
-
-size_t TrimmedLength(const SQLWCHAR* value, size_t length)
-{
-    size_t kept = length;
-    while (kept > 0 && std::iswspace(static_cast<wint_t>(value[kept - 1])))
-    {
-        --kept;
-    }
-    return kept == 0 && length > 0 ? 1 : kept;
-}
-
-template <typename Unit>
-bool Holds(const Unit* value, size_t length, const Unit* part, size_t partLength)
-{
-    if (partLength == 0 || partLength > length)
-    {
-        return false;
-    }
-    return std::search(value, value + length, part, part + partLength) != value + length;
-}
-
-// True when the value would shift columns or split the row in a file without quoting.
-bool BreaksTheLine(const char* value, size_t length, const char* delimiter, size_t delimiterLength)
-{
-    return std::memchr(value, '\n', length) != nullptr || std::memchr(value, '\r', length) != nullptr
-           || (delimiterLength == 1 ? std::memchr(value, delimiter[0], length) != nullptr
-                                    : Holds(value, length, delimiter, delimiterLength));
-}
-
-bool BreaksTheLine(const SQLWCHAR* value, size_t length, const SQLWCHAR* delimiter, size_t delimiterLength)
-{
-    const SQLWCHAR* end = value + length;
-    return std::find(value, end, SQLWCHAR('\n')) != end || std::find(value, end, SQLWCHAR('\r')) != end
-           || Holds(value, length, delimiter, delimiterLength);
 }
 
 // Removes every "--" comment up to its line feed, then the white space around the code.
@@ -211,10 +140,10 @@ CString OracleFieldType(const CString& lowerType, const CString& transformCode)
 }
 
 // Appends to a list buffer; false when the text does not fit.
-template <size_t N>
-bool AppendTo(FixedText<N>& list, const CString& text)
+template <typename List>
+bool AppendTo(List& list, const CString& text)
 {
-    if (list.Length() + static_cast<size_t>(text.GetLength()) >= N)
+    if (list.Length() + static_cast<size_t>(text.GetLength()) >= List::Capacity)
     {
         return false;
     }
@@ -235,40 +164,33 @@ bool AppendTo(char* list, size_t capacity, const CString& text)
 
 constexpr size_t TeradataListBytes = 4194304;
 
-// One result column of an extract: its description and the buffer it is bound to.
-struct BoundColumn
-{
-    char name[24] = {};
-    SQLLEN displaySize = 0;
-    // Bytes the driver may fill, the terminating zero included.
-    SQLLEN boundBytes = 0;
-    char* buffer = nullptr;
-    std::unique_ptr<char[]> ownBuffer;
-    SQLLEN indicator = 0;
-};
 } // namespace
 
 bool CLoader::BuildColumnList(bool dateFormats)
 {
-    selectColumnList.Clear();
-    loadColumnNames.Clear();
-    loaderFieldList.Clear();
-    const bool teradata = targetKind == 4 && teradataColumnDefinitions && teradataFieldLayout && teradataInsertValues;
+    extractStep.selectColumnList.Clear();
+    extractStep.loadColumnNames.Clear();
+    extractStep.loaderFieldList.Clear();
+    const bool teradata = targetStep.targetKind == Quorvelant::DatabaseTeradata && targetStep.teradataColumnDefinitions
+                          && targetStep.teradataFieldLayout && targetStep.teradataInsertValues;
     if (teradata)
     {
-        teradataColumnDefinitions[0] = '\0';
-        teradataFieldLayout[0] = '\0';
-        teradataInsertValues[0] = '\0';
+        targetStep.teradataColumnDefinitions[0] = '\0';
+        targetStep.teradataFieldLayout[0] = '\0';
+        targetStep.teradataInsertValues[0] = '\0';
     }
 
-    const CString sql = BuildObjectColumnQuery(metaSchema, objectKeyText.c_str(), object.objType == 22);
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(metaConnection1, &statement);
-    const StatementCloser closer(statement);
-    if (!SQL_SUCCEEDED(ExecDirect(statement, sql.GetString())))
+    const CString sql =
+        BuildObjectColumnQuery(metaSchema, objectKeyText.c_str(), object.objType == Quorvelant::ObjectRetroCopy);
+    OdbcStatement statement(metaConnection1.Handle());
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    if (!failure)
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-        LogFormat(2, "Object column lookup error. %s. %s", error.state, error.message);
+        failure = statement.ExecDirect(sql.GetString());
+    }
+    if (failure)
+    {
+        LogFormat(2, "Object column lookup error. %s. %s", failure->error.state, failure->error.message);
         return false;
     }
 
@@ -293,8 +215,12 @@ bool CLoader::BuildColumnList(bool dateFormats)
                           {numericFlag, sizeof numericFlag}};
     for (SQLUSMALLINT i = 0; i < 7; ++i)
     {
-        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, bindings[i].buffer,
-                           bindings[i].bytes, &lengths[i]);
+        if (const auto failed = statement.BindCol(static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, bindings[i].buffer,
+                                                  bindings[i].bytes, &lengths[i]))
+        {
+            LogFormat(2, "Object column lookup error. %s", failed->Describe().GetString());
+            return false;
+        }
     }
 
     const auto listFull = [&](const char* list) {
@@ -304,15 +230,13 @@ bool CLoader::BuildColumnList(bool dateFormats)
     int column = 0;
     for (;;)
     {
-        const SQLRETURN rc = QvOdbc::SQLFetch(statement);
-        if (rc == SQL_NO_DATA)
+        if (!statement.Fetch(failure))
         {
-            return true;
-        }
-        if (!SQL_SUCCEEDED(rc))
-        {
-            const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-            LogFormat(2, "Object column fetch error. %s. %s", error.state, error.message);
+            if (!failure)
+            {
+                return true;
+            }
+            LogFormat(2, "Object column fetch error. %s. %s", failure->error.state, failure->error.message);
             return false;
         }
         for (int i = 0; i < 7; ++i)
@@ -322,39 +246,40 @@ bool CLoader::BuildColumnList(bool dateFormats)
                 bindings[i].buffer[0] = '\0';
             }
         }
-        if (column == MaxExtractColumns)
+        if (column == OdbcExtract::MaxColumns)
         {
             LogFormat(2, "%s contains more than the %d column limitation. Load aborted.", objectName.GetString(),
-                      MaxExtractColumns);
+                      OdbcExtract::MaxColumns);
             return false;
         }
         ++column;
 
         const CString code = CleanTransformCode(transformCode);
-        const CString table = sourceIsSqlServer ? BracketedWhenNeeded(sourceTable) : CString(sourceTable);
-        const CString sourceName = sourceIsSqlServer ? BracketedWhenNeeded(sourceColumn) : CString(sourceColumn);
-        const CString qualifier = sourceIsText ? CString() : table;
+        const CString table = sourceStep.sourceIsSqlServer ? BracketedWhenNeeded(sourceTable) : CString(sourceTable);
+        const CString sourceName =
+            sourceStep.sourceIsSqlServer ? BracketedWhenNeeded(sourceColumn) : CString(sourceColumn);
+        const CString qualifier = sourceStep.sourceIsText ? CString() : table;
 
         if (column > 1)
         {
-            const bool teradataSeparators = targetKind == 4;
-            const char* separator = teradataSeparators && !utf8DataFile ? "\r\n, " : ",";
-            if (!AppendTo(selectColumnList, separator))
+            const bool teradataSeparators = targetStep.targetKind == Quorvelant::DatabaseTeradata;
+            const char* separator = teradataSeparators && !workFiles.utf8DataFile ? "\r\n, " : ",";
+            if (!AppendTo(extractStep.selectColumnList, separator))
             {
                 return listFull("select list");
             }
-            if (!AppendTo(loaderFieldList, teradataSeparators ? "\r\n, " : ","))
+            if (!AppendTo(extractStep.loaderFieldList, teradataSeparators ? "\r\n, " : ","))
             {
                 return listFull("target column list");
             }
-            if (!AppendTo(loadColumnNames, ","))
+            if (!AppendTo(extractStep.loadColumnNames, ","))
             {
                 return listFull("column number list");
             }
             if (teradata
-                && (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes, "\r\n, ")
-                    || !AppendTo(teradataInsertValues.get(), TeradataListBytes, "\r\n, ")
-                    || !AppendTo(teradataFieldLayout.get(), TeradataListBytes, ";\n")))
+                && (!AppendTo(targetStep.teradataColumnDefinitions.get(), TeradataListBytes, "\r\n, ")
+                    || !AppendTo(targetStep.teradataInsertValues.get(), TeradataListBytes, "\r\n, ")
+                    || !AppendTo(targetStep.teradataFieldLayout.get(), TeradataListBytes, ";\n")))
             {
                 return listFull("Teradata column lists");
             }
@@ -379,15 +304,15 @@ bool CLoader::BuildColumnList(bool dateFormats)
         }
         CString number;
         number.Format("%d", column);
-        if (!AppendTo(selectColumnList, expression))
+        if (!AppendTo(extractStep.selectColumnList, expression))
         {
             return listFull("select list");
         }
-        if (!AppendTo(loadColumnNames, number))
+        if (!AppendTo(extractStep.loadColumnNames, number))
         {
             return listFull("column number list");
         }
-        if (!AppendTo(loaderFieldList, name))
+        if (!AppendTo(extractStep.loaderFieldList, name))
         {
             return listFull("target column list");
         }
@@ -405,15 +330,16 @@ bool CLoader::BuildColumnList(bool dateFormats)
             {
                 insertValue += " (DATE, FORMAT '" + (code.IsEmpty() ? CString("YYYY-MM-DDBHH:MI:SS") : code) + "')";
             }
-            if (!AppendTo(teradataColumnDefinitions.get(), TeradataListBytes, CString(name) + " (" + varcharType + ")")
-                || !AppendTo(teradataFieldLayout.get(), TeradataListBytes,
+            if (!AppendTo(targetStep.teradataColumnDefinitions.get(), TeradataListBytes,
+                          CString(name) + " (" + varcharType + ")")
+                || !AppendTo(targetStep.teradataFieldLayout.get(), TeradataListBytes,
                              "  .Field  " + paddedName + " *         " + varcharType)
-                || !AppendTo(teradataInsertValues.get(), TeradataListBytes, insertValue))
+                || !AppendTo(targetStep.teradataInsertValues.get(), TeradataListBytes, insertValue))
             {
                 return listFull("Teradata column lists");
             }
         }
-        if (targetKind == 5)
+        if (targetStep.targetKind == Quorvelant::DatabaseOracle)
         {
             CString lowerType(dataType);
             if (lowerType.GetLength() > 66)
@@ -423,7 +349,7 @@ bool CLoader::BuildColumnList(bool dateFormats)
                 return false;
             }
             lowerType.MakeLower();
-            if (!AppendTo(loaderFieldList, OracleFieldType(lowerType, code)))
+            if (!AppendTo(extractStep.loaderFieldList, OracleFieldType(lowerType, code)))
             {
                 return listFull("target column list");
             }
@@ -433,208 +359,43 @@ bool CLoader::BuildColumnList(bool dateFormats)
 
 bool CLoader::ExtractToFile()
 {
-    const auto endAndWrite = [this](char* line, size_t length) {
-        line[length++] = '\r';
-        line[length++] = '\n';
-        return dataFile.Write(line, length);
-    };
-    const bool trimValues = targetKind == 2 || targetKind == 4 || targetKind == 5;
-    return ExtractRows<char>(fileDelimiter.c_str(), fileDelimiter.Length(), trimValues, endAndWrite);
+    ExtractFormat format;
+    format.delimiter = extractStep.fileDelimiter.c_str();
+    format.trimValues = TrimsNarrowValues(targetStep.targetKind);
+    return RunExtract(format);
 }
 
 bool CLoader::ExtractToFileWide()
 {
-    // At most 27 units of delimiter.
-    const Quorvelant::Platform::SqlWString delimiter =
-        Quorvelant::Platform::Utf8ToSqlW(fileDelimiter.c_str()).substr(0, 27);
-    if (unicodeDataFile && !utf8DataFile)
+    ExtractFormat format;
+    format.delimiter = extractStep.fileDelimiter.c_str();
+    format.trimValues = TrimsWideValues(targetStep.targetKind);
+    if (workFiles.utf8DataFile)
     {
-        const SQLWCHAR bom = 0xFEFF;
-        if (!dataFile.Write(&bom, sizeof bom))
-        {
-            LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
-            return false;
-        }
+        format.encoding = workFiles.utf8NoBom ? DataFileEncoding::Utf8NoBom : DataFileEncoding::Utf8WithBom;
     }
-    const auto endAndWrite = [this](SQLWCHAR* line, size_t length) {
-        if (utf8DataFile)
-        {
-            // Both UTF-8 forms end their lines in carriage return and line feed.
-            line[length++] = '\r';
-            line[length++] = '\n';
-            const std::string bytes = Quorvelant::Platform::SqlWToUtf8(line, length);
-            return dataFile.Write(bytes.data(), bytes.size());
-        }
-        line[length++] = targetKind == 2 ? '\r' : '\n';
-        return dataFile.Write(line, length * sizeof(SQLWCHAR));
-    };
-    return ExtractRows<SQLWCHAR>(delimiter.data(), delimiter.size(), targetKind == 2 || targetKind == 5, endAndWrite);
+    else
+    {
+        format.encoding = DataFileEncoding::Utf16;
+    }
+    format.wideLinesEndInCarriageReturn = targetStep.targetKind == Quorvelant::DatabaseSqlServer;
+    return RunExtract(format);
 }
 
-template <typename Unit, typename EndAndWrite>
-bool CLoader::ExtractRows(const Unit* delimiter, size_t delimiterLength, bool trimValues, EndAndWrite endAndWrite)
+bool CLoader::RunExtract(const ExtractFormat& format)
 {
-    constexpr size_t unitBytes = sizeof(Unit);
-    // Room for a line up to its limit, the delimiter after its last value and the line end.
-    std::unique_ptr<Unit[]> line(new Unit[std::max(LineUnits, LineLimit + delimiterLength + 2)]);
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(sourceConnection, &statement);
-    const StatementCloser closer(statement);
-    if (!SQL_SUCCEEDED(ExecDirect(statement, extractSelect.c_str())))
+    OdbcExtract extract(sourceStep.sourceConnection.Handle(), workFiles.dataFile,
+                        CString(workFiles.dataFileName.c_str()),
+                        [this](const char* message, int level) { LogMessage(message, level); });
+    const bool extracted = extract.Run(extractStep.extractSelect.c_str(), format);
+    rowsRead = extract.RowsRead();
+    if (extract.TruncatedValues() > 0 && extractStep.truncatedValues == 0)
     {
-        const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-        LogMessage(extractSelect.c_str(), 2);
-        LogFormat(2, "Source data read error. %s. %s", error.state, error.message);
-        return false;
+        // As the run log has it, line end included.
+        extractStep.truncationMessage.Clear();
+        extractStep.truncationMessage.AppendLine(extract.FirstTruncation().GetString(),
+                                                 static_cast<size_t>(extract.FirstTruncation().GetLength()));
     }
-
-    SQLSMALLINT columnCount = 0;
-    if (!SQL_SUCCEEDED(QvOdbc::SQLNumResultCols(statement, &columnCount)) || columnCount <= 0)
-    {
-        LogMessage("Unable to ascertain number of source columns. FAILED", 3);
-        return false;
-    }
-    if (columnCount > MaxExtractColumns)
-    {
-        LogFormat(3, "Maximum of %d columns permitted. FAILED", MaxExtractColumns);
-        return false;
-    }
-
-    std::vector<BoundColumn> columns(static_cast<size_t>(columnCount));
-    size_t rowSize = 0;
-    for (SQLUSMALLINT i = 0; i < columnCount; ++i)
-    {
-        BoundColumn& column = columns[i];
-        SQLSMALLINT nameLength = 0;
-        SQLSMALLINT dataType = 0;
-        SQLULEN columnSize = 0;
-        SQLSMALLINT digits = 0;
-        SQLSMALLINT nullable = 0;
-        QvOdbc::SQLDescribeColA(statement, static_cast<SQLUSMALLINT>(i + 1), reinterpret_cast<SQLCHAR*>(column.name),
-                                sizeof column.name, &nameLength, &dataType, &columnSize, &digits, &nullable);
-        QvOdbc::SQLColAttributesA(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_COLUMN_DISPLAY_SIZE, nullptr, 0,
-                                  nullptr, &column.displaySize);
-        if (columnSize != 0 && column.displaySize == 0)
-        {
-            column.displaySize = 256;
-        }
-        if (column.displaySize >= MaxDisplaySize)
-        {
-            LogFormat(3, "Column %s has been truncated at %d", column.name, static_cast<int>(MaxDisplaySize));
-            column.displaySize = MaxDisplaySize;
-        }
-        rowSize += unitBytes * (static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 1);
-    }
-    const std::optional<size_t> maxRowSize =
-        QvOdbc::QvOdbcGetMaxRowSize(sourceConnection, static_cast<SQLUSMALLINT>(columnCount));
-    if (maxRowSize && *maxRowSize < rowSize)
-    {
-        LogFormat(3, "Total row size %zu bytes is greater than the maximum of %zu. FAILED", rowSize, *maxRowSize);
-        return false;
-    }
-
-    // One block for the ordinary columns; only wide ones get a buffer of their own.
-    constexpr size_t fixedBytes = unitBytes * static_cast<size_t>(FixedColumnUnits);
-    std::unique_ptr<char[]> fixedBuffers(new char[static_cast<size_t>(columnCount) * fixedBytes]);
-    for (SQLUSMALLINT i = 0; i < columnCount; ++i)
-    {
-        BoundColumn& column = columns[i];
-        column.buffer = fixedBuffers.get() + static_cast<size_t>(i) * fixedBytes;
-        column.boundBytes = static_cast<SQLLEN>(fixedBytes);
-        if (column.displaySize >= FixedColumnUnits)
-        {
-            column.ownBuffer.reset(new (std::nothrow) char[unitBytes * static_cast<size_t>(column.displaySize) + 4]);
-            if (column.ownBuffer)
-            {
-                column.buffer = column.ownBuffer.get();
-                column.boundBytes = static_cast<SQLLEN>(unitBytes) * (column.displaySize + 1);
-            }
-            else
-            {
-                LogFormat(3, "Insufficient virtual memory. Column contained %lld characters. Truncating at 4000",
-                          static_cast<long long>(column.displaySize));
-            }
-        }
-        QvOdbc::SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), ColumnCType<Unit>(), column.buffer,
-                           column.boundBytes, &column.indicator);
-    }
-
-    rowsRead = 0;
-    for (;;)
-    {
-        const SQLRETURN rc = QvOdbc::SQLFetch(statement);
-        if (rc == SQL_NO_DATA)
-        {
-            break;
-        }
-        if (!SQL_SUCCEEDED(rc))
-        {
-            const OdbcError error = ReadOdbcError(SQL_NULL_HENV, SQL_NULL_HDBC, statement);
-            LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, error.state,
-                      error.message);
-            return false;
-        }
-        ++rowsRead;
-        size_t length = 0;
-        for (int i = 0; i < columnCount; ++i)
-        {
-            BoundColumn& column = columns[static_cast<size_t>(i)];
-            const auto* value = reinterpret_cast<const Unit*>(column.buffer);
-            size_t valueLength = 0;
-            if (column.indicator != SQL_NULL_DATA)
-            {
-                if (column.indicator == SQL_NO_TOTAL || column.indicator >= column.boundBytes)
-                {
-                    const size_t boundUnits = static_cast<size_t>(column.boundBytes) / unitBytes;
-                    valueLength = static_cast<size_t>(std::find(value, value + boundUnits, Unit(0)) - value);
-                    if (++truncatedValues <= LoggedTruncations)
-                    {
-                        LogFormat(2,
-                                  "Row %d, column %d (%s): the value is longer than its %lld-%s fetch buffer and "
-                                  "was cut.",
-                                  rowsRead, i + 1, column.name, static_cast<long long>(boundUnits - 1),
-                                  unitBytes == 1 ? "byte" : "character");
-                        if (truncatedValues == 1)
-                        {
-                            truncationMessage.Assign(lastMessage.c_str());
-                        }
-                    }
-                }
-                else
-                {
-                    valueLength = static_cast<size_t>(column.indicator) / unitBytes;
-                }
-            }
-            if (trimValues)
-            {
-                valueLength = TrimmedLength(value, valueLength);
-            }
-            if (BreaksTheLine(value, valueLength, delimiter, delimiterLength))
-            {
-                LogFormat(2,
-                          "Row %d, column %d (%s) holds the field delimiter or a line end, which the data file "
-                          "cannot carry. Extract aborted.",
-                          rowsRead, i + 1, column.name);
-                return false;
-            }
-            if (length + valueLength >= LineLimit)
-            {
-                LogMessage("Output line too large. Exceeds 2MB. Extract aborted.", 2);
-                return false;
-            }
-            std::copy(value, value + valueLength, line.get() + length);
-            length += valueLength;
-            if (i + 1 < columnCount)
-            {
-                std::copy(delimiter, delimiter + delimiterLength, line.get() + length);
-                length += delimiterLength;
-            }
-        }
-        if (!endAndWrite(line.get(), length))
-        {
-            LogFormat(2, "Write error on the data file %s: %s", dataFileName.c_str(), dataFile.WriteError().c_str());
-            return false;
-        }
-    }
-    return true;
+    extractStep.truncatedValues += extract.TruncatedValues();
+    return extracted;
 }

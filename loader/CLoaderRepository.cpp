@@ -22,18 +22,22 @@ bool CLoader::ConnectODBCDW()
     repositoryIsDb2 = false;
     repositoryIsTeradata = false;
 
-    SQLHENV environment = SQL_NULL_HENV;
-    QvOdbc::SQLAllocEnv(&environment);
-    environmentSlot = environment;
+    if (const auto failed = metaEnvironment.Allocate(metaDsn))
+    {
+        LogFormat(2, "ODBC Connection Error. %s", failed->Describe().GetString());
+        return false;
+    }
+    environmentSlot = metaEnvironment.Handle();
     // The driver does not disconnect after a failed connect: the handles are released here.
-    if (!OpenConnection(environment, metaConnection1, "Connecting to", metaDsn.GetString(), metaUserName.GetString(),
-                        metaPassword.GetString(), metaDsnArchitecture, "ODBC Connection Error", RepositoryMessageBytes))
+    if (!OpenConnection(metaEnvironment, metaConnection1, "Connecting to", metaDsn.GetString(),
+                        metaUserName.GetString(), metaPassword.GetString(), metaDsnArchitecture,
+                        "ODBC Connection Error", RepositoryMessageBytes))
     {
         DisconnectMetadata();
         return false;
     }
     LogMessage("Connected (1)...", 9);
-    if (!OpenConnection(environment, metaConnection2, "Second Connection to", metaDsn.GetString(),
+    if (!OpenConnection(metaEnvironment, metaConnection2, "Second Connection to", metaDsn.GetString(),
                         metaUserName.GetString(), metaPassword.GetString(), metaDsnArchitecture,
                         "ODBC Connection Error on second connection", RepositoryMessageBytes))
     {
@@ -42,12 +46,14 @@ bool CLoader::ConnectODBCDW()
     }
     LogMessage("Connected (2)...", 9);
 
-    repositoryServerName = InfoText(metaConnection1, SQL_SERVER_NAME);
-    repositoryDatabaseName = InfoText(metaConnection1, SQL_DATABASE_NAME);
+    repositoryServerName = InfoText(metaConnection1.Handle(), SQL_SERVER_NAME);
+    repositoryDatabaseName = InfoText(metaConnection1.Handle(), SQL_DATABASE_NAME);
     repositoryDriverText.Assign(
-        (InfoText(metaConnection1, SQL_DRIVER_NAME) + InfoText(metaConnection1, SQL_DRIVER_VER)).GetString());
-    repositoryDbmsText.Assign((InfoText(metaConnection1, SQL_DATABASE_NAME) + InfoText(metaConnection1, SQL_DBMS_NAME)
-                               + InfoText(metaConnection1, SQL_DBMS_VER))
+        (InfoText(metaConnection1.Handle(), SQL_DRIVER_NAME) + InfoText(metaConnection1.Handle(), SQL_DRIVER_VER))
+            .GetString());
+    repositoryDbmsText.Assign((InfoText(metaConnection1.Handle(), SQL_DATABASE_NAME)
+                               + InfoText(metaConnection1.Handle(), SQL_DBMS_NAME)
+                               + InfoText(metaConnection1.Handle(), SQL_DBMS_VER))
                                   .GetString());
 
     const RepositoryDatabase detected =
@@ -61,7 +67,7 @@ bool CLoader::ConnectODBCDW()
 
     repositoryKind = detected.kind;
     statementTerminator.Empty();
-    if (repositoryKind != 5)
+    if (repositoryKind != Quorvelant::DatabaseOracle)
     {
         statementTerminator.AppendChar(';');
     }
@@ -74,57 +80,63 @@ bool CLoader::ConnectODBCDW()
 
 bool CLoader::DisconnectMetadata()
 {
-    for (SQLHDBC* connection : {&metaConnection1, &metaConnection2})
-    {
-        if (*connection != SQL_NULL_HDBC)
-        {
-            QvOdbc::SQLDisconnect(*connection);
-            QvOdbc::SQLFreeConnect(*connection);
-            *connection = SQL_NULL_HDBC;
-        }
-    }
-    if (environmentSlot != nullptr)
-    {
-        QvOdbc::SQLFreeEnv(static_cast<SQLHENV>(environmentSlot));
-        environmentSlot = nullptr;
-    }
+    metaConnection1.Release();
+    metaConnection2.Release();
+    metaEnvironment.Release();
+    environmentSlot = nullptr;
     return true;
 }
 
 bool CLoader::DisconnectSource()
 {
-    ReleaseConnectionHandles(sourceConnection, sourceEnvironment);
+    sourceStep.sourceConnection.Release();
+    sourceStep.sourceEnvironment.Release();
     return true;
 }
 
 bool CLoader::DisconnectTarget()
 {
-    ReleaseConnectionHandles(targetConnection, targetEnvironment);
+    targetStep.targetConnection.Release();
+    targetStep.targetEnvironment.Release();
     return true;
 }
 
 SQLRETURN CLoader::WriteParameter(const char* name, const char* value, const char* comment)
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
-    QvOdbc::SQLAllocStmt(metaConnection1, &statement);
+    const OdbcHandles handles{metaEnvironment.Handle(), metaConnection1.Handle(), SQL_NULL_HSTMT,
+                              RepositoryMessageBytes};
+    if (const auto failed = CheckOdbc(QvOdbc::SQLAllocStmt(metaConnection1.Handle(), &statement), "SQLAllocStmt",
+                                      CString(name), handles))
+    {
+        LogFormat(2, "Parameter ( dss_parameter ) Write error %s. %s", failed->error.state, failed->error.message);
+        return failed->returnCode;
+    }
 
     const CString sql =
         FormatParameterWriteStatement(repositoryKind, metaSchema, statementTerminator, name, value, comment);
     char returnValue[64] = {};
     SQLLEN returnLength = sizeof returnValue;
-    if (repositoryKind == 5)
+    OdbcHandles statementHandles = handles;
+    statementHandles.statement = statement;
+    std::optional<OdbcFailure> failed;
+    if (repositoryKind == Quorvelant::DatabaseOracle)
     {
-        QvOdbc::SQLBindParameter(statement, 1, SQL_PARAM_OUTPUT, SQL_C_CHAR, SQL_VARCHAR, 0, 0, returnValue,
-                                 sizeof returnValue, &returnLength);
+        failed = CheckOdbc(QvOdbc::SQLBindParameter(statement, 1, SQL_PARAM_OUTPUT, SQL_C_CHAR, SQL_VARCHAR, 0, 0,
+                                                    returnValue, sizeof returnValue, &returnLength),
+                           "SQLBindParameter", CString(name), statementHandles);
     }
-    const SQLRETURN rc =
-        QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS);
-    if (!SQL_SUCCEEDED(rc))
+    if (!failed)
     {
-        const OdbcError error =
-            ReadOdbcError(static_cast<SQLHENV>(environmentSlot), metaConnection1, statement, RepositoryMessageBytes);
-        LogFormat(2, "Parameter ( dss_parameter ) Write error %s. %s", error.state, error.message);
+        failed = CheckOdbc(
+            QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.GetString())), SQL_NTS),
+            "SQLExecDirect", CString(name), statementHandles);
     }
+    if (failed)
+    {
+        LogFormat(2, "Parameter ( dss_parameter ) Write error %s. %s", failed->error.state, failed->error.message);
+    }
+    // The statement is dropped below whatever these resets return; only the drop's result is the caller's.
     QvOdbc::SQLFreeStmt(statement, SQL_UNBIND);
     QvOdbc::SQLFreeStmt(statement, SQL_CLOSE);
     return QvOdbc::SQLFreeStmt(statement, SQL_DROP);

@@ -31,19 +31,19 @@ RepositoryDatabase DetectRepositoryDatabase(const char* dbmsText, const char* dr
     detected.isTeradata = HoldsAny(dbmsText, TeradataWords);
     if (detected.isSqlServer)
     {
-        detected.kind = 2;
+        detected.kind = Quorvelant::DatabaseSqlServer;
     }
     else if (detected.isOracle)
     {
-        detected.kind = 5;
+        detected.kind = Quorvelant::DatabaseOracle;
     }
     else if (detected.isDb2)
     {
-        detected.kind = 3;
+        detected.kind = Quorvelant::DatabaseDb2;
     }
     else
     {
-        detected.kind = 4;
+        detected.kind = Quorvelant::DatabaseTeradata;
     }
     return detected;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "rdbms/DatabaseType.h"
 
 // Which database an ODBC connection reaches, told from the driver's information texts: the database
 // name, DBMS name and DBMS version run together, and the driver name and version run together.
@@ -11,8 +12,8 @@ struct RepositoryDatabase
     bool isOracle = false;
     bool isDb2 = false;
     bool isTeradata = false;
-    // The repository's database type: 2 SQL Server, 5 Oracle, 3 DB2, else 4 (also when nothing matched).
-    int kind = 4;
+    // The repository's database type: SQL Server, Oracle, DB2, else Teradata (also when nothing matched).
+    Quorvelant::DatabaseType kind = Quorvelant::DatabaseTeradata;
 };
 
 RepositoryDatabase DetectRepositoryDatabase(const char* dbmsText, const char* driverText);

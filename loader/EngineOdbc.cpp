@@ -5,16 +5,47 @@
 #include "platform/TextConversion.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+
+CString OdbcFailure::Describe() const
+{
+    CString text;
+    text.Format("%s failed for %s. %s. %s", call, input.GetString(), error.state, error.message);
+    return text;
+}
 
 OdbcError ReadOdbcError(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement, size_t messageBytes)
 {
     OdbcError error;
     const size_t bytes = std::min(messageBytes, sizeof error.message);
     SQLSMALLINT length = 0;
+    // A diagnostic that cannot be read leaves the record empty, which is all a caller can report then.
     QvOdbc::SQLErrorA(environment, connection, statement, reinterpret_cast<SQLCHAR*>(error.state), &error.nativeError,
                       reinterpret_cast<SQLCHAR*>(error.message), static_cast<SQLSMALLINT>(bytes - 1), &length);
     return error;
+}
+
+std::optional<OdbcFailure> CheckOdbc(SQLRETURN returnCode, const char* call, const CString& input,
+                                     const OdbcHandles& handles, [[maybe_unused]] std::source_location where)
+{
+#ifdef YVD_ODBC_TRACE
+    std::fprintf(stderr, "%s:%u %s(%s) = %d\n", where.file_name(), static_cast<unsigned>(where.line()), call,
+                 input.GetString(), static_cast<int>(returnCode));
+#endif
+    if (SQL_SUCCEEDED(returnCode))
+    {
+        return std::nullopt;
+    }
+    OdbcFailure failure;
+    failure.call = call;
+    failure.input = input;
+    failure.returnCode = returnCode;
+    if (returnCode != SQL_INVALID_HANDLE)
+    {
+        failure.error = ReadOdbcError(handles.environment, handles.connection, handles.statement, handles.messageBytes);
+    }
+    return failure;
 }
 
 CString InfoText(SQLHDBC connection, SQLUSMALLINT infoType)
@@ -39,19 +70,4 @@ SQLRETURN ConnectDataSource(SQLHDBC connection, const char* dataSource, const ch
                                                widePassword.c_str(), static_cast<int>(architecture));
     Quorvelant::WipeMemory(widePassword.data(), widePassword.size() * sizeof(SQLWCHAR));
     return rc;
-}
-
-void ReleaseConnectionHandles(SQLHDBC& connection, SQLHENV& environment)
-{
-    if (connection != SQL_NULL_HDBC)
-    {
-        QvOdbc::SQLDisconnect(connection);
-        QvOdbc::SQLFreeConnect(connection);
-        connection = SQL_NULL_HDBC;
-    }
-    if (environment != SQL_NULL_HENV)
-    {
-        QvOdbc::SQLFreeEnv(environment);
-        environment = SQL_NULL_HENV;
-    }
 }

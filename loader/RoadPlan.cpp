@@ -1,10 +1,20 @@
 #include "loader/RoadPlan.h"
 
 #include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 namespace
 {
-constexpr int LoadTable = 8;
+// SQL Server and Oracle targets load the data file of a script or file road too.
+bool LoadsLocally(Quorvelant::DatabaseType target)
+{
+    switch (target)
+    {
+    case Quorvelant::DatabaseSqlServer:
+    case Quorvelant::DatabaseOracle: return true;
+    default: return false;
+    }
+}
 
 bool IsUnixHost(const CString& type)
 {
@@ -22,10 +32,10 @@ RoadPlan PlanRoad(const RoadInput& input)
     plan.noOdbcExtract = plan.sourceOnUnixHost || plan.sourceOnHadoop || input.sourceConnectionType == "W";
     plan.localPreparation = !plan.sourceOnUnixHost && !plan.scriptOnUnixHost;
 
-    const bool loadsLocally =
-        input.targetKind == Quorvelant::DatabaseSqlServer || input.targetKind == Quorvelant::DatabaseOracle;
-    const bool pdwFromHost = input.targetKind == Quorvelant::DatabasePdw && input.objectType == LoadTable
-                             && input.loadType == "N" && plan.sourceOnUnixHost;
+    const bool loadsLocally = LoadsLocally(input.targetKind);
+    const bool pdwFromHost = input.targetKind == Quorvelant::DatabasePdw
+                             && input.objectType == Quorvelant::ObjectLoadTable && input.loadType == "N"
+                             && plan.sourceOnUnixHost;
     plan.isLoad = input.isLoad;
     // A process script loads nothing; the driver has dropped its load flag already.
     if (input.isProcessScript || ((input.isScriptRun || input.isFileLoad) && !loadsLocally)
@@ -42,7 +52,7 @@ RoadPlan PlanRoad(const RoadInput& input)
 
     const bool pdwFromWindowsFile =
         (input.loadType == "F" || input.loadType == "S") && input.sourceConnectionType == "W";
-    if (input.targetKind == Quorvelant::DatabasePdw && input.objectType == LoadTable
+    if (input.targetKind == Quorvelant::DatabasePdw && input.objectType == Quorvelant::ObjectLoadTable
         && (pdwFromWindowsFile || pdwFromHost))
     {
         plan.finish = RoadPlan::Finish::PdwLoad;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "rdbms/DatabaseType.h"
 
 // What the per-object driver knows once the object, its load definition and its connections are read.
 struct RoadInput
@@ -11,7 +12,7 @@ struct RoadInput
     // Type letters of the source and script connections ("D", "O", "U", "W", "M", "A", "H", "Z").
     CString sourceConnectionType;
     CString scriptConnectionType;
-    int targetKind = 0;
+    Quorvelant::DatabaseType targetKind = Quorvelant::DatabaseLocal;
     bool isExtract = false;
     bool isLoad = false;
     bool isScriptRun = false;

@@ -66,6 +66,16 @@ std::string BracketedIdentifier(const CString& name)
     return quoted + "]";
 }
 
+// Closes the cursor and drops the bindings (and the parameters) so that the slot's statement can be lent
+// again. A reset that fails is not reported: the next caller's statement fails and reports then.
+void ResetStatement(SQLHSTMT statement, bool parameters)
+{
+    QvOdbc::SQLFreeStmt(statement, SQL_CLOSE);
+    QvOdbc::SQLFreeStmt(statement, SQL_UNBIND);
+    if (parameters)
+        QvOdbc::SQLFreeStmt(statement, SQL_RESET_PARAMS);
+}
+
 class ProgressScope
 {
 public:
@@ -226,7 +236,7 @@ bool TargetOperations::Connect(int slot, int connectKey)
     if (!SQL_SUCCEEDED(allocated))
         connections[slot] = nullptr;
     if (ReportOdbcError(slot, allocated, "Allocate ODBC Connection",
-                        "Unable to allocate ODBC Connection for Tgt database.\n", true, true, false, false, true))
+                        "Unable to allocate ODBC Connection for Tgt database.\n"))
     {
         CloseConnection(slot);
         return false;
@@ -243,6 +253,7 @@ bool TargetOperations::Connect(int slot, int connectKey)
     const Platform::SqlWString user = Platform::Utf8ToSqlW(settings.user.str());
     Platform::SqlWString password = Platform::Utf8ToSqlW(settings.password.str());
     auto connectWithTimeout = [&](int seconds) {
+        // A driver without login time-outs waits its own time; the connect that follows reports any failure.
         QvOdbc::SQLSetConnectOptionA(connections[slot], SQL_LOGIN_TIMEOUT, static_cast<SQLULEN>(seconds));
         return QvOdbc::QvOdbcConnect(connections[slot], dataSource.c_str(), user.c_str(), password.c_str(),
                                      settings.architecture);
@@ -263,8 +274,7 @@ bool TargetOperations::Connect(int slot, int connectKey)
     }
     WipeMemory(password.data(), password.size() * sizeof(SQLWCHAR));
     if (ReportOdbcError(slot, rc, "Tgt Connect",
-                        "ODBC Tgt Connection failed. The error returned from the odbc connection attempt is:\n", true,
-                        true, false, false, true))
+                        "ODBC Tgt Connection failed. The error returned from the odbc connection attempt is:\n"))
     {
         CloseConnection(slot);
         return false;
@@ -274,6 +284,7 @@ bool TargetOperations::Connect(int slot, int connectKey)
     connected[slot] = true;
     dbmsVersions[slot] = InfoText(connections[slot], SQL_DBMS_VER);
     defaultDatabases[slot].Empty();
+    // Only later logins on this handle would see the time-out; a driver that keeps it does no harm.
     QvOdbc::SQLSetConnectOptionA(connections[slot], SQL_LOGIN_TIMEOUT, 0);
     return true;
 }
@@ -309,6 +320,7 @@ bool TargetOperations::MakeStatement(int slot)
 {
     if (statements[slot] != nullptr)
     {
+        // The old statement is forgotten whether or not the driver drops it: a new one replaces it.
         QvOdbc::SQLFreeStmt(statements[slot], SQL_DROP);
         statements[slot] = nullptr;
     }
@@ -326,14 +338,16 @@ void TargetOperations::SetSessionIdentifier(int slot)
 {
     SQLINTEGER result = 0;
     SQLLEN indicator = 0;
-    QvOdbc::SQLBindParameter(statements[slot], 1, SQL_PARAM_OUTPUT, SQL_C_LONG, SQL_INTEGER, 0, 0, &result, 0,
-                             &indicator);
-    ExecDirect(statements[slot], "{?=CALL DBMS_SESSION.set_identifier('"
-                                     + EscapedLiteral(GetMetadataConnectionSettings().sessionIdentifier) + "')}");
-    QvOdbc::SQLFreeStmt(statements[slot], SQL_CLOSE);
-    QvOdbc::SQLFreeStmt(statements[slot], SQL_UNBIND);
+    // Without its bound result the call has nowhere to write: it is not made.
+    if (SQL_SUCCEEDED(QvOdbc::SQLBindParameter(statements[slot], 1, SQL_PARAM_OUTPUT, SQL_C_LONG, SQL_INTEGER, 0, 0,
+                                               &result, 0, &indicator)))
+    {
+        // The identifier only labels the session for the database's monitoring: a session without it works.
+        ExecDirect(statements[slot], "{?=CALL DBMS_SESSION.set_identifier('"
+                                         + EscapedLiteral(GetMetadataConnectionSettings().sessionIdentifier) + "')}");
+    }
     // The bound result lives on this stack frame: no later statement may write to it.
-    QvOdbc::SQLFreeStmt(statements[slot], SQL_RESET_PARAMS);
+    ResetStatement(statements[slot], true);
 }
 
 void TargetOperations::ReadDefaultDatabase(int slot)
@@ -346,8 +360,7 @@ void TargetOperations::ReadDefaultDatabase(int slot)
     {
         defaultDatabases[slot] = CString(name, static_cast<int>(strnlen(name, sizeof name)));
     }
-    QvOdbc::SQLFreeStmt(statements[slot], SQL_CLOSE);
-    QvOdbc::SQLFreeStmt(statements[slot], SQL_UNBIND);
+    ResetStatement(statements[slot], false);
 }
 
 void TargetOperations::Fail(int slot, const char* text)
@@ -369,9 +382,7 @@ bool TargetOperations::ReleaseConnection(int slot)
         return true;
     if (statements[slot] != nullptr)
     {
-        QvOdbc::SQLFreeStmt(statements[slot], SQL_CLOSE);
-        QvOdbc::SQLFreeStmt(statements[slot], SQL_UNBIND);
-        QvOdbc::SQLFreeStmt(statements[slot], SQL_RESET_PARAMS);
+        ResetStatement(statements[slot], true);
         RestoreDefaultDatabase(slot, defaultDatabases[slot]);
     }
     inUse[slot] = false;
@@ -383,6 +394,7 @@ bool TargetOperations::CloseConnection(int slot)
     if (!IsSlot(slot))
         return false;
     bool closed = connected[slot];
+    // Handles are forgotten whatever their release returns: a slot that is closed starts anew.
     if (statements[slot] != nullptr)
     {
         QvOdbc::SQLFreeStmt(statements[slot], SQL_DROP);
@@ -417,16 +429,15 @@ bool TargetOperations::RestoreDefaultDatabase(int slot, CString database)
         return true;
     if (databaseTypes[slot] == DatabasePdw && !database.IsEmpty())
     {
+        // Best effort, and always true: a connection left in the other database stays usable.
         ExecDirect(statements[slot], "USE " + BracketedIdentifier(database));
-        QvOdbc::SQLFreeStmt(statements[slot], SQL_CLOSE);
-        QvOdbc::SQLFreeStmt(statements[slot], SQL_UNBIND);
+        ResetStatement(statements[slot], false);
     }
     return true;
 }
 
 bool TargetOperations::ReportOdbcError(int slot, int returnCode, CString status, CString message,
-                                       bool appendDriverMessage, bool infoIsSuccess, bool releaseOnMissingTable,
-                                       bool ignoreNoDataError, bool enabled)
+                                       const OdbcErrorReportOptions& options)
 {
     if (!status.IsEmpty())
         lastStatus = status;
@@ -437,7 +448,7 @@ bool TargetOperations::ReportOdbcError(int slot, int returnCode, CString status,
     messageLength = 0;
     nativeError = 0;
 
-    if (!enabled || returnCode == SQL_SUCCESS || (returnCode == SQL_SUCCESS_WITH_INFO && infoIsSuccess))
+    if (!options.enabled || returnCode == SQL_SUCCESS || (returnCode == SQL_SUCCESS_WITH_INFO && options.infoIsSuccess))
         return false;
 
     const bool valid = IsSlot(slot);
@@ -458,17 +469,17 @@ bool TargetOperations::ReportOdbcError(int slot, int returnCode, CString status,
         nativeError = native;
     }
     driverMessage[sizeof driverMessage - 1] = '\0';
-    if (ignoreNoDataError && nativeError == 100)
+    if (options.ignoreNoDataError && nativeError == 100)
         return false;
 
     view.SetStatusText(lastStatus);
-    lastError = appendDriverMessage ? message + " " + driverMessage : message;
+    lastError = options.appendDriverMessage ? message + " " + driverMessage : message;
     view.ReportError(lastError);
     CString nativeText;
     nativeText.Format("%d", static_cast<int>(nativeError));
     LogErrorEntry(message, nativeText);
 
-    if (releaseOnMissingTable && valid)
+    if (options.releaseOnMissingTable && valid)
     {
         ReleaseConnection(slot);
         if (std::strcmp(sqlState, "S0002") == 0)

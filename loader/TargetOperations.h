@@ -44,8 +44,8 @@ public:
     // Puts a Parallel Data Warehouse connection back into the database it started in.
     bool RestoreDefaultDatabase(int slot, CString database);
     // Reads and reports the slot's diagnostic when the return code is a failure; true when it reported.
-    bool ReportOdbcError(int slot, int returnCode, CString status, CString message, bool appendDriverMessage,
-                         bool infoIsSuccess, bool releaseOnMissingTable, bool ignoreNoDataError, bool enabled) override;
+    bool ReportOdbcError(int slot, int returnCode, CString status, CString message,
+                         const OdbcErrorReportOptions& options = {}) override;
     // Server and database of a connection, asked of the database itself when the record lacks them; true
     // when both are known.
     bool GetConnectionDetails(const structZmxConnection& connection, CString& server, CString& port, CString& database,

@@ -6,6 +6,7 @@
 #include "metadata/MetadataConnectionSettings.h"
 #include "platform/TextConversion.h"
 #include "rdbms/ArchitectureText.h"
+#include "rdbms/DatabaseType.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -148,7 +149,8 @@ bool CZmxMetaCom::GetMetaStatement(int& slotOut, SQLHENV& environmentOut, SQLHDB
         if (!SQL_SUCCEEDED(QvOdbc::SQLAllocStmt(connections[slot], &statements[slot])))
             statements[slot] = SQL_NULL_HSTMT;
         const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-        if (statements[slot] != SQL_NULL_HSTMT && settings.databaseType == 5 && !settings.sessionIdentifier.IsEmpty())
+        if (statements[slot] != SQL_NULL_HSTMT && settings.databaseType == Quorvelant::DatabaseOracle
+            && !settings.sessionIdentifier.IsEmpty())
             SetSessionIdentifier(statements[slot]);
     }
 

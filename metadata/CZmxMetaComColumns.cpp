@@ -5,6 +5,8 @@
 #include "metadata/records/structZmxColumnList.h"
 #include "metadata/records/structZmxObject.h"
 #include "metadata/structZmxRelationship.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 #include <array>
 #include <memory>
@@ -157,7 +159,7 @@ void FillColumn(structZmxColumn& entry, const ColumnRow& row, const structZmxObj
     entry.artificialKey = FirstIsY(row.artificialKeyFlag.Text());
 
     entry.characterSet.Empty();
-    if (databaseType == 4)
+    if (databaseType == Quorvelant::DatabaseTeradata)
         entry.characterSet = CZmxMetaCom::GetCharacterSetOption(entry.columnAttributes);
 
     entry.sourceExpression = WithoutComments(entry.transformCode);
@@ -200,7 +202,7 @@ bool CZmxMetaCom::GetColumnInfo(const structZmxObject& object, structZmxColumnLi
 
     int tableType = list->objType;
     int tableKey = list->objKey;
-    if (list->objType == 69)
+    if (list->objType == Quorvelant::ObjectSourceMapping)
     {
         tableType = object.parentObjType < 1 ? object.objType : object.parentObjType;
         tableKey = object.parentObjKey < 1 ? object.objKey : object.parentObjKey;

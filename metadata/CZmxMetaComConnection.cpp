@@ -8,12 +8,27 @@
 #include "metadata/records/structZmxConnection.h"
 #include "metadata/records/structZmxTarget.h"
 #include "rdbms/ArchitectureText.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 #include <array>
 #include <memory>
 
+using enum Quorvelant::DatabaseType;
+
 namespace
 {
+// A DB2 or Oracle repository names its Linux hosts; the others name their Unix ones.
+bool RepositoryNamesLinuxHosts(int repositoryType)
+{
+    switch (repositoryType)
+    {
+    case DatabaseDb2:
+    case DatabaseOracle: return true;
+    default: return false;
+    }
+}
+
 int ReadArchitecture(const CString& attributes, const char* key)
 {
     const auto architecture =
@@ -25,8 +40,7 @@ CString DefaultScriptShell(const CString& connectionName)
 {
     CString name = connectionName;
     name.MakeUpper();
-    const int repositoryType = GetMetadataConnectionSettings().databaseType;
-    if (repositoryType == 3 || repositoryType == 5)
+    if (RepositoryNamesLinuxHosts(GetMetadataConnectionSettings().databaseType))
         return name.Find("LINUX") >= 0 ? "/bin/sh" : "/bin/ksh";
     return name.Find("UNIX") >= 0 ? "/bin/ksh" : "/bin/sh";
 }
@@ -150,24 +164,24 @@ bool CZmxMetaCom::GetConnectionInfo(structZmxConnection& connection, bool /*quie
     {
     case 5: // M
     case 6: // A
-        if (connection.dbTypeInd != 12)
+        if (connection.dbTypeInd != DatabaseTabular)
         {
-            connection.dbTypeInd = 9;
-            connection.databaseType = 9;
+            connection.dbTypeInd = DatabaseMultidimensional;
+            connection.databaseType = DatabaseMultidimensional;
         }
         break;
     case 3: // U
     case 4: // W
     case 7: // H
-        connection.databaseType = 1;
+        connection.databaseType = DatabaseOther;
         break;
     default: break;
     }
-    if (connection.databaseType == 0)
+    if (connection.databaseType == DatabaseLocal)
         connection.databaseType = settings.databaseType;
 
     ParseConnectionCredentials(connection);
-    if (logins.defaultOdbcUser == 2 && connection.databaseType != 4)
+    if (logins.defaultOdbcUser == 2 && connection.databaseType != DatabaseTeradata)
         logins.defaultOdbcUser = 1;
     if (logins.defaultOdbcUser == 2)
     {
@@ -370,9 +384,9 @@ void CZmxMetaCom::ParseConnectionAttributes(structZmxConnection& connection)
     {
         switch (connection.databaseType)
         {
-        case 5: attributes.defaultSchema = connection.logins.odbcUser; break;
-        case 3:
-        case 4:
+        case DatabaseOracle: attributes.defaultSchema = connection.logins.odbcUser; break;
+        case DatabaseDb2:
+        case DatabaseTeradata:
             attributes.defaultSchema =
                 connection.odbcSource == settings.dataSource ? settings.database : connection.logins.odbcUser;
             break;

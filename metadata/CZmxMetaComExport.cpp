@@ -5,6 +5,8 @@
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/OptionText.h"
 #include "metadata/records/structZmxExportInfo.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 #include <memory>
 
@@ -232,7 +234,7 @@ int CZmxMetaCom::GetExportSourceDatabaseType(int exportKey)
              [&](SQLHSTMT statement) { databaseType.Bind(statement, 1); }, onRow, {}, {});
     if (rows != 1)
         return -1;
-    return value != 0 ? value : GetMetadataConnectionSettings().databaseType;
+    return value != Quorvelant::DatabaseLocal ? value : GetMetadataConnectionSettings().databaseType;
 }
 
 bool CZmxMetaCom::GetExportSourceConnection(int exportKey, int& connectKey, int& targetKey, int databaseTypeFilter)

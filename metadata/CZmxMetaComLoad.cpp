@@ -6,6 +6,8 @@
 #include "metadata/OptionText.h"
 #include "metadata/records/structZmxConnection.h"
 #include "metadata/records/structZmxLoadInfo.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 #include <map>
 #include <memory>
@@ -13,6 +15,17 @@
 
 namespace
 {
+// A target case left open becomes upper case on DB2 and Oracle and explicitly none elsewhere.
+int DefaultTargetCase(int targetDatabaseType)
+{
+    switch (targetDatabaseType)
+    {
+    case Quorvelant::DatabaseDb2:
+    case Quorvelant::DatabaseOracle: return 1;
+    default: return 3;
+    }
+}
+
 // The result columns of the load statement, in select-list order.
 struct LoadRow
 {
@@ -209,10 +222,12 @@ bool CZmxMetaCom::GetLoadInfo(structZmxLoadInfo& load)
     load.sourceConnectionType = ParseConnectionTypeCode(load.sourceConnectionTypeLetter);
     load.loadMethod = GetLoadMethod(load.loadType, load.sourceConnectionTypeLetter, load.scriptKey > 0);
 
-    if (load.targetDatabaseType == 2)
-        load.ssisOptions.fastLoad = 1;
-    else if (load.targetDatabaseType == 13)
-        load.ssisOptions.fastLoad = 0;
+    switch (load.targetDatabaseType)
+    {
+    case Quorvelant::DatabaseSqlServer: load.ssisOptions.fastLoad = 1; break;
+    case Quorvelant::DatabaseCustom: load.ssisOptions.fastLoad = 0; break;
+    default: break;
+    }
     ParseLoadOptions(load);
 
     load.waitForFile = load.fileWait > 0 ? 1 : 0;
@@ -231,7 +246,7 @@ bool CZmxMetaCom::GetLoadInfo(structZmxLoadInfo& load)
     ssis.batchSize = ParseLeadingInt(ssis.batchSizeText);
     ssis.hasBatchSize = ssis.batchSize >= 1 ? 1 : 0;
     if (ssis.targetCase == 4)
-        ssis.targetCase = (load.targetDatabaseType == 3 || load.targetDatabaseType == 5) ? 1 : 3;
+        ssis.targetCase = DefaultTargetCase(load.targetDatabaseType);
 
     if (!load.loadStatement.IsEmpty())
         load.loadStatement.Replace("\n", "\r\n");

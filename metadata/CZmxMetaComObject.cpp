@@ -7,28 +7,97 @@
 #include "metadata/NameTables.h"
 #include "metadata/records/structZmxConnection.h"
 #include "metadata/records/structZmxObject.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 #include <array>
 #include <memory>
 
+using enum Quorvelant::DatabaseType;
+using enum Quorvelant::ObjectType;
+
 namespace
 {
+// Teradata and Hive have no schemas of their own: the database stands in for one.
+bool UsesDatabaseAsSchema(int databaseType)
+{
+    switch (databaseType)
+    {
+    case DatabaseTeradata:
+    case DatabaseHive: return true;
+    default: return false;
+    }
+}
+
+bool HasSchemas(int databaseType)
+{
+    switch (databaseType)
+    {
+    case DatabaseTabular: return false;
+    default: return !UsesDatabaseAsSchema(databaseType);
+    }
+}
+
+// Oracle, and SQL Server and DB2 for views, load objects by "schema.name".
+bool LoadsBySchemaAndName(int databaseType, int objectType)
+{
+    switch (databaseType)
+    {
+    case DatabaseOracle: return true;
+    case DatabaseSqlServer:
+    case DatabaseDb2: return IsViewObjectType(objectType);
+    default: return false;
+    }
+}
+
+bool NamesProceduresBySchema(int databaseType)
+{
+    switch (databaseType)
+    {
+    case DatabaseSqlServer:
+    case DatabaseGreenplum:
+    case DatabasePdw: return true;
+    default: return false;
+    }
+}
+
+bool EndsStatementsWithSemicolon(int databaseType)
+{
+    switch (databaseType)
+    {
+    case DatabaseOracle:
+    case DatabaseHive: return false;
+    default: return true;
+    }
+}
+
+// Retro objects keep no history of their own.
+bool IsRetroObjectType(int objectType)
+{
+    switch (objectType)
+    {
+    case ObjectRetro:
+    case ObjectRetroCopy: return true;
+    default: return false;
+    }
+}
+
 bool HasNoDetails(int objectType)
 {
     switch (objectType)
     {
-    case 1:
-    case 3:
-    case 4:
-    case 10:
-    case 11:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 23:
-    case 24:
-    case 25: return true;
+    case ObjectProcedure:
+    case ObjectHostScript:
+    case ObjectTemplate:
+    case ObjectIndex:
+    case ObjectConnection:
+    case ObjectGroup:
+    case ObjectCube:
+    case ObjectCubeVirtual:
+    case ObjectReport:
+    case ObjectOlapCube:
+    case ObjectOlapDimension:
+    case ObjectOlapRole: return true;
     default: return false;
     }
 }
@@ -71,7 +140,7 @@ void QualifyNames(structZmxObject& object, bool enclose, bool withDatabase, bool
 void BuildQualifiedObjectNames(structZmxObject& object, const ZmxTargetOptions& options)
 {
     const int type = object.effectiveDatabaseType;
-    if (type == 4 && object.targetKey <= 0)
+    if (type == DatabaseTeradata && object.targetKey <= 0)
     {
         object.qualifiedName.Empty();
         if (!object.database.IsEmpty())
@@ -85,16 +154,13 @@ void BuildQualifiedObjectNames(structZmxObject& object, const ZmxTargetOptions& 
     }
     else
     {
-        QualifyNames(object, IsQuotedEncapsulation(options), true, type != 4 && type != 8 && type != 12);
+        QualifyNames(object, IsQuotedEncapsulation(options), true, HasSchemas(type));
     }
 
-    if (object.databaseType == 5)
+    if (object.databaseType == DatabaseOracle)
         object.qualifiedName = object.schemaQualifiedName;
 
-    const bool schemaDotName =
-        object.databaseType == 5
-        || ((object.databaseType == 2 || object.databaseType == 3) && IsViewObjectType(object.objType));
-    if (schemaDotName)
+    if (LoadsBySchemaAndName(object.databaseType, object.objType))
         object.loadName = object.schema.IsEmpty() ? object.name : object.schema + "." + object.name;
     else
         object.loadName = object.qualifiedName;
@@ -103,7 +169,7 @@ void BuildQualifiedObjectNames(structZmxObject& object, const ZmxTargetOptions& 
 // Procedures on SQL Server, Greenplum and Parallel Data Warehouse are named by schema (and database).
 void BuildProcedureNames(structZmxObject& object, const ZmxTargetOptions& options)
 {
-    QualifyNames(object, IsQuotedEncapsulation(options), object.databaseType == 7, true);
+    QualifyNames(object, IsQuotedEncapsulation(options), object.databaseType == DatabaseGreenplum, true);
     object.loadName = object.qualifiedName;
 }
 
@@ -178,7 +244,7 @@ void FinishSourceMapping(structZmxObject& object, const SourceMapping& mapping)
 ObjectLookupResult CZmxMetaCom::FindObject(structZmxObject& object, bool quiet, bool basicOnly)
 {
     ObjectLookup lookup;
-    lookup.kind = object.objType == 69 ? 1 : 0;
+    lookup.kind = object.objType == ObjectSourceMapping ? 1 : 0;
     lookup.quiet = quiet;
     lookup.basicOnly = basicOnly;
     lookup.resolveDatabase = false;
@@ -286,7 +352,7 @@ ObjectLookupResult CZmxMetaCom::ReadObject(structZmxObject& object, const Object
         return NotFound;
     }
 
-    const int objectDatabaseType = dbType.Value() == 0 ? settings.databaseType : dbType.Value();
+    const int objectDatabaseType = dbType.Value() == DatabaseLocal ? settings.databaseType : dbType.Value();
     object.name = name.Text();
     object.objKey = key.Value();
     object.objType = type.Value();
@@ -297,16 +363,16 @@ ObjectLookupResult CZmxMetaCom::ReadObject(structZmxObject& object, const Object
     object.targetKey = targetKey.Value();
     object.databaseType = objectDatabaseType;
     object.effectiveDatabaseType = objectDatabaseType;
-    object.terminator = (objectDatabaseType == 5 || objectDatabaseType == 8) ? "" : ";";
+    object.terminator = EndsStatementsWithSemicolon(objectDatabaseType) ? ";" : "";
     object.database = database.Text();
-    object.schema = objectDatabaseType == 8 ? CString() : schema.Text();
+    object.schema = objectDatabaseType == DatabaseHive ? CString() : schema.Text();
 
     ZmxTargetOptions options;
     options.attributes = targetAttributes.Text();
     ParseTargetOptions(options);
     object.owner = options.owner;
     object.tempDatabase = options.tempDatabase;
-    if (object.database.IsEmpty() && objectDatabaseType != 4)
+    if (object.database.IsEmpty() && objectDatabaseType != DatabaseTeradata)
         object.database = connectionDatabase.Text();
 
     if (lookup.basicOnly)
@@ -317,18 +383,18 @@ ObjectLookupResult CZmxMetaCom::ReadObject(structZmxObject& object, const Object
 
     if (object.tempDatabase.IsEmpty())
         object.tempDatabase = object.database;
-    if (object.objType == 10)
+    if (object.objType == ObjectIndex)
     {
         object.qualifiedName = object.name;
         object.loadName = object.name;
         object.schemaQualifiedName = object.name;
     }
-    if (object.objType == 1)
+    if (object.objType == ObjectProcedure)
     {
         object.qualifiedName = object.name;
         object.loadName = object.name;
         object.schemaQualifiedName = object.name;
-        if (objectDatabaseType == 2 || objectDatabaseType == 7 || objectDatabaseType == 11)
+        if (NamesProceduresBySchema(objectDatabaseType))
             BuildProcedureNames(object, options);
     }
     if (HasNoDetails(object.objType))
@@ -342,9 +408,9 @@ ObjectLookupResult CZmxMetaCom::ReadObject(structZmxObject& object, const Object
 
     if (object.targetKey <= 0)
     {
-        if (objectDatabaseType == 4)
+        if (objectDatabaseType == DatabaseTeradata)
         {
-            object.tempDatabase = object.objType == 13 ? object.tablespace : object.indexTablespace;
+            object.tempDatabase = object.objType == ObjectExport ? object.tablespace : object.indexTablespace;
             object.database = object.tablespace;
             object.schema.Empty();
         }
@@ -354,13 +420,19 @@ ObjectLookupResult CZmxMetaCom::ReadObject(structZmxObject& object, const Object
         }
     }
 
-    if (objectDatabaseType == 4 && object.database.IsEmpty())
+    if (objectDatabaseType == DatabaseTeradata && object.database.IsEmpty())
         ReadTeradataDefaultDatabase(object);
 
-    if (object.schema.IsEmpty() && (objectDatabaseType == 2 || objectDatabaseType == 5))
-        GetDefaultSchema(object.schema, objectDatabaseType, -1);
-    if (objectDatabaseType == 7 && object.schema.IsEmpty())
-        GetDefaultSchema(object.schema, objectDatabaseType, object.connectKey);
+    if (object.schema.IsEmpty())
+    {
+        switch (objectDatabaseType)
+        {
+        case DatabaseSqlServer:
+        case DatabaseOracle: GetDefaultSchema(object.schema, objectDatabaseType, -1); break;
+        case DatabaseGreenplum: GetDefaultSchema(object.schema, objectDatabaseType, object.connectKey); break;
+        default: break;
+        }
+    }
 
     if (HasArtificialKey(object.objType) && !ReadArtificialKey(object))
         return Failed;
@@ -407,7 +479,7 @@ bool CZmxMetaCom::ReadObjectDetails(structZmxObject& object)
             object.updateKey = updateKey.Value();
             object.getKey = getKey.Value();
             object.scriptKey = scriptKey.Value();
-            if ((object.typeInd == "H" || object.typeInd == "C") && object.objType != 21 && object.objType != 22)
+            if ((object.typeInd == "H" || object.typeInd == "C") && !IsRetroObjectType(object.objType))
                 object.isHistory = true;
             if (object.typeInd == "R")
                 object.isTypeR = true;
@@ -459,10 +531,10 @@ bool CZmxMetaCom::ReadArtificialKey(structZmxObject& object)
 
     CString qualified;
     const int type = object.databaseType;
-    if (!object.database.IsEmpty() && type != 5)
+    if (!object.database.IsEmpty() && type != DatabaseOracle)
     {
         qualified = object.database + ".";
-        if (type != 4 && type != 8 && object.schema.IsEmpty())
+        if (!UsesDatabaseAsSchema(type) && object.schema.IsEmpty())
             qualified += ".";
     }
     if (!object.schema.IsEmpty())
@@ -490,8 +562,11 @@ void CZmxMetaCom::ReadTeradataDefaultDatabase(structZmxObject& object)
     defaultDatabase.Bind(statement, 1);
     const SQLRETURN executed = QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(sql.GetBuffer()), SQL_NTS);
     // A failure is the cache's to report; it also gives the connection back.
-    if (targetOperations->ReportOdbcError(slot, executed, sql, "Attempt to find default database has failed!\n", false,
-                                          true, true, false, true))
+    Quorvelant::TargetAccess::OdbcErrorReportOptions reportOptions;
+    reportOptions.appendDriverMessage = false;
+    reportOptions.releaseOnMissingTable = true;
+    if (targetOperations->ReportOdbcError(slot, executed, sql, "Attempt to find default database has failed!\n",
+                                          reportOptions))
         return;
     while (true)
     {
@@ -511,13 +586,13 @@ bool CZmxMetaCom::GetDefaultSchema(CString& schema, int databaseType, int connec
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
     switch (databaseType)
     {
-    case 2: schema = "dbo"; return true;
-    case 3:
-    case 4: schema = settings.database; return true;
-    case 5: schema = settings.userName; return true;
-    case 8: schema = "default"; return true;
-    case 7:
-    case 11: break;
+    case DatabaseSqlServer: schema = "dbo"; return true;
+    case DatabaseDb2:
+    case DatabaseTeradata: schema = settings.database; return true;
+    case DatabaseOracle: schema = settings.userName; return true;
+    case DatabaseHive: schema = "default"; return true;
+    case DatabaseGreenplum:
+    case DatabasePdw: break;
     default: return false;
     }
 
@@ -558,7 +633,7 @@ bool CZmxMetaCom::GetDefaultSchema(CString& schema, int databaseType, int connec
 CString CZmxMetaCom::GetObjectSchema(const structZmxObject& object)
 {
     const int type = object.effectiveDatabaseType;
-    CString schema = (type == 4 || type == 8) ? object.database : object.schema;
+    CString schema = UsesDatabaseAsSchema(type) ? object.database : object.schema;
     if (schema.IsEmpty())
         GetDefaultSchema(schema, type, object.connectKey);
     return schema;

@@ -4,6 +4,8 @@
 #include "metadata/NameTables.h"
 #include "metadata/ScriptQueries.h"
 #include "metadata/records/structZmxScriptInfo.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 #include "scripts/ScriptType.h"
 
 namespace
@@ -95,7 +97,7 @@ bool CZmxMetaCom::GetScriptInfo(structZmxScriptInfo& script)
     const auto onRow = [&] {
         ++rows;
         const auto typeOrRepository = [&](const MetaIntColumn& column) {
-            return column.Value() != 0 ? column.Value() : settings.databaseType;
+            return column.Value() != Quorvelant::DatabaseLocal ? column.Value() : settings.databaseType;
         };
         script.objKey = key.Value();
         script.name = name.Text();

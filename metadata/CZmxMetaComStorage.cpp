@@ -5,9 +5,22 @@
 #include "metadata/OptionText.h"
 #include "metadata/StorageQueries.h"
 #include "metadata/records/structZmxStorageProperties.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 namespace
 {
+// DB2 and Teradata keep an empty percent-free value as it is.
+bool KeepsNullPercentFree(int databaseType)
+{
+    switch (databaseType)
+    {
+    case Quorvelant::DatabaseDb2:
+    case Quorvelant::DatabaseTeradata: return true;
+    default: return false;
+    }
+}
+
 bool StartsWithTr(const CString& value)
 {
     return value.Left(2) == "TR";
@@ -46,7 +59,7 @@ bool CZmxMetaCom::GetStorageProperties(structZmxStorageProperties& properties, b
     properties.indexKey = 0;
     properties.primaryIndex = 0;
     properties.unique = 0;
-    if (properties.databaseType == 0)
+    if (properties.databaseType == Quorvelant::DatabaseLocal)
         properties.databaseType = GetMetadataConnectionSettings().databaseType;
 
     const bool view = IsViewObjectType(properties.objType);
@@ -70,7 +83,7 @@ bool CZmxMetaCom::GetStorageProperties(structZmxStorageProperties& properties, b
     MetaTextColumn indexSpace(64);
     MetaTextColumn typeIndicator(1);
     CString type;
-    const bool keepsNullPctFree = properties.databaseType == 3 || properties.databaseType == 4;
+    const bool keepsNullPctFree = KeepsNullPercentFree(properties.databaseType);
     const auto bind = [&](SQLHSTMT statement) {
         for (SQLUSMALLINT column = 1; column <= 6; ++column)
             sizes[column - 1].Bind(statement, column);
@@ -104,13 +117,12 @@ bool CZmxMetaCom::GetStorageProperties(structZmxStorageProperties& properties, b
 
     ParseStorageAttributes(properties);
 
-    const int databaseType = properties.databaseType;
-    const bool factTable = properties.objType == 5;
+    const bool factTable = properties.objType == Quorvelant::ObjectFactTable;
     bool partitioned = properties.partitioned != 0;
     if (factTable && (type == "P" || type == "Q"))
         partitioned = true;
     if (partitioned)
-        partitioned = (factTable && (databaseType == 2 || databaseType == 3 || databaseType == 5)) || databaseType == 8;
+        partitioned = AllowsPartitioning(properties.objType, properties.databaseType);
     if (type == "E")
         partitioned = false;
     properties.partitioned = partitioned ? 1 : 0;

@@ -2,6 +2,8 @@
 
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/SqlDialect.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 namespace
 {
@@ -43,7 +45,7 @@ CString BuildColumnInfoQuery(int listObjectType, int listObjectKey, int tableObj
     for (int number = 1; number <= 16; ++number)
         sql.AppendFormat(", qv_ZA_doc_%d", number);
     sql += " FROM qv_ZAAA_col ";
-    if (listObjectType == 69)
+    if (listObjectType == Quorvelant::ObjectSourceMapping)
     {
         sql += "LEFT JOIN " + settings.schemaPrefix + "qv_source_mapping_col ON qv_ZA_col_key = smc_parent_col_key ";
         sql.AppendFormat("AND smc_source_mapping_key = %d ", listObjectKey);

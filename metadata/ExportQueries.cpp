@@ -69,7 +69,7 @@ CString BuildExportSourceConnectionQuery(int exportKey, int databaseTypeFilter)
                   + "qv_dbc_connect ON dc_obj_key = dt_connect_key WHERE UPPER(oo_name) IN (SELECT DISTINCT "
                     "UPPER(ec_src_table) FROM "
                   + prefix + "qv_export_col WHERE ec_obj_key = " + DecimalText(exportKey) + ") ";
-    if (databaseTypeFilter != -1)
+    if (databaseTypeFilter != AnyDatabaseType)
         sql += "AND dc_db_type_ind = " + DecimalText(databaseTypeFilter);
     return sql + settings.terminator;
 }

@@ -12,5 +12,7 @@ CString BuildExportSourceTablesQuery(int exportKey);
 CString BuildExportConnectKeyQuery(int exportKey);
 // The database type of the connections of the objects that the export's columns name.
 CString BuildExportSourceDatabaseTypeQuery(int exportKey);
-// The connection and target keys of those objects; a databaseTypeFilter of -1 keeps every connection.
+// A databaseTypeFilter that keeps every connection.
+inline constexpr int AnyDatabaseType = -1;
+// The connection and target keys of those objects, of one database type or of any.
 CString BuildExportSourceConnectionQuery(int exportKey, int databaseTypeFilter);

@@ -3,6 +3,7 @@
 #include "metadata/OptionText.h"
 #include "metadata/records/structZmxLoadInfo.h"
 #include "metadata/records/structZmxSsisOptions.h"
+#include "rdbms/DatabaseType.h"
 
 namespace
 {
@@ -80,46 +81,66 @@ void ResetLoadOptionFields(structZmxLoadInfo& load)
     load.sqoopTempDir.Empty();
 }
 
+bool IsNativeOdbcLoad(Quorvelant::LoadMethod method)
+{
+    switch (method)
+    {
+    case Quorvelant::LoadMethodNativeOdbc: return true;
+    default: return false;
+    }
+}
+
+// Only a native ODBC load into SQL Server takes its error limit from the options.
+bool ReadsMaxErrors(Quorvelant::LoadMethod method, Quorvelant::DatabaseType target)
+{
+    switch (target)
+    {
+    case Quorvelant::DatabaseSqlServer: return IsNativeOdbcLoad(method);
+    default: return false;
+    }
+}
+
 CString LoadUtilityName(const structZmxLoadInfo& load)
 {
-    switch (load.targetDatabaseType)
+    switch (static_cast<Quorvelant::DatabaseType>(load.targetDatabaseType))
     {
-    case 4: return load.loadRoutine.IsEmpty() ? CString("FastLoad") : load.loadRoutine;
-    case 2: return "BULK INSERT";
-    case 3: return "Load";
-    case 5:
+    case Quorvelant::DatabaseTeradata: return load.loadRoutine.IsEmpty() ? CString("FastLoad") : load.loadRoutine;
+    case Quorvelant::DatabaseSqlServer: return "BULK INSERT";
+    case Quorvelant::DatabaseDb2: return "Load";
+    case Quorvelant::DatabaseOracle:
         if (!load.loadRoutine.IsEmpty() && load.sourceConnectionTypeLetter.Left(1) == "H")
             return load.loadRoutine;
         return "SQL*Loader";
-    case 6:
-    case 7:
-    case 10: return "Remote Load";
+    case Quorvelant::DatabaseNetezza:
+    case Quorvelant::DatabaseGreenplum:
+    case Quorvelant::DatabaseParAccel: return "Remote Load";
     default: return CString();
     }
 }
 } // namespace
 
-int GetLoadMethod(const CString& loadType, const CString& connectionType, bool hasScript)
+Quorvelant::LoadMethod GetLoadMethod(const CString& loadType, const CString& connectionType, bool hasScript)
 {
+    using namespace Quorvelant;
     if (loadType.IsEmpty())
-        return -1;
+        return LoadMethodUnknown;
     const char connection = connectionType.IsEmpty() ? '\0' : connectionType[0];
     switch (loadType[0])
     {
-    case 'A': return 14;
-    case 'D': return 1;
-    case 'E': return 0;
-    case 'F': return connection == 'W' ? 7 : 10;
-    case 'I': return 4;
-    case 'N': return (connection == 'H' || connection == 'U') ? 12 : 3;
-    case 'O': return 2;
+    case 'A': return LoadMethodTypeA;
+    case 'D': return LoadMethodTypeD;
+    case 'E': return LoadMethodTypeE;
+    case 'F': return connection == 'W' ? LoadMethodWindowsFile : LoadMethodFile;
+    case 'I': return LoadMethodTypeI;
+    case 'N': return (connection == 'H' || connection == 'U') ? LoadMethodHostNative : LoadMethodNativeOdbc;
+    case 'O': return LoadMethodTypeO;
     case 'S':
         if (connection == 'O' || connection == 'D' || connection == 'Z')
-            return 15;
-        return connection == 'W' ? 8 : 11;
-    case 'T': return hasScript ? 6 : 5;
-    case 'X': return 9;
-    default: return -1;
+            return LoadMethodScriptConnection;
+        return connection == 'W' ? LoadMethodWindowsScript : LoadMethodScript;
+    case 'T': return hasScript ? LoadMethodTypeTWithScript : LoadMethodTypeT;
+    case 'X': return LoadMethodTypeX;
+    default: return LoadMethodUnknown;
     }
 }
 
@@ -128,7 +149,8 @@ bool ParseLoadOptions(structZmxLoadInfo& load)
     ResetLoadOptionFields(load);
     const CString& options = load.loadOptions;
 
-    if (load.loadMethod == 3 && load.targetDatabaseType == 2)
+    if (ReadsMaxErrors(static_cast<Quorvelant::LoadMethod>(load.loadMethod),
+                       static_cast<Quorvelant::DatabaseType>(load.targetDatabaseType)))
         load.maxErrors = GetOptionInt(options, "LD_MAXERRORS", 0);
 
     if (!options.IsEmpty())
@@ -168,7 +190,7 @@ bool ParseLoadOptions(structZmxLoadInfo& load)
             load.checkExists = 0;
     }
 
-    if (load.loadMethod == 3)
+    if (IsNativeOdbcLoad(static_cast<Quorvelant::LoadMethod>(load.loadMethod)))
     {
         if (load.fileDelimiter.IsEmpty())
             load.fileDelimiter = "|";

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "rdbms/LoadMethod.h"
 
 struct structZmxLoadInfo;
 struct structZmxSsisOptions;
 
 // Load method number of a load type ("F" file, "N" native ODBC, "S" script, ...) from a source
 // connection of that type letter; -1 for an unknown or empty load type.
-int GetLoadMethod(const CString& loadType, const CString& connectionType, bool hasScript);
+Quorvelant::LoadMethod GetLoadMethod(const CString& loadType, const CString& connectionType, bool hasScript);
 
 // Reads the load options text of the record (with its load method, target database type and source
 // connection type already set) into the record's option fields and SSIS group. Always true.

@@ -3,6 +3,11 @@
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/NameTables.h"
 #include "metadata/SqlDialect.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
+
+using enum Quorvelant::DatabaseType;
+using enum Quorvelant::ObjectType;
 
 namespace
 {
@@ -11,25 +16,25 @@ const char* DetailKeyColumns(int objectType)
 {
     switch (objectType)
     {
-    case 2:
-    case 5:
-    case 6:
-    case 12:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32: return ", qv_ZA_build_key, qv_ZA_update_key, qv_ZA_get_key, 0, 0";
-    case 7:
-    case 9:
-    case 18:
-    case 20:
-    case 21:
-    case 22: return ", qv_ZA_build_key, qv_ZA_update_key, 0, 0, 0";
-    case 8:
-    case 13: return ", 0, qv_ZA_procedure_key, 0, qv_ZA_script_key, 0";
+    case ObjectKpiFactTable:
+    case ObjectFactTable:
+    case ObjectDimension:
+    case ObjectDimensionView:
+    case ObjectDataStore:
+    case ObjectEdw3nf:
+    case ObjectHub:
+    case ObjectSatellite:
+    case ObjectLink:
+    case ObjectCustom1:
+    case ObjectCustom2: return ", qv_ZA_build_key, qv_ZA_update_key, qv_ZA_get_key, 0, 0";
+    case ObjectStageTable:
+    case ObjectAggregate:
+    case ObjectView:
+    case ObjectJoinIndex:
+    case ObjectRetro:
+    case ObjectRetroCopy: return ", qv_ZA_build_key, qv_ZA_update_key, 0, 0, 0";
+    case ObjectLoadTable:
+    case ObjectExport: return ", 0, qv_ZA_procedure_key, 0, qv_ZA_script_key, 0";
     default: return ", 0, 0, 0, 0, 0";
     }
 }
@@ -72,7 +77,7 @@ CString BuildObjectRowQuery(int key, const CString& upperName, bool resolveDatab
     {
         CString withTarget = "dt_database";
         CString withoutTarget = "''";
-        if (settings.databaseType == 2)
+        if (settings.databaseType == DatabaseSqlServer)
         {
             withTarget = "CASE WHEN COALESCE(dt_database,'') = '' AND dc_attributes LIKE '%DataWarehouse;%' "
                          "THEN db_name() ELSE dt_database END";
@@ -92,7 +97,7 @@ CString BuildObjectRowQuery(int key, const CString& upperName, bool resolveDatab
     else
         sql += "WHERE UPPER(oo_name) = '" + DoubleSqlQuotes(upperName) + "' ";
     sql += settings.terminator;
-    return ApplySqlDialect(sql, -1);
+    return ApplySqlDialect(sql, RepositoryDialect);
 }
 
 CString BuildObjectDetailQuery(int key, int objectType)
@@ -142,7 +147,7 @@ CString BuildConnectionQuery(int key, const CString& upperName)
     else
         sql += "WHERE dc_obj_key = " + DecimalText(key) + " ";
     sql += settings.terminator;
-    return ApplySqlDialect(sql, -1);
+    return ApplySqlDialect(sql, RepositoryDialect);
 }
 
 CString BuildConnectionTargetsQuery(int key)
@@ -159,15 +164,16 @@ CString BuildTargetQuery(int targetKey)
                         "dt_work_dir, dt_tgt_attributes FROM "
                         + settings.schemaPrefix + "qv_dbc_target WHERE dt_target_key = " + DecimalText(targetKey) + " "
                         + settings.terminator;
-    return ApplySqlDialect(sql, -1);
+    return ApplySqlDialect(sql, RepositoryDialect);
 }
 
 CString BuildDefaultSchemaQuery(int databaseType)
 {
     const CString& terminator = GetMetadataConnectionSettings().terminator;
-    if (databaseType == 7)
-        return "SELECT current_schema " + terminator;
-    if (databaseType == 11)
-        return "SELECT SCHEMA_NAME() " + terminator;
-    return CString();
+    switch (databaseType)
+    {
+    case DatabaseGreenplum: return "SELECT current_schema " + terminator;
+    case DatabasePdw: return "SELECT SCHEMA_NAME() " + terminator;
+    default: return CString();
+    }
 }

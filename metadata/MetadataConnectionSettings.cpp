@@ -4,6 +4,8 @@
 #include "metadata/ProcessEnvironment.h"
 #include "platform/TextConversion.h"
 #include "rdbms/ArchitectureText.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 #include <stdexcept>
 
@@ -47,7 +49,7 @@ void SetMetadataConnection(CString dataSource, CString userName, CString passwor
     settings.userName = userName;
     settings.password = password;
     settings.architecture = architecture;
-    settings.terminator = CString(databaseType == 5 ? "" : ";");
+    settings.terminator = CString(databaseType == Quorvelant::DatabaseOracle ? "" : ";");
 
     ResetObjectTypeNames();
 

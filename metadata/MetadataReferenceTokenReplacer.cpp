@@ -3,12 +3,34 @@
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/records/structZmxObject.h"
 #include "metadata/records/structZmxStorageProperties.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 #include <cstring>
 #include <map>
 
 namespace Quorvelant
 {
+namespace
+{
+// Views are named with their schema; on Teradata nothing is, on a custom database only dimension views.
+bool NamesObjectBySchema(int databaseType, int objectType)
+{
+    switch (databaseType)
+    {
+    case DatabaseTeradata: return false;
+    case DatabaseCustom: return objectType == ObjectDimensionView;
+    default:
+        switch (objectType)
+        {
+        case ObjectDimensionView:
+        case ObjectView: return true;
+        default: return false;
+        }
+    }
+}
+} // namespace
+
 MetadataReferenceTokenReplacer::MetadataReferenceTokenReplacer(MetadataAccess& access) : access(access) {}
 
 void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& object, CString& text,
@@ -27,8 +49,8 @@ void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& o
     const int databaseType = object.effectiveDatabaseType;
     switch (databaseType)
     {
-    case 2: text.Replace("$FILEGROUP$", object.tablespace); break;
-    case 3:
+    case DatabaseSqlServer: text.Replace("$FILEGROUP$", object.tablespace); break;
+    case DatabaseDb2:
     {
         text.Replace("$TABLESPACE$", object.tablespace);
         structZmxStorageProperties storage;
@@ -40,19 +62,14 @@ void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& o
             text.Replace("$INDEXSPACE$", storage.indexSpace);
         break;
     }
-    case 4: break;
+    case DatabaseTeradata: break;
     default: text.Replace("$TABLESPACE$", object.tablespace); break;
     }
 
     text.Replace("$SCHEMA$", schema);
 
-    const bool isView = object.objType == 12 || object.objType == 18;
-    bool schemaQualified = isView;
-    if (databaseType == 4)
-        schemaQualified = false;
-    else if (databaseType == 13)
-        schemaQualified = object.objType == 12;
-    text.Replace("$OBJECT$", schemaQualified ? object.schemaQualifiedName : object.qualifiedName);
+    text.Replace("$OBJECT$",
+                 NamesObjectBySchema(databaseType, object.objType) ? object.schemaQualifiedName : object.qualifiedName);
 
     text.Replace("$OWNER$", object.owner);
     text.Replace("[METABASE]", MetabaseName());
@@ -60,7 +77,7 @@ void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& o
     ExpandNamedTokens(object, text, "[TABLEOWNER].[", NamedValue::FullName);
     ExpandNamedTokens(object, text, "[FUNCTIONOWNER].[", NamedValue::FullName);
     ExpandNamedTokens(object, text, "[PROCEDUREOWNER].[", NamedValue::ProcedureOwner);
-    if (databaseType == 4)
+    if (databaseType == DatabaseTeradata)
         ExpandNamedTokens(object, text, "[", NamedValue::FullName);
     ExpandNamedTokens(object, text, "[SEQUENCE.", NamedValue::SequenceName);
     ExpandNamedTokens(object, text, "[SCHEMA.", NamedValue::Schema);
@@ -74,7 +91,7 @@ void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& o
 CString MetadataReferenceTokenReplacer::MetabaseName()
 {
     const MetadataConnectionSettings& settings = GetMetadataConnectionSettings();
-    if (settings.databaseType != 2)
+    if (settings.databaseType != DatabaseSqlServer)
         return settings.database;
 
     CString name = settings.schemaPrefix;
@@ -139,7 +156,8 @@ void MetadataReferenceTokenReplacer::ExpandNamedTokens(const structZmxObject& ob
 CString MetadataReferenceTokenReplacer::NamedObjectValue(const structZmxObject& object, structZmxObject& named,
                                                          NamedValue value)
 {
-    const bool sqlServerProcedure = object.objType == 1 && object.effectiveDatabaseType == 2;
+    const bool sqlServerProcedure =
+        object.objType == ObjectProcedure && object.effectiveDatabaseType == DatabaseSqlServer;
     switch (value)
     {
     case NamedValue::FullName: return named.qualifiedName;

@@ -1,9 +1,14 @@
 #include "metadata/NameTables.h"
 
 #include "metadata/MetadataConnectionSettings.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 
 #include <array>
 #include <cctype>
+
+using enum Quorvelant::DatabaseType;
+using enum Quorvelant::ObjectType;
 
 namespace
 {
@@ -48,7 +53,27 @@ ObjectTypeNameTables& NameTables()
 
 int RepositoryTypeWhenZero(int databaseType)
 {
-    return databaseType == 0 ? GetMetadataConnectionSettings().databaseType : databaseType;
+    switch (databaseType)
+    {
+    case DatabaseLocal: return GetMetadataConnectionSettings().databaseType;
+    default: return databaseType;
+    }
+}
+
+// The Data Vault and normalised kinds share one naming family.
+bool IsNormalObjectType(int objectType)
+{
+    switch (objectType)
+    {
+    case ObjectDataStore:
+    case ObjectEdw3nf:
+    case ObjectHub:
+    case ObjectSatellite:
+    case ObjectLink:
+    case ObjectCustom1:
+    case ObjectCustom2: return true;
+    default: return false;
+    }
 }
 
 bool IsSingleCharacter(const CString& text, char ch)
@@ -58,11 +83,13 @@ bool IsSingleCharacter(const CString& text, char ch)
 
 CString DimensionTypeName(int objectType, char indicator, int databaseType)
 {
-    const bool teradata = databaseType == 4;
+    const bool teradata = databaseType == DatabaseTeradata;
+    const bool view = objectType == ObjectView;
+    const bool dimension = objectType == ObjectDimension;
     switch (indicator)
     {
-    case 'D': return objectType == 18 ? "Dimension View" : "Dimension";
-    case 'V': return objectType == 18 ? "View" : "Dimension View";
+    case 'D': return view ? "Dimension View" : "Dimension";
+    case 'V': return view ? "View" : "Dimension View";
     case 'F': return "Fact View";
     case 'O': return "Other Table View";
     case 'T': return teradata ? "Time" : "Time Dimension";
@@ -70,16 +97,16 @@ CString DimensionTypeName(int objectType, char indicator, int databaseType)
     case 'R': return "Ranged Dimension";
     case 'C': return "Changing Dimension";
     case 'M':
-        if (objectType == 6)
+        if (dimension)
             return teradata ? "Model Table" : "Mapping Table";
         return teradata ? "Model View" : "Mapping View";
-    case 'W': return objectType == 6 ? "Work Table" : "Work View";
+    case 'W': return dimension ? "Work Table" : "Work View";
     case 'U': return "User Defined View";
     case 'H': return "History Table";
     default:
         if (teradata)
             return "Model Table";
-        return objectType == 6 ? "Dimension" : "View";
+        return dimension ? "Dimension" : "View";
     }
 }
 } // namespace
@@ -107,20 +134,20 @@ CString GetDatabaseTypeName(int databaseType)
 {
     switch (databaseType)
     {
-    case 0: return "(local)";
-    case 1: return "Other";
-    case 2: return "SQL Server";
-    case 3: return "DB2";
-    case 4: return "Teradata";
-    case 5: return "Oracle";
-    case 6: return "Netezza";
-    case 7: return "Greenplum";
-    case 8: return "Hive";
-    case 9: return "Multidimensional";
-    case 10: return "ParAccel";
-    case 11: return "PDW";
-    case 12: return "Tabular";
-    case 13: return CString(CustomDatabaseName) + "*";
+    case DatabaseLocal: return "(local)";
+    case DatabaseOther: return "Other";
+    case DatabaseSqlServer: return "SQL Server";
+    case DatabaseDb2: return "DB2";
+    case DatabaseTeradata: return "Teradata";
+    case DatabaseOracle: return "Oracle";
+    case DatabaseNetezza: return "Netezza";
+    case DatabaseGreenplum: return "Greenplum";
+    case DatabaseHive: return "Hive";
+    case DatabaseMultidimensional: return "Multidimensional";
+    case DatabaseParAccel: return "ParAccel";
+    case DatabasePdw: return "PDW";
+    case DatabaseTabular: return "Tabular";
+    case DatabaseCustom: return CString(CustomDatabaseName) + "*";
     default: return "Unknown";
     }
 }
@@ -158,8 +185,8 @@ CString GetTableTypeName(int objectType, const CString& typeIndicator, int datab
         typeIndicator.IsEmpty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(typeIndicator[0])));
     switch (objectType)
     {
-    case 2:
-    case 5:
+    case ObjectKpiFactTable:
+    case ObjectFactTable:
         switch (indicator)
         {
         case 'D':
@@ -169,12 +196,12 @@ CString GetTableTypeName(int objectType, const CString& typeIndicator, int datab
         case 'E': return "Exchange Partition";
         case 'S': return "KPI";
         case 'W': return "Work Table";
-        default: return objectType == 2 ? "KPI" : "Fact";
+        default: return objectType == ObjectKpiFactTable ? "KPI" : "Fact";
         }
-    case 6:
-    case 12:
-    case 18: return DimensionTypeName(objectType, indicator, databaseType);
-    case 7:
+    case ObjectDimension:
+    case ObjectDimensionView:
+    case ObjectView: return DimensionTypeName(objectType, indicator, databaseType);
+    case ObjectStageTable:
         switch (indicator)
         {
         case 'D': return "Data Vault Stage";
@@ -182,8 +209,8 @@ CString GetTableTypeName(int objectType, const CString& typeIndicator, int datab
         case 'P': return "Permanent Stage";
         default: return "Stage";
         }
-    case 8: return "Load Table";
-    case 9:
+    case ObjectLoadTable: return "Load Table";
+    case ObjectAggregate:
         switch (indicator)
         {
         case 'S': return "Summary";
@@ -193,7 +220,7 @@ CString GetTableTypeName(int objectType, const CString& typeIndicator, int datab
         case 'J': return "Join Table";
         default: return "Aggregate";
         }
-    case 13:
+    case ObjectExport:
         switch (indicator)
         {
         case 'S': return "Script based export";
@@ -201,54 +228,66 @@ CString GetTableTypeName(int objectType, const CString& typeIndicator, int datab
         case 'I': return "Integration Services export";
         default: return "Export";
         }
-    case 20: return "Join Index";
-    case 21:
-    case 22:
+    case ObjectJoinIndex: return "Join Index";
+    case ObjectRetro:
+    case ObjectRetroCopy:
         switch (indicator)
         {
         case 'W': return "Work Table";
         case 'C': return "Copy";
         default: return "Definition";
         }
-    case 26: return indicator == 'H' ? "History" : "Data Store";
-    case 27:
+    case ObjectDataStore: return indicator == 'H' ? "History" : "Data Store";
+    case ObjectEdw3nf:
         switch (indicator)
         {
         case 'N': return "Normalized";
         case 'H': return "History";
-        default: return GetObjectTypeName(27);
+        default: return GetObjectTypeName(ObjectEdw3nf);
         }
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
+    case ObjectHub:
+    case ObjectSatellite:
+    case ObjectLink:
+    case ObjectCustom1:
+    case ObjectCustom2:
         switch (indicator)
         {
         case 'D': return "Detail";
         case 'H': return "History";
         default: return GetObjectTypeName(objectType);
         }
-    case 69: return "Source Mapping";
+    case ObjectSourceMapping: return "Source Mapping";
     default: return indicator ? CString(indicator) : CString();
     }
 }
 
+namespace
+{
+// Parallel Data Warehouse hashes facts, aggregates and the normalised kinds and replicates the rest.
+bool PdwHashesByDefault(int objectType)
+{
+    switch (objectType)
+    {
+    case ObjectFactTable:
+    case ObjectAggregate: return true;
+    default: return IsNormalObjectType(objectType);
+    }
+}
+} // namespace
+
 CString GetDistributionName(int databaseType, int objectType, const CString& distributionIndicator)
 {
-    if (IsSingleCharacter(distributionIndicator, 'N') && databaseType == 6)
+    const bool pdw = databaseType == DatabasePdw;
+    if (IsSingleCharacter(distributionIndicator, 'N') && databaseType == DatabaseNetezza)
         return "Netezza Designated";
-    if (IsSingleCharacter(distributionIndicator, 'E') && databaseType == 11)
+    if (IsSingleCharacter(distributionIndicator, 'E') && pdw)
         return "Round_Robin";
     if (IsSingleCharacter(distributionIndicator, 'R'))
-        return databaseType == 11 ? "Replicate" : "Random (Round-Robin)";
+        return pdw ? "Replicate" : "Random (Round-Robin)";
     if (IsSingleCharacter(distributionIndicator, 'H'))
         return "Hash";
-    if (databaseType == 11)
-    {
-        const bool hashed = objectType == 5 || objectType == 9 || (objectType >= 26 && objectType <= 32);
-        return hashed ? "Hash" : "Replicate";
-    }
+    if (pdw)
+        return PdwHashesByDefault(objectType) ? "Hash" : "Replicate";
     return "Random (Round-Robin)";
 }
 
@@ -256,48 +295,64 @@ bool IsTableObjectType(int objectType)
 {
     switch (objectType)
     {
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 20:
-    case 21:
-    case 22: return true;
-    default: return objectType >= 26 && objectType <= 32;
+    case ObjectKpiFactTable:
+    case ObjectFactTable:
+    case ObjectDimension:
+    case ObjectStageTable:
+    case ObjectLoadTable:
+    case ObjectAggregate:
+    case ObjectJoinIndex:
+    case ObjectRetro:
+    case ObjectRetroCopy: return true;
+    default: return IsNormalObjectType(objectType);
     }
 }
 
 bool IsViewObjectType(int objectType)
 {
-    return objectType == 12 || objectType == 18;
+    switch (objectType)
+    {
+    case ObjectDimensionView:
+    case ObjectView: return true;
+    default: return false;
+    }
 }
 
 bool HasArtificialKey(int objectType)
 {
     switch (objectType)
     {
-    case 2:
-    case 5:
-    case 6:
-    case 12:
-    case 18: return true;
-    default: return objectType >= 26 && objectType <= 32;
+    case ObjectKpiFactTable:
+    case ObjectFactTable:
+    case ObjectDimension:
+    case ObjectDimensionView:
+    case ObjectView: return true;
+    default: return IsNormalObjectType(objectType);
     }
 }
 
 bool AllowsPartitioning(int objectType, int databaseType)
 {
-    if (databaseType == 8)
-        return true;
-    return objectType == 5 && (databaseType == 2 || databaseType == 3 || databaseType == 5);
+    switch (databaseType)
+    {
+    case DatabaseHive: return true;
+    case DatabaseSqlServer:
+    case DatabaseDb2:
+    case DatabaseOracle: return objectType == ObjectFactTable;
+    default: return false;
+    }
 }
 
 bool SupportsSequences(int databaseType)
 {
-    databaseType = RepositoryTypeWhenZero(databaseType);
-    return databaseType == 5 || databaseType == 6 || databaseType == 7 || databaseType == 10;
+    switch (RepositoryTypeWhenZero(databaseType))
+    {
+    case DatabaseOracle:
+    case DatabaseNetezza:
+    case DatabaseGreenplum:
+    case DatabaseParAccel: return true;
+    default: return false;
+    }
 }
 
 std::ostream& operator<<(std::ostream& stream, const CString& text)

@@ -2,12 +2,16 @@
 
 #include "metadata/MetadataConnectionSettings.h"
 #include "platform/TextConversion.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/ObjectType.h"
 #include "rdbms/ObjectTypeTables.h"
 
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+using enum Quorvelant::DatabaseType;
 
 namespace
 {
@@ -25,10 +29,10 @@ DialectWords WordsOf(int databaseType)
 {
     switch (databaseType)
     {
-    case 2: return {"getdate()", "substring", "coalesce", "len"};
-    case 3: return {"current timestamp", "substr", "coalesce", "length"};
-    case 4: return {"current_timestamp", "substr", "coalesce", "character_length"};
-    case 5: return {"sysdate", "substr", "nvl", "length"};
+    case DatabaseSqlServer: return {"getdate()", "substring", "coalesce", "len"};
+    case DatabaseDb2: return {"current timestamp", "substr", "coalesce", "length"};
+    case DatabaseTeradata: return {"current_timestamp", "substr", "coalesce", "character_length"};
+    case DatabaseOracle: return {"sysdate", "substr", "nvl", "length"};
     default: return {"current_timestamp", "substr", "coalesce", "length"};
     }
 }
@@ -119,7 +123,7 @@ CString Narrow(const std::wstring& text)
 
 CString ApplySqlDialect(CString text, int databaseType)
 {
-    if (databaseType == -1)
+    if (databaseType == RepositoryDialect)
         databaseType = GetMetadataConnectionSettings().databaseType;
     const DialectWords words = WordsOf(databaseType);
     for (;;)
@@ -143,7 +147,7 @@ CString ApplySqlDialect(CString text, int databaseType)
         if (!nullType.IsEmpty())
         {
             const CString token = "%QVNULL(" + nullType + ")%";
-            const CString typedNull = databaseType == 3 ? "cast(null as " + nullType + ")" : CString("NULL");
+            const CString typedNull = databaseType == DatabaseDb2 ? "cast(null as " + nullType + ")" : CString("NULL");
             text.Replace(token, typedNull);
         }
 
@@ -210,7 +214,7 @@ CString PrepareMetaQuery(CString text, int objectType, CString kind)
 {
     const CString& prefix = GetMetadataConnectionSettings().schemaPrefix;
     text = RewriteMetaTableTokens(1, prefix, text, objectType, kind);
-    return ApplySqlDialect(text, -1);
+    return ApplySqlDialect(text, RepositoryDialect);
 }
 
 CString PrepareMetaQuery(CString text, int objectType1, CString kind1, int objectType2, CString kind2)
@@ -218,7 +222,7 @@ CString PrepareMetaQuery(CString text, int objectType1, CString kind1, int objec
     const CString& prefix = GetMetadataConnectionSettings().schemaPrefix;
     text = RewriteMetaTableTokens(1, prefix, text, objectType1, kind1);
     text = RewriteMetaTableTokens(2, prefix, text, objectType2, kind2);
-    return ApplySqlDialect(text, -1);
+    return ApplySqlDialect(text, RepositoryDialect);
 }
 
 CString ReplaceMissingColumns(CString& text, CString kind)

@@ -7,7 +7,10 @@
 // and the column prefix "qv_ZA" for set 1; "qv_ZBBB_tab", "qv_ZBBB_col" and "qv_ZB" for set 2); these
 // functions turn them into the statement for the repository at hand.
 
-// The dialect tokens in the words of databaseType (-1: the repository's).
+// Asks ApplySqlDialect for the repository's own dialect.
+inline constexpr int RepositoryDialect = -1;
+
+// The dialect tokens in the words of databaseType (or of the repository's, for RepositoryDialect).
 CString ApplySqlDialect(CString text, int databaseType);
 
 // The placeholders of one set as the tables of objectType: its header table when kind is exactly "TABLE",

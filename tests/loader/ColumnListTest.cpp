@@ -66,27 +66,27 @@ TEST(ColumnList, ExpressionsNamesAndTargetFieldTypes)
         SCOPED_TRACE(c.name);
         LoaderFixture f;
         ConnectTo(*f.loader, repository, 1000);
-        f.loader->targetKind = c.targetKind;
-        f.loader->sourceIsSqlServer = c.sqlServerSource;
-        f.loader->sourceIsText = c.textSource;
+        f.loader->targetStep.targetKind = static_cast<Quorvelant::DatabaseType>(c.targetKind);
+        f.loader->sourceStep.sourceIsSqlServer = c.sqlServerSource;
+        f.loader->sourceStep.sourceIsText = c.textSource;
         if (c.targetKind == 4)
         {
-            f.loader->teradataColumnDefinitions = EmptyList();
-            f.loader->teradataFieldLayout = EmptyList();
-            f.loader->teradataInsertValues = EmptyList();
+            f.loader->targetStep.teradataColumnDefinitions = EmptyList();
+            f.loader->targetStep.teradataFieldLayout = EmptyList();
+            f.loader->targetStep.teradataInsertValues = EmptyList();
         }
         EXPECT_TRUE(f.loader->BuildColumnList(true)) << f.loader->runLog.c_str();
-        EXPECT_STREQ(f.loader->selectColumnList.c_str(), c.select);
-        EXPECT_STREQ(f.loader->loadColumnNames.c_str(), "1,2,3,4,5");
-        EXPECT_STREQ(f.loader->loaderFieldList.c_str(), c.fields);
+        EXPECT_STREQ(f.loader->extractStep.selectColumnList.c_str(), c.select);
+        EXPECT_STREQ(f.loader->extractStep.loadColumnNames.c_str(), "1,2,3,4,5");
+        EXPECT_STREQ(f.loader->extractStep.loaderFieldList.c_str(), c.fields);
         if (c.targetKind == 4)
         {
-            EXPECT_STREQ(f.loader->teradataColumnDefinitions.get(),
+            EXPECT_STREQ(f.loader->targetStep.teradataColumnDefinitions.get(),
                          "c1 (VARCHAR(23))\r\n, c2 (VARCHAR(50))\r\n, c3 (VARCHAR(50))\r\n, c4 (VARCHAR(23))\r\n, "
                          "c5 (VARCHAR(50))");
-            EXPECT_STREQ(f.loader->teradataInsertValues.get(),
+            EXPECT_STREQ(f.loader->targetStep.teradataInsertValues.get(),
                          ":c1\r\n, :c2 (DATE, FORMAT 'YYYY-MM-DDBHH:MI:SS')\r\n, :c3\r\n, :c4\r\n, :c5");
-            const std::string layout = f.loader->teradataFieldLayout.get();
+            const std::string layout = f.loader->targetStep.teradataFieldLayout.get();
             EXPECT_EQ(layout.substr(0, 62), "  .Field  c1                             *         VARCHAR(23)");
             EXPECT_THAT(layout, HasSubstr("VARCHAR(23);\n  .Field  c2     "));
         }
@@ -105,7 +105,7 @@ TEST(ColumnList, AtMost2048Columns)
     LoaderFixture accepted;
     ConnectTo(*accepted.loader, repository, 1000);
     EXPECT_TRUE(accepted.loader->BuildColumnList(false)) << accepted.loader->lastMessage.c_str();
-    EXPECT_THAT(accepted.loader->loadColumnNames.c_str(), testing::EndsWith(",2047,2048"));
+    EXPECT_THAT(accepted.loader->extractStep.loadColumnNames.c_str(), testing::EndsWith(",2047,2048"));
     accepted.loader->DisconnectMetadata();
 
     LoaderFixture refused;

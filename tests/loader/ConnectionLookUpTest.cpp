@@ -34,21 +34,21 @@ TEST(ConnectionLookUp, SourceConnections)
     repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'OdbcDsnArch~=2;64;' WHERE dc_obj_key = 2");
     {
         LookUpFixture f(repository);
-        f.loader->sourceConnectionKey = 2;
+        f.loader->sourceStep.sourceConnectionKey = 2;
         ASSERT_TRUE(f.loader->LookUpSourceConnection()) << f.loader->runLog.c_str();
-        EXPECT_STREQ(f.loader->sourceDsn.c_str(), "yvd_source");
-        EXPECT_STREQ(f.loader->sourceUser.c_str(), "postgres");
-        EXPECT_STREQ(f.loader->sourceConnectionType.c_str(), "O");
-        EXPECT_EQ(f.loader->sourceDsnArchitecture, Quorvelant::Architecture64);
-        EXPECT_STREQ(f.loader->workDirectory.c_str(), "/tmp/");
+        EXPECT_STREQ(f.loader->sourceStep.sourceDsn.c_str(), "yvd_source");
+        EXPECT_STREQ(f.loader->sourceStep.sourceUser.c_str(), "postgres");
+        EXPECT_STREQ(f.loader->sourceStep.sourceConnectionType.c_str(), "O");
+        EXPECT_EQ(f.loader->sourceStep.sourceDsnArchitecture, Quorvelant::Architecture64);
+        EXPECT_STREQ(f.loader->workFiles.workDirectory.c_str(), "/tmp/");
     }
     {
         // A Unix host without login prompts logs on without answering any.
         LookUpFixture f(repository);
-        f.loader->sourceConnectionKey = 3;
+        f.loader->sourceStep.sourceConnectionKey = 3;
         ASSERT_TRUE(f.loader->LookUpSourceConnection()) << f.loader->runLog.c_str();
-        EXPECT_STREQ(f.loader->sourceConnectionType.c_str(), "U");
-        EXPECT_EQ(f.loader->sshLogonState, 2);
+        EXPECT_STREQ(f.loader->sourceStep.sourceConnectionType.c_str(), "U");
+        EXPECT_EQ(f.loader->hostStep.sshLogonState, 2);
     }
     const struct
     {
@@ -59,7 +59,7 @@ TEST(ConnectionLookUp, SourceConnections)
     {
         SCOPED_TRACE(c.key);
         LookUpFixture f(repository);
-        f.loader->sourceConnectionKey = c.key;
+        f.loader->sourceStep.sourceConnectionKey = c.key;
         EXPECT_FALSE(f.loader->LookUpSourceConnection());
         EXPECT_THAT(f.loader->lastMessage.c_str(), StartsWith(c.message));
     }
@@ -70,7 +70,7 @@ TEST(ConnectionLookUp, ScriptConnectionWithoutWorkFolderFailsTheRun)
     TestRepository repository("eng_script");
     repository.Execute("UPDATE qv_dbc_connect SET dc_work_dir = NULL WHERE dc_obj_key = 2");
     LookUpFixture f(repository);
-    f.loader->scriptConnectionKey = 2;
+    f.loader->hostStep.scriptConnectionKey = 2;
     EXPECT_FALSE(f.loader->LookUpScriptConnection());
     EXPECT_EQ(f.loader->status, -2);
     EXPECT_STREQ(f.loader->errorText.c_str(), "Work directory not set in script connection. Aborted");
@@ -88,22 +88,22 @@ TEST(ConnectionLookUp, TargetOfTheRepositoryUsesTheRunsOwnLogin)
         LookUpFixture f(repository);
         f.loader->object.targetKey = 1;
         ASSERT_TRUE(f.loader->LookUpTargetConnection()) << f.loader->runLog.c_str();
-        EXPECT_EQ(f.loader->targetKind, 4);
-        EXPECT_STREQ(f.loader->targetDsn.c_str(), repository.DataSource().c_str());
-        EXPECT_STREQ(f.loader->targetUser.c_str(), "postgres");
-        EXPECT_STREQ(f.loader->targetPassword.c_str(), "repository-pw");
+        EXPECT_EQ(f.loader->targetStep.targetKind, 4);
+        EXPECT_STREQ(f.loader->targetStep.targetDsn.c_str(), repository.DataSource().c_str());
+        EXPECT_STREQ(f.loader->targetStep.targetUser.c_str(), "postgres");
+        EXPECT_STREQ(f.loader->targetStep.targetPassword.c_str(), "repository-pw");
         // A Teradata target gets its column-list buffers.
-        EXPECT_NE(f.loader->teradataFieldLayout, nullptr);
+        EXPECT_NE(f.loader->targetStep.teradataFieldLayout, nullptr);
     }
     {
         LookUpFixture f(repository);
         f.loader->object.targetKey = 1000;
         ASSERT_TRUE(f.loader->LookUpTargetConnection()) << f.loader->runLog.c_str();
-        EXPECT_EQ(f.loader->targetKind, 5);
-        EXPECT_STREQ(f.loader->targetDsn.c_str(), "yvd_pg");
-        EXPECT_STREQ(f.loader->targetUser.c_str(), "loader");
+        EXPECT_EQ(f.loader->targetStep.targetKind, 5);
+        EXPECT_STREQ(f.loader->targetStep.targetDsn.c_str(), "yvd_pg");
+        EXPECT_STREQ(f.loader->targetStep.targetUser.c_str(), "loader");
         EXPECT_EQ(f.loader->metaDatabase, "dw");
-        EXPECT_EQ(f.loader->teradataFieldLayout, nullptr);
+        EXPECT_EQ(f.loader->targetStep.teradataFieldLayout, nullptr);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(ConnectionLookUp, RetroCopyWithoutSourceRowSaysSo)
     f.loader->object.typeInd = "C";
     f.loader->objectKeyText.Assign("501");
     ASSERT_TRUE(f.loader->LookUpRetroSource()) << f.loader->runLog.c_str();
-    EXPECT_EQ(f.loader->sourceConnectionKey, 2);
+    EXPECT_EQ(f.loader->sourceStep.sourceConnectionKey, 2);
 
     // The failure's own message, not the last connection notice, becomes the run's error text.
     f.loader->objectKeyText.Assign("502");
@@ -148,16 +148,16 @@ TEST(ConnectionLookUp, PasswordsAreWipedWhenTheRunEnds)
     const auto holdsSecret = [](const auto& field) {
         return std::string(field.c_str(), sizeof field).find("3cret") != std::string::npos;
     };
-    EXPECT_FALSE(holdsSecret(f.loader->hostPassword));
-    EXPECT_FALSE(holdsSecret(f.loader->targetPassword));
-    EXPECT_FALSE(holdsSecret(f.loader->sourcePassword));
-    EXPECT_FALSE(holdsSecret(f.loader->sshCommand));
+    EXPECT_FALSE(holdsSecret(f.loader->hostStep.hostPassword));
+    EXPECT_FALSE(holdsSecret(f.loader->targetStep.targetPassword));
+    EXPECT_FALSE(holdsSecret(f.loader->sourceStep.sourcePassword));
+    EXPECT_FALSE(holdsSecret(f.loader->hostStep.sshCommand));
 }
 
 TEST(ConnectionLookUp, ExportFileNamesFollowTableNameAndSequence)
 {
     LoaderFixture f;
-    f.loader->workDirectory.Assign("/work/exports/");
+    f.loader->workFiles.workDirectory.Assign("/work/exports/");
     f.loader->sequence = 42;
     f.loader->exportInfo.tableName = "SALES";
     CString control, audit, error, script, data, trigger;
@@ -211,7 +211,7 @@ TEST(ConnectionLookUp, ExportInfoIsPreparedForTheExportRoad)
     {
         SCOPED_TRACE(c.key);
         LookUpFixture f(repository);
-        f.loader->scriptOnUnixHost = c.onUnixHost;
+        f.loader->hostStep.scriptOnUnixHost = c.onUnixHost;
         ResetExportInfo(f.loader->exportInfo);
         f.loader->exportInfo.objKey = c.key;
         ASSERT_TRUE(f.loader->LoadExportInfo(c.key)) << f.loader->metaCom->errorText.GetString();

@@ -1,6 +1,9 @@
 // The ODBC extract into the data file, against the test servers' PostgreSQL and SQLite data sources.
-#include "CLoaderProbe.h"
 #include "SourceDatabase.h"
+
+#include "loader/OdbcConnection.h"
+#include "loader/OdbcEnvironment.h"
+#include "loader/OdbcExtract.h"
 
 #include "platform/ProcessLocale.h"
 
@@ -29,40 +32,62 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // Connects the engine's source to the data source, as the driver's source look-up would.
-    void ConnectSource(CLoaderProbe& loader, const char* dataSource)
-    {
-        loader.sourceDsn.Assign(dataSource);
-        loader.sourceUser.Assign("postgres");
-        loader.sourcePassword.Assign("unused");
-        loader.sourceDsnArchitecture = Quorvelant::Architecture64;
-        ASSERT_TRUE(loader.ConnectODBCSource()) << loader.runLog.c_str();
-    }
-
     struct Result
     {
         bool extracted = false;
         std::string bytes;
+        int32_t rowsRead = 0;
+        int32_t truncatedValues = 0;
+        // Every message of the extract, in order.
+        std::vector<std::string> messages;
     };
 
-    Result Run(CLoaderProbe& loader, const std::string& select, DataFileEncoding encoding)
+    // One extract over its own connection to the data source (64-bit, user postgres) into a fresh data file.
+    Result Run(const char* dataSource, const std::string& select, const ExtractFormat& format)
     {
-        loader.extractSelect.Assign(select.c_str());
-        loader.utf8DataFile = encoding == DataFileEncoding::Utf8WithBom || encoding == DataFileEncoding::Utf8NoBom;
-        loader.utf8NoBom = encoding == DataFileEncoding::Utf8NoBom;
-        loader.unicodeDataFile = encoding == DataFileEncoding::Utf16;
+        OdbcEnvironment environment;
+        OdbcConnection connection;
+        EXPECT_FALSE(environment.Allocate(dataSource));
+        EXPECT_FALSE(connection.Allocate(environment.Handle(), dataSource, sizeof(OdbcError::message)));
+        const auto failed = connection.Connect(dataSource, "postgres", "unused", Quorvelant::Architecture64,
+                                               sizeof(OdbcError::message));
+        EXPECT_FALSE(failed) << failed->Describe().GetString();
+
         const std::string path = folder + "/data.dat";
-        EXPECT_TRUE(loader.dataFile.Open(path.c_str(), encoding));
+        DataFileWriter writer;
+        EXPECT_TRUE(writer.Open(path.c_str(), format.encoding));
         Result result;
-        result.extracted = encoding == DataFileEncoding::Narrow ? loader.ExtractToFile() : loader.ExtractToFileWide();
-        EXPECT_TRUE(loader.dataFile.Close());
-        loader.DisconnectSource();
+        OdbcExtract extract(connection.Handle(), writer, CString(path),
+                            [&](const char* message, int) { result.messages.emplace_back(message); });
+        result.extracted = extract.Run(select.c_str(), format);
+        EXPECT_TRUE(writer.Close());
+        result.rowsRead = extract.RowsRead();
+        result.truncatedValues = extract.TruncatedValues();
         result.bytes = ReadBytes(path);
         return result;
     }
 
     std::string folder;
 };
+
+ExtractFormat Format(DataFileEncoding encoding, const char* delimiter, bool trimValues = false,
+                     bool wideLinesEndInCarriageReturn = false)
+{
+    ExtractFormat format;
+    format.delimiter = delimiter;
+    format.trimValues = trimValues;
+    format.encoding = encoding;
+    format.wideLinesEndInCarriageReturn = wideLinesEndInCarriageReturn;
+    return format;
+}
+
+std::string Joined(const std::vector<std::string>& messages)
+{
+    std::string text;
+    for (const std::string& message : messages)
+        text += message + "\n";
+    return text;
+}
 
 // NULL in the middle, non-ASCII text, an empty string, trailing blanks and a value of blanks only.
 std::vector<std::string> AwkwardRows(const std::string& table)
@@ -84,46 +109,37 @@ TEST_F(Extract, DataFilesAreByteExactPerEncodingTargetAndSource)
     const std::string select = "SELECT id, name, city FROM " + table + " ORDER BY id";
 
     const std::string kept = "1|Ann|Zürich\r\n2||Bern  \r\n3||\r\n4|   |x\r\n";
-    // SQL Server, Teradata and Oracle targets lose trailing white space; blanks only keep one.
+    // Trimmed values lose trailing white space; blanks only keep one.
     const std::string trimmed = "1|Ann|Zürich\r\n2||Bern\r\n3||\r\n4| |x\r\n";
+    using E = DataFileEncoding;
     const struct
     {
         const char* dataSource;
-        DataFileEncoding encoding;
-        int targetKind;
-        const char* delimiter;
+        ExtractFormat format;
         std::string expected;
     } cases[] = {
-        {"yvd_pg", DataFileEncoding::Narrow, 1, "|", kept},
-        {"yvd_pg", DataFileEncoding::Narrow, 5, "|", trimmed},
-        {"yvd_pg", DataFileEncoding::Narrow, 4, "|", trimmed},
-        {"yvd_pg", DataFileEncoding::Narrow, 1, "~|~",
-         "1~|~Ann~|~Zürich\r\n2~|~~|~Bern  \r\n3~|~~|~\r\n4~|~   ~|~x\r\n"},
-        {"yvd_pg", DataFileEncoding::Utf8WithBom, 1, "|", Bom8 + kept},
-        {"yvd_pg", DataFileEncoding::Utf8NoBom, 1, "|", kept},
-        // The wide extract trims for SQL Server and Oracle only.
-        {"yvd_pg", DataFileEncoding::Utf8NoBom, 4, "|", kept},
-        {"yvd_pg", DataFileEncoding::Utf8NoBom, 5, "|", trimmed},
-        // UTF-16 lines end in one unit: carriage return for SQL Server, line feed otherwise.
-        {"yvd_pg", DataFileEncoding::Utf16, 2, "|", Bom16 + Utf16Bytes("1|Ann|Zürich\r2||Bern\r3||\r4| |x\r")},
-        {"yvd_pg", DataFileEncoding::Utf16, 1, "|", Bom16 + Utf16Bytes("1|Ann|Zürich\n2||Bern  \n3||\n4|   |x\n")},
-        {"yvd_sqlite", DataFileEncoding::Narrow, 1, "|", kept},
-        {"yvd_sqlite", DataFileEncoding::Utf8WithBom, 5, "|", Bom8 + trimmed},
-        {"yvd_sqlite", DataFileEncoding::Utf16, 1, ",", Bom16 + Utf16Bytes("1,Ann,Zürich\n2,,Bern  \n3,,\n4,   ,x\n")},
+        {"yvd_pg", Format(E::Narrow, "|"), kept},
+        {"yvd_pg", Format(E::Narrow, "|", true), trimmed},
+        {"yvd_pg", Format(E::Narrow, "~|~"), "1~|~Ann~|~Zürich\r\n2~|~~|~Bern  \r\n3~|~~|~\r\n4~|~   ~|~x\r\n"},
+        {"yvd_pg", Format(E::Utf8WithBom, "|"), Bom8 + kept},
+        {"yvd_pg", Format(E::Utf8NoBom, "|"), kept},
+        {"yvd_pg", Format(E::Utf8NoBom, "|", true), trimmed},
+        // UTF-16 lines end in one unit: carriage return (SQL Server targets) or line feed.
+        {"yvd_pg", Format(E::Utf16, "|", true, true), Bom16 + Utf16Bytes("1|Ann|Zürich\r2||Bern\r3||\r4| |x\r")},
+        {"yvd_pg", Format(E::Utf16, "|"), Bom16 + Utf16Bytes("1|Ann|Zürich\n2||Bern  \n3||\n4|   |x\n")},
+        {"yvd_sqlite", Format(E::Narrow, "|"), kept},
+        {"yvd_sqlite", Format(E::Utf8WithBom, "|", true), Bom8 + trimmed},
+        {"yvd_sqlite", Format(E::Utf16, ","), Bom16 + Utf16Bytes("1,Ann,Zürich\n2,,Bern  \n3,,\n4,   ,x\n")},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string(c.dataSource) + " encoding " + std::to_string(static_cast<int>(c.encoding))
-                     + " target " + std::to_string(c.targetKind) + " delimiter " + c.delimiter);
-        LoaderFixture f;
-        ConnectSource(*f.loader, c.dataSource);
-        f.loader->targetKind = c.targetKind;
-        f.loader->fileDelimiter.Assign(c.delimiter);
-        const Result result = Run(*f.loader, select, c.encoding);
-        EXPECT_TRUE(result.extracted) << f.loader->runLog.c_str();
+        SCOPED_TRACE(std::string(c.dataSource) + " encoding " + std::to_string(static_cast<int>(c.format.encoding))
+                     + " trim " + std::to_string(c.format.trimValues) + " delimiter " + c.format.delimiter.str());
+        const Result result = Run(c.dataSource, select, c.format);
+        EXPECT_TRUE(result.extracted) << Joined(result.messages);
         EXPECT_EQ(result.bytes, c.expected);
-        EXPECT_EQ(f.loader->rowsRead, 4);
-        EXPECT_EQ(f.loader->truncatedValues, 0);
+        EXPECT_EQ(result.rowsRead, 4);
+        EXPECT_EQ(result.truncatedValues, 0);
     }
     RunOnDataSource("yvd_pg", {"DROP TABLE " + table});
     RunOnDataSource("yvd_sqlite", {"DROP TABLE " + table});
@@ -149,17 +165,14 @@ TEST_F(Extract, AValueTheFileCannotCarryFailsTheExtractNamingRowAndColumn)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.condition);
-        LoaderFixture f;
-        ConnectSource(*f.loader, "yvd_pg");
-        f.loader->targetKind = 1;
-        f.loader->fileDelimiter.Assign("|");
-        const Result result =
-            Run(*f.loader, "SELECT id, note FROM " + table + " WHERE " + c.condition + " ORDER BY id", c.encoding);
+        const Result result = Run("yvd_pg", "SELECT id, note FROM " + table + " WHERE " + c.condition + " ORDER BY id",
+                                  Format(c.encoding, "|"));
         EXPECT_FALSE(result.extracted);
-        EXPECT_EQ(std::string(f.loader->lastMessage.c_str()),
+        ASSERT_FALSE(result.messages.empty());
+        EXPECT_EQ(result.messages.back(),
                   "Row " + std::to_string(c.failingRow)
                       + ", column 2 (note) holds the field delimiter or a line end, which the data file cannot "
-                        "carry. Extract aborted.\r\n");
+                        "carry. Extract aborted.");
     }
     RunOnDataSource("yvd_pg", {"DROP TABLE " + table});
 }
@@ -172,24 +185,18 @@ TEST_F(Extract, AValueLongerThanItsBufferIsCountedAndReported)
     RunOnDataSource("yvd_pg",
                     {"DROP TABLE IF EXISTS " + table, "CREATE TABLE " + table + " (v varchar(4000), w varchar(4000))",
                      "INSERT INTO " + table + " VALUES (repeat('é', 3000), repeat(U&'\\+01F600', 2500))"});
-    LoaderFixture narrow;
-    ConnectSource(*narrow.loader, "yvd_pg");
-    narrow.loader->fileDelimiter.Assign("|");
-    const Result cut = Run(*narrow.loader, "SELECT v FROM " + table, DataFileEncoding::Narrow);
+    const Result cut = Run("yvd_pg", "SELECT v FROM " + table, Format(DataFileEncoding::Narrow, "|"));
     EXPECT_TRUE(cut.extracted);
-    EXPECT_EQ(narrow.loader->truncatedValues, 1);
-    EXPECT_THAT(narrow.loader->runLog.c_str(),
+    EXPECT_EQ(cut.truncatedValues, 1);
+    EXPECT_THAT(Joined(cut.messages),
                 HasSubstr("Row 1, column 1 (v): the value is longer than its 4000-byte fetch buffer and was cut."));
     EXPECT_LT(cut.bytes.size(), 6000u);
 
-    LoaderFixture wide;
-    ConnectSource(*wide.loader, "yvd_pg");
-    wide.loader->fileDelimiter.Assign("|");
-    const Result whole = Run(*wide.loader, "SELECT v, w FROM " + table, DataFileEncoding::Utf8NoBom);
+    const Result whole = Run("yvd_pg", "SELECT v, w FROM " + table, Format(DataFileEncoding::Utf8NoBom, "|"));
     EXPECT_TRUE(whole.extracted);
-    EXPECT_EQ(wide.loader->truncatedValues, 1);
+    EXPECT_EQ(whole.truncatedValues, 1);
     EXPECT_THAT(
-        wide.loader->runLog.c_str(),
+        Joined(whole.messages),
         HasSubstr("Row 1, column 2 (w): the value is longer than its 4000-character fetch buffer and was cut."));
     std::string accents;
     for (int i = 0; i < 3000; ++i)
@@ -211,11 +218,10 @@ TEST_F(Extract, StatementsWithoutRowsOfColumnsFail)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.select);
-        LoaderFixture f;
-        ConnectSource(*f.loader, "yvd_pg");
-        f.loader->fileDelimiter.Assign("|");
-        EXPECT_FALSE(Run(*f.loader, c.select, DataFileEncoding::Narrow).extracted);
-        EXPECT_THAT(f.loader->lastMessage.c_str(), HasSubstr(c.message));
+        const Result result = Run("yvd_pg", c.select, Format(DataFileEncoding::Narrow, "|"));
+        EXPECT_FALSE(result.extracted);
+        ASSERT_FALSE(result.messages.empty());
+        EXPECT_THAT(result.messages.back(), HasSubstr(c.message));
     }
 }
 

@@ -47,8 +47,8 @@ TEST(RepositoryConnection, PostgresRepositoryRunsAsKind4AndRecordsItsSettings)
 
     EXPECT_TRUE(f.loader->DisconnectMetadata());
     EXPECT_EQ(f.environmentSlot, nullptr);
-    EXPECT_EQ(f.loader->metaConnection1, nullptr);
-    EXPECT_EQ(f.loader->metaConnection2, nullptr);
+    EXPECT_EQ(f.loader->metaConnection1.Handle(), nullptr);
+    EXPECT_EQ(f.loader->metaConnection2.Handle(), nullptr);
 }
 
 TEST(RepositoryConnection, UnreachableRepositoryLogsTheDriversErrorAndReleasesItsHandles)

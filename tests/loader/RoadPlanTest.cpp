@@ -24,7 +24,7 @@ RoadInput Input(int objectType, const char* loadType, const char* source, const 
     input.loadType = loadType;
     input.sourceConnectionType = source;
     input.scriptConnectionType = script;
-    input.targetKind = target;
+    input.targetKind = static_cast<Quorvelant::DatabaseType>(target);
     const std::string run = action;
     input.isExtract = run == "extract" || run == "process";
     input.isLoad = run == "load" || run == "process";

@@ -253,7 +253,7 @@ TEST_F(TargetOperationsDatabaseTest, CommunicationLinkFailureFreesTheSlot)
     // The driver tells of the ended session first, then of the lost link.
     EXPECT_FALSE(BackendPid(*first));
     const SQLRETURN rc = Execute(first->statement, "SELECT 1");
-    ASSERT_TRUE(cache.ReportOdbcError(first->slot, rc, "Query", "Query failed.", true, true, false, false, true));
+    ASSERT_TRUE(cache.ReportOdbcError(first->slot, rc, "Query", "Query failed."));
     ASSERT_STREQ(cache.sqlState, "08S01");
 
     // Lent again at once, reconnected, without waiting for the idle check.
@@ -339,16 +339,17 @@ TEST_F(TargetOperationsDatabaseTest, ReportOdbcErrorReadsTheSlotDiagnostic)
     ASSERT_TRUE(lent);
 
     // Success, success with information taken as success, and a disabled check report nothing.
-    EXPECT_FALSE(cache.ReportOdbcError(lent->slot, SQL_SUCCESS, "Step", "m", true, true, false, false, true));
-    EXPECT_FALSE(cache.ReportOdbcError(lent->slot, SQL_SUCCESS_WITH_INFO, "", "m", true, true, false, false, true));
-    EXPECT_FALSE(cache.ReportOdbcError(lent->slot, SQL_ERROR, "", "m", true, true, false, false, false));
+    EXPECT_FALSE(cache.ReportOdbcError(lent->slot, SQL_SUCCESS, "Step", "m"));
+    EXPECT_FALSE(cache.ReportOdbcError(lent->slot, SQL_SUCCESS_WITH_INFO, "", "m"));
+    EXPECT_FALSE(cache.ReportOdbcError(lent->slot, SQL_ERROR, "", "m", {.enabled = false}));
     EXPECT_EQ(cache.lastStatus.str(), "Step");
     EXPECT_EQ(cache.lastReturnCode, SQL_ERROR);
     EXPECT_TRUE(view.errors.empty());
 
     const SQLRETURN rc = Execute(lent->statement, "SELECT * FROM target_cache_no_such_table");
     ASSERT_EQ(rc, SQL_ERROR);
-    EXPECT_TRUE(cache.ReportOdbcError(lent->slot, rc, "Find table", "Reading failed.", true, true, true, false, true));
+    EXPECT_TRUE(
+        cache.ReportOdbcError(lent->slot, rc, "Find table", "Reading failed.", {.releaseOnMissingTable = true}));
     EXPECT_STREQ(cache.sqlState, "42P01");
     EXPECT_NE(std::string(cache.driverMessage).find("target_cache_no_such_table"), std::string::npos);
     EXPECT_EQ(cache.lastError.str(), std::string("Reading failed. ") + cache.driverMessage);
