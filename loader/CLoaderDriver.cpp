@@ -8,6 +8,7 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ISpineDiagramDataAccess.h"
 #include "metadata/NameTables.h"
+#include "platform/WorkFile.h"
 #include "scripts/ExpandCharCodes.h"
 #include "scripts/ScriptType.h"
 
@@ -715,12 +716,14 @@ bool CLoader::WriteDataFile()
 
     if (odbcSource)
     {
-        sqlFile = std::fopen(sqlFileName.c_str(), "w+");
+        std::string openError;
+        sqlFile = Quorvelant::Platform::CreateWorkFile(sqlFileName.c_str(), openError);
         sqlFileOpen = sqlFile != nullptr;
         if (!sqlFileOpen)
         {
             LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error number %d", sqlFileName.c_str(),
                       errno);
+            LogFormat(2, "%s: %s", sqlFileName.c_str(), openError.c_str());
         }
         CString select(extractSelect.c_str());
         if (metaCom->ExpandParametersWithLimit(select, static_cast<int>(decltype(extractSelect)::Capacity - 1)))
@@ -757,13 +760,16 @@ bool CLoader::WriteDataFile()
     if (!dataFile.Open(dataFileName.c_str(), encoding))
     {
         LogFormat(2, "An attempt to create the intermediate file %s has failed. Error: %s", dataFileName.c_str(),
-                  Quorvelant::GetLastErrorText().c_str());
+                  dataFile.WriteError().c_str());
         return fail();
     }
     if (odbcSource && sqlFileOpen)
     {
-        std::fputs(extractSelect.c_str(), sqlFile);
-        std::fclose(sqlFile);
+        std::string writeError;
+        if (!Quorvelant::Platform::WriteAndCloseWorkFile(sqlFile, extractSelect.c_str(), writeError))
+        {
+            LogFormat(2, "Write error on the SQL Log file %s: %s", sqlFileName.c_str(), writeError.c_str());
+        }
         sqlFile = nullptr;
         sqlFileOpen = false;
     }

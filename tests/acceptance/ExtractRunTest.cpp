@@ -208,3 +208,31 @@ TEST_F(ExtractRun, LoadRecordsTheRowCountBeforeTheTargetsLoad)
                                  "dss_parameter_comments FROM dss_parameter WHERE dss_parameter_name = 'sn1000_0'"),
                 StartsWith("sn1000_0=3/Rowcount from native load at "));
 }
+
+TEST_F(ExtractRun, WorkFilesArePrivateAndNeverWrittenThroughALink)
+{
+    TestRepository repository("run_work_files");
+    AddConnections(repository);
+    AddLoadTable(repository, 1000, "lt_private", 1000, 1002, "");
+    AddLoadTable(repository, 1001, "lt_planted", 1000, 1002, "");
+    const std::filesystem::path victim = folder / "victim";
+    std::ofstream(victim) << "keep me";
+    const std::filesystem::path planted = folder / "zmx_lt_planted_6.dat";
+    std::filesystem::create_symlink(victim, planted);
+
+    const YvdOutput refused = RunYvd(RunArguments(repository.DataSource(), "lt_planted", "Extract", 6), folder);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_THAT(refused.out, StartsWith("-2\r\nAn attempt to create the intermediate file " + planted.string()
+                                        + " has failed. Error: the name is a symbolic link, which is not "
+                                          "followed\r\n"));
+    EXPECT_EQ(ReadBytes(victim.string()), "keep me");
+
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_private", "Extract", 6), folder);
+    EXPECT_THAT(run.out, StartsWith("1\r\n"));
+    for (const char* extension : {".dat", ".sql"})
+    {
+        const auto permissions =
+            std::filesystem::status(folder / ("zmx_lt_private_6" + std::string(extension))).permissions();
+        EXPECT_EQ(permissions, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << extension;
+    }
+}
