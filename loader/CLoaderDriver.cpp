@@ -5,6 +5,7 @@
 #include "loader/IView.h"
 #include "loader/RoadPlan.h"
 #include "loader/TargetOperations.h"
+#include "loader/WholeTextCopy.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ISpineDiagramDataAccess.h"
 #include "metadata/NameTables.h"
@@ -264,21 +265,32 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             return failWithReaderError();
         }
         sourceConnectionKey = loadInfo.connectKey;
-        fromTable.Assign(loadInfo.fromTable.GetString());
-        whereClause.Assign(loadInfo.whereClause.GetString());
-        fileDelimiter.Assign(loadInfo.fileDelimiter.GetString());
-        loadStatement.Assign(loadInfo.loadStatement.GetString());
-        loadOptions.Assign(loadInfo.loadOptions.GetString());
         transformInd.Assign(loadInfo.transformInd.GetString());
         objectSchema.Assign(object.schema.GetString());
-        sourceColumns.Assign(loadInfo.sourceColumns.GetString());
         loadType.Assign(loadInfo.loadType.GetString());
         objectShortName.Assign(object.shortName.GetString());
         objectTempDatabase.Assign(object.tempDatabase.GetString());
-        loadFileName.Assign(loadInfo.fileName.GetString());
-        loadFilePath.Assign(loadInfo.filePath.GetString());
         headerLine.Assign(loadInfo.headerLine.GetString());
         objectTablespace.Assign(object.tablespace.GetString());
+        {
+            // The texts that become the statement, the data file's delimiter and paths: whole or not at all.
+            WholeTextCopy copy;
+            copy(fromTable, loadInfo.fromTable, "from table");
+            copy(whereClause, loadInfo.whereClause, "where clause");
+            copy(fileDelimiter, loadInfo.fileDelimiter, "file delimiter");
+            copy(loadStatement, loadInfo.loadStatement, "load statement");
+            copy(loadOptions, loadInfo.loadOptions, "load options");
+            copy(sourceColumns, loadInfo.sourceColumns, "source columns");
+            copy(loadFileName, loadInfo.fileName, "file name");
+            copy(loadFilePath, loadInfo.filePath, "file path");
+            if (copy.FailedField() != nullptr)
+            {
+                LogFormat(2, "The %s of %s is longer than %d bytes; it is not used cut.", copy.FailedField(),
+                          objectName.GetString(), copy.FailedLimit());
+                FailAndDisconnect();
+                return false;
+            }
+        }
 
         if (loadType.IsEmpty() || !Holds("FNS", loadType.c_str()) || loadType.Length() != 1)
         {
