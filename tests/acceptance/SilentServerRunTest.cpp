@@ -1,5 +1,6 @@
 // Black-box runs of yvd against a server that takes the TCP connection and never answers: the connect
-// ends within the login time-out.
+// ends within the login time-out, and the password given on the command line is not in the process list
+// while the run waits.
 #include "YvdProcess.h"
 
 #include "platform/Environment.h"
@@ -132,4 +133,58 @@ TEST_F(SilentServerRun, ASourceThatNeverAnswersEndsTheRunWithinTheLoginTimeOut)
     EXPECT_THAT(run.out, StartsWith("-2\r\n"));
     EXPECT_THAT(run.out, HasSubstr("Connecting to yvd_silent as user postgres\r\nODBC Connection Error. "));
     EXPECT_LT(elapsed, 20.0);
+}
+
+TEST_F(SilentServerRun, TheProcessListDoesNotShowThePasswordDuringTheRun)
+{
+    const std::vector<std::vector<std::string>> lines = {
+        RunArguments("yvd_silent", "load_customer", "Extract"),
+        {"--meta-dsn",
+         "yvd_silent",
+         "--meta-dsn-arch",
+         "64",
+         "--meta-pass=Pw-s3cret",
+         "--meta-user-name",
+         "postgres",
+         "--meta-schema",
+         "yvdmeta.",
+         "--obj-type",
+         "8",
+         "--obj-key",
+         "0",
+         "--obj-name",
+         "x",
+         "--action",
+         "Extract",
+         "--sequence",
+         "1",
+         "--event-level",
+         "9"},
+        {"yvd_silent", "postgres", "Pw-s3cret", "yvdmeta.", "8", "0", "x", "Extract", "1", "9", "0", "0", "", "64"},
+    };
+    for (const auto& arguments : lines)
+    {
+        SCOPED_TRACE(arguments[2]);
+        std::vector<std::string> argv = {YvdProgram};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<std::string> environment = {"YVD_LOGIN_TIMEOUT=3"};
+        for (char** entry = environ; *entry; ++entry)
+            environment.emplace_back(*entry);
+        // Read while the run waits for the silent server, as another local user would.
+        std::string cmdline;
+        std::thread reader([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+            {
+                const std::string text = ReadWholeFile(entry.path() / "cmdline");
+                if (text.find(YvdProgram) == 0 && text.find("yvd_silent") != std::string::npos)
+                    cmdline += text + "\n";
+            }
+        });
+        const YvdOutput run = SpawnYvd(argv, environment, folder, std::chrono::seconds(60));
+        reader.join();
+        EXPECT_THAT(run.out, StartsWith("-2\r\nODBC Connection Error. "));
+        EXPECT_THAT(cmdline, HasSubstr("yvd_silent"));
+        EXPECT_THAT(cmdline, Not(HasSubstr("s3cret")));
+    }
 }
