@@ -209,7 +209,7 @@ TEST_F(ExtractRun, LoadRecordsTheRowCountBeforeTheTargetsLoad)
                 StartsWith("sn1000_0=3/Rowcount from native load at "));
 }
 
-TEST_F(ExtractRun, ALongWhereClauseIsUsedWholeAndATooLongDelimiterRefused)
+TEST_F(ExtractRun, LongRepositoryTextsAreUsedWholeOrRefused)
 {
     TestRepository repository("run_long_texts");
     AddConnections(repository);
@@ -246,6 +246,16 @@ TEST_F(ExtractRun, ALongWhereClauseIsUsedWholeAndATooLongDelimiterRefused)
     EXPECT_THAT(wide.out, StartsWith("-2\r\nThe where clause of lt_wide_where is longer than 4002 bytes; it is not "
                                      "used cut.\r\n"));
     EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_wide_where_8.dat"));
+
+    // A work folder longer than the 256 characters the connection reader takes of it.
+    repository.Execute("ALTER TABLE qv_dbc_connect ALTER COLUMN dc_work_dir TYPE varchar(1000);"
+                       "UPDATE qv_dbc_connect SET dc_work_dir = dc_work_dir || repeat('d', 300) || '/' "
+                       "WHERE dc_obj_key = 1000;");
+    const YvdOutput folderCut = RunYvd(RunArguments(repository.DataSource(), "lt_long_where", "Extract", 9), folder);
+    EXPECT_EQ(folderCut.exitCode, 0);
+    EXPECT_THAT(folderCut.out, StartsWith("-2\r\nSource connection not found. The work folder of connection 1000 is "
+                                          "longer than the 256 characters that are read of it; it is not used "
+                                          "cut.\r\n"));
 }
 
 TEST_F(ExtractRun, WorkFilesArePrivateAndNeverWrittenThroughALink)
