@@ -800,13 +800,10 @@ bool CLoader::WriteDataFile()
         // A Windows file source: the load's file becomes the data file.
         dataFile.Close();
         const std::string source = std::string(loadFilePath.c_str()) + loadFileName.c_str();
-        std::error_code error;
-        std::filesystem::copy_file(source, dataFileName.c_str(), std::filesystem::copy_options::overwrite_existing,
-                                   error);
-        if (error)
+        std::string error;
+        if (!Quorvelant::Platform::CopyToWorkFile(source, dataFileName.c_str(), error))
         {
-            LogFormat(2, "An attempt to copy the source file %s has failed. Error: %s", source.c_str(),
-                      error.message().c_str());
+            LogFormat(2, "An attempt to copy the source file %s has failed. Error: %s", source.c_str(), error.c_str());
             return fail();
         }
         const long long lineFeeds = CountLineFeeds(dataFileName.c_str());

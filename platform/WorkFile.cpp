@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace Quorvelant::Platform
 {
@@ -66,6 +67,40 @@ bool WriteAndCloseWorkFile(std::FILE* file, std::string_view text, std::string& 
         record();
     if (std::fclose(file) != 0)
         record();
+    return error.empty();
+}
+bool CopyToWorkFile(const std::string& source, const std::string& path, std::string& error)
+{
+    std::FILE* input = std::fopen(source.c_str(), "rb");
+    if (input == nullptr)
+    {
+        error = ErrorText(errno);
+        return false;
+    }
+    std::FILE* output = CreateWorkFile(path, error);
+    if (output == nullptr)
+    {
+        std::fclose(input);
+        error = path + ": " + error;
+        return false;
+    }
+    std::vector<char> buffer(1 << 20);
+    std::string failure;
+    size_t count = 0;
+    while ((count = std::fread(buffer.data(), 1, buffer.size(), input)) > 0)
+    {
+        if (std::fwrite(buffer.data(), 1, count, output) != count)
+        {
+            failure = path + ": " + ErrorText(errno);
+            break;
+        }
+    }
+    if (failure.empty() && std::ferror(input))
+        failure = ErrorText(errno);
+    std::fclose(input);
+    if (!WriteAndCloseWorkFile(output, {}, error) && failure.empty())
+        failure = path + ": " + error;
+    error = failure;
     return error.empty();
 }
 } // namespace Quorvelant::Platform

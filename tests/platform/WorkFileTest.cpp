@@ -96,3 +96,24 @@ TEST_F(WorkFile, AFullDiskIsReportedWhenTheTextIsFlushed)
     EXPECT_FALSE(Quorvelant::Platform::WriteAndCloseWorkFile(file, "SELECT id FROM t", error));
     EXPECT_EQ(error, "No space left on device");
 }
+
+TEST_F(WorkFile, ACopyGoesIntoAPrivateFileAndNeverThroughALink)
+{
+    const std::filesystem::path source = folder / "source.txt";
+    std::ofstream(source) << "1|a\n2|b\n";
+    std::filesystem::permissions(source, std::filesystem::perms::all);
+    const std::filesystem::path copy = folder / "zmx_lt_2.dat";
+    std::string error;
+    EXPECT_TRUE(Quorvelant::Platform::CopyToWorkFile(source.string(), copy.string(), error)) << error;
+    EXPECT_EQ(Contents(copy), "1|a\n2|b\n");
+    EXPECT_EQ(Mode(copy), 0600u);
+
+    const std::filesystem::path link = folder / "zmx_lt_3.dat";
+    std::filesystem::create_symlink(source, link);
+    EXPECT_FALSE(Quorvelant::Platform::CopyToWorkFile(source.string(), link.string(), error));
+    EXPECT_EQ(error, link.string() + ": the name is a symbolic link, which is not followed");
+    EXPECT_EQ(Contents(source), "1|a\n2|b\n");
+
+    EXPECT_FALSE(Quorvelant::Platform::CopyToWorkFile((folder / "missing.txt").string(), copy.string(), error));
+    EXPECT_EQ(error, "No such file or directory");
+}
