@@ -5,9 +5,11 @@
 #include "loader/IView.h"
 #include "loader/RoadPlan.h"
 #include "loader/TargetOperations.h"
+#include "loader/WholeTextCopy.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ISpineDiagramDataAccess.h"
 #include "metadata/NameTables.h"
+#include "platform/WorkFile.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/LoadMethod.h"
 #include "rdbms/ObjectType.h"
@@ -330,21 +332,32 @@ bool CLoader::DispatchByObjectType(bool& readColumns)
             return failWithReaderError();
         }
         sourceStep.sourceConnectionKey = loadInfo.connectKey;
-        sourceStep.fromTable.Assign(loadInfo.fromTable.GetString());
-        sourceStep.whereClause.Assign(loadInfo.whereClause.GetString());
-        extractStep.fileDelimiter.Assign(loadInfo.fileDelimiter.GetString());
-        loadStatement.Assign(loadInfo.loadStatement.GetString());
-        loadOptions.Assign(loadInfo.loadOptions.GetString());
         extractStep.transformInd.Assign(loadInfo.transformInd.GetString());
         objectSchema.Assign(object.schema.GetString());
-        sourceStep.sourceColumns.Assign(loadInfo.sourceColumns.GetString());
         loadType.Assign(loadInfo.loadType.GetString());
         objectShortName.Assign(object.shortName.GetString());
         objectTempDatabase.Assign(object.tempDatabase.GetString());
-        workFiles.loadFileName.Assign(loadInfo.fileName.GetString());
-        workFiles.loadFilePath.Assign(loadInfo.filePath.GetString());
         workFiles.headerLine.Assign(loadInfo.headerLine.GetString());
         objectTablespace.Assign(object.tablespace.GetString());
+        {
+            // The texts that become the statement, the data file's delimiter and paths: whole or not at all.
+            WholeTextCopy copy;
+            copy(sourceStep.fromTable, loadInfo.fromTable, "from table");
+            copy(sourceStep.whereClause, loadInfo.whereClause, "where clause");
+            copy(extractStep.fileDelimiter, loadInfo.fileDelimiter, "file delimiter");
+            copy(loadStatement, loadInfo.loadStatement, "load statement");
+            copy(loadOptions, loadInfo.loadOptions, "load options");
+            copy(sourceStep.sourceColumns, loadInfo.sourceColumns, "source columns");
+            copy(workFiles.loadFileName, loadInfo.fileName, "file name");
+            copy(workFiles.loadFilePath, loadInfo.filePath, "file path");
+            if (copy.FailedField() != nullptr)
+            {
+                LogFormat(2, "The %s of %s is longer than %d bytes; it is not used cut.", copy.FailedField(),
+                          objectName.GetString(), copy.FailedLimit());
+                FailAndDisconnect();
+                return false;
+            }
+        }
 
         if (loadType.IsEmpty() || !Holds("FNS", loadType.c_str()) || loadType.Length() != 1)
         {
@@ -777,11 +790,13 @@ bool CLoader::WriteDataFile()
 
     if (odbcSource)
     {
-        sqlFile.reset(std::fopen(workFiles.sqlFileName.c_str(), "w+"));
+        std::string openError;
+        sqlFile.reset(Quorvelant::Platform::CreateWorkFile(workFiles.sqlFileName.c_str(), openError));
         if (!sqlFile)
         {
             LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error number %d",
                       workFiles.sqlFileName.c_str(), errno);
+            LogFormat(2, "%s: %s", workFiles.sqlFileName.c_str(), openError.c_str());
         }
         CString select(extractStep.extractSelect.c_str());
         if (metaCom->ExpandParametersWithLimit(select,
@@ -819,13 +834,17 @@ bool CLoader::WriteDataFile()
     if (!workFiles.dataFile.Open(workFiles.dataFileName.c_str(), encoding))
     {
         LogFormat(2, "An attempt to create the intermediate file %s has failed. Error: %s",
-                  workFiles.dataFileName.c_str(), Quorvelant::GetLastErrorText().c_str());
+                  workFiles.dataFileName.c_str(), workFiles.dataFile.WriteError().c_str());
         return fail();
     }
     if (sqlFile)
     {
-        std::fputs(extractStep.extractSelect.c_str(), sqlFile.get());
-        sqlFile.reset();
+        std::string writeError;
+        if (!Quorvelant::Platform::WriteAndCloseWorkFile(sqlFile.release(), extractStep.extractSelect.c_str(),
+                                                         writeError))
+        {
+            LogFormat(2, "Write error on the SQL Log file %s: %s", workFiles.sqlFileName.c_str(), writeError.c_str());
+        }
     }
 
     if (odbcSource)
@@ -843,13 +862,10 @@ bool CLoader::WriteDataFile()
         // A Windows file source: the load's file becomes the data file.
         workFiles.dataFile.Close();
         const std::string source = std::string(workFiles.loadFilePath.c_str()) + workFiles.loadFileName.c_str();
-        std::error_code error;
-        std::filesystem::copy_file(source, workFiles.dataFileName.c_str(),
-                                   std::filesystem::copy_options::overwrite_existing, error);
-        if (error)
+        std::string error;
+        if (!Quorvelant::Platform::CopyToWorkFile(source, workFiles.dataFileName.c_str(), error))
         {
-            LogFormat(2, "An attempt to copy the source file %s has failed. Error: %s", source.c_str(),
-                      error.message().c_str());
+            LogFormat(2, "An attempt to copy the source file %s has failed. Error: %s", source.c_str(), error.c_str());
             return fail();
         }
         const long long lineFeeds = CountLineFeeds(workFiles.dataFileName.c_str());

@@ -1,8 +1,10 @@
 #include "loader/CommandLineMask.h"
 
 #include "app/commandline/CommandLineArguments.h"
+#include "platform/ProcessCommandLine.h"
 
 #include <cctype>
+#include <cstring>
 #include <string_view>
 
 namespace Quorvelant
@@ -207,6 +209,56 @@ std::string MaskCommandLinePasswords(const std::string& commandLine)
     }
     masked.append(commandLine, copied, std::string::npos);
     return masked;
+}
+
+void WipeArgumentPasswords(int argc, char** argv)
+{
+    // The first byte stays, as "x", so that the process list still shows an argument there; the rest
+    // (and the password's length with it) becomes zero bytes.
+    const auto wipe = [](char* text) {
+        if (*text == '\0')
+        {
+            return;
+        }
+        *text = 'x';
+        std::memset(text + 1, 0, std::strlen(text + 1));
+    };
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // The places are found in the line the parser reads, whose tokens are the arguments one for one.
+    const std::vector<Token> tokens = SplitWithPositions(Platform::JoinCommandLine(arguments));
+    const PasswordPlaces places = FindPasswordPlaces(tokens);
+    if (tokens.size() == arguments.size())
+    {
+        for (size_t index : places.wholeTokens)
+        {
+            wipe(argv[index]);
+        }
+        for (size_t index : places.valueAfterEquals)
+        {
+            if (char* equals = std::strchr(argv[index], '='))
+            {
+                wipe(equals + 1);
+            }
+        }
+        return;
+    }
+    // Not one for one (not expected): every argument that is a password, or ends in one after "=", goes.
+    const std::vector<std::string> passwords = FindCommandLinePasswords(Platform::JoinCommandLine(arguments));
+    for (int i = 1; i < argc; ++i)
+    {
+        for (const std::string& password : passwords)
+        {
+            char* equals = std::strchr(argv[i], '=');
+            if (!password.empty() && password == argv[i])
+            {
+                wipe(argv[i]);
+            }
+            else if (!password.empty() && equals != nullptr && password == equals + 1)
+            {
+                wipe(equals + 1);
+            }
+        }
+    }
 }
 
 std::string MaskPasswordsInText(const std::string& text, const std::vector<std::string>& passwords)

@@ -18,6 +18,11 @@ std::vector<std::string> FindCommandLinePasswords(const std::string& commandLine
 // The command line with every password value replaced by the mask; all else stays as written.
 std::string MaskCommandLinePasswords(const std::string& commandLine);
 
+// Overwrites every password value of the process's arguments in the arguments' own memory, so that other
+// local users do not read it in the process list (/proc/<pid>/cmdline) during the run. Call it once the
+// arguments have been copied for the parser.
+void WipeArgumentPasswords(int argc, char** argv);
+
 // The text with every occurrence of each password replaced by the mask.
 std::string MaskPasswordsInText(const std::string& text, const std::vector<std::string>& passwords);
 } // namespace Quorvelant

@@ -1,6 +1,7 @@
 #include "loader/DataFileWriter.h"
 
 #include "OdbcClientLib/SystemErrorText.h"
+#include "platform/WorkFile.h"
 
 namespace
 {
@@ -18,7 +19,7 @@ bool DataFileWriter::Open(const char* path, DataFileEncoding encoding)
     Close();
     writeError_.clear();
     encoding_ = encoding;
-    file_ = std::fopen(path, "w+b");
+    file_ = Quorvelant::Platform::CreateWorkFile(path, writeError_);
     if (file_ == nullptr)
     {
         return false;

@@ -15,7 +15,8 @@ enum class DataFileEncoding
     Utf16,
 };
 
-// The data file of an extract: opened for writing (replacing a file of that name), written through a large
+// The data file of an extract: opened for writing (emptying a file of that name, never through a symbolic
+// link, readable by its owner only), written through a large
 // buffer, UTF-8 with byte-order mark starting with EF BB BF. A write that fails, at once or when the buffer
 // is flushed, is remembered with its system error, so that a short file is never taken for a whole one.
 class DataFileWriter
@@ -26,7 +27,7 @@ public:
     DataFileWriter(const DataFileWriter&) = delete;
     DataFileWriter& operator=(const DataFileWriter&) = delete;
 
-    // False when the file cannot be created; the system error stays set for the caller's message.
+    // False when the file cannot be created; WriteError() then says why.
     bool Open(const char* path, DataFileEncoding encoding);
     bool IsOpen() const { return file_ != nullptr; }
     DataFileEncoding Encoding() const { return encoding_; }
@@ -35,7 +36,7 @@ public:
     // Flushes and closes; false when any write since the open failed. Closing a closed writer is true.
     bool Close();
 
-    // The system's text for the first failed write, empty when none failed.
+    // Why the open or the first failed write failed, empty when none failed.
     const std::string& WriteError() const { return writeError_; }
 
 private:

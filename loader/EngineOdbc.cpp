@@ -2,11 +2,31 @@
 
 #include "OdbcBridgeCommonLib/QvOdbcTypes.h"
 #include "OdbcClientLib/QvOdbcApi.h"
+#include "platform/Environment.h"
 #include "platform/TextConversion.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+namespace
+{
+// Without a limit a server that takes the connection and never answers would hold the run for good.
+constexpr int DefaultLoginTimeoutSeconds = 30;
+constexpr const char* LoginTimeoutVariable = "YVD_LOGIN_TIMEOUT";
+} // namespace
+
+int LoginTimeoutSeconds()
+{
+    const auto text = Quorvelant::Platform::GetEnv(LoginTimeoutVariable);
+    if (!text || text->empty() || text->size() > 6 || text->find_first_not_of("0123456789") != std::string::npos)
+    {
+        return DefaultLoginTimeoutSeconds;
+    }
+    const int seconds = std::stoi(*text);
+    return seconds > 0 ? seconds : DefaultLoginTimeoutSeconds;
+}
 
 CString OdbcFailure::Describe() const
 {
@@ -66,6 +86,8 @@ SQLRETURN ConnectDataSource(SQLHDBC connection, const char* dataSource, const ch
     const auto wideDataSource = Utf8ToSqlW(dataSource);
     const auto wideUser = Utf8ToSqlW(user);
     auto widePassword = Utf8ToSqlW(password);
+    // Kept by the handle (and by the helper, which replays it) until the connect.
+    QvOdbc::SQLSetConnectOptionA(connection, SQL_LOGIN_TIMEOUT, static_cast<SQLULEN>(LoginTimeoutSeconds()));
     const SQLRETURN rc = QvOdbc::QvOdbcConnect(connection, wideDataSource.c_str(), wideUser.c_str(),
                                                widePassword.c_str(), static_cast<int>(architecture));
     Quorvelant::WipeMemory(widePassword.data(), widePassword.size() * sizeof(SQLWCHAR));

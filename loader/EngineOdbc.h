@@ -55,6 +55,10 @@ std::optional<OdbcFailure> CheckOdbc(SQLRETURN returnCode, const char* call, con
 // One information text of a connection, asked with a 128-byte buffer; empty when the driver gives none.
 CString InfoText(SQLHDBC connection, SQLUSMALLINT infoType);
 
-// Connects the handle with the texts in wide form, through the back end of the architecture.
+// Seconds a connect may take before it fails: YVD_LOGIN_TIMEOUT when it is a positive whole number, else 30.
+int LoginTimeoutSeconds();
+
+// Connects the handle with the texts in wide form, through the back end of the architecture, within the
+// login time-out.
 SQLRETURN ConnectDataSource(SQLHDBC connection, const char* dataSource, const char* user, const char* password,
                             Quorvelant::Architecture architecture);

@@ -5,6 +5,7 @@
 #include "metadata/NameTables.h"
 #include "metadata/OptionText.h"
 #include "metadata/UnscramblePassword.h"
+#include "metadata/WholeTextCheck.h"
 #include "metadata/records/structZmxConnection.h"
 #include "metadata/records/structZmxTarget.h"
 #include "rdbms/ArchitectureText.h"
@@ -129,6 +130,35 @@ bool CZmxMetaCom::GetConnectionInfo(structZmxConnection& connection, bool /*quie
     if (rows == 0)
     {
         errorText = "The specified connection could not be found.";
+        return false;
+    }
+    // Logins, folders, data sources and host commands are used whole or not at all.
+    CString owner;
+    owner.Format("connection %d", key.Value());
+    const CString cutField = CheckWholeTexts({{"host", &hostId},
+                                              {"database link", &dblinkId},
+                                              {"database", &databaseId},
+                                              {"ODBC data source", &odbcSource},
+                                              {"extract user", &extractUser},
+                                              {"extract password", &extractPassword},
+                                              {"admin user", &adminUser},
+                                              {"admin password", &adminPassword},
+                                              {"work folder", &workDir},
+                                              {"database home", &databaseHome},
+                                              {"pre-login action", &preLogin},
+                                              {"login prompt", &loginPrompt},
+                                              {"password prompt", &passwordPrompt},
+                                              {"post-login action", &postLogin},
+                                              {"command prompt", &commandPrompt},
+                                              {"telnet attributes", telnet.get()},
+                                              {"attributes", attributes.get()},
+                                              {"connect string", connectString.get()},
+                                              {"server", server.get()},
+                                              {"authentication", authentication.get()}},
+                                             owner);
+    if (!cutField.IsEmpty())
+    {
+        errorText = cutField;
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "metadata/MetaColumn.h"
 #include "metadata/NameTables.h"
 #include "metadata/OptionText.h"
+#include "metadata/WholeTextCheck.h"
 #include "metadata/records/structZmxConnection.h"
 #include "metadata/records/structZmxLoadInfo.h"
 #include "rdbms/DatabaseType.h"
@@ -33,7 +34,8 @@ struct LoadRow
     MetaTextColumn sourceSchema{64};
     MetaTextColumn sourceTable{2048};
     MetaTextColumn sourceColumns{4000};
-    MetaTextColumn whereClause{2048};
+    // The repository column holds 4,000 characters; a clause is never run cut.
+    MetaTextColumn whereClause{4000};
     MetaTextColumn viewName{64};
     MetaTextColumn viewWhere{2048};
     MetaTextColumn loadStatement{4000};
@@ -105,6 +107,44 @@ struct LoadRow
         scriptConnectKey.Bind(statement, 47);
         scriptLanguageKey.Bind(statement, 48);
         scriptLanguageName.Bind(statement, 49);
+    }
+
+    // The texts that become SQL, paths, commands or logins: the message naming the first one read cut.
+    CString CutField(int objectKey) const
+    {
+        CString owner;
+        owner.Format("load table %d", objectKey);
+        return CheckWholeTexts({{"source schema", &sourceSchema},
+                                {"source table", &sourceTable},
+                                {"source columns", &sourceColumns},
+                                {"where clause", &whereClause},
+                                {"view name", &viewName},
+                                {"view where clause", &viewWhere},
+                                {"load statement", &loadStatement},
+                                {"source database link", &sourceDblinkId},
+                                {"pre-load SQL", &preSql},
+                                {"source user", &sourceUser},
+                                {"source password", &sourcePassword},
+                                {"from table", &fromTable},
+                                {"view table", &viewTable},
+                                {"view columns", &viewColumns},
+                                {"source database", &sourceDatabaseId},
+                                {"source host", &sourceHostId},
+                                {"load options", &loadOptions},
+                                {"source connection attributes", &sourceAttributes},
+                                {"file name", &fileName},
+                                {"file path", &filePath},
+                                {"renamed file name", &fileNameRename},
+                                {"renamed file path", &filePathRename},
+                                {"trigger file name", &triggerName},
+                                {"trigger file path", &triggerPath},
+                                {"renamed trigger file name", &triggerNameRename},
+                                {"renamed trigger file path", &triggerPathRename},
+                                {"trigger delimiter", &triggerDelimiter},
+                                {"trigger prefix", &triggerPrefix},
+                                {"file delimiter", &fileDelimiter},
+                                {"procedure name", &procedureName}},
+                               owner);
     }
 
     void CopyTo(structZmxLoadInfo& load) const
@@ -184,8 +224,10 @@ bool CZmxMetaCom::GetLoadInfo(structZmxLoadInfo& load)
 {
     auto row = std::make_unique<LoadRow>();
     int rows = 0;
+    CString cutField;
     const auto onRow = [&] {
         row->CopyTo(load);
+        cutField = row->CutField(load.objKey);
         ++rows;
     };
     if (!RunQuery(
@@ -195,6 +237,11 @@ bool CZmxMetaCom::GetLoadInfo(structZmxLoadInfo& load)
     if (rows == 0)
     {
         errorText = "The specified Load table could not be found";
+        return false;
+    }
+    if (!cutField.IsEmpty())
+    {
+        errorText = cutField;
         return false;
     }
 

@@ -25,6 +25,23 @@ public:
     }
 
     bool IsNull() const { return indicator == SQL_NULL_DATA; }
+    int Length() const { return static_cast<int>(characters); }
+    // True when the value has more than the column's number of characters, or more bytes than the buffer
+    // holds (the driver then reports the whole length, or no total): Text() gives it cut.
+    bool IsCut() const
+    {
+        if (IsNull())
+            return false;
+        if (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(buffer.size()))
+            return true;
+        size_t count = 0;
+        for (size_t at = 0; buffer[at] != '\0'; ++at)
+        {
+            if ((static_cast<unsigned char>(buffer[at]) & 0xC0) != 0x80 && ++count > characters)
+                return true;
+        }
+        return false;
+    }
     // Up to the first zero byte; a longer value is cut to the column's number of characters.
     CString Text() const
     {

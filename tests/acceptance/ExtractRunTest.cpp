@@ -208,3 +208,80 @@ TEST_F(ExtractRun, LoadRecordsTheRowCountBeforeTheTargetsLoad)
                                  "dss_parameter_comments FROM dss_parameter WHERE dss_parameter_name = 'sn1000_0'"),
                 StartsWith("sn1000_0=3/Rowcount from native load at "));
 }
+
+TEST_F(ExtractRun, LongRepositoryTextsAreUsedWholeOrRefused)
+{
+    TestRepository repository("run_long_texts");
+    AddConnections(repository);
+    AddLoadTable(repository, 1000, "lt_long_where", 1000, 1002, "");
+    AddLoadTable(repository, 1001, "lt_long_delimiter", 1000, 1002, "");
+    AddLoadTable(repository, 1002, "lt_wide_where", 1000, 1002, "");
+    // Past the 2,047th character the clause drops row 2: cut there it would return all three rows.
+    const std::string padding(2100, ' ');
+    const std::string where = "WHERE id > 0" + padding + "AND id <> 2 ORDER BY id";
+    // A repository whose delimiter column is wider than the ten characters the reader takes of it.
+    repository.Execute("UPDATE qv_load_tab SET lt_where_clause = '" + where
+                       + "' WHERE lt_obj_key = 1000;"
+                         "ALTER TABLE qv_load_tab ALTER COLUMN lt_file_delimiter TYPE varchar(100);"
+                         "UPDATE qv_load_tab SET lt_file_delimiter = repeat('#', 100) WHERE lt_obj_key = 1001;"
+                         // 2,100 characters the reader takes whole, in more bytes than the engine's buffer holds.
+                         "UPDATE qv_load_tab SET lt_where_clause = 'WHERE name IS NULL OR name <> ''' || "
+                         "repeat('é', 2100) || '''' WHERE lt_obj_key = 1002;");
+
+    const YvdOutput whole = RunYvd(RunArguments(repository.DataSource(), "lt_long_where", "Extract", 8), folder);
+    EXPECT_EQ(whole.exitCode, 0);
+    EXPECT_THAT(whole.out, StartsWith("1\r\n"));
+    EXPECT_EQ(DataFile("lt_long_where", 8), "1|Ann|Zürich\r\n1|Ann|Zürich\r\n3||\r\n");
+    EXPECT_EQ(ReadBytes((folder / "zmx_lt_long_where_8.sql").string()),
+              "SELECT id,name,city FROM " + table + " " + where);
+
+    const YvdOutput refused = RunYvd(RunArguments(repository.DataSource(), "lt_long_delimiter", "Extract", 8), folder);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_THAT(refused.out, StartsWith("-2\r\nThe file delimiter of load table 1001 is longer than the 10 characters "
+                                        "that are read of it; it is not used cut.\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_long_delimiter_8.dat"));
+
+    const YvdOutput wide = RunYvd(RunArguments(repository.DataSource(), "lt_wide_where", "Extract", 8), folder);
+    EXPECT_EQ(wide.exitCode, 0);
+    EXPECT_THAT(wide.out, StartsWith("-2\r\nThe where clause of lt_wide_where is longer than 4002 bytes; it is not "
+                                     "used cut.\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_wide_where_8.dat"));
+
+    // A work folder longer than the 256 characters the connection reader takes of it.
+    repository.Execute("ALTER TABLE qv_dbc_connect ALTER COLUMN dc_work_dir TYPE varchar(1000);"
+                       "UPDATE qv_dbc_connect SET dc_work_dir = dc_work_dir || repeat('d', 300) || '/' "
+                       "WHERE dc_obj_key = 1000;");
+    const YvdOutput folderCut = RunYvd(RunArguments(repository.DataSource(), "lt_long_where", "Extract", 9), folder);
+    EXPECT_EQ(folderCut.exitCode, 0);
+    EXPECT_THAT(folderCut.out, StartsWith("-2\r\nSource connection not found. The work folder of connection 1000 is "
+                                          "longer than the 256 characters that are read of it; it is not used "
+                                          "cut.\r\n"));
+}
+
+TEST_F(ExtractRun, WorkFilesArePrivateAndNeverWrittenThroughALink)
+{
+    TestRepository repository("run_work_files");
+    AddConnections(repository);
+    AddLoadTable(repository, 1000, "lt_private", 1000, 1002, "");
+    AddLoadTable(repository, 1001, "lt_planted", 1000, 1002, "");
+    const std::filesystem::path victim = folder / "victim";
+    std::ofstream(victim) << "keep me";
+    const std::filesystem::path planted = folder / "zmx_lt_planted_6.dat";
+    std::filesystem::create_symlink(victim, planted);
+
+    const YvdOutput refused = RunYvd(RunArguments(repository.DataSource(), "lt_planted", "Extract", 6), folder);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_THAT(refused.out, StartsWith("-2\r\nAn attempt to create the intermediate file " + planted.string()
+                                        + " has failed. Error: the name is a symbolic link, which is not "
+                                          "followed\r\n"));
+    EXPECT_EQ(ReadBytes(victim.string()), "keep me");
+
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_private", "Extract", 6), folder);
+    EXPECT_THAT(run.out, StartsWith("1\r\n"));
+    for (const char* extension : {".dat", ".sql"})
+    {
+        const auto permissions =
+            std::filesystem::status(folder / ("zmx_lt_private_6" + std::string(extension))).permissions();
+        EXPECT_EQ(permissions, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << extension;
+    }
+}

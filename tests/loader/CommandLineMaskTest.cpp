@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace Quorvelant;
 
 TEST(CommandLineMask, HidesThePasswordWhereverTheParserWouldReadIt)
@@ -46,4 +49,38 @@ TEST(CommandLineMask, MasksPasswordsQuotedInAParserError)
     EXPECT_EQ(MaskPasswordsInText("the argument ('s3cret') for option '--obj-type' is invalid", passwords),
               "the argument ('********') for option '--obj-type' is invalid");
     EXPECT_EQ(MaskPasswordsInText("no secret here", {""}), "no secret here");
+}
+
+TEST(CommandLineMask, WipesThePasswordInTheArgumentsOwnMemory)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::vector<std::string> wiped;
+    } cases[] = {
+        {{"yvd", "--meta-dsn", "D", "--meta-password", "s3cret", "--action", "x"},
+         {"yvd", "--meta-dsn", "D", "--meta-password", "x", "--action", "x"}},
+        {{"yvd", "--meta-password=s3cret", "--meta-pass", "two words"},
+         {"yvd", "--meta-password=x", "--meta-pass", "x"}},
+        {{"yvd", "dsn", "user", "s3cret", "dbo.", "8", "-1"}, {"yvd", "dsn", "user", "x", "dbo.", "8", "-1"}},
+        // An empty password stays empty; options that merely share the prefix stay.
+        {{"yvd", "--meta-password", "", "--meta-dsn", "pw"}, {"yvd", "--meta-password", "", "--meta-dsn", "pw"}},
+    };
+    for (auto c : cases)
+    {
+        std::vector<char*> argv;
+        for (std::string& argument : c.arguments)
+        {
+            argv.push_back(argument.data());
+        }
+        WipeArgumentPasswords(static_cast<int>(argv.size()), argv.data());
+        std::vector<std::string> seen;
+        for (size_t i = 0; i < argv.size(); ++i)
+        {
+            seen.emplace_back(argv[i]);
+            // Nothing of the password is left after the terminator either.
+            EXPECT_EQ(c.arguments[i].find("s3cret"), std::string::npos);
+        }
+        EXPECT_EQ(seen, c.wiped);
+    }
 }

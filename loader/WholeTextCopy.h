@@ -1,0 +1,37 @@
+#pragma once
+
+#include "loader/FixedText.h"
+#include "platform/CString.h"
+
+#include <cstddef>
+
+// Copies repository texts into the engine's fixed buffers whole: a text that does not fit is not copied
+// cut (the buffer is left empty) and the first such field is remembered for the caller's message.
+class WholeTextCopy
+{
+public:
+    template <size_t N>
+    void operator()(FixedText<N>& field, const CString& value, const char* name)
+    {
+        const size_t length = static_cast<size_t>(value.GetLength());
+        if (length >= N)
+        {
+            field.Clear();
+            if (failedField_ == nullptr)
+            {
+                failedField_ = name;
+                failedLimit_ = static_cast<int>(N - 1);
+            }
+            return;
+        }
+        field.Assign(value.GetString(), length);
+    }
+
+    // The first field that did not fit, null when all did, and its buffer's length in bytes.
+    const char* FailedField() const { return failedField_; }
+    int FailedLimit() const { return failedLimit_; }
+
+private:
+    const char* failedField_ = nullptr;
+    int failedLimit_ = 0;
+};

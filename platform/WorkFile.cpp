@@ -1,0 +1,106 @@
+#include "platform/WorkFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace Quorvelant::Platform
+{
+namespace
+{
+std::string ErrorText(int number)
+{
+    return std::strerror(number);
+}
+} // namespace
+
+std::FILE* CreateWorkFile(const std::string& path, std::string& error)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+    {
+        const int number = errno;
+        struct stat link = {};
+        if (number == ELOOP && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            error = "the name is a symbolic link, which is not followed";
+        else
+            error = ErrorText(number);
+        errno = number;
+        return nullptr;
+    }
+    // A file left by an earlier run keeps its mode through the truncation: narrow it too.
+    struct stat status = {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0777) != (S_IRUSR | S_IWUSR)
+        && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+    {
+        const int number = errno;
+        error = ErrorText(number);
+        ::close(fd);
+        errno = number;
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "w+b");
+    if (file == nullptr)
+    {
+        const int number = errno;
+        error = ErrorText(number);
+        ::close(fd);
+        errno = number;
+    }
+    return file;
+}
+
+bool WriteAndCloseWorkFile(std::FILE* file, std::string_view text, std::string& error)
+{
+    error.clear();
+    const auto record = [&] {
+        if (error.empty())
+            error = ErrorText(errno);
+    };
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size())
+        record();
+    if (std::fflush(file) != 0)
+        record();
+    if (std::fclose(file) != 0)
+        record();
+    return error.empty();
+}
+bool CopyToWorkFile(const std::string& source, const std::string& path, std::string& error)
+{
+    std::FILE* input = std::fopen(source.c_str(), "rb");
+    if (input == nullptr)
+    {
+        error = ErrorText(errno);
+        return false;
+    }
+    std::FILE* output = CreateWorkFile(path, error);
+    if (output == nullptr)
+    {
+        std::fclose(input);
+        error = path + ": " + error;
+        return false;
+    }
+    std::vector<char> buffer(1 << 20);
+    std::string failure;
+    size_t count = 0;
+    while ((count = std::fread(buffer.data(), 1, buffer.size(), input)) > 0)
+    {
+        if (std::fwrite(buffer.data(), 1, count, output) != count)
+        {
+            failure = path + ": " + ErrorText(errno);
+            break;
+        }
+    }
+    if (failure.empty() && std::ferror(input))
+        failure = ErrorText(errno);
+    std::fclose(input);
+    if (!WriteAndCloseWorkFile(output, {}, error) && failure.empty())
+        failure = path + ": " + error;
+    error = failure;
+    return error.empty();
+}
+} // namespace Quorvelant::Platform

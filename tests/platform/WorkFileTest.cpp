@@ -1,0 +1,119 @@
+// Work files: created private, never through a symbolic link, every write checked.
+#include "platform/WorkFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using ::testing::HasSubstr;
+
+namespace
+{
+class WorkFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::path(std::getenv("YVD_TEST_DIR") ? std::getenv("YVD_TEST_DIR") : "/tmp")
+                 / ("workfile_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    static std::string Contents(const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    static unsigned Mode(const std::filesystem::path& path)
+    {
+        struct stat status = {};
+        EXPECT_EQ(::lstat(path.c_str(), &status), 0);
+        return status.st_mode & 0777;
+    }
+
+    std::filesystem::path folder;
+};
+} // namespace
+
+TEST_F(WorkFile, NewAndOldFilesAreEmptiedAndPrivate)
+{
+    const std::filesystem::path fresh = folder / "fresh.sql";
+    const std::filesystem::path old = folder / "old.dat";
+    std::ofstream(old) << "an earlier run's rows";
+    std::filesystem::permissions(old, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                                          | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    for (const auto& path : {fresh, old})
+    {
+        SCOPED_TRACE(path.string());
+        std::string error;
+        std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
+        ASSERT_NE(file, nullptr) << error;
+        EXPECT_TRUE(Quorvelant::Platform::WriteAndCloseWorkFile(file, "SELECT 1", error)) << error;
+        EXPECT_EQ(Contents(path), "SELECT 1");
+        EXPECT_EQ(Mode(path), 0600u);
+    }
+}
+
+TEST_F(WorkFile, ASymbolicLinkIsRefusedAndItsTargetLeftAlone)
+{
+    const std::filesystem::path target = folder / "precious";
+    std::ofstream(target) << "keep me";
+    const std::filesystem::path link = folder / "zmx_lt_1.dat";
+    std::filesystem::create_symlink(target, link);
+    const std::filesystem::path dangling = folder / "zmx_lt_1.sql";
+    std::filesystem::create_symlink(folder / "not-yet-there", dangling);
+
+    for (const auto& path : {link, dangling})
+    {
+        SCOPED_TRACE(path.string());
+        std::string error;
+        EXPECT_EQ(Quorvelant::Platform::CreateWorkFile(path.string(), error), nullptr);
+        EXPECT_EQ(error, "the name is a symbolic link, which is not followed");
+    }
+    EXPECT_EQ(Contents(target), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(folder / "not-yet-there"));
+
+    std::string error;
+    EXPECT_EQ(Quorvelant::Platform::CreateWorkFile((folder / "no-such-folder" / "x.dat").string(), error), nullptr);
+    EXPECT_EQ(error, "No such file or directory");
+}
+
+TEST_F(WorkFile, AFullDiskIsReportedWhenTheTextIsFlushed)
+{
+    std::string error;
+    std::FILE* file = Quorvelant::Platform::CreateWorkFile("/dev/full", error);
+    ASSERT_NE(file, nullptr) << error;
+    // The stream buffers the short text; the device refuses it at the flush.
+    EXPECT_FALSE(Quorvelant::Platform::WriteAndCloseWorkFile(file, "SELECT id FROM t", error));
+    EXPECT_EQ(error, "No space left on device");
+}
+
+TEST_F(WorkFile, ACopyGoesIntoAPrivateFileAndNeverThroughALink)
+{
+    const std::filesystem::path source = folder / "source.txt";
+    std::ofstream(source) << "1|a\n2|b\n";
+    std::filesystem::permissions(source, std::filesystem::perms::all);
+    const std::filesystem::path copy = folder / "zmx_lt_2.dat";
+    std::string error;
+    EXPECT_TRUE(Quorvelant::Platform::CopyToWorkFile(source.string(), copy.string(), error)) << error;
+    EXPECT_EQ(Contents(copy), "1|a\n2|b\n");
+    EXPECT_EQ(Mode(copy), 0600u);
+
+    const std::filesystem::path link = folder / "zmx_lt_3.dat";
+    std::filesystem::create_symlink(source, link);
+    EXPECT_FALSE(Quorvelant::Platform::CopyToWorkFile(source.string(), link.string(), error));
+    EXPECT_EQ(error, link.string() + ": the name is a symbolic link, which is not followed");
+    EXPECT_EQ(Contents(source), "1|a\n2|b\n");
+
+    EXPECT_FALSE(Quorvelant::Platform::CopyToWorkFile((folder / "missing.txt").string(), copy.string(), error));
+    EXPECT_EQ(error, "No such file or directory");
+}
