@@ -73,8 +73,9 @@ TEST(ShmYvdRun, AHelperKilledMidExtractEndsTheRunWithAFailure)
         std::filesystem::path(std::getenv("YVD_TEST_DIR") ? std::getenv("YVD_TEST_DIR") : "/tmp") / "shm-killed-helper";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    repository.Execute("CREATE VIEW public.slow_rows AS SELECT g AS id, 'name' AS name, 'city' AS city "
-                       "FROM generate_series(1, 100000) g CROSS JOIN LATERAL pg_sleep(0.001);"
+    repository.Execute("CREATE VIEW public.slow_rows AS SELECT g AS id, "
+                       "(SELECT 'name' FROM pg_sleep(0.001 + g * 0)) AS name, 'city' AS city "
+                       "FROM generate_series(1, 100000) g;"
                        "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, "
                        "dc_extract_userid, dc_work_dir, dc_database_id, dc_attributes, dc_db_type_ind) VALUES "
                        "(1000, 'SlowSource', 'O', 'ODBC', '"
