@@ -4,10 +4,13 @@
 #include "OdbcBridgeCommonLib/Precondition.h"
 #include "OdbcBridgeCommonLib/ShmChannel.h"
 #include "OdbcClientLib/QvOdbcShmBackEndImpl.h"
+#include "platform/TextConversion.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 namespace Quorvelant
 {
@@ -23,21 +26,6 @@ constexpr int kBytesAfterLastRow = 667;
 SQLRETURN Result(uint16_t wire)
 {
     return static_cast<SQLRETURN>(wire);
-}
-
-int32_t ToServer(QvOdbcHandle handle)
-{
-    return CheckedNarrow<int32_t>(static_cast<int64_t>(reinterpret_cast<intptr_t>(handle)));
-}
-
-OptionalHandle ToServerOptional(QvOdbcHandle handle)
-{
-    return handle ? OptionalHandle(ToServer(handle)) : OptionalHandle();
-}
-
-QvOdbcHandle FromServer(int32_t handle)
-{
-    return reinterpret_cast<QvOdbcHandle>(static_cast<intptr_t>(handle));
 }
 
 template <typename Reply>
@@ -162,6 +150,87 @@ Binding& GrowTo(std::vector<Binding>& bindings, SQLUSMALLINT number)
     return bindings[number];
 }
 
+// Runs an operation; one whose server is lost answers as a call on a broken connection does.
+template <typename Body>
+SQLRETURN Answer(QvOdbcShmBackEnd::Impl& impl, Body body)
+{
+    QvOdbcShmBackEnd::Impl::HandleGeneration().reset();
+    try
+    {
+        return body();
+    }
+    catch (const QvOdbcShmBackEnd::Impl::ServerLostException&)
+    {
+        impl.ForgetLostStatements();
+        return SQL_ERROR;
+    }
+}
+
+// The one diagnostic of a handle whose server is lost: a communication link failure with the loss's text.
+constexpr char kLinkFailure[] = "08S01";
+
+template <typename Char>
+std::basic_string<Char> LostUnits(const std::string& text)
+{
+    if constexpr (sizeof(Char) == 1)
+        return std::basic_string<Char>(text.begin(), text.end());
+    else
+    {
+        const auto wide = Platform::Utf8ToSqlW(text);
+        return std::basic_string<Char>(wide.begin(), wide.end());
+    }
+}
+
+// Copies as much as fits with a terminator, as a driver does; SQL_SUCCESS_WITH_INFO when cut.
+template <typename Char>
+SQLRETURN CopyTerminated(const std::basic_string<Char>& text, Char* buffer, int64_t bufferUnits)
+{
+    if (!buffer || bufferUnits <= 0)
+        return text.empty() ? SQL_SUCCESS : SQL_SUCCESS_WITH_INFO;
+    const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(bufferUnits - 1));
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(copied), buffer);
+    buffer[copied] = 0;
+    return copied < text.size() ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+}
+
+template <typename Char>
+SQLRETURN WriteLostDiagnostic(const std::string& text, Char* state, SQLINTEGER* nativeError, Char* message,
+                              SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
+{
+    if (state)
+        CopyTerminated(LostUnits<Char>(kLinkFailure), state, 6);
+    WriteOut(nativeError, 0);
+    const auto units = LostUnits<Char>(text);
+    WriteOut(textLength, std::min<size_t>(units.size(), SHRT_MAX));
+    return CopyTerminated(units, message, bufferLength);
+}
+
+template <typename Char>
+SQLRETURN LostDiagnosticField(const std::string& text, SQLSMALLINT recordNumber, SQLSMALLINT fieldIdentifier,
+                              SQLPOINTER value, SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
+{
+    if (recordNumber == 0 && fieldIdentifier == SQL_DIAG_NUMBER)
+    {
+        WriteOut(static_cast<SQLINTEGER*>(value), 1);
+        return SQL_SUCCESS;
+    }
+    if (recordNumber > 1)
+        return SQL_NO_DATA;
+    if (recordNumber < 1)
+        return SQL_ERROR;
+    if (fieldIdentifier == SQL_DIAG_NATIVE)
+    {
+        WriteOut(static_cast<SQLINTEGER*>(value), 0);
+        return SQL_SUCCESS;
+    }
+    if (fieldIdentifier != SQL_DIAG_SQLSTATE && fieldIdentifier != SQL_DIAG_MESSAGE_TEXT)
+        return SQL_ERROR;
+    // Lengths count bytes here.
+    const auto units = LostUnits<Char>(fieldIdentifier == SQL_DIAG_SQLSTATE ? std::string(kLinkFailure) : text);
+    WriteOut(stringLength, std::min<size_t>(units.size() * sizeof(Char), SHRT_MAX));
+    return CopyTerminated(units, static_cast<Char*>(value), bufferLength / static_cast<int64_t>(sizeof(Char)));
+}
+
 // Units before the terminator, never past the buffer when its length is known.
 template <typename Char>
 int64_t TerminatedLength(const Char* text, uint32_t bufferLength)
@@ -242,238 +311,285 @@ std::optional<size_t> QvOdbcShmBackEnd::GetMaxRowSize(SQLUSMALLINT columnCount)
 
 SQLRETURN QvOdbcShmBackEnd::FreeEnv(QvOdbcHandle environment)
 {
-    FreeEnvRequest request;
-    request.environment = ToServer(environment);
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        FreeEnvRequest request;
+        request.environment = impl_->ToServer(environment);
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::FreeConnect(QvOdbcHandle connection)
 {
-    FreeConnectRequest request;
-    request.connection = ToServer(connection);
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        FreeConnectRequest request;
+        request.connection = impl_->ToServer(connection);
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::AllocEnv(QvOdbcHandle* environment)
 {
-    const auto reply = Read<HandleReply>(impl_->Send(AllocEnvRequest()));
-    WriteOut(environment, FromServer(reply.handle));
-    return Result(reply.result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        const auto reply = Read<HandleReply>(impl_->Send(AllocEnvRequest()));
+        WriteOut(environment, impl_->FromServer(reply.handle));
+        return Result(reply.result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::AllocConnect(QvOdbcHandle environment, QvOdbcHandle* connection)
 {
-    AllocConnectRequest request;
-    request.environment = ToServer(environment);
-    const auto reply = Read<HandleReply>(impl_->Send(request));
-    WriteOut(connection, FromServer(reply.handle));
-    return Result(reply.result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        AllocConnectRequest request;
+        request.environment = impl_->ToServer(environment);
+        const auto reply = Read<HandleReply>(impl_->Send(request));
+        WriteOut(connection, impl_->FromServer(reply.handle));
+        return Result(reply.result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ConnectW(QvOdbcHandle connection, const SQLWCHAR* dataSource, const SQLWCHAR* user,
                                      const SQLWCHAR* password)
 {
-    ConnectRequestW request;
-    request.connection = ToServer(connection);
-    request.dataSource = StringArgToVectorW(dataSource, SQL_NTS);
-    request.user = StringArgToVectorW(user, SQL_NTS);
-    request.password = StringArgToVectorW(password, SQL_NTS);
-    // The password leaves no copy behind: neither here nor in the shared view.
-    struct Wipe
-    {
-        Utf16Vector& password;
-        ~Wipe() { WipeMemory(password.data(), password.size() * sizeof(SQLWCHAR)); }
-    } wipe{request.password};
-    return impl_->OnThreadChannel([&](SharedMemoryBufferClient& client) {
-        struct WipeView
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        ConnectRequestW request;
+        request.connection = impl_->ToServer(connection);
+        request.dataSource = StringArgToVectorW(dataSource, SQL_NTS);
+        request.user = StringArgToVectorW(user, SQL_NTS);
+        request.password = StringArgToVectorW(password, SQL_NTS);
+        // The password leaves no copy behind: neither here nor in the shared view.
+        struct Wipe
         {
-            SharedMemoryBufferClient& client;
-            ~WipeView() { client.WipeLastExchange(); }
-        } wipeView{client};
-        return Result(Read<ResultReply>(client.Send(request)).result);
+            Utf16Vector& password;
+            ~Wipe() { WipeMemory(password.data(), password.size() * sizeof(SQLWCHAR)); }
+        } wipe{request.password};
+        return impl_->OnThreadChannel([&](SharedMemoryBufferClient& client) {
+            struct WipeView
+            {
+                SharedMemoryBufferClient& client;
+                ~WipeView() { client.WipeLastExchange(); }
+            } wipeView{client};
+            return Result(Read<ResultReply>(client.Send(request)).result);
+        });
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::Disconnect(QvOdbcHandle connection)
 {
-    DisconnectRequest request;
-    request.connection = ToServer(connection);
-    const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
-    if (SQL_SUCCEEDED(result))
-    {
-        std::lock_guard<std::mutex> lock(impl_->statementMutex);
-        std::erase_if(impl_->statements,
-                      [&](const auto& entry) { return entry.second.connection == request.connection; });
-    }
-    return result;
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        DisconnectRequest request;
+        request.connection = impl_->ToServer(connection);
+        const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
+        if (SQL_SUCCEEDED(result))
+        {
+            std::lock_guard<std::mutex> lock(impl_->statementMutex);
+            std::erase_if(impl_->statements,
+                          [&](const auto& entry) { return entry.second.connection == request.connection; });
+        }
+        return result;
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::FreeStmt(QvOdbcHandle statement, SQLUSMALLINT option)
 {
-    FreeStmtRequest request;
-    request.statement = ToServer(statement);
-    request.option = option;
-    const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
-    std::lock_guard<std::mutex> lock(impl_->statementMutex);
-    if (result == SQL_INVALID_HANDLE)
-    {
-        impl_->statements.erase(request.statement);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        FreeStmtRequest request;
+        request.statement = impl_->ToServer(statement);
+        request.option = option;
+        const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
+        std::lock_guard<std::mutex> lock(impl_->statementMutex);
+        if (result == SQL_INVALID_HANDLE)
+        {
+            impl_->statements.erase(request.statement);
+            return result;
+        }
+        if (!SQL_SUCCEEDED(result))
+            return result;
+        switch (option)
+        {
+        case SQL_CLOSE: impl_->FindStatement(request.statement).DiscardBatch(); break;
+        case SQL_DROP: impl_->statements.erase(request.statement); break;
+        case SQL_UNBIND: impl_->FindStatement(request.statement).columns.clear(); break;
+        case SQL_RESET_PARAMS: impl_->FindStatement(request.statement).parameters.clear(); break;
+        default: break;
+        }
         return result;
-    }
-    if (!SQL_SUCCEEDED(result))
-        return result;
-    switch (option)
-    {
-    case SQL_CLOSE: impl_->FindStatement(request.statement).DiscardBatch(); break;
-    case SQL_DROP: impl_->statements.erase(request.statement); break;
-    case SQL_UNBIND: impl_->FindStatement(request.statement).columns.clear(); break;
-    case SQL_RESET_PARAMS: impl_->FindStatement(request.statement).parameters.clear(); break;
-    default: break;
-    }
-    return result;
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::DataSourcesW(QvOdbcHandle environment, SQLUSMALLINT direction, SQLWCHAR* name,
                                          SQLSMALLINT nameBufferLength, SQLSMALLINT* nameLength, SQLWCHAR* description,
                                          SQLSMALLINT descriptionBufferLength, SQLSMALLINT* descriptionLength)
 {
-    DataSourcesRequestW request;
-    request.environment = ToServer(environment);
-    request.direction = direction;
-    request.nameBufferLength = nameBufferLength;
-    request.descriptionBufferLength = descriptionBufferLength;
-    const auto reply = Read<DataSourcesReplyW>(impl_->Send(request));
-    const SQLRETURN result = Result(reply.result);
-    if (SQL_SUCCEEDED(result))
-    {
-        CopyTextOut(name, nameBufferLength, reply.name, kWideTextTooLong);
-        WriteOut(nameLength, reply.nameLength);
-        CopyTextOut(description, descriptionBufferLength, reply.description, kWideTextTooLong);
-        WriteOut(descriptionLength, reply.descriptionLength);
-    }
-    return result;
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        DataSourcesRequestW request;
+        request.environment = impl_->ToServer(environment);
+        request.direction = direction;
+        request.nameBufferLength = nameBufferLength;
+        request.descriptionBufferLength = descriptionBufferLength;
+        const auto reply = Read<DataSourcesReplyW>(impl_->Send(request));
+        const SQLRETURN result = Result(reply.result);
+        if (SQL_SUCCEEDED(result))
+        {
+            CopyTextOut(name, nameBufferLength, reply.name, kWideTextTooLong);
+            WriteOut(nameLength, reply.nameLength);
+            CopyTextOut(description, descriptionBufferLength, reply.description, kWideTextTooLong);
+            WriteOut(descriptionLength, reply.descriptionLength);
+        }
+        return result;
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::AllocStmt(QvOdbcHandle connection, QvOdbcHandle* statement)
 {
-    AllocStmtRequest request;
-    request.connection = ToServer(connection);
-    const auto reply = Read<HandleReply>(impl_->Send(request));
-    WriteOut(statement, FromServer(reply.handle));
-    const SQLRETURN result = Result(reply.result);
-    if (SQL_SUCCEEDED(result))
-    {
-        // A new server statement has no bindings, even when a restarted server reuses an old number.
-        StatementState state;
-        state.connection = request.connection;
-        std::lock_guard<std::mutex> lock(impl_->statementMutex);
-        impl_->statements.insert_or_assign(reply.handle, std::move(state));
-    }
-    return result;
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        AllocStmtRequest request;
+        request.connection = impl_->ToServer(connection);
+        const auto reply = Read<HandleReply>(impl_->Send(request));
+        WriteOut(statement, impl_->FromServer(reply.handle));
+        const SQLRETURN result = Result(reply.result);
+        if (SQL_SUCCEEDED(result))
+        {
+            // A new server statement has no bindings, even when a restarted server reuses an old number.
+            StatementState state;
+            state.connection = request.connection;
+            state.generation = impl_->ReplyGeneration();
+            std::lock_guard<std::mutex> lock(impl_->statementMutex);
+            impl_->statements.insert_or_assign(reply.handle, std::move(state));
+        }
+        return result;
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::Fetch(QvOdbcHandle statement)
 {
-    const int32_t handle = ToServer(statement);
-    std::lock_guard<std::mutex> lock(impl_->statementMutex);
-    StatementState& state = impl_->FindStatement(handle);
-    if (state.BatchLeft() == 0)
-    {
-        FetchRequest request;
-        request.statement = handle;
-        state.batch = impl_->Send(request);
-        state.batchPosition = 0;
-    }
-    BufferView row = BufferView::ForReading(state.batch.data() + state.batchPosition, state.BatchLeft());
-    const SQLRETURN result = Result(row.Read<uint16_t>());
-    ApplyValueBlock(row, [&](uint16_t index) {
-        const BoundColumn& column = BindingAt(state.columns, index);
-        return BoundTarget(column.cType, column.buffer, column.bufferLength, column.indicator);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        const int32_t handle = impl_->ToServer(statement);
+        std::lock_guard<std::mutex> lock(impl_->statementMutex);
+        StatementState& state = impl_->FindStatement(handle);
+        if (state.BatchLeft() == 0)
+        {
+            FetchRequest request;
+            request.statement = handle;
+            state.batch = impl_->Send(request);
+            state.batchPosition = 0;
+        }
+        BufferView row = BufferView::ForReading(state.batch.data() + state.batchPosition, state.BatchLeft());
+        const SQLRETURN result = Result(row.Read<uint16_t>());
+        ApplyValueBlock(row, [&](uint16_t index) {
+            const BoundColumn& column = BindingAt(state.columns, index);
+            return BoundTarget(column.cType, column.buffer, column.bufferLength, column.indicator);
+        });
+        state.batchPosition = state.batch.size() - row.Left();
+        if (!SQL_SUCCEEDED(result) && state.BatchLeft() > 0)
+            ThrowPreconditionFailure(kSource, kBytesAfterLastRow);
+        return result;
     });
-    state.batchPosition = state.batch.size() - row.Left();
-    if (!SQL_SUCCEEDED(result) && state.BatchLeft() > 0)
-        ThrowPreconditionFailure(kSource, kBytesAfterLastRow);
-    return result;
 }
 
 SQLRETURN QvOdbcShmBackEnd::RowCount(QvOdbcHandle statement, SQLLEN* rowCount)
 {
-    RowCountRequest request;
-    request.statement = ToServer(statement);
-    const auto reply = Read<RowCountReply>(impl_->Send(request));
-    const SQLRETURN result = Result(reply.result);
-    if (SQL_SUCCEEDED(result))
-        WriteOut(rowCount, reply.rowCount);
-    return result;
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        RowCountRequest request;
+        request.statement = impl_->ToServer(statement);
+        const auto reply = Read<RowCountReply>(impl_->Send(request));
+        const SQLRETURN result = Result(reply.result);
+        if (SQL_SUCCEEDED(result))
+            WriteOut(rowCount, reply.rowCount);
+        return result;
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::MoreResults(QvOdbcHandle statement)
 {
-    MoreResultsRequest request;
-    request.statement = ToServer(statement);
-    const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
-    // Rows of the previous result set that were fetched ahead must not follow as rows of the next one.
-    if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA)
-    {
-        std::lock_guard<std::mutex> lock(impl_->statementMutex);
-        auto found = impl_->statements.find(request.statement);
-        if (found != impl_->statements.end())
-            found->second.DiscardBatch();
-    }
-    return result;
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        MoreResultsRequest request;
+        request.statement = impl_->ToServer(statement);
+        const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
+        // Rows of the previous result set that were fetched ahead must not follow as rows of the next one.
+        if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA)
+        {
+            std::lock_guard<std::mutex> lock(impl_->statementMutex);
+            auto found = impl_->statements.find(request.statement);
+            if (found != impl_->statements.end())
+                found->second.DiscardBatch();
+        }
+        return result;
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::Cancel(QvOdbcHandle statement)
 {
-    CancelRequest request;
-    request.statement = ToServer(statement);
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        CancelRequest request;
+        request.statement = impl_->ToServer(statement);
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::NumResultCols(QvOdbcHandle statement, SQLSMALLINT* columnCount)
 {
-    NumResultColsRequest request;
-    request.statement = ToServer(statement);
-    const auto reply = Read<CountReply>(impl_->Send(request));
-    WriteOut(columnCount, reply.count);
-    return Result(reply.result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        NumResultColsRequest request;
+        request.statement = impl_->ToServer(statement);
+        const auto reply = Read<CountReply>(impl_->Send(request));
+        WriteOut(columnCount, reply.count);
+        return Result(reply.result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::SetConnectOptionW(QvOdbcHandle connection, SQLUSMALLINT option, SQLULEN value)
 {
-    if (option != SQL_LOGIN_TIMEOUT)
-        throw std::runtime_error("SQLSetConnectOption: unsupported option: " + std::to_string(option));
-    SetConnectOptionRequestW request;
-    request.connection = ToServer(connection);
-    request.option = option;
-    request.value = UInt32Variant(CheckedNarrow<int64_t>(static_cast<uint64_t>(value)));
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        if (option != SQL_LOGIN_TIMEOUT)
+            throw std::runtime_error("SQLSetConnectOption: unsupported option: " + std::to_string(option));
+        SetConnectOptionRequestW request;
+        request.connection = impl_->ToServer(connection);
+        request.option = option;
+        request.value = UInt32Variant(CheckedNarrow<int64_t>(static_cast<uint64_t>(value)));
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ErrorW(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement,
                                    SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
                                    SQLSMALLINT bufferLength, SQLSMALLINT* messageLength)
 {
-    ErrorRequestW request;
-    request.environment = ToServerOptional(environment);
-    request.connection = ToServerOptional(connection);
-    request.statement = ToServerOptional(statement);
-    request.bufferLength = bufferLength;
-    return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message, bufferLength,
-                           messageLength, kWideTextTooLong);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        // The most specific handle given is the one asked about.
+        const QvOdbcHandle asked = statement ? statement : (connection ? connection : environment);
+        if (const auto lost = impl_->LostText(asked))
+            return impl_->TakeLostError(asked)
+                       ? WriteLostDiagnostic(*lost, state, nativeError, message, bufferLength, messageLength)
+                       : SQL_NO_DATA;
+        ErrorRequestW request;
+        request.environment = impl_->ToServerOptional(environment);
+        request.connection = impl_->ToServerOptional(connection);
+        request.statement = impl_->ToServerOptional(statement);
+        request.bufferLength = bufferLength;
+        return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message, bufferLength,
+                               messageLength, kWideTextTooLong);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ErrorA(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement,
                                    SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT bufferLength,
                                    SQLSMALLINT* messageLength)
 {
-    ErrorRequestA request;
-    request.environment = ToServerOptional(environment);
-    request.connection = ToServerOptional(connection);
-    request.statement = ToServerOptional(statement);
-    request.bufferLength = bufferLength;
-    return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message, bufferLength,
-                           messageLength, kNarrowTextTooLong);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        // The most specific handle given is the one asked about.
+        const QvOdbcHandle asked = statement ? statement : (connection ? connection : environment);
+        if (const auto lost = impl_->LostText(asked))
+            return impl_->TakeLostError(asked)
+                       ? WriteLostDiagnostic(*lost, state, nativeError, message, bufferLength, messageLength)
+                       : SQL_NO_DATA;
+        ErrorRequestA request;
+        request.environment = impl_->ToServerOptional(environment);
+        request.connection = impl_->ToServerOptional(connection);
+        request.statement = impl_->ToServerOptional(statement);
+        request.bufferLength = bufferLength;
+        return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message, bufferLength,
+                               messageLength, kNarrowTextTooLong);
+    });
 }
 
 namespace
@@ -507,40 +623,46 @@ SQLRETURN ExecuteDirect(QvOdbcShmBackEnd::Impl& impl, const Request& request)
 
 SQLRETURN QvOdbcShmBackEnd::ExecDirectA(QvOdbcHandle statement, SQLCHAR* text, SQLINTEGER length)
 {
-    ExecDirectRequestA request;
-    request.statement = ToServer(statement);
-    request.text = StringArgToVectorA(text, length);
-    return ExecuteDirect(*impl_, request);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        ExecDirectRequestA request;
+        request.statement = impl_->ToServer(statement);
+        request.text = StringArgToVectorA(text, length);
+        return ExecuteDirect(*impl_, request);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ExecDirectW(QvOdbcHandle statement, SQLWCHAR* text, SQLINTEGER length)
 {
-    ExecDirectRequestW request;
-    request.statement = ToServer(statement);
-    request.text = StringArgToVectorW(text, length);
-    return ExecuteDirect(*impl_, request);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        ExecDirectRequestW request;
+        request.statement = impl_->ToServer(statement);
+        request.text = StringArgToVectorW(text, length);
+        return ExecuteDirect(*impl_, request);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::BindCol(QvOdbcHandle statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer,
                                     SQLLEN bufferLength, SQLLEN* indicator)
 {
-    BindColRequest request;
-    request.statement = ToServer(statement);
-    request.column = column;
-    request.cType = cType;
-    {
-        std::lock_guard<std::mutex> lock(impl_->statementMutex);
-        StatementState& state = impl_->FindStatement(request.statement);
-        BoundColumn& bound = GrowTo(state.columns, column);
-        bound.cType = cType;
-        bound.buffer = buffer;
-        bound.bufferLength = CheckedNarrow<uint32_t>(static_cast<int64_t>(bufferLength));
-        bound.indicator = indicator;
-        request.buffer.number = column;
-        request.buffer.cType = cType;
-        request.buffer.bufferLength = static_cast<int32_t>(std::min<int64_t>(bufferLength, INT32_MAX));
-    }
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        BindColRequest request;
+        request.statement = impl_->ToServer(statement);
+        request.column = column;
+        request.cType = cType;
+        {
+            std::lock_guard<std::mutex> lock(impl_->statementMutex);
+            StatementState& state = impl_->FindStatement(request.statement);
+            BoundColumn& bound = GrowTo(state.columns, column);
+            bound.cType = cType;
+            bound.buffer = buffer;
+            bound.bufferLength = CheckedNarrow<uint32_t>(static_cast<int64_t>(bufferLength));
+            bound.indicator = indicator;
+            request.buffer.number = column;
+            request.buffer.cType = cType;
+            request.buffer.bufferLength = static_cast<int32_t>(std::min<int64_t>(bufferLength, INT32_MAX));
+        }
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::BindParameter(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT ioType,
@@ -548,30 +670,32 @@ SQLRETURN QvOdbcShmBackEnd::BindParameter(QvOdbcHandle statement, SQLUSMALLINT n
                                           SQLSMALLINT decimalDigits, SQLPOINTER buffer, SQLLEN bufferLength,
                                           SQLLEN* indicator)
 {
-    if (ioType != SQL_PARAM_INPUT && ioType != SQL_PARAM_OUTPUT)
-        throw std::logic_error("Unsupported parameter type for SQLBindParameter: " + std::to_string(ioType));
-    BindParameterRequest request;
-    request.statement = ToServer(statement);
-    request.number = number;
-    request.ioType = ioType;
-    request.cType = cType;
-    request.sqlType = sqlType;
-    request.columnSize = columnSize;
-    request.decimalDigits = decimalDigits;
-    {
-        std::lock_guard<std::mutex> lock(impl_->statementMutex);
-        StatementState& state = impl_->FindStatement(request.statement);
-        BoundParameter& bound = GrowTo(state.parameters, number);
-        bound.ioType = ioType;
-        bound.cType = cType;
-        bound.buffer = buffer;
-        bound.bufferLength = CheckedNarrow<uint32_t>(static_cast<int64_t>(bufferLength));
-        bound.indicator = indicator;
-        request.buffer.number = number;
-        request.buffer.cType = cType;
-        request.buffer.bufferLength = static_cast<int32_t>(std::min<int64_t>(bufferLength, INT32_MAX));
-    }
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        if (ioType != SQL_PARAM_INPUT && ioType != SQL_PARAM_OUTPUT)
+            throw std::logic_error("Unsupported parameter type for SQLBindParameter: " + std::to_string(ioType));
+        BindParameterRequest request;
+        request.statement = impl_->ToServer(statement);
+        request.number = number;
+        request.ioType = ioType;
+        request.cType = cType;
+        request.sqlType = sqlType;
+        request.columnSize = columnSize;
+        request.decimalDigits = decimalDigits;
+        {
+            std::lock_guard<std::mutex> lock(impl_->statementMutex);
+            StatementState& state = impl_->FindStatement(request.statement);
+            BoundParameter& bound = GrowTo(state.parameters, number);
+            bound.ioType = ioType;
+            bound.cType = cType;
+            bound.buffer = buffer;
+            bound.bufferLength = CheckedNarrow<uint32_t>(static_cast<int64_t>(bufferLength));
+            bound.indicator = indicator;
+            request.buffer.number = number;
+            request.buffer.cType = cType;
+            request.buffer.bufferLength = static_cast<int32_t>(std::min<int64_t>(bufferLength, INT32_MAX));
+        }
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 namespace
@@ -581,7 +705,7 @@ SQLRETURN GetInfo(QvOdbcShmBackEnd::Impl& impl, QvOdbcHandle connection, SQLUSMA
                   SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
 {
     Request request;
-    request.connection = ToServer(connection);
+    request.connection = impl.ToServer(connection);
     request.infoType = infoType;
     request.bufferLength = bufferLength;
     const auto reply = Read<VariantReply>(impl.Send(request));
@@ -598,142 +722,172 @@ SQLRETURN GetInfo(QvOdbcShmBackEnd::Impl& impl, QvOdbcHandle connection, SQLUSMA
 SQLRETURN QvOdbcShmBackEnd::GetInfoA(QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
                                      SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
 {
-    return GetInfo<GetInfoRequestA>(*impl_, connection, infoType, value, bufferLength, stringLength);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        return GetInfo<GetInfoRequestA>(*impl_, connection, infoType, value, bufferLength, stringLength);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetInfoW(QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
                                      SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
 {
-    return GetInfo<GetInfoRequestW>(*impl_, connection, infoType, value, bufferLength, stringLength);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        return GetInfo<GetInfoRequestW>(*impl_, connection, infoType, value, bufferLength, stringLength);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ColumnsW(QvOdbcHandle statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength,
                                      SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table,
                                      SQLSMALLINT tableLength, SQLWCHAR* column, SQLSMALLINT columnLength)
 {
-    ColumnsRequestW request;
-    request.statement = ToServer(statement);
-    request.catalog = StringArgToVectorW(catalog, catalogLength);
-    request.schema = StringArgToVectorW(schema, schemaLength);
-    request.table = StringArgToVectorW(table, tableLength);
-    request.column = StringArgToVectorW(column, columnLength);
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        ColumnsRequestW request;
+        request.statement = impl_->ToServer(statement);
+        request.catalog = StringArgToVectorW(catalog, catalogLength);
+        request.schema = StringArgToVectorW(schema, schemaLength);
+        request.table = StringArgToVectorW(table, tableLength);
+        request.column = StringArgToVectorW(column, columnLength);
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ColumnsA(QvOdbcHandle statement, SQLCHAR* catalog, SQLSMALLINT catalogLength,
                                      SQLCHAR* schema, SQLSMALLINT schemaLength, SQLCHAR* table, SQLSMALLINT tableLength,
                                      SQLCHAR* column, SQLSMALLINT columnLength)
 {
-    ColumnsRequestA request;
-    request.statement = ToServer(statement);
-    request.catalog = StringArgToVectorA(catalog, catalogLength);
-    request.schema = StringArgToVectorA(schema, schemaLength);
-    request.table = StringArgToVectorA(table, tableLength);
-    request.column = StringArgToVectorA(column, columnLength);
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        ColumnsRequestA request;
+        request.statement = impl_->ToServer(statement);
+        request.catalog = StringArgToVectorA(catalog, catalogLength);
+        request.schema = StringArgToVectorA(schema, schemaLength);
+        request.table = StringArgToVectorA(table, tableLength);
+        request.column = StringArgToVectorA(column, columnLength);
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::DescribeParam(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT* dataType,
                                           SQLULEN* size, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
 {
-    DescribeParamRequest request;
-    request.statement = ToServer(statement);
-    request.number = number;
-    const auto reply = Read<DescribeParamReply>(impl_->Send(request));
-    WriteOut(dataType, reply.dataType);
-    WriteOut(size, reply.size);
-    WriteOut(decimalDigits, reply.decimalDigits);
-    WriteOut(nullable, reply.nullable);
-    return Result(reply.result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        DescribeParamRequest request;
+        request.statement = impl_->ToServer(statement);
+        request.number = number;
+        const auto reply = Read<DescribeParamReply>(impl_->Send(request));
+        WriteOut(dataType, reply.dataType);
+        WriteOut(size, reply.size);
+        WriteOut(decimalDigits, reply.decimalDigits);
+        WriteOut(nullable, reply.nullable);
+        return Result(reply.result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::PrepareW(QvOdbcHandle statement, SQLWCHAR* text, SQLINTEGER length)
 {
-    PrepareRequestW request;
-    request.statement = ToServer(statement);
-    request.text = StringArgToVectorW(text, length);
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        PrepareRequestW request;
+        request.statement = impl_->ToServer(statement);
+        request.text = StringArgToVectorW(text, length);
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ColAttributesW(QvOdbcHandle statement, SQLUSMALLINT column, SQLUSMALLINT field,
                                            SQLPOINTER characterAttribute, SQLSMALLINT bufferLength,
                                            SQLSMALLINT* stringLength, SQLLEN* numericAttribute)
 {
-    // The length counts bytes; taken as unsigned, a negative one is far out of range.
-    const int16_t units = CheckedNarrow<int16_t>(static_cast<uint64_t>(static_cast<int64_t>(bufferLength)) / 2);
-    ColAttributesRequestW request;
-    request.statement = ToServer(statement);
-    request.column = column;
-    request.field = field;
-    request.bufferLength = bufferLength;
-    const auto reply = Read<ColAttributesReplyW>(impl_->Send(request));
-    CopyTextOut(static_cast<SQLWCHAR*>(characterAttribute), units, reply.attribute, kWideTextTooLong);
-    WriteOut(stringLength, reply.attributeLength);
-    WriteOut(numericAttribute, reply.numericAttribute);
-    return Result(reply.result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        // The length counts bytes; taken as unsigned, a negative one is far out of range.
+        const int16_t units = CheckedNarrow<int16_t>(static_cast<uint64_t>(static_cast<int64_t>(bufferLength)) / 2);
+        ColAttributesRequestW request;
+        request.statement = impl_->ToServer(statement);
+        request.column = column;
+        request.field = field;
+        request.bufferLength = bufferLength;
+        const auto reply = Read<ColAttributesReplyW>(impl_->Send(request));
+        CopyTextOut(static_cast<SQLWCHAR*>(characterAttribute), units, reply.attribute, kWideTextTooLong);
+        WriteOut(stringLength, reply.attributeLength);
+        WriteOut(numericAttribute, reply.numericAttribute);
+        return Result(reply.result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::DescribeColA(QvOdbcHandle statement, SQLUSMALLINT column, SQLCHAR* name,
                                          SQLSMALLINT bufferLength, SQLSMALLINT* nameLength, SQLSMALLINT* dataType,
                                          SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
 {
-    DescribeColRequestA request;
-    request.statement = ToServer(statement);
-    request.column = column;
-    request.nameBufferLength = bufferLength;
-    return WriteDescription(Read<DescribeColReplyA>(impl_->Send(request)), name, bufferLength, nameLength, dataType,
-                            columnSize, decimalDigits, nullable, kNarrowTextTooLong);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        DescribeColRequestA request;
+        request.statement = impl_->ToServer(statement);
+        request.column = column;
+        request.nameBufferLength = bufferLength;
+        return WriteDescription(Read<DescribeColReplyA>(impl_->Send(request)), name, bufferLength, nameLength, dataType,
+                                columnSize, decimalDigits, nullable, kNarrowTextTooLong);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::DescribeColW(QvOdbcHandle statement, SQLUSMALLINT column, SQLWCHAR* name,
                                          SQLSMALLINT bufferLength, SQLSMALLINT* nameLength, SQLSMALLINT* dataType,
                                          SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
 {
-    DescribeColRequestW request;
-    request.statement = ToServer(statement);
-    request.column = column;
-    request.nameBufferLength = bufferLength;
-    return WriteDescription(Read<DescribeColReplyW>(impl_->Send(request)), name, bufferLength, nameLength, dataType,
-                            columnSize, decimalDigits, nullable, kWideTextTooLong);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        DescribeColRequestW request;
+        request.statement = impl_->ToServer(statement);
+        request.column = column;
+        request.nameBufferLength = bufferLength;
+        return WriteDescription(Read<DescribeColReplyW>(impl_->Send(request)), name, bufferLength, nameLength, dataType,
+                                columnSize, decimalDigits, nullable, kWideTextTooLong);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::TablesW(QvOdbcHandle statement, SQLWCHAR* catalog, SQLSMALLINT catalogLength,
                                     SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table,
                                     SQLSMALLINT tableLength, SQLWCHAR* tableType, SQLSMALLINT tableTypeLength)
 {
-    TablesRequestW request;
-    request.statement = ToServer(statement);
-    request.catalog = StringArgToVectorW(catalog, catalogLength);
-    request.schema = StringArgToVectorW(schema, schemaLength);
-    request.table = StringArgToVectorW(table, tableLength);
-    request.tableType = StringArgToVectorW(tableType, tableTypeLength);
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        TablesRequestW request;
+        request.statement = impl_->ToServer(statement);
+        request.catalog = StringArgToVectorW(catalog, catalogLength);
+        request.schema = StringArgToVectorW(schema, schemaLength);
+        request.table = StringArgToVectorW(table, tableLength);
+        request.tableType = StringArgToVectorW(tableType, tableTypeLength);
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetDiagRecW(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
                                         SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
                                         SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
 {
-    GetDiagRecRequestW request;
-    request.handleType = handleType;
-    request.handle = ToServer(handle);
-    request.recordNumber = recordNumber;
-    request.bufferLength = bufferLength;
-    return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message, bufferLength,
-                           textLength, kWideTextTooLong);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        if (const auto lost = impl_->LostText(handle))
+            return recordNumber == 1 ? WriteLostDiagnostic(*lost, state, nativeError, message, bufferLength, textLength)
+                                     : (recordNumber < 1 ? SQL_ERROR : SQL_NO_DATA);
+        GetDiagRecRequestW request;
+        request.handleType = handleType;
+        request.handle = impl_->ToServer(handle);
+        request.recordNumber = recordNumber;
+        request.bufferLength = bufferLength;
+        return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message, bufferLength,
+                               textLength, kWideTextTooLong);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetDiagRecA(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
                                         SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message,
                                         SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
 {
-    GetDiagRecRequestA request;
-    request.handleType = handleType;
-    request.handle = ToServer(handle);
-    request.recordNumber = recordNumber;
-    request.bufferLength = bufferLength;
-    return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message, bufferLength,
-                           textLength, kNarrowTextTooLong);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        if (const auto lost = impl_->LostText(handle))
+            return recordNumber == 1 ? WriteLostDiagnostic(*lost, state, nativeError, message, bufferLength, textLength)
+                                     : (recordNumber < 1 ? SQL_ERROR : SQL_NO_DATA);
+        GetDiagRecRequestA request;
+        request.handleType = handleType;
+        request.handle = impl_->ToServer(handle);
+        request.recordNumber = recordNumber;
+        request.bufferLength = bufferLength;
+        return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message, bufferLength,
+                               textLength, kNarrowTextTooLong);
+    });
 }
 
 namespace
@@ -743,9 +897,13 @@ SQLRETURN GetDiagField(QvOdbcShmBackEnd::Impl& impl, SQLSMALLINT handleType, QvO
                        SQLSMALLINT recordNumber, SQLSMALLINT fieldIdentifier, SQLPOINTER value,
                        SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
 {
+    if (const auto lost = impl.LostText(handle))
+        return LostDiagnosticField<
+            std::conditional_t<std::is_same_v<Request, GetDiagFieldRequestW>, SQLWCHAR, SQLCHAR>>(
+            *lost, recordNumber, fieldIdentifier, value, bufferLength, stringLength);
     Request request;
     request.handleType = handleType;
-    request.handle = ToServer(handle);
+    request.handle = impl.ToServer(handle);
     request.recordNumber = recordNumber;
     request.fieldIdentifier = fieldIdentifier;
     request.bufferLength = bufferLength;
@@ -760,29 +918,36 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagFieldW(SQLSMALLINT handleType, QvOdbcHandle h
                                           SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
                                           SQLSMALLINT* stringLength)
 {
-    return GetDiagField<GetDiagFieldRequestW>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
-                                              bufferLength, stringLength);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        return GetDiagField<GetDiagFieldRequestW>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
+                                                  bufferLength, stringLength);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetDiagFieldA(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
                                           SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
                                           SQLSMALLINT* stringLength)
 {
-    return GetDiagField<GetDiagFieldRequestA>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
-                                              bufferLength, stringLength);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        return GetDiagField<GetDiagFieldRequestA>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
+                                                  bufferLength, stringLength);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::SetStmtAttrW(QvOdbcHandle statement, SQLINTEGER attribute, SQLPOINTER value,
                                          SQLINTEGER stringLength)
 {
-    if (attribute != SQL_ATTR_METADATA_ID)
-        throw std::runtime_error("SQLSetStmtAttr: unsupported attribute: " + std::to_string(attribute));
-    SetStmtAttrRequestW request;
-    request.statement = ToServer(statement);
-    request.attribute = attribute;
-    request.value = UInt32Variant(CheckedNarrow<uint32_t>(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(value))));
-    request.stringLength = stringLength;
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        if (attribute != SQL_ATTR_METADATA_ID)
+            throw std::runtime_error("SQLSetStmtAttr: unsupported attribute: " + std::to_string(attribute));
+        SetStmtAttrRequestW request;
+        request.statement = impl_->ToServer(statement);
+        request.attribute = attribute;
+        request.value =
+            UInt32Variant(CheckedNarrow<uint32_t>(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(value))));
+        request.stringLength = stringLength;
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::DriversW(QvOdbcHandle, SQLUSMALLINT, SQLWCHAR*, SQLSMALLINT, SQLSMALLINT*, SQLWCHAR*,
@@ -803,41 +968,47 @@ SQLRETURN QvOdbcShmBackEnd::InstallerErrorW(WORD, DWORD*, SQLWCHAR*, WORD, WORD*
 
 SQLRETURN QvOdbcShmBackEnd::EndTran(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT completionType)
 {
-    EndTranRequest request;
-    request.handleType = handleType;
-    request.handle = ToServer(handle);
-    request.completionType = completionType;
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        EndTranRequest request;
+        request.handleType = handleType;
+        request.handle = impl_->ToServer(handle);
+        request.completionType = completionType;
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value,
                                             SQLINTEGER bufferLength, SQLINTEGER* stringLength)
 {
-    GetConnectAttrRequestW request;
-    request.connection = ToServer(connection);
-    request.attribute = attribute;
-    request.bufferLength = bufferLength;
-    const auto reply = Read<GetConnectAttrReplyW>(impl_->Send(request));
-    const SQLRETURN result = Result(reply.result);
-    if (SQL_SUCCEEDED(result))
-    {
-        SetVariantOutParam(value, bufferLength, reply.value);
-        WriteOut(stringLength, reply.length);
-    }
-    return result;
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        GetConnectAttrRequestW request;
+        request.connection = impl_->ToServer(connection);
+        request.attribute = attribute;
+        request.bufferLength = bufferLength;
+        const auto reply = Read<GetConnectAttrReplyW>(impl_->Send(request));
+        const SQLRETURN result = Result(reply.result);
+        if (SQL_SUCCEEDED(result))
+        {
+            SetVariantOutParam(value, bufferLength, reply.value);
+            WriteOut(stringLength, reply.length);
+        }
+        return result;
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::SetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value,
                                             SQLINTEGER stringLength)
 {
-    if (attribute != SQL_ATTR_AUTOCOMMIT)
-        throw std::logic_error("SetConnectAttrW: unsupported attribute: " + std::to_string(attribute));
-    SetConnectAttrRequestW request;
-    request.connection = ToServer(connection);
-    request.attribute = attribute;
-    request.value = UInt32Variant(CheckedNarrow<int32_t>(static_cast<int64_t>(reinterpret_cast<intptr_t>(value))));
-    request.stringLength = stringLength;
-    return Result(Read<ResultReply>(impl_->Send(request)).result);
+    return Answer(*impl_, [&]() -> SQLRETURN {
+        if (attribute != SQL_ATTR_AUTOCOMMIT)
+            throw std::logic_error("SetConnectAttrW: unsupported attribute: " + std::to_string(attribute));
+        SetConnectAttrRequestW request;
+        request.connection = impl_->ToServer(connection);
+        request.attribute = attribute;
+        request.value = UInt32Variant(CheckedNarrow<int32_t>(static_cast<int64_t>(reinterpret_cast<intptr_t>(value))));
+        request.stringLength = stringLength;
+        return Result(Read<ResultReply>(impl_->Send(request)).result);
+    });
 }
 
 SQLRETURN QvOdbcShmBackEnd::NumParams(QvOdbcHandle, SQLSMALLINT*)

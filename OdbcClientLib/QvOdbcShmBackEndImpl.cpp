@@ -2,8 +2,14 @@
 
 #include "OdbcBridgeCommonLib/ShmChannel.h"
 #include "OdbcClientLib/QvOdbcShmProcess.h"
+#include "platform/IpcName.h"
 #include "platform/ProcessWatch.h"
+#include "platform/TextConversion.h"
 
+#include "OdbcBridgeCommonLib/CheckedNarrow.h"
+
+#include <cerrno>
+#include <poll.h>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -12,6 +18,9 @@ namespace Quorvelant
 {
 namespace
 {
+constexpr char kManagementChannelPrefix[] = "ThreadManagementChannel_";
+constexpr char kThreadChannelPrefix[] = "QvOdbcShmThreadEvent_";
+
 // Names of the channels carry this number. It is random rather than an address, so that no other local
 // user can guess a name and reach the channels before they exist.
 uint64_t MakeBackEndId()
@@ -22,14 +31,14 @@ uint64_t MakeBackEndId()
 
 std::wstring MakeThreadChannelName(uint64_t backEndId, uint32_t threadId)
 {
-    return L"QvOdbcShmThreadEvent_" + std::to_wstring(Platform::CurrentProcessId()) + L"_" + std::to_wstring(backEndId)
-           + L"_" + std::to_wstring(threadId);
+    return Platform::Utf8ToWide(kThreadChannelPrefix) + std::to_wstring(Platform::CurrentProcessId()) + L"_"
+           + std::to_wstring(backEndId) + L"_" + std::to_wstring(threadId);
 }
 } // namespace
 
 std::wstring MakeManagementChannelName(uint64_t backEndId)
 {
-    return L"ThreadManagementChannel_" + std::to_wstring(Platform::CurrentProcessId()) + L"_"
+    return Platform::Utf8ToWide(kManagementChannelPrefix) + std::to_wstring(Platform::CurrentProcessId()) + L"_"
            + std::to_wstring(backEndId);
 }
 
@@ -97,8 +106,12 @@ void QvOdbcShmBackEnd::Impl::ResetThreadChannel()
 RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, ShmThreadChannel& channel)
 {
     std::lock_guard<std::mutex> lock(serverMutex_);
+    // A server that died while no request waited on it is replaced before anyone waits for it in vain.
+    if (server_ && ServerHasEnded())
+        LoseServerLocked(generation_);
     if (!server_)
         StartServer();
+    channel.SetGeneration(generation_);
     RegisterThreadRequest request;
     request.threadId = threadId;
     request.channelName.assign(channel.Name().begin(), channel.Name().end());
@@ -111,8 +124,7 @@ RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, Sh
     }
     catch (const SharedMemoryBufferClient::SendCanceledException&)
     {
-        RestartServer();
-        throw;
+        throw ServerLostException(LoseServerLocked(generation_));
     }
     catch (const SharedMemoryBufferClient::ServerException&)
     {
@@ -126,11 +138,137 @@ RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, Sh
     }
 }
 
+uint32_t& QvOdbcShmBackEnd::Impl::ReplyGeneration()
+{
+    thread_local uint32_t generation = 0;
+    return generation;
+}
+
+std::optional<uint32_t>& QvOdbcShmBackEnd::Impl::HandleGeneration()
+{
+    thread_local std::optional<uint32_t> generation;
+    return generation;
+}
+
+std::string QvOdbcShmBackEnd::Impl::LostTextOf(uint32_t generation)
+{
+    std::lock_guard<std::mutex> lock(lostMutex_);
+    return lostTexts_[generation];
+}
+
+int32_t QvOdbcShmBackEnd::Impl::ToServer(QvOdbcHandle handle)
+{
+    return Convert(handle, true);
+}
+
+int32_t QvOdbcShmBackEnd::Impl::Convert(QvOdbcHandle handle, bool call)
+{
+    const int64_t value = static_cast<int64_t>(reinterpret_cast<intptr_t>(handle));
+    const auto number = static_cast<int32_t>(static_cast<uint32_t>(value));
+    const int64_t life =
+        static_cast<int64_t>(static_cast<uint64_t>(value) - static_cast<uint64_t>(int64_t{number})) >> 32;
+    const uint32_t current = generation_;
+    if (life == current)
+    {
+        HandleGeneration() = current;
+        return number;
+    }
+    if (life >= 0 && life < current)
+    {
+        std::lock_guard<std::mutex> lock(lostMutex_);
+        // A new failure on the handle: its diagnostic is there to be read again.
+        if (call)
+            lostErrorsTaken_.erase(value);
+        throw ServerLostException(lostTexts_[static_cast<uint32_t>(life)]);
+    }
+    return CheckedNarrow<int32_t>(value);
+}
+
+OptionalHandle QvOdbcShmBackEnd::Impl::ToServerOptional(QvOdbcHandle handle)
+{
+    return handle ? OptionalHandle(ToServer(handle)) : OptionalHandle();
+}
+
+QvOdbcHandle QvOdbcShmBackEnd::Impl::FromServer(int32_t handle) const
+{
+    const int64_t value = int64_t{handle} + static_cast<int64_t>(uint64_t{ReplyGeneration()} << 32);
+    return reinterpret_cast<QvOdbcHandle>(static_cast<intptr_t>(value));
+}
+
+std::optional<std::string> QvOdbcShmBackEnd::Impl::LostText(QvOdbcHandle handle)
+{
+    if (!handle)
+        return std::nullopt;
+    try
+    {
+        Convert(handle, false);
+        return std::nullopt;
+    }
+    catch (const ServerLostException& lost)
+    {
+        return std::string(lost.what());
+    }
+    catch (const std::exception&)
+    {
+        return std::nullopt;
+    }
+}
+
+bool QvOdbcShmBackEnd::Impl::TakeLostError(QvOdbcHandle handle)
+{
+    std::lock_guard<std::mutex> lock(lostMutex_);
+    return lostErrorsTaken_.insert(static_cast<int64_t>(reinterpret_cast<intptr_t>(handle))).second;
+}
+
+void QvOdbcShmBackEnd::Impl::ForgetLostStatements()
+{
+    const uint32_t current = generation_;
+    std::lock_guard<std::mutex> lock(statementMutex);
+    std::erase_if(statements, [current](const auto& entry) { return entry.second.generation != current; });
+}
+
+std::string QvOdbcShmBackEnd::Impl::LoseServer(uint32_t generation)
+{
+    std::lock_guard<std::mutex> lock(serverMutex_);
+    return LoseServerLocked(generation);
+}
+
+std::string QvOdbcShmBackEnd::Impl::LoseServerLocked(uint32_t generation)
+{
+    // The first thread to see a server's loss records it; the others find the text.
+    if (generation == generation_)
+    {
+        const std::string text = "Lost the connection to the ODBC helper: "
+                                 + (server_ ? server_->DescribeEnd() : std::string("the helper server ended")) + ".";
+        {
+            std::lock_guard<std::mutex> lock(lostMutex_);
+            lostTexts_[generation] = text;
+        }
+        RestartServer();
+        ++generation_;
+    }
+    return LostTextOf(generation);
+}
+
+bool QvOdbcShmBackEnd::Impl::ServerHasEnded()
+{
+    std::vector<pollfd> handles;
+    for (int handle : server_->GetWaitHandles())
+        handles.push_back({handle, POLLIN, 0});
+    int ready;
+    do
+        ready = ::poll(handles.data(), handles.size(), 0);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
 void QvOdbcShmBackEnd::Impl::StartServer()
 {
     // Made with the first server, so that a process that never uses this back end leaves nothing behind;
     // a used channel may hold a post or a request of the previous server, so every server gets fresh objects.
     managementChannel_.reset();
+    // Names that a run killed before its helper took them left behind; every name carries its creator.
+    Platform::RemoveIpcObjectsOfEndedProcesses({kManagementChannelPrefix, kThreadChannelPrefix});
     managementChannel_ = std::make_unique<SharedMemoryBufferClient>(kManagementChannelSize, managementChannelName_);
     managementChannel_->SetTimeLimit(registrationTimeLimit_);
     try

@@ -7,8 +7,13 @@
 #include "OdbcClientLib/QvOdbcShmThreadChannel.h"
 #include "OdbcClientLib/QvOdbcShmThreadSlot.h"
 
+#include <atomic>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +42,8 @@ struct BoundParameter
 struct StatementState
 {
     int32_t connection = 0;
+    // The life of the server that holds the statement.
+    uint32_t generation = 0;
     std::vector<BoundColumn> columns;
     std::vector<BoundParameter> parameters;
     ByteVector batch;
@@ -74,8 +81,16 @@ public:
     void ResetThreadChannel();
     RegisterThreadReply RegisterThread(uint32_t threadId, ShmThreadChannel& channel);
 
-    // One request on the calling thread's channel; a lost channel is dropped (the next request makes a new
-    // one) and the cancellation goes on to the caller.
+    // A request that the server cannot answer because it is gone, or a handle of a server that is gone: the
+    // operation fails like a call on a broken connection. The text names the server and how it ended.
+    class ServerLostException : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // One request on the calling thread's channel. A lost server is dropped with every channel it served
+    // (the next request starts a new one) and its handles stay failed; ServerLostException says so.
     template <typename Request>
     ByteVector Send(const Request& request)
     {
@@ -86,16 +101,37 @@ public:
     auto OnThreadChannel(Action action)
     {
         std::shared_ptr<ShmThreadChannel> channel = GetThreadChannel();
+        // The request's handles may belong to a server whose loss the registration has only now found.
+        if (const std::optional<uint32_t> life = HandleGeneration(); life && *life != channel->Generation())
+            throw ServerLostException(LostTextOf(*life));
         try
         {
-            return action(channel->Client());
+            auto result = action(channel->Client());
+            ReplyGeneration() = channel->Generation();
+            return result;
         }
         catch (const SharedMemoryBufferClient::SendCanceledException&)
         {
             ResetThreadChannel();
-            throw;
+            throw ServerLostException(LoseServer(channel->Generation()));
         }
     }
+
+    // Handles carry the life of the server that issued them above their 32 bits (none for the first
+    // server, so its handles are the server's numbers). A handle of a lost server raises
+    // ServerLostException; any other value that does not fit the server's i32 raises the range error.
+    int32_t ToServer(QvOdbcHandle handle);
+    OptionalHandle ToServerOptional(QvOdbcHandle handle);
+    // A handle that the server of the calling thread's last reply issued.
+    QvOdbcHandle FromServer(int32_t handle) const;
+    // The text of the server's loss when the handle belongs to a lost server.
+    std::optional<std::string> LostText(QvOdbcHandle handle);
+    // True once per failure on a lost handle: SQLError hands each diagnostic out once.
+    bool TakeLostError(QvOdbcHandle handle);
+    // The life of the running (or next) server.
+    uint32_t Generation() const { return generation_; }
+    // Drops the records of statements of lost servers.
+    void ForgetLostStatements();
 
     // Statement table; the caller holds statementMutex.
     StatementState& FindStatement(int32_t statement);
@@ -103,8 +139,21 @@ public:
     std::mutex statementMutex;
     std::unordered_map<int32_t, StatementState> statements;
 
+    // The life of the server that gave the calling thread's last reply.
+    static uint32_t& ReplyGeneration();
+    // The life of the handles that the calling thread's current operation converted, if any; an operation
+    // starts with none.
+    static std::optional<uint32_t>& HandleGeneration();
+
 private:
+    // Marks the server of that life as lost (once), stops it and drops its channels; returns the text.
+    std::string LoseServer(uint32_t generation);
     // Called with the server mutex held.
+    std::string LoseServerLocked(uint32_t generation);
+    std::string LostTextOf(uint32_t generation);
+    // ToServer; a call (not a diagnostic query) on a lost handle makes its diagnostic readable again.
+    int32_t Convert(QvOdbcHandle handle, bool call);
+    bool ServerHasEnded();
     void StartServer();
     void StopServer();
     void RestartServer();
@@ -118,5 +167,10 @@ private:
     std::unique_ptr<SharedMemoryBufferClient> managementChannel_;
     std::chrono::milliseconds registrationTimeLimit_;
     std::unique_ptr<IShmServer> server_;
+    // The life of the running (or next) server; every loss starts a new one.
+    std::atomic<uint32_t> generation_{0};
+    std::mutex lostMutex_;
+    std::map<uint32_t, std::string> lostTexts_;
+    std::set<int64_t> lostErrorsTaken_;
 };
 } // namespace Quorvelant

@@ -3,6 +3,7 @@
 #include "platform/HelperProcess.h"
 #include "platform/TextConversion.h"
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -40,6 +41,7 @@ std::string MakeShmServerPath(const std::string& folder, Architecture architectu
 }
 
 Process::Process(Architecture architecture, const std::wstring& managementChannelName, const std::string& folder)
+    : program_(MakeShmServerPath({}, architecture))
 {
     const std::string path = MakeShmServerPath(ServerFolder(folder), architecture);
     try
@@ -59,6 +61,14 @@ Process::~Process() = default;
 std::vector<int> Process::GetWaitHandles()
 {
     return {process_->Handle()};
+}
+
+std::string Process::DescribeEnd()
+{
+    // A serving thread that ended is mostly the first sign of the whole process going.
+    const auto end = process_->DescribeEnd(std::chrono::seconds(1));
+    return program_ + " (process " + std::to_string(process_->ProcessId()) + ") "
+           + end.value_or("stopped serving its channel");
 }
 
 uint32_t Process::ProcessId() const

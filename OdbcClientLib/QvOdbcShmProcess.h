@@ -26,9 +26,12 @@ public:
     ~Process() override;
 
     std::vector<int> GetWaitHandles() override;
+    // "QvOdbcShmServer32 (process 1234) was killed by signal 9 (SIGKILL)", after a short wait for its end.
+    std::string DescribeEnd() override;
     uint32_t ProcessId() const;
 
 private:
+    std::string program_;
     std::unique_ptr<Platform::HelperProcess> process_;
 };
 

@@ -15,6 +15,8 @@ public:
     virtual ~IShmServer() = default;
     // Handles that become readable when the server has ended.
     virtual std::vector<int> GetWaitHandles() = 0;
+    // What became of the server, for the message of a lost connection: which server it was and how it ended.
+    virtual std::string DescribeEnd() { return "the helper server ended"; }
 };
 
 // A maker of helper servers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,10 +26,14 @@ public:
     SharedMemoryBufferClient& Client() const { return *client_; }
     // Watches the serving thread: its end cancels a waiting request.
     void SetServerThread(std::unique_ptr<Platform::ProcessWatch> serverThread);
+    // The life of the server that serves the channel (see QvOdbcShmBackEnd::Impl).
+    uint32_t Generation() const { return generation_; }
+    void SetGeneration(uint32_t generation) { generation_ = generation; }
 
 private:
     std::wstring name_;
     std::unique_ptr<SharedMemoryBufferClient> client_;
     std::unique_ptr<Platform::ProcessWatch> serverThread_;
+    uint32_t generation_ = 0;
 };
 } // namespace Quorvelant

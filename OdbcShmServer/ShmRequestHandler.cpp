@@ -925,9 +925,12 @@ void ShmRequestHandler::ServeFetch(BufferView& in, const BufferView& out)
             largestRow += 10 + static_cast<uint64_t>(column->capacity);
     if (largestRow > frame.Left())
         throw std::runtime_error("A row of " + std::to_string(largestRow) + " bytes does not fit the channel");
-    // As many rows as surely fit. A row with information ends the batch too, so that the statement's
-    // diagnostics still belong to it when the client asks.
-    for (bool first = true; first || frame.Left() >= largestRow; first = false)
+    // As many rows as surely fit the batch budget (at least one). A batch that filled the whole channel
+    // would make both processes touch all of it and the client copy all of it, for no gain in speed. A row
+    // with information ends the batch too, so that the statement's diagnostics still belong to it when the
+    // client asks.
+    for (bool first = true; first || (frame.Left() >= largestRow && frame.Written() + largestRow <= kFetchBatchBytes);
+         first = false)
     {
         const SQLRETURN result = backEnd_.Fetch(*handle);
         frame.Write(Wire(result));

@@ -17,6 +17,9 @@ namespace Quorvelant
 class ShmRequestHandler
 {
 public:
+    // The bytes of rows that one Fetch reply gathers (a single larger row still goes alone).
+    static constexpr uint64_t kFetchBatchBytes = 1024 * 1024;
+
     ShmRequestHandler(IQvOdbcBackEnd& backEnd, uint32_t channelSize);
     ~ShmRequestHandler();
     ShmRequestHandler(const ShmRequestHandler&) = delete;

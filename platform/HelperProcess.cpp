@@ -14,6 +14,8 @@
 #include <functional>
 #include <limits.h>
 #include <mutex>
+#include <poll.h>
+#include <string.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -205,6 +207,24 @@ int HelperProcess::Handle() const
 bool HelperProcess::HasEnded() const
 {
     return watch_->HasEnded();
+}
+
+std::optional<std::string> HelperProcess::DescribeEnd(std::chrono::milliseconds limit) const
+{
+    pollfd fd = {watch_->Handle(), POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&fd, 1, static_cast<int>(limit.count()));
+    while (ready < 0 && errno == EINTR);
+    if (ready <= 0)
+        return std::nullopt;
+    siginfo_t info = {};
+    if (::waitid(P_PID, static_cast<id_t>(processId_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0)
+        return std::nullopt;
+    if (info.si_code == CLD_EXITED)
+        return "exited with code " + std::to_string(info.si_status);
+    const char* name = ::sigabbrev_np(info.si_status);
+    return "was killed by signal " + std::to_string(info.si_status) + (name ? std::string(" (SIG") + name + ")" : "");
 }
 
 std::string HelperProcess::ExecutablePath()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     // Readable once the process has ended.
     int Handle() const;
     bool HasEnded() const;
+    // How the process ended ("exited with code 3", "was killed by signal 9 (Killed)"), waiting up to the
+    // limit for its end; empty while it runs. The process stays unreaped for the destructor.
+    std::optional<std::string> DescribeEnd(std::chrono::milliseconds limit) const;
 
     // The path of this process's own executable file. Throws std::system_error.
     static std::string ExecutablePath();

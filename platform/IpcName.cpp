@@ -1,7 +1,14 @@
 #include "platform/IpcName.h"
 
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <semaphore.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Quorvelant::Platform
 {
@@ -17,5 +24,66 @@ std::string MakeIpcPath(const std::string& name)
     if (!valid)
         throw std::system_error(EINVAL, std::generic_category(), "invalid shared object name \"" + name + "\"");
     return "/" + name;
+}
+} // namespace Quorvelant::Platform
+
+namespace Quorvelant::Platform
+{
+namespace
+{
+// The creator's process id after the prefix, or 0 when the name does not have that form.
+pid_t CreatorOf(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return 0;
+    name.remove_prefix(prefix.size());
+    const size_t end = name.find('_');
+    if (end == 0 || end == std::string_view::npos || end > 9)
+        return 0;
+    pid_t pid = 0;
+    for (char ch : name.substr(0, end))
+    {
+        if (ch < '0' || ch > '9')
+            return 0;
+        pid = pid * 10 + (ch - '0');
+    }
+    return pid;
+}
+
+bool IsRunning(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+} // namespace
+
+void RemoveIpcObjectsOfEndedProcesses(std::initializer_list<std::string_view> prefixes)
+{
+    DIR* folder = ::opendir("/dev/shm");
+    if (!folder)
+        return;
+    const uid_t self = ::geteuid();
+    while (const dirent* entry = ::readdir(folder))
+    {
+        std::string_view name = entry->d_name;
+        // glibc keeps a named semaphore as "sem." + its name.
+        const bool semaphore = name.starts_with("sem.");
+        if (semaphore)
+            name.remove_prefix(4);
+        pid_t creator = 0;
+        for (std::string_view prefix : prefixes)
+            creator = creator ? creator : CreatorOf(name, prefix);
+        if (creator <= 0 || IsRunning(creator))
+            continue;
+        struct stat info = {};
+        if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+            || info.st_uid != self)
+            continue;
+        const std::string path = "/" + std::string(name);
+        if (semaphore)
+            ::sem_unlink(path.c_str());
+        else
+            ::shm_unlink(path.c_str());
+    }
+    ::closedir(folder);
 }
 } // namespace Quorvelant::Platform

@@ -3,11 +3,16 @@
 
 #include "OdbcClientLib/QvOdbcShmBackEnd.h"
 #include "OdbcClientLib/QvOdbcShmBufferClient.h"
+#include "platform/TextConversion.h"
 #include "tests/OdbcShmServer/ShmTestServers.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Quorvelant;
 using namespace Quorvelant::Testing;
@@ -513,39 +518,77 @@ TEST_F(ShmBackEndTest, TheConnectPasswordDoesNotStayInTheChannel)
     EXPECT_EQ(std::search(view, view + 4096, secret.begin(), secret.end()), view + 4096);
 }
 
-TEST_F(ShmBackEndTest, ALostServerCancelsTheWaitAndIsRestarted)
+TEST_F(ShmBackEndTest, ALostServerFailsItsHandlesCallsAndIsReplaced)
 {
     Reply(RequestType::AllocEnv, ReplyFrame(uint16_t{0}, int32_t{1}));
     QvOdbcHandle environment = nullptr;
     ASSERT_EQ(backEnd->AllocEnv(&environment), SQL_SUCCESS);
-    ASSERT_EQ(servers.size(), 1u);
-    const int oldProcessHandle = servers[0]->GetWaitHandles()[0];
+    ASSERT_EQ(environment, H(1));
 
-    // The server dies while the request waits: the serving thread's end cancels it.
-    script->dieOn = static_cast<int>(RequestType::AllocEnv);
-    try
-    {
-        backEnd->AllocEnv(&environment);
-        FAIL() << "the wait was not cancelled";
-    }
-    catch (const SharedMemoryBufferClient::SendCanceledException& error)
-    {
-        EXPECT_NE(error.Handle(), oldProcessHandle);
-        EXPECT_EQ(std::string(error.what()), "Send canceled by handle " + std::to_string(error.Handle()));
-    }
-    // The next request registers a new channel, finds the server gone and restarts it.
-    try
-    {
-        backEnd->AllocEnv(&environment);
-        FAIL() << "the registration was not cancelled";
-    }
-    catch (const SharedMemoryBufferClient::SendCanceledException& error)
-    {
-        EXPECT_EQ(error.Handle(), oldProcessHandle);
-    }
-    // The request after it succeeds against a new server.
-    EXPECT_EQ(backEnd->AllocEnv(&environment), SQL_SUCCESS);
+    // The server dies while the request waits: the call fails as on a broken connection.
+    script->dieOn = static_cast<int>(RequestType::AllocConnect);
+    QvOdbcHandle connection = nullptr;
+    EXPECT_EQ(backEnd->AllocConnect(environment, &connection), SQL_ERROR);
+    const size_t sent = script->Requests().size();
+
+    // Its handles answer every later call without a request, cleanup included, with one diagnostic.
+    const std::string text = "Lost the connection to the ODBC helper: the helper server ended.";
+    SQLCHAR state[6] = {};
+    SQLINTEGER native = -1;
+    SQLCHAR message[200] = {};
+    SQLSMALLINT length = 0;
+    EXPECT_EQ(backEnd->GetDiagRecA(SQL_HANDLE_ENV, environment, 1, state, &native, message, sizeof message, &length),
+              SQL_SUCCESS);
+    EXPECT_STREQ(reinterpret_cast<char*>(state), "08S01");
+    EXPECT_EQ(native, 0);
+    EXPECT_EQ(reinterpret_cast<char*>(message), text);
+    EXPECT_EQ(length, static_cast<SQLSMALLINT>(text.size()));
+    EXPECT_EQ(backEnd->GetDiagRecA(SQL_HANDLE_ENV, environment, 2, state, &native, message, sizeof message, &length),
+              SQL_NO_DATA);
+    SQLWCHAR wide[10] = {};
+    EXPECT_EQ(backEnd->GetDiagRecW(SQL_HANDLE_ENV, environment, 1, nullptr, nullptr, wide, 10, &length),
+              SQL_SUCCESS_WITH_INFO);
+    EXPECT_EQ(Platform::SqlWToUtf8(wide), text.substr(0, 9));
+    // SQLError hands the diagnostic out once per failure.
+    EXPECT_EQ(backEnd->ErrorA(environment, nullptr, nullptr, state, &native, message, sizeof message, &length),
+              SQL_SUCCESS);
+    EXPECT_EQ(backEnd->ErrorA(environment, nullptr, nullptr, state, &native, message, sizeof message, &length),
+              SQL_NO_DATA);
+    EXPECT_EQ(backEnd->FreeEnv(environment), SQL_ERROR);
+    EXPECT_EQ(backEnd->ErrorA(environment, nullptr, nullptr, state, &native, message, sizeof message, &length),
+              SQL_SUCCESS);
+    EXPECT_EQ(script->Requests().size(), sent);
+
+    // A new server serves new handles; the numbers it reuses do not revive the old ones.
+    QvOdbcHandle again = nullptr;
+    EXPECT_EQ(backEnd->AllocEnv(&again), SQL_SUCCESS);
     EXPECT_EQ(script->serversStarted, 2);
+    EXPECT_NE(again, environment);
+    Reply(RequestType::FreeEnv, ReplyFrame(uint16_t{0}));
+    EXPECT_EQ(backEnd->FreeEnv(again), SQL_SUCCESS);
+    EXPECT_EQ(backEnd->FreeEnv(environment), SQL_ERROR);
+    // A value that no server ever issued is still out of the server's range.
+    EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(intptr_t{7} << 32)); }), "30064771072 is out of range: > 2147483647");
+}
+
+TEST_F(ShmBackEndTest, AServerThatDiedBetweenRequestsIsReplacedBeforeTheNextRegistration)
+{
+    std::vector<ScriptedServer*> started;
+    auto own = std::make_shared<Script>();
+    QvOdbcShmBackEnd local(Architecture32, std::make_unique<ScriptedServerFactory>(own, &started));
+    EXPECT_EQ(local.FreeEnv(H(1)), SQL_SUCCESS);
+    ASSERT_EQ(started.size(), 1u);
+    started[0]->Kill();
+    // Another thread's first request registers with a new server at once; the old server's handles stay
+    // failed even though the request was written before the loss was known.
+    own->respond = [](const ByteVector&) { return ReplyFrame(uint16_t{0}, int32_t{1}); };
+    std::thread other([&] {
+        EXPECT_EQ(local.FreeEnv(H(1)), SQL_ERROR);
+        QvOdbcHandle environment = nullptr;
+        EXPECT_EQ(local.AllocEnv(&environment), SQL_SUCCESS);
+    });
+    other.join();
+    EXPECT_EQ(own->serversStarted, 2);
 }
 
 TEST_F(ShmBackEndTest, RegistrationFailuresAreReportedAndRetried)
@@ -656,4 +699,67 @@ TEST_F(ShmBackEndTest, ANewStatementNeverInheritsTheBindingsOfAnOldOneOfTheSameN
     Reply(RequestType::Fetch, FetchReply({{0, {{1, 4, Int32Bytes(5)}}}, {100, {}}}));
     EXPECT_EQ(ErrorText([&] { backEnd->Fetch(fresh); }), "invalid vector subscript");
     EXPECT_EQ(value, 0);
+}
+
+namespace
+{
+// Entries of /dev/shm (semaphores included) whose name holds the text.
+size_t SharedNamesWith(const std::string& text)
+{
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+        count += entry.path().filename().string().find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+} // namespace
+
+TEST(ShmBackEndNamesTest, NamesAreGoneOnceBothSidesHoldTheChannels)
+{
+    auto script = std::make_shared<Script>();
+    QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<ScriptedServerFactory>(script));
+    // The first call returns only after the server answered the registration on both channels.
+    ASSERT_EQ(backEnd.FreeEnv(H(1)), SQL_SUCCESS);
+    EXPECT_EQ(SharedNamesWith("_" + std::to_string(::getpid()) + "_"), 0u);
+}
+
+TEST(ShmBackEndNamesTest, AStartRemovesTheNamesThatAKilledCreatorLeft)
+{
+    // A creator that made its channel and is then killed before any helper took it. Its names are checked
+    // while it lives: other processes' starts may remove them as soon as it is gone.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t creator = ::fork();
+    ASSERT_GE(creator, 0);
+    if (creator == 0)
+    {
+        try
+        {
+            const auto name = L"ThreadManagementChannel_" + std::to_wstring(::getpid()) + L"_1";
+            auto channel = ShmChannel::Create(name, ShmChannel::kManagementChannelSize);
+            [[maybe_unused]] const ssize_t written = ::write(ready[1], "x", 1);
+            ::pause();
+        }
+        catch (...)
+        {
+        }
+        ::_exit(1);
+    }
+    ::close(ready[1]);
+    char mark = 0;
+    ASSERT_EQ(::read(ready[0], &mark, 1), 1);
+    ::close(ready[0]);
+    const std::string stale = "ThreadManagementChannel_" + std::to_string(creator) + "_";
+    EXPECT_EQ(SharedNamesWith(stale), 3u);
+    ::kill(creator, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(creator, &status, 0), creator);
+    // A channel of a running creator stays.
+    const std::wstring liveName = L"QvOdbcShmThreadEvent_" + std::to_wstring(::getpid()) + L"_0_0";
+    const auto live = ShmChannel::Create(liveName, ShmChannel::kManagementChannelSize);
+
+    auto script = std::make_shared<Script>();
+    QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<ScriptedServerFactory>(script));
+    ASSERT_EQ(backEnd.FreeEnv(H(1)), SQL_SUCCESS);
+    EXPECT_EQ(SharedNamesWith(stale), 0u);
+    EXPECT_EQ(SharedNamesWith(Platform::WideToUtf8(liveName)), 3u);
 }

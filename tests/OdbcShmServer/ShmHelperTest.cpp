@@ -246,7 +246,7 @@ TEST_P(ShmHelperTest, TruncationAndErrorsKeepTheirDiagnostics)
     EXPECT_NE(session.Diagnostic().find("shm_no_such_table"), std::string::npos) << session.Diagnostic();
 }
 
-TEST_P(ShmHelperTest, KilledHelperFailsTheCallIsRestartedAndServesAgain)
+TEST_P(ShmHelperTest, KilledHelperFailsTheCallAndItsHandlesAndANewOneServes)
 {
     std::vector<uint32_t> started;
     QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<RecordingFactory>(started));
@@ -264,19 +264,26 @@ TEST_P(ShmHelperTest, KilledHelperFailsTheCallIsRestartedAndServesAgain)
         });
         const auto before = std::chrono::steady_clock::now();
         // SQLite runs the statement at its first fetch.
-        EXPECT_THROW(
-            {
-                session.Execute(slow);
-                backEnd.Fetch(session.statement);
-            },
-            SharedMemoryBufferClient::SendCanceledException);
+        SQLRETURN result = session.Execute(slow);
+        if (SQL_SUCCEEDED(result))
+            result = backEnd.Fetch(session.statement);
+        EXPECT_EQ(result, SQL_ERROR);
         killer.join();
         EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
-        // The next request's registration finds the helper gone, which is then reaped; a new one starts with
-        // the request after.
-        QvOdbcHandle environment = nullptr;
-        EXPECT_THROW(backEnd.AllocEnv(&environment), SharedMemoryBufferClient::SendCanceledException);
         EXPECT_TRUE(WaitUntilEnded(helper));
+        SQLCHAR state[6] = {};
+        SQLCHAR message[300] = {};
+        SQLSMALLINT length = 0;
+        EXPECT_EQ(backEnd.GetDiagRecA(SQL_HANDLE_STMT, session.statement, 1, state, nullptr, message, sizeof message,
+                                      &length),
+                  SQL_SUCCESS);
+        EXPECT_STREQ(reinterpret_cast<char*>(state), "08S01");
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(message)),
+                  "Lost the connection to the ODBC helper: QvOdbcShmServer32 (process " + std::to_string(helper)
+                      + ") was killed by signal 9 (SIGKILL).");
+        // Cleanup on the lost handles fails without ending the process.
+        EXPECT_EQ(backEnd.FreeStmt(session.statement, SQL_DROP), SQL_ERROR);
+        EXPECT_EQ(backEnd.Disconnect(session.connection), SQL_ERROR);
         session.statement = nullptr;
     }
     Session again(backEnd, GetParam());

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <signal.h>
+#include <sstream>
+#include <thread>
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -29,4 +33,100 @@ TEST(ShmYvdRun, TheDefaultArchitectureReachesTheRepositoryThroughTheHelper)
     EXPECT_THAT(run.out, Not(HasSubstr("Unable to locate")));
     EXPECT_THAT(run.out, Not(HasSubstr("Pw-s3cret")));
     EXPECT_THAT(run.err, Not(HasSubstr("QvOdbcShmServer")));
+}
+
+namespace
+{
+// The process id of the helper that the yvd run of this repository data source started, or 0.
+pid_t FindHelperOf(const std::string& dataSource)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string stat = ReadWholeFile(entry.path() / "stat");
+        const size_t close = stat.rfind(')');
+        if (stat.find("(QvOdbcShmServe") == std::string::npos || close == std::string::npos)
+            continue;
+        // "pid (comm) state ppid ..."
+        std::istringstream rest(stat.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        const std::string parentLine = ReadWholeFile("/proc/" + std::to_string(parent) + "/cmdline");
+        if (parentLine.find(dataSource) != std::string::npos)
+            return static_cast<pid_t>(std::stoi(name));
+    }
+    return 0;
+}
+} // namespace
+
+TEST(ShmYvdRun, AHelperKilledMidExtractEndsTheRunWithAFailure)
+{
+    RequireTestServers();
+    TestRepository repository("shm_killed_helper");
+    // A source that yields a row every millisecond, 100 rows per cursor fetch, through the helper (no
+    // architecture named).
+    const std::string source = repository.AddDataSource("_s", "UseDeclareFetch=1\nFetch=100\n");
+    const auto folder =
+        std::filesystem::path(std::getenv("YVD_TEST_DIR") ? std::getenv("YVD_TEST_DIR") : "/tmp") / "shm-killed-helper";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    repository.Execute("CREATE VIEW public.slow_rows AS SELECT g AS id, "
+                       "(SELECT 'name' FROM pg_sleep(0.001 + g * 0)) AS name, 'city' AS city "
+                       "FROM generate_series(1, 100000) g;"
+                       "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, "
+                       "dc_extract_userid, dc_work_dir, dc_database_id, dc_attributes, dc_db_type_ind) VALUES "
+                       "(1000, 'SlowSource', 'O', 'ODBC', '"
+                       + source + "', 'postgres', '" + folder.string()
+                       + "/', NULL, NULL, 1);"
+                         "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES "
+                         "(1000, 1000, 'plain');"
+                         "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+                         "(1000, 'lt_slow', 8, 1000);"
+                         "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, "
+                         "lt_source_table, lt_from_table, lt_source_columns, lt_where_clause, lt_connect_key, "
+                         "lt_script_key, lt_procedure_key, lt_transform_ind, lt_load_options) VALUES "
+                         "(1000, 'lt_slow', 'sn1000', 'N', 'slow_rows', 'slow_rows', 'id,name,city', '', 1000, 0, "
+                         "0, 'N', '');"
+                         "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, "
+                         "lc_src_table, lc_src_column, lc_transform_type, lc_transform_code, lc_order) VALUES "
+                         "(1000, 1, 'id', 'integer', 'slow_rows', 'id', NULL, NULL, 1),"
+                         "(1000, 2, 'name', 'text', 'slow_rows', 'name', NULL, NULL, 2),"
+                         "(1000, 3, 'city', 'text', 'slow_rows', 'city', NULL, NULL, 3);");
+    std::vector<std::string> arguments = RunArguments(repository.DataSource(), "lt_slow", "Extract", 4);
+    const auto architecture = std::find(arguments.begin(), arguments.end(), "--meta-dsn-arch");
+    ASSERT_NE(architecture, arguments.end());
+    arguments.erase(architecture, architecture + 2);
+
+    const std::filesystem::path dataFile = folder / "zmx_lt_slow_4.dat";
+    std::atomic<pid_t> killed{0};
+    std::thread killer([&] {
+        // Once rows are on their way into the data file.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            std::error_code error;
+            if (std::filesystem::exists(dataFile, error))
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                const pid_t helper = FindHelperOf(repository.DataSource());
+                if (helper != 0 && ::kill(helper, SIGKILL) == 0)
+                    killed = helper;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const YvdOutput run = RunYvd(arguments, folder / "out");
+    killer.join();
+    ASSERT_NE(killed.load(), 0) << run.out << run.err;
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, ::testing::StartsWith("-2\r\n")) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("QvOdbcShmServer32 (process " + std::to_string(killed.load()) + ")"));
+    // As with every failed extract, the data file is left incomplete and never reported.
+    EXPECT_THAT(run.out, Not(HasSubstr("Extract completed")));
+    EXPECT_THAT(run.out, Not(HasSubstr("Data File created")));
 }
