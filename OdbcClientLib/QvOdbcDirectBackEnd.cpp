@@ -9,7 +9,9 @@
 #include <limits>
 #include <stdexcept>
 
-// The entry points in the order they are looked up.
+// The entry points in the order they are looked up. clang-format rewraps this list differently on every
+// run, so it is left as written.
+// clang-format off
 #define QV_ODBC_ENTRY_POINTS(X)                                                                                        \
     X(SQLAllocConnect)                                                                                                 \
     X(SQLAllocEnv) X(SQLAllocStmt) X(SQLBindCol) X(SQLBindParameter) X(SQLCancel) X(SQLColAttributesW) X(SQLColumnsA)  \
@@ -21,6 +23,7 @@
                             X(SQLGetInfoW) X(SQLInstallerErrorW) X(SQLMoreResults) X(SQLNumParams) X(SQLNumResultCols) \
                                 X(SQLPrepareW) X(SQLRowCount) X(SQLSetConnectAttrW) X(SQLSetConnectOptionW)            \
                                     X(SQLSetStmtAttrW) X(SQLTablesW)
+// clang-format on
 
 namespace Quorvelant
 {

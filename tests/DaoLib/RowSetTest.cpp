@@ -1,7 +1,7 @@
 #include "DaoLib/core/RowSet.h"
-#include "DaoLib/types/ScalarDataType.h"
 #include "DaoLib/core/TableStatements.h"
 #include "DaoLib/core/TransformRowSet.h"
+#include "DaoLib/types/ScalarDataType.h"
 #include "RecordingStatement.h"
 
 #include <gtest/gtest.h>
