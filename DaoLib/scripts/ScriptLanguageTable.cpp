@@ -74,6 +74,18 @@ void ScriptLanguageTable::DeleteByKey(std::int32_t key)
                         {clearScripts.Finish(), clearTemplates.Finish(), deleteLanguage.Finish()});
 }
 
+void ScriptLanguageTable::InsertWithIdentityKey(const std::wstring& name, const std::wstring& description,
+                                                const std::wstring& fileExtension, const std::wstring& command)
+{
+    StatementText sql = NewStatementText();
+    sql << L"INSERT INTO " << Table{L"qv_script_language"} << L"\n"
+        << L"(sl_name, sl_description, sl_file_extension, sl_command)\n"
+        << L"VALUES (\n";
+    WriteValues(sql, name, description, fileExtension, command);
+    sql << L"\n)";
+    RunStatement(GetStatement(), sql.Finish());
+}
+
 void ScriptLanguageTable::WriteValues(StatementText& sql, const std::wstring& name, const std::wstring& description,
                                       const std::wstring& fileExtension, const std::wstring& command)
 {

@@ -36,6 +36,10 @@ protected:
     static void WriteValues(StatementText& sql, const std::wstring& name, const std::wstring& description,
                             const std::wstring& fileExtension, const std::wstring& command);
 
+    // The insert of the variants whose database assigns the key itself (an identity column).
+    void InsertWithIdentityKey(const std::wstring& name, const std::wstring& description,
+                               const std::wstring& fileExtension, const std::wstring& command);
+
     Rdbms::IStatement& GetStatement() const { return *statement; }
 
 private:

@@ -1,19 +1,11 @@
 #include "DaoLib/scripts/ScriptLanguageTableDb2.h"
 
-#include "DaoLib/core/TableStatements.h"
-
 namespace Quorvelant::Dao
 {
 // The database assigns the key.
 void ScriptLanguageTableDb2::Insert(const std::wstring& name, const std::wstring& description,
                                     const std::wstring& fileExtension, const std::wstring& command)
 {
-    StatementText sql = NewStatementText();
-    sql << L"INSERT INTO " << Table{L"qv_script_language"} << L"\n"
-        << L"(sl_name, sl_description, sl_file_extension, sl_command)\n"
-        << L"VALUES (\n";
-    WriteValues(sql, name, description, fileExtension, command);
-    sql << L"\n)";
-    RunStatement(GetStatement(), sql.Finish());
+    InsertWithIdentityKey(name, description, fileExtension, command);
 }
 } // namespace Quorvelant::Dao

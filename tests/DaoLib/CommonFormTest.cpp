@@ -2,6 +2,7 @@
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/core/TableStatements.h"
 #include "RecordingStatement.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,6 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-template <typename Call>
-std::string ErrorOf(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no exception";
-}
-
 // Groups thousands with "," so that a stream left in the global locale would show it.
 struct Grouping : std::numpunct<wchar_t>
 {

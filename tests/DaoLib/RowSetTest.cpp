@@ -3,6 +3,7 @@
 #include "DaoLib/core/TransformRowSet.h"
 #include "DaoLib/types/ScalarDataType.h"
 #include "RecordingStatement.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,6 @@ struct NumberRow
 
     std::vector<Rdbms::ColumnBinding> GetColumnBindings() { return {{L"number", &number, 1, 0}}; }
 };
-
-template <typename Call>
-std::string ErrorOf(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no exception";
-}
 
 std::shared_ptr<RecordingStatement> StatementWithRows(std::deque<SQLINTEGER> rows)
 {

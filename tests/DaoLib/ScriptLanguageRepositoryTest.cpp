@@ -9,6 +9,7 @@
 #include "rdbms/ColumnData.h"
 #include "rdbms/Connection.h"
 #include "rdbms/Environment.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +23,6 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-template <typename Call>
-std::string ErrorOf(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no exception";
-}
-
 std::wstring Text(const Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR>& column)
 {
     return Rdbms::WideColumnToWString(column);

@@ -1,6 +1,7 @@
 #include "rdbms/ColumnData.h"
 
 #include "platform/TextConversion.h"
+#include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,6 @@ using namespace Quorvelant::Rdbms;
 namespace
 {
 using Text = CompoundDataType<wchar_t, SQL_C_WCHAR>;
-
-template <typename Call>
-std::string ErrorOf(Call call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "no exception";
-}
 
 // A text column of that width after a fetch of the value, with the indicator the driver reports.
 void Fetched(Text& column, size_t width, int flags, const std::wstring& value, SQLLEN indicator)
