@@ -189,12 +189,15 @@ void WriteValueBlock(BufferView& view, std::span<const ValueEntry> values)
 {
     view.Write(CheckedNarrow<uint32_t>(static_cast<uint64_t>(values.size())));
     for (const ValueEntry& value : values)
-    {
-        view.Write(value.index);
-        view.Write(value.indicator);
-        view.Write(value.length);
-        view.WriteRaw(value.data, value.length);
-    }
+        WriteValueEntry(view, value);
+}
+
+void WriteValueEntry(BufferView& view, const ValueEntry& value)
+{
+    view.Write(value.index);
+    view.Write(value.indicator);
+    view.Write(value.length);
+    view.WriteRaw(value.data, value.length);
 }
 
 ValueEntry ReadValueEntry(BufferView& view)

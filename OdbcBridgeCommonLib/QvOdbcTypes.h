@@ -121,6 +121,8 @@ struct ValueTarget
 ValueTarget MakeValueTarget(SQLSMALLINT cType, void* buffer, int64_t bufferLength, SQLLEN* indicator);
 
 void WriteValueBlock(BufferView& view, std::span<const ValueEntry> values);
+// One entry of a block whose count was written before it.
+void WriteValueEntry(BufferView& view, const ValueEntry& value);
 // Reads one entry; its data stay in the view.
 ValueEntry ReadValueEntry(BufferView& view);
 // Reads a value block into its targets: the indicator (sign-extended) goes through the target's

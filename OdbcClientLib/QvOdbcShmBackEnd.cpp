@@ -470,7 +470,7 @@ SQLRETURN QvOdbcShmBackEnd::Fetch(QvOdbcHandle statement)
         {
             FetchRequest request;
             request.statement = handle;
-            state.batch = impl_->Send(request);
+            impl_->SendInto(request, state.batch);
             state.batchPosition = 0;
         }
         BufferView row = BufferView::ForReading(state.batch.data() + state.batchPosition, state.BatchLeft());

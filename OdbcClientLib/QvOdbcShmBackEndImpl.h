@@ -97,6 +97,16 @@ public:
         return OnThreadChannel([&](SharedMemoryBufferClient& client) { return client.Send(request); });
     }
 
+    // Send with the reply's payload copied into payload (a fetch batch reuses its storage).
+    template <typename Request>
+    void SendInto(const Request& request, ByteVector& payload)
+    {
+        OnThreadChannel([&](SharedMemoryBufferClient& client) {
+            client.SendInto(request, payload);
+            return 0;
+        });
+    }
+
     template <typename Action>
     auto OnThreadChannel(Action action)
     {

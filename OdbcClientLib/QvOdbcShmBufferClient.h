@@ -58,6 +58,14 @@ public:
         return Exchange([&](const BufferView& view) { WriteRequestFrame(view, request); }).ReadRemaining();
     }
 
+    // One request; the payload of its reply copied into payload, whose storage is reused across calls.
+    template <typename Request>
+    void SendInto(const Request& request, ByteVector& payload)
+    {
+        const BufferView reply = Exchange([&](const BufferView& view) { WriteRequestFrame(view, request); });
+        payload.assign(reply.Current(), reply.Current() + reply.Left());
+    }
+
     // Zeroes the bytes that the last request and its reply took in the view (a request held a secret).
     void WipeLastExchange();
 

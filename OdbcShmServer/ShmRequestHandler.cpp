@@ -281,20 +281,23 @@ uint32_t DataLength(const ShmRequestHandler::Binding& binding)
 void WriteBoundValues(BufferView& out, const std::vector<std::unique_ptr<ShmRequestHandler::Binding>>& bindings,
                       SQLSMALLINT ioType)
 {
-    std::vector<ValueEntry> values;
+    // Written in place, once per fetched row: no list of the values is gathered first.
+    const auto served = [&](const std::unique_ptr<ShmRequestHandler::Binding>& binding) {
+        return binding && binding->ioType == ioType;
+    };
+    out.Write(CheckedNarrow<uint32_t>(static_cast<uint64_t>(std::count_if(bindings.begin(), bindings.end(), served))));
     for (size_t index = 0; index < bindings.size(); ++index)
     {
         const auto& binding = bindings[index];
-        if (!binding || binding->ioType != ioType)
+        if (!served(binding))
             continue;
         ValueEntry value;
         value.index = static_cast<uint16_t>(index);
         value.indicator = Saturated(binding->indicator);
         value.length = DataLength(*binding);
         value.data = binding->buffer.data();
-        values.push_back(value);
+        WriteValueEntry(out, value);
     }
-    WriteValueBlock(out, values);
 }
 
 template <typename Reply>
