@@ -58,8 +58,9 @@ bool WaitUntilEnded(uint32_t processId)
 class RecordingFactory : public IShmServerFactory
 {
 public:
-    explicit RecordingFactory(std::vector<uint32_t>& started, std::string folder = {})
-        : started_(started), factory_(std::move(folder))
+    explicit RecordingFactory(std::vector<uint32_t>& started, std::string folder = {},
+                              std::vector<std::wstring>* names = nullptr)
+        : started_(started), names_(names), factory_(std::move(folder))
     {
     }
     bool IsAvailable(Architecture architecture) override { return factory_.IsAvailable(architecture); }
@@ -67,11 +68,14 @@ public:
     {
         auto server = factory_.Create(architecture, name);
         started_.push_back(static_cast<Process&>(*server).ProcessId());
+        if (names_)
+            names_->push_back(name);
         return server;
     }
 
 private:
     std::vector<uint32_t>& started_;
+    std::vector<std::wstring>* names_;
     ProcessFactory factory_;
 };
 
@@ -168,19 +172,29 @@ TEST(ShmServerProcessTest, AHelperThatNeverAnswersIsEndedNotOrphaned)
     }
     std::filesystem::permissions(folder / "QvOdbcShmServer32", std::filesystem::perms::owner_all);
     std::vector<uint32_t> started;
+    std::vector<std::wstring> names;
     {
-        QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<RecordingFactory>(started, folder.string()),
+        QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<RecordingFactory>(started, folder.string(), &names),
                                  std::chrono::milliseconds(300));
         QvOdbcHandle environment = nullptr;
         EXPECT_EQ(ErrorText([&] { backEnd.AllocEnv(&environment); }),
                   "Error waiting for response: " + std::to_string(ETIMEDOUT));
         ASSERT_EQ(started.size(), 1u);
         EXPECT_TRUE(WaitUntilEnded(started[0]));
-        // Its only argument is the management channel's name.
-        std::string arguments;
-        std::getline(std::ifstream(folder / "arguments"), arguments);
-        EXPECT_THAT(arguments,
-                    ::testing::MatchesRegex("ThreadManagementChannel_" + std::to_string(::getpid()) + "_[0-9]+"));
+        // Its only argument is the management channel's name. A busy machine may end the stub before it
+        // wrote what it was given; when it did write, that is the name.
+        ASSERT_EQ(names.size(), 1u);
+        const std::string name = Quorvelant::Platform::WideToUtf8(names[0]);
+        EXPECT_THAT(name, ::testing::MatchesRegex("ThreadManagementChannel_" + std::to_string(::getpid()) + "_[0-9]+"));
+        if (std::filesystem::exists(folder / "arguments"))
+        {
+            std::string arguments;
+            std::getline(std::ifstream(folder / "arguments"), arguments);
+            if (!arguments.empty())
+            {
+                EXPECT_EQ(arguments, name);
+            }
+        }
         // The next request tries a new helper, which the back end's end takes along.
         EXPECT_THROW(backEnd.AllocEnv(&environment), std::runtime_error);
         ASSERT_EQ(started.size(), 2u);

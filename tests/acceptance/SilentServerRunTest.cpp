@@ -8,7 +8,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ using ::testing::StartsWith;
 
 namespace
 {
-// A listener on 127.0.0.1 that never accepts: the system completes the TCP handshake for it, so a client
+// A listener on 127.0.0.1 that never answers: the system completes the TCP handshake for it, so a client
 // connects and then waits for an answer that never comes.
 class SilentListener
 {
@@ -37,15 +39,43 @@ public:
             throw std::runtime_error("cannot listen on 127.0.0.1");
         port_ = ntohs(address.sin_port);
     }
-    ~SilentListener() { ::close(socket_); }
+    ~SilentListener()
+    {
+        for (const int client : clients_)
+            ::close(client);
+        ::close(socket_);
+    }
     SilentListener(const SilentListener&) = delete;
     SilentListener& operator=(const SilentListener&) = delete;
 
     int Port() const { return port_; }
 
+    // Waits up to the limit for a client to connect and keeps its connection open, unanswered; false when
+    // none came. Connections of earlier clients are taken first, so only a new one counts.
+    bool WaitForNewClient(std::chrono::milliseconds limit)
+    {
+        while (Take(std::chrono::milliseconds(0)))
+        {
+        }
+        return Take(limit);
+    }
+
 private:
+    bool Take(std::chrono::milliseconds limit)
+    {
+        pollfd waiting = {socket_, POLLIN, 0};
+        if (::poll(&waiting, 1, static_cast<int>(limit.count())) != 1)
+            return false;
+        const int client = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return false;
+        clients_.push_back(client);
+        return true;
+    }
+
     int socket_ = -1;
     int port_ = 0;
+    std::vector<int> clients_;
 };
 
 class SilentServerRun : public ::testing::Test
@@ -172,10 +202,18 @@ TEST_F(SilentServerRun, TheProcessListDoesNotShowThePasswordDuringTheRun)
             environment.emplace_back(*entry);
         // Read while the run waits for the silent server, as another local user would.
         std::string cmdline;
+        // Once the run connects to the silent server it is well past reading its command line. Only this
+        // test's own child counts: other tests may be starting yvd at the same moment.
         std::thread reader([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            if (!listener.WaitForNewClient(std::chrono::seconds(30)))
+                return;
             for (const auto& entry : std::filesystem::directory_iterator("/proc"))
             {
+                std::ifstream stat(entry.path() / "stat");
+                std::string pid, name, state;
+                pid_t parent = 0;
+                if (!(stat >> pid >> name >> state >> parent) || parent != ::getpid())
+                    continue;
                 const std::string text = ReadWholeFile(entry.path() / "cmdline");
                 if (text.find(YvdProgram) == 0 && text.find("yvd_silent") != std::string::npos)
                     cmdline += text + "\n";
