@@ -356,12 +356,11 @@ private:
 template <size_t N>
 bool CLoader::CopyField(FixedText<N>& field, const CString& value, const char* what, const CString& owner)
 {
-    if (static_cast<size_t>(value.GetLength()) >= N)
+    if (!field.AssignWhole(value.GetString(), static_cast<size_t>(value.GetLength())))
     {
         LogFormat(2, "The %s of connection %s is longer than %d characters.", what, owner.GetString(),
                   static_cast<int>(N - 1));
         return false;
     }
-    field.Assign(value.GetString(), static_cast<size_t>(value.GetLength()));
     return true;
 }

@@ -30,6 +30,17 @@ public:
         Append(text, length);
     }
 
+    // Takes the whole text or none of it: false, with the buffer unchanged, when it does not fit.
+    bool AssignWhole(const char* text, size_t length)
+    {
+        if (length >= N)
+        {
+            return false;
+        }
+        Assign(text, length);
+        return true;
+    }
+
     void Append(const char* text) { Append(text, text ? strlen(text) : 0); }
     void Append(const char* text, size_t length)
     {

@@ -13,8 +13,7 @@ public:
     template <size_t N>
     void operator()(FixedText<N>& field, const CString& value, const char* name)
     {
-        const size_t length = static_cast<size_t>(value.GetLength());
-        if (length >= N)
+        if (!field.AssignWhole(value.GetString(), static_cast<size_t>(value.GetLength())))
         {
             field.Clear();
             if (failedField_ == nullptr)
@@ -22,9 +21,7 @@ public:
                 failedField_ = name;
                 failedLimit_ = static_cast<int>(N - 1);
             }
-            return;
         }
-        field.Assign(value.GetString(), length);
     }
 
     // The first field that did not fit, null when all did, and its buffer's length in bytes.

@@ -1,6 +1,7 @@
 #include "platform/IpcName.h"
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,10 +26,7 @@ std::string MakeIpcPath(const std::string& name)
         throw std::system_error(EINVAL, std::generic_category(), "invalid shared object name \"" + name + "\"");
     return "/" + name;
 }
-} // namespace Quorvelant::Platform
 
-namespace Quorvelant::Platform
-{
 namespace
 {
 // The creator's process id after the prefix, or 0 when the name does not have that form.
@@ -41,13 +39,8 @@ pid_t CreatorOf(std::string_view name, std::string_view prefix)
     if (end == 0 || end == std::string_view::npos || end > 9)
         return 0;
     pid_t pid = 0;
-    for (char ch : name.substr(0, end))
-    {
-        if (ch < '0' || ch > '9')
-            return 0;
-        pid = pid * 10 + (ch - '0');
-    }
-    return pid;
+    const auto [last, error] = std::from_chars(name.data(), name.data() + end, pid);
+    return error == std::errc() && last == name.data() + end ? pid : 0;
 }
 
 bool IsRunning(pid_t pid)
