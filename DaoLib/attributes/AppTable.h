@@ -1,0 +1,39 @@
+#pragma once
+
+#include "DaoLib/attributes/IAppTable.h"
+#include "DaoLib/core/StatementText.h"
+#include "rdbms/IMetadataRepository.h"
+#include "rdbms/IStatement.h"
+
+#include <memory>
+
+namespace Quorvelant::Dao
+{
+// qv_app in the portable SQL; each repository database's variant writes the insert and reads its key back.
+// Reads the prefix and terminator from the factory's repository, which must outlive it.
+class AppTable : public IAppTable
+{
+public:
+    AppTable(Rdbms::IMetadataRepository* repository, std::shared_ptr<Rdbms::IStatement> statement);
+
+    std::int32_t Insert(const std::wstring& identifier, const std::wstring& version, const std::wstring& name,
+                        const std::wstring& description, const std::wstring& status) override = 0;
+    RowSet<AppTableRow> GetByAppKey(std::int32_t appKey) override;
+    bool UpdateStatusAndCountsByAppKey(std::int32_t appKey, const std::wstring& status, std::int32_t addCount,
+                                       std::int32_t replaceCount, std::int32_t createCount, std::int32_t alterCount,
+                                       std::int32_t compileCount, std::int32_t deleteCount) override;
+
+protected:
+    StatementText NewStatementText() const;
+    Rdbms::IStatement& GetStatement() const { return *statement; }
+    const std::wstring& GetStatementTerminator() const { return repository->GetStatementTerminator(); }
+
+    // "'identifier', 'version', 'name', 'description', 'status'", each a literal.
+    static void WriteTexts(StatementText& sql, const std::wstring& identifier, const std::wstring& version,
+                           const std::wstring& name, const std::wstring& description, const std::wstring& status);
+
+private:
+    Rdbms::IMetadataRepository* repository;
+    std::shared_ptr<Rdbms::IStatement> statement;
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DaoLib/attributes/AppTable.h"
+
+namespace Quorvelant::Dao
+{
+// qv_app on a SQL Server repository.
+class AppTableSqlServer : public AppTable
+{
+public:
+    using AppTable::AppTable;
+
+    std::int32_t Insert(const std::wstring& identifier, const std::wstring& version, const std::wstring& name,
+                        const std::wstring& description, const std::wstring& status) override;
+};
+} // namespace Quorvelant::Dao

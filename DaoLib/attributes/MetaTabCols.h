@@ -1,0 +1,71 @@
+#pragma once
+
+#include "DaoLib/attributes/IMetaTabCols.h"
+#include "DaoLib/attributes/MetaColTableObjectTypes.h"
+#include "DaoLib/core/RowSet.h"
+#include "DaoLib/core/StatementText.h"
+#include "DaoLib/core/TableStatements.h"
+#include "rdbms/ColumnData.h"
+#include "rdbms/IMetadataRepository.h"
+#include "rdbms/IStatement.h"
+
+#include <memory>
+
+namespace Quorvelant::Dao
+{
+// The catalogue reader; each repository database's variant writes its two queries. Every query is limited
+// to the repository's own schema. Reads the schema and terminator from the factory's repository, which must
+// outlive it.
+class MetaTabCols : public IMetaTabCols
+{
+public:
+    MetaTabCols(Rdbms::IMetadataRepository* repository, std::shared_ptr<Rdbms::IStatement> statement);
+
+protected:
+    // Catalogue views are named as they are, without the table prefix.
+    StatementText NewStatementText() const { return StatementText(noPrefix, repository->GetStatementTerminator()); }
+
+    // The repository's schema without its trailing dot, upper-cased where the catalogue keeps names so;
+    // std::invalid_argument when the repository has no schema.
+    std::wstring GetSchemaName(bool upperCase) const;
+    // The keys of MetaColTableObjectTypes, quoted and separated by commas.
+    const wchar_t* GetTableList() const { return tableList.c_str(); }
+    // The object type's column table in upper case; std::logic_error for a type without one.
+    static std::wstring GetColumnTableName(int objectType);
+    // a to z upper-cased, nothing else.
+    static std::wstring UpperCase(std::wstring text);
+
+    template <typename Row>
+    std::vector<int> ReadObjectTypesHavingColumn(const std::wstring& text, const std::wstring& columnName)
+    {
+        const std::wstring wanted = UpperCase(columnName);
+        std::vector<int> objectTypes;
+        RowSet<Row> rows = RunQuery<Row>(statement, text);
+        for (Row& row : rows)
+        {
+            if (UpperCase(Rdbms::WideColumnToWString(row.column_name)) != wanted)
+                continue;
+            const auto found = MetaColTableObjectTypes.find(UpperCase(Rdbms::WideColumnToWString(row.table_name)));
+            if (found != MetaColTableObjectTypes.end())
+                objectTypes.insert(objectTypes.end(), found->second.begin(), found->second.end());
+        }
+        return objectTypes;
+    }
+
+    template <typename Row>
+    std::vector<std::wstring> ReadColumnNames(const std::wstring& text)
+    {
+        std::vector<std::wstring> names;
+        RowSet<Row> rows = RunQuery<Row>(statement, text);
+        for (Row& row : rows)
+            names.push_back(Rdbms::WideColumnToWString(row.column_name));
+        return names;
+    }
+
+private:
+    const std::wstring noPrefix;
+    Rdbms::IMetadataRepository* repository;
+    std::shared_ptr<Rdbms::IStatement> statement;
+    std::wstring tableList;
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,32 @@
+#include "DaoLib/attributes/MetaTabColsSqlServer.h"
+
+#include "DaoLib/attributes/MetaTabColsRowSqlServer.h"
+
+namespace Quorvelant::Dao
+{
+// One database may hold tables of these names in several schemas; only the repository's count.
+std::vector<int> MetaTabColsSqlServer::GetObjectTypesHavingColumn(const std::wstring& columnName)
+{
+    const std::wstring schema = GetSchemaName(false);
+    StatementText sql = NewStatementText();
+    sql << L"SELECT " << Columns{GetSelectColumnList<MetaTabColsRowSqlServer>()} << L"\n"
+        << L"FROM INFORMATION_SCHEMA.COLUMNS\n"
+        << L"WHERE TABLE_SCHEMA = " << Literal{schema} << L"\n"
+        << L"  AND TABLE_NAME IN (" << GetTableList() << L")\n"
+        << L"ORDER BY COLUMN_NAME";
+    return ReadObjectTypesHavingColumn<MetaTabColsRowSqlServer>(sql.Finish(), columnName);
+}
+
+std::vector<std::wstring> MetaTabColsSqlServer::GetColumnNamesByObjectType(int objectType)
+{
+    const std::wstring tableName = GetColumnTableName(objectType);
+    const std::wstring schema = GetSchemaName(false);
+    StatementText sql = NewStatementText();
+    sql << L"SELECT " << Columns{GetSelectColumnList<MetaTabColsRowSqlServer>()} << L"\n"
+        << L"FROM INFORMATION_SCHEMA.COLUMNS\n"
+        << L"WHERE TABLE_SCHEMA = " << Literal{schema} << L"\n"
+        << L"  AND TABLE_NAME = N" << Literal{tableName} << L"\n"
+        << L"ORDER BY COLUMN_NAME";
+    return ReadColumnNames<MetaTabColsRowSqlServer>(sql.Finish());
+}
+} // namespace Quorvelant::Dao

@@ -1,0 +1,36 @@
+#include "DaoLib/attributes/ZulCliAuditLogTableOracle.h"
+
+#include "DaoLib/core/SqlLiterals.h"
+
+namespace Quorvelant::Dao
+{
+namespace
+{
+// The key comes from the sequence, named without the prefix; dates without the fraction of the second.
+const wchar_t* const KeyValue = L"qv_zul_api_audit_log_seq.nextval";
+
+std::wstring TimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
+{
+    return FormatOracleTimestampLiteral(timestamp);
+}
+} // namespace
+
+void ZulCliAuditLogTableOracle::InsertWithParent(std::int32_t parentKey, const std::wstring& name,
+                                                 const std::wstring& description, const TIMESTAMP_STRUCT& timeStarted,
+                                                 const TIMESTAMP_STRUCT& timeFinished, std::int32_t resultCode,
+                                                 const std::wstring& resultMessage, std::int32_t numInserted,
+                                                 std::int32_t numUpdated, std::int32_t numDeleted)
+{
+    RunInsert(KeyValue, parentKey, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
+              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+}
+
+void ZulCliAuditLogTableOracle::Insert(const std::wstring& name, const std::wstring& description,
+                                       const TIMESTAMP_STRUCT& timeStarted, const TIMESTAMP_STRUCT& timeFinished,
+                                       std::int32_t resultCode, const std::wstring& resultMessage,
+                                       std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
+{
+    RunInsert(KeyValue, std::nullopt, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
+              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+}
+} // namespace Quorvelant::Dao

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Quorvelant::Dao
+{
+// Filling a Row's buffers from the program's side, for the operations that take a whole Row.
+
+// The text, in a buffer of width characters; a longer text throws std::invalid_argument, never cut.
+void SetColumnText(Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR>& column, const std::wstring& text, size_t width);
+void SetColumnNumber(Rdbms::ScalarDataType<long, SQL_C_SLONG>& column, std::int32_t number);
+} // namespace Quorvelant::Dao
