@@ -79,10 +79,11 @@ bool DssParameterTable::UpdateNameByName(const std::wstring& name, const std::ws
         << L" AND UPPER(dss_parameter_name) <> UPPER(" << Literal{name} << L"))";
     if (RunChangeStatement(*statement, sql.Finish()))
         return true;
-    StatementText taken = NewStatementText();
-    taken << L"SELECT COUNT(*) FROM " << Table{L"dss_parameter"} << L" WHERE UPPER(dss_parameter_name) = UPPER("
-          << Literal{newName} << L")" << L" AND UPPER(dss_parameter_name) <> UPPER(" << Literal{name} << L")";
-    if (ReadNumber(*statement, taken.Finish()) > 0)
+    // Nothing changed: either no parameter has the name, or another one has the new name.
+    StatementText exists = NewStatementText();
+    exists << L"SELECT COUNT(*) FROM " << Table{L"dss_parameter"} << L" WHERE UPPER(dss_parameter_name) = UPPER("
+           << Literal{name} << L")";
+    if (ReadNumber(*statement, exists.Finish()) > 0)
         throw std::runtime_error("Parameter [" + Platform::WideToUtf8(name) + "] cannot be renamed to ["
                                  + Platform::WideToUtf8(newName) + "]: a parameter of that name exists");
     return false;

@@ -76,10 +76,10 @@ bool UIConfigurationsTable::UpdateByKey(std::int32_t key, const std::wstring& na
         << Literal{name} << L") AND uc_key <> " << key << L")";
     if (RunChangeStatement(*statement, sql.Finish()))
         return true;
-    StatementText taken = NewStatementText();
-    taken << L"SELECT COUNT(*) FROM " << Table{L"qv_ui_config"} << L" WHERE UPPER(uc_name) = UPPER(" << Literal{name}
-          << L") AND uc_key <> " << key;
-    if (ReadNumber(*statement, taken.Finish()) > 0)
+    // Nothing changed: either no row has the key, or another row has the name.
+    StatementText exists = NewStatementText();
+    exists << L"SELECT COUNT(*) FROM " << Table{L"qv_ui_config"} << L" WHERE uc_key = " << key;
+    if (ReadNumber(*statement, exists.Finish()) > 0)
         throw std::runtime_error("UI configuration " + std::to_string(key) + " cannot be renamed to ["
                                  + Platform::WideToUtf8(name) + "]: a configuration of that name exists");
     return false;

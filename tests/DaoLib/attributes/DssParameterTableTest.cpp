@@ -106,6 +106,7 @@ TEST_F(DssParameterRepositoryTest, ParametersByNameInAnyLetterCase)
     EXPECT_TRUE(table.UpdateNameByName(L"alpha", L"ALPHA"));
     EXPECT_TRUE(table.UpdateNameByName(L"ALPHA", L"Beta"));
     EXPECT_FALSE(table.UpdateNameByName(L"missing", L"Gamma"));
+    EXPECT_FALSE(table.UpdateNameByName(L"missing", L"O'Region")) << "nothing to rename is no clash";
     EXPECT_EQ(repository->Query("SELECT dss_parameter_name FROM dss_parameter ORDER BY 1"), "Beta\nO'Region");
 
     EXPECT_TRUE(table.DeleteByName(L"beta"));

@@ -106,6 +106,7 @@ TEST_F(UIConfigurationsRepositoryTest, ConfigurationsWithAndWithoutTheirDocument
     EXPECT_TRUE(table.UpdateByKey(gridKey, L"o'grid", L"grid3", L"e"));
     EXPECT_EQ(Text(table.GetByNameWithJson(L"O'Grid")->uc_config_json), json) << "UpdateByKey keeps the document";
     EXPECT_FALSE(table.UpdateByKey(999, L"Other", L"t", L"d"));
+    EXPECT_FALSE(table.UpdateByKey(999, L"Chart", L"t", L"d")) << "nothing to rename is no clash";
 
     EXPECT_TRUE(table.DeleteByKey(gridKey));
     EXPECT_FALSE(table.DeleteByKey(gridKey));
