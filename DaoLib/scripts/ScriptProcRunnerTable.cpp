@@ -2,6 +2,7 @@
 
 #include "DaoLib/core/TableStatements.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace Quorvelant::Dao
