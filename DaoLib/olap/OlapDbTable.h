@@ -1,0 +1,30 @@
+#pragma once
+
+#include "DaoLib/core/RepositoryTable.h"
+#include "DaoLib/olap/IOlapDbTable.h"
+#include "rdbms/DatabaseType.h"
+
+namespace Quorvelant::Dao
+{
+// qv_olap_db in the portable SQL; each repository database's variant writes the insert that gives the new key
+// back, and its name comparison.
+class OlapDbTable : public IOlapDbTable, protected RepositoryTable
+{
+public:
+    // texts: the table prefix and the statement terminator.
+    OlapDbTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+
+    RowSet<OlapDbTableRow> GetByDbKey(std::int32_t dbKey) override;
+    RowSet<OlapDbTableRow> GetByDbName(const std::wstring& name) override;
+
+protected:
+    virtual DatabaseType GetDatabaseType() const = 0;
+    // How the name column is upper-cased on the repository database.
+    virtual const wchar_t* GetNameComparison() const { return L"WHERE UPPER(odb_db_name) = UPPER("; }
+
+    // "INSERT INTO qv_olap_db (" + [odb_db_key, ] + the other columns + ")" + between + " VALUES (" + [newKey, ]
+    // + their values + ")"; newKey null leaves the key to the database's identity.
+    void WriteInsert(StatementText& sql, const wchar_t* newKey, const wchar_t* between, const std::wstring& name,
+                     const std::wstring& description) const;
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DaoLib/types/ColumnBinding.h"
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
+
+#include <vector>
+
+namespace Quorvelant::Dao
+{
+// One numbered text line of a host script, in qv_scr_line.
+class ScrLineTableRow
+{
+public:
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> sl_obj_key;
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> sl_line_no;
+    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_line;
+
+    // Select list, bind order and column numbers, in member order.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+};
+} // namespace Quorvelant::Dao

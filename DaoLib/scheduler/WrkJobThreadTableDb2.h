@@ -1,0 +1,18 @@
+#pragma once
+
+#include "DaoLib/scheduler/WrkJobThreadTable.h"
+
+namespace Quorvelant::Dao
+{
+// qv_wrk_job_thread on a DB2 repository.
+class WrkJobThreadTableDb2 : public WrkJobThreadTable
+{
+public:
+    using WrkJobThreadTable::WrkJobThreadTable;
+
+    bool DeleteThreadsOfSubJobs(std::int32_t chkpCount, std::int32_t sequence) override;
+
+protected:
+    DatabaseType GetDatabaseType() const override { return DatabaseDb2; }
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "DaoLib/scheduler/WrkTaskCtrlTable.h"
+
+namespace Quorvelant::Dao
+{
+// qv_wrk_task_ctrl on a Oracle repository.
+class WrkTaskCtrlTableOracle : public WrkTaskCtrlTable
+{
+public:
+    using WrkTaskCtrlTable::WrkTaskCtrlTable;
+
+    std::int32_t Insert(std::int32_t jobKey, std::int32_t objKey, const TaskValues& values) override;
+
+protected:
+    DatabaseType GetDatabaseType() const override { return DatabaseOracle; }
+};
+} // namespace Quorvelant::Dao
