@@ -14,14 +14,17 @@
 #include "DaoLib/lineage/JoinColTable.h"
 #include "DaoLib/lineage/JoinTabTable.h"
 #include "DaoLib/lineage/LandingTableConnectionInfoJoin.h"
+#include "DaoLib/lineage/ListJobsContainingObjectNameJoin.h"
 #include "DaoLib/lineage/ListLoadTablesLoadingFromDwJoin.h"
 #include "DaoLib/lineage/ListLoadTablesWithAConnectionJoin.h"
+#include "DaoLib/lineage/ListObjectsAndProjectsJoin.h"
 #include "DaoLib/lineage/ListOlapCubeMeasuresWithNameJoin.h"
 #include "DaoLib/lineage/ListOlapDimAttribSourcesWithNameJoin.h"
 #include "DaoLib/lineage/ListScriptsContainingObjectJoin.h"
 #include "DaoLib/lineage/ScriptWithScriptLanguageJoin.h"
 #include "DaoLib/lineage/ShortNameJoin.h"
 #include "DaoLib/lineage/StageColColumnRelationshipJoin.h"
+#include "DaoLib/lineage/TaskAndJobControlJoin.h"
 #include "rdbms/ExceptionBase.h"
 
 #include <gtest/gtest.h>
@@ -328,4 +331,44 @@ TEST_F(LineageRepositoryTest, ScriptAndTemplateLookups)
     EXPECT_EQ(all, (std::vector<std::wstring>{L"demo_host_script:null:null:", L"demo_python_script:1:1:Python"}));
     EXPECT_EQ(Read(withLanguage.GetByScriptName(L"DEMO_host_SCRIPT"), language),
               std::vector<std::wstring>{L"demo_host_script:null:null:"});
+}
+
+TEST_F(LineageRepositoryTest, ProjectsGroupsAndJobsOfAnObjectName)
+{
+    // Project and scheduler tables belong to other areas of the fixture; only their key and name columns here.
+    repository->Execute(
+        "CREATE TABLE qv_obj_project (op_project_key integer, op_description varchar(64));"
+        "CREATE TABLE qv_obj_pro_map (opm_obj_key integer, opm_project_key integer);"
+        "CREATE TABLE qv_obj_group (og_group_key integer, og_description varchar(64));"
+        "CREATE TABLE qv_pro_gro_map (pgm_project_key integer, pgm_group_key integer);"
+        "CREATE TABLE qv_wrk_job_ctrl (wjc_job_key integer, wjc_name varchar(64));"
+        "CREATE TABLE qv_wrk_task_ctrl (wtc_job_key integer, wtc_task_key integer, wtc_obj_key integer, "
+        "wtc_type varchar(1));"
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+        "(1000, 'O''HARA', 8, 2), (1001, 'o''hara', 6, 99), (1002, 'other', 8, NULL);"
+        "INSERT INTO qv_obj_project VALUES (1, 'p1'), (2, 'p2');"
+        "INSERT INTO qv_obj_pro_map VALUES (1000, 1), (1000, 2);"
+        "INSERT INTO qv_obj_group VALUES (10, 'g10'), (11, 'g11');"
+        "INSERT INTO qv_pro_gro_map VALUES (2, 10), (2, 11);"
+        "INSERT INTO qv_wrk_job_ctrl VALUES (5, 'nightly');"
+        "INSERT INTO qv_wrk_task_ctrl VALUES (5, 1, 1000, 'L'), (5, 2, 1001, 'P'), (5, 3, 1000, 'J'), "
+        "(5, 4, 1000, NULL), (5, 5, 1002, 'L')");
+    ListObjectsAndProjectsJoin projects(KindFourRepository::Texts(), statement);
+    auto rows = Read(projects.Get(L"O'Hara"), [](ListObjectsAndProjectsJoinRow& row) {
+        return Text(row.oo_name) + L"|" + Text(row.dt_name) + L"|" + Text(row.op_description) + L"|"
+               + Text(row.og_description);
+    });
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::wstring>{L"O'HARA|dw_target|p1|", L"O'HARA|dw_target|p2|g10",
+                                               L"O'HARA|dw_target|p2|g11", L"o'hara|||"}));
+
+    const auto task = [](auto& row) {
+        return Text(row.wjc_name) + L"#" + std::to_wstring(row.wtc_task_key.GetValue());
+    };
+    auto jobs = Read(ListJobsContainingObjectNameJoin(KindFourRepository::Texts(), statement).Get(L"o'HARA"), task);
+    std::sort(jobs.begin(), jobs.end());
+    EXPECT_EQ(jobs, (std::vector<std::wstring>{L"nightly#1", L"nightly#2"}));
+    auto same = Read(TaskAndJobControlJoin(KindFourRepository::Texts(), statement).Get(L"o'HARA"), task);
+    std::sort(same.begin(), same.end());
+    EXPECT_EQ(same, jobs);
 }

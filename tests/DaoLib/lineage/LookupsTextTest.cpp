@@ -10,14 +10,17 @@
 #include "DaoLib/lineage/GetScriptLineContainingObjectJoin.h"
 #include "DaoLib/lineage/IsTemplateLockedForEditJoin.h"
 #include "DaoLib/lineage/LandingTableConnectionInfoJoin.h"
+#include "DaoLib/lineage/ListJobsContainingObjectNameJoin.h"
 #include "DaoLib/lineage/ListLoadTablesLoadingFromDwJoin.h"
 #include "DaoLib/lineage/ListLoadTablesWithAConnectionJoin.h"
+#include "DaoLib/lineage/ListObjectsAndProjectsJoin.h"
 #include "DaoLib/lineage/ListOlapCubeMeasuresWithNameJoin.h"
 #include "DaoLib/lineage/ListOlapDimAttribSourcesWithNameJoin.h"
 #include "DaoLib/lineage/ListScriptsContainingObjectJoin.h"
 #include "DaoLib/lineage/ScriptWithScriptLanguageJoin.h"
 #include "DaoLib/lineage/ShortNameJoin.h"
 #include "DaoLib/lineage/StageColColumnRelationshipJoin.h"
+#include "DaoLib/lineage/TaskAndJobControlJoin.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +90,24 @@ std::vector<Case> Cases()
         L"sh_lock_ind, sh_template_type, sh_template_key, sh_script_language_key, sl_key, sl_name, sl_description, "
         L"sl_file_extension, sl_command\nFROM dbo.qv_scr_header\nLEFT OUTER JOIN dbo.qv_script_language ON sl_key = "
         L"sh_script_language_key\n";
+    const std::wstring tasks = L"SELECT wtc_job_key, wtc_task_key, wjc_name\nFROM dbo.qv_wrk_task_ctrl\n"
+                               L"INNER JOIN dbo.qv_wrk_job_ctrl ON wjc_job_key = wtc_job_key\n"
+                               L"INNER JOIN dbo.qv_obj_object ON oo_obj_key = wtc_obj_key\n";
     return {
+        {"ListObjectsAndProjectsJoin::Get", On<ListObjectsAndProjectsJoin>(Oracle, [](auto& o) { o.Get(L"O'Hara"); }),
+         L"SELECT oo_obj_key, oo_name, oo_type_key, dt_target_key, dt_name, op_project_key, op_description, "
+         L"og_group_key, og_description\nFROM dw.qv_obj_object oo\n"
+         L"LEFT OUTER JOIN dw.qv_obj_pro_map opm ON opm.opm_obj_key = oo.oo_obj_key\n"
+         L"LEFT OUTER JOIN dw.qv_obj_project op ON op.op_project_key = opm.opm_project_key\n"
+         L"LEFT OUTER JOIN dw.qv_pro_gro_map pgm ON pgm.pgm_project_key = opm.opm_project_key\n"
+         L"LEFT OUTER JOIN dw.qv_obj_group og ON og.og_group_key = pgm.pgm_group_key\n"
+         L"LEFT OUTER JOIN dw.qv_dbc_target dt ON dt.dt_target_key = oo.oo_target_key\n"
+         L"WHERE UPPER(oo.oo_name) = UPPER('O''Hara')"},
+        {"ListJobsContainingObjectNameJoin::Get",
+         On<ListJobsContainingObjectNameJoin>(SqlServer, [](auto& o) { o.Get(L"O'Hara"); }),
+         tasks + L"AND UPPER(oo_name) = UPPER('O''Hara')\nAND wtc_type <> 'J';"},
+        {"TaskAndJobControlJoin::Get", On<TaskAndJobControlJoin>(SqlServer, [](auto& o) { o.Get(L"O'Hara"); }),
+         tasks + L"WHERE UPPER(oo_name) = UPPER('O''Hara')\nAND wtc_type <> 'J';"},
         {"DataTypeMappingByConnectionJoin::GetByConnectionKey",
          On<DataTypeMappingByConnectionJoin>(SqlServer, [](auto& o) { o.GetByConnectionKey(3); }),
          L"SELECT dc_obj_key, dc_name, dc_type, dc_method, dc_database_id, dc_attributes, dc_db_type_ind, "
