@@ -1,5 +1,6 @@
 #include "DaoLib/core/DialectLiterals.h"
 
+#include "DaoLib/core/LikePattern.h"
 #include "DaoLib/core/SqlLiterals.h"
 
 #include <stdexcept>
@@ -42,9 +43,11 @@ std::wstring FormatTimestampValue(const TimestampValue& timestamp)
 {
     if (!timestamp.value)
         return NullTimestamp(timestamp.repositoryType);
+    // Formatted first in every dialect, so that a field out of its range is refused in Oracle's form too.
+    const std::wstring literal = FormatTimestampLiteral(*timestamp.value, timestamp.fractionWidth);
     if (timestamp.repositoryType == DatabaseOracle)
         return FormatOracleTimestampLiteral(*timestamp.value);
-    return L"'" + FormatTimestampLiteral(*timestamp.value, timestamp.fractionWidth) + L"'";
+    return L"'" + literal + L"'";
 }
 
 StatementText& operator<<(StatementText& sql, const TimestampValue& timestamp)
@@ -61,13 +64,6 @@ StatementText& operator<<(StatementText& sql, CharLiteral literal)
 
 StatementText& operator<<(StatementText& sql, LikeLiteral literal)
 {
-    std::wstring escaped;
-    for (const wchar_t character : literal.name)
-    {
-        if (character == L'\\' || character == L'%' || character == L'_')
-            escaped += L'\\';
-        escaped += character;
-    }
-    return sql << Literal{escaped} << L" ESCAPE '\\'";
+    return sql << LikePattern{L"", literal.name, L""};
 }
 } // namespace Quorvelant::Dao

@@ -1,7 +1,7 @@
 #include "DaoLib/core/RepositoryTable.h"
 
+#include "DaoLib/core/ChangeStatements.h"
 #include "DaoLib/core/SqlLiterals.h"
-#include "DaoLib/core/TableStatements.h"
 
 #include <stdexcept>
 
@@ -17,12 +17,8 @@ RepositoryTable::RepositoryTable(std::pair<std::wstring, std::wstring> texts,
     CheckTablePrefix(tablePrefix);
 }
 
-// Drivers differ in how they answer a change of no row: some with NoData, others with a row count of 0.
 bool RepositoryTable::RunChange(const std::wstring& text) const
 {
-    if (RunStatement(*statement, text) == Rdbms::StatementResult::NoData)
-        return false;
-    const std::unique_ptr<int> rows = statement->GetRowCount();
-    return !rows || *rows != 0;
+    return RunChangeStatement(*statement, text);
 }
 } // namespace Quorvelant::Dao

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DaoLib/types/ColumnBinding.h"
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
+
+#include <vector>
+
+namespace Quorvelant::Dao
+{
+// An object type and sub-type of a deprecated kind that the repository holds; bound by position.
+class FindDeprecatedObjectUsageJoinRow
+{
+public:
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> ObjType;
+    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> SubType;
+
+    // Select list, bind order and column numbers, in member order.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "DaoLib/core/RowSet.h"
+#include "DaoLib/lineage/TaskAndJobControlJoinRow.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Quorvelant::Dao
+{
+// The scheduler tasks, but those of type "J", on the objects of a name (ignoring letter case), with their jobs.
+class ITaskAndJobControlJoin
+{
+public:
+    virtual ~ITaskAndJobControlJoin() = default;
+    virtual RowSet<TaskAndJobControlJoinRow> Get(const std::wstring& objectName) = 0;
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,39 @@
+#include "DaoLib/lineage/ListLoadTablesLoadingFromDwJoin.h"
+
+#include "DaoLib/core/StatementText.h"
+#include "DaoLib/core/TableStatements.h"
+
+#include <stdexcept>
+
+namespace Quorvelant::Dao
+{
+ListLoadTablesLoadingFromDwJoin::ListLoadTablesLoadingFromDwJoin(std::pair<std::wstring, std::wstring> texts,
+                                                                 std::shared_ptr<Rdbms::IStatement> statementIn)
+    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
+      statement(std::move(statementIn))
+{
+    if (!statement)
+        throw std::invalid_argument("ListLoadTablesLoadingFromDwJoin needs a statement");
+}
+
+RowSet<ListLoadTablesLoadingFromDwJoinRow> ListLoadTablesLoadingFromDwJoin::Get(const std::wstring& sourceTable,
+                                                                                const std::wstring& sourceColumn,
+                                                                                std::int32_t connectKey)
+{
+    StatementText sql(tablePrefix, statementTerminator);
+    sql << L"SELECT DISTINCT " << Columns{GetSelectColumnList<ListLoadTablesLoadingFromDwJoinRow>()} << L" \n"
+        << L"FROM " << Table{L"qv_load_col"} << L"\n"
+        << L"JOIN " << Table{L"qv_load_tab"} << L" ON lc_obj_key = lt_obj_key\n"
+        << L"LEFT JOIN " << Table{L"qv_obj_object"} << L" ON UPPER(oo_name) = UPPER(lc_src_table)\n"
+        << L"LEFT JOIN " << Table{L"qv_dbc_target"} << L" ON dt_target_key = oo_target_key\n"
+        << L"WHERE UPPER(lc_src_table) = UPPER(" << Literal{sourceTable} << L")\n"
+        << L"AND UPPER(lc_src_column) = UPPER(" << Literal{sourceColumn} << L")\n"
+        << L"AND lc_obj_key NOT IN (\n"
+        << L"       SELECT oo_obj_key\n"
+        << L"       FROM " << Table{L"qv_obj_object"} << L"\n"
+        << L"       WHERE UPPER(oo_name) = UPPER(" << Literal{sourceTable} << L")\n"
+        << L")\n"
+        << L"AND COALESCE(dt_connect_key, " << connectKey << L") = lt_connect_key\n";
+    return RunQuery<ListLoadTablesLoadingFromDwJoinRow>(statement, sql.Finish());
+}
+} // namespace Quorvelant::Dao
