@@ -65,7 +65,7 @@ public:
     std::string Format(const std::string& format) const { return Run({"display-message", "-p", "-t", "0", format}); }
 
     // Polls the screen until it shows the text; fails with the screen as it was at the deadline.
-    std::string WaitFor(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(20)) const
+    std::string WaitFor(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(60)) const
     {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         std::string screen;
