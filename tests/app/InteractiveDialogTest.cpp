@@ -206,6 +206,15 @@ TEST(CDlgInteractive, EscapeClosesAnOpenPopupBeforeTheDialog)
     EXPECT_EQ(screen.KeysLeft(), 0u);
     EXPECT_THAT(withPopup, HasSubstr("64-bit DSN"));
     EXPECT_THAT(withPopup, HasSubstr("Sales"));
+
+    // A terminal that goes away ends the dialog as Cancel, whatever is open.
+    screen.beforeKey = nullptr;
+    screen.Press(TerminalKey::Tab);
+    screen.Press(TerminalKey::Tab);
+    screen.Press(TerminalKey::F4);
+    screen.Press(TerminalKey::Closed);
+    EXPECT_EQ(dialog.DoModal(), CDlgInteractive::IDCANCEL);
+    EXPECT_EQ(screen.KeysLeft(), 0u);
 }
 
 TEST(CDlgInteractive, TheActionTextIsTakenAtOkAndSetDsnRenamesAKnownSelection)
