@@ -21,6 +21,7 @@ void CChildView::CreateLoader()
 void CChildView::Start(const CString& commandLine)
 {
     resultLines_.clear();
+    scrollBack_ = 0;
     if (loader_)
         loader_->Run(commandLine);
 }
@@ -28,6 +29,8 @@ void CChildView::Start(const CString& commandLine)
 void CChildView::OnFileNew()
 {
     resultLines_.clear();
+    scrollBack_ = 0;
+    PaintResults();
     if (loader_)
         loader_->Run(CString());
 }
@@ -50,5 +53,51 @@ int CChildView::AddResultLine(const CString& text)
     const size_t index = std::min(static_cast<size_t>(std::max(itemCount_, 0)), resultLines_.size());
     resultLines_.insert(resultLines_.begin() + static_cast<std::ptrdiff_t>(index), text);
     ++itemCount_;
+    // The list shows each line as it comes.
+    PaintResults();
     return static_cast<int>(index);
+}
+
+void CChildView::SetScreen(ITerminalScreen* screen)
+{
+    screen_ = screen;
+    scrollBack_ = 0;
+}
+
+void CChildView::Scroll(int lines)
+{
+    scrollBack_ = std::max(scrollBack_ + lines, 0);
+}
+
+void CChildView::PaintResults()
+{
+    if (!screen_)
+        return;
+    ITerminalScreen& screen = *screen_;
+    const int height = screen.Height();
+    const int width = std::max(screen.Width(), 0);
+    screen.Clear();
+    screen.PlaceCursor(-1, 0);
+    screen.Put(0, 0, std::string(static_cast<size_t>(width), ' '), TerminalAttribute::Reverse);
+    screen.Put(0, 1, ("yvd - " + frame_.captionText).str(), TerminalAttribute::Reverse);
+    screen.Put(1, 0, "Results", TerminalAttribute::Underline);
+
+    // Rows 2 to the one above the key line; the newest lines stay in sight unless scrolled back.
+    const int rows = std::max(height - 3, 0);
+    const int count = static_cast<int>(resultLines_.size());
+    scrollBack_ = std::min(scrollBack_, std::max(count - rows, 0));
+    const int first = std::max(count - rows - scrollBack_, 0);
+    for (int row = 0; row < rows && first + row < count; ++row)
+    {
+        // A line end or tab inside a message would move the cursor.
+        std::string text = resultLines_[static_cast<size_t>(first + row)].str();
+        for (char& c : text)
+            if (c == '\r' || c == '\n' || c == '\t')
+                c = ' ';
+        screen.Put(2 + row, 0, text);
+    }
+    screen.Put(height - 1, 0, std::string(static_cast<size_t>(width), ' '), TerminalAttribute::Reverse);
+    screen.Put(height - 1, 1, "F2 New  F1 About  F10 Exit  Up/Down/PgUp/PgDn Scroll", TerminalAttribute::Reverse);
+    screen.Put(height - 1, std::max(width - 7, 0), "Ready", TerminalAttribute::Reverse);
+    screen.Refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ITerminalScreen.h"
 #include "loader/IChildView.h"
 #include "platform/CString.h"
 
@@ -31,6 +32,14 @@ public:
     int AddResultLine(const CString& text) override;
 
     const std::vector<CString>& GetResultLines() const { return resultLines_; }
+
+    // The terminal the list shows on while the frame is on screen; null while it is not.
+    void SetScreen(ITerminalScreen* screen);
+    // Draws the caption, the results list (its newest lines in sight unless scrolled back) and the key
+    // line. Nothing without a screen.
+    void PaintResults();
+    // Scrolls the list back (positive) or forward by that many lines.
+    void Scroll(int lines);
     CLoader* GetLoader() const { return loader_.get(); }
 
 private:
@@ -39,4 +48,7 @@ private:
     std::unique_ptr<CLoader> loader_;
     // Lines added since the view was made; emptying the list does not reset it.
     int32_t itemCount_ = 0;
+    ITerminalScreen* screen_ = nullptr;
+    // Lines scrolled back from the end of the list.
+    int scrollBack_ = 0;
 };

@@ -1,15 +1,140 @@
 #include "app/CMainFrame.h"
 
+#include "OdbcBridgeCommonLib/QvOdbcTypes.h"
+#include "app/CDlgInteractive.h"
+#include "app/InteractiveOptions.h"
 #include "platform/BuildInfo.h"
 #include "platform/KnownFolders.h"
+#include "platform/MessageBox.h"
 
+#include <atomic>
 #include <new>
 
 using namespace Quorvelant;
 
+namespace
+{
+std::atomic<CMainFrame*> frameOnTerminal{nullptr};
+
+void Wipe(CString& text)
+{
+    WipeMemory(text.str().data(), text.str().size());
+    text.Empty();
+}
+} // namespace
+
 CMainFrame::CMainFrame() : view_(*this) {}
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    EndTerminal();
+}
+
+CMainFrame* CMainFrame::GetFrameOnTerminal()
+{
+    return frameOnTerminal.load();
+}
+
+bool CMainFrame::StartTerminal()
+{
+    if (onTerminal_)
+        return true;
+    if (!CursesScreen::IsAvailable())
+        return false;
+    if (!screen_.Start())
+    {
+        Platform::ShowMessageBox("YVD - " + screen_.GetError(), Platform::MessageBoxIcon::Error);
+        return false;
+    }
+    if (!capture_.Start())
+    {
+        screen_.End();
+        Platform::ShowMessageBox("YVD - " + capture_.GetError(), Platform::MessageBoxIcon::Error);
+        return false;
+    }
+    onTerminal_ = true;
+    frameOnTerminal = this;
+    view_.SetScreen(&screen_);
+    return true;
+}
+
+void CMainFrame::EndTerminal()
+{
+    if (!onTerminal_)
+        return;
+    view_.SetScreen(nullptr);
+    screen_.End();
+    capture_.Stop();
+    onTerminal_ = false;
+    frameOnTerminal = nullptr;
+}
+
+bool CMainFrame::ShowOptionsDialog(InteractiveRunOptions& values)
+{
+    if (!StartTerminal())
+        return false;
+    bool chosen = false;
+    {
+        CDlgInteractive dialog(
+            screen_, [](InteractiveOptionsView& view) { return std::make_unique<InteractiveOptions>(view); },
+            dataSourceLister_);
+        InteractiveOptions& options = *dialog.GetOptions();
+        options.SetActionIndex(values.actionIndex);
+        options.SetLogLevelIndex(values.logLevel);
+        options.SetDsn(values.dsn);
+        options.SetDsnArchitecture(values.dsnArchitecture);
+        options.SetUserName(values.userName);
+        options.SetPassword(values.password);
+        options.SetSchema(values.schema);
+        options.SetObjectName(values.objectName);
+        options.SetTargetDatabaseId(values.targetDatabaseId);
+        chosen = dialog.DoModal() == CDlgInteractive::IDOK;
+        if (chosen)
+        {
+            values.dsn = options.GetDsn();
+            values.dsnArchitecture = options.GetDsnArchitecture() == Architecture64 ? Architecture64 : Architecture32;
+            values.userName = options.GetUserName();
+            CString password = options.GetPassword();
+            values.password = password;
+            Wipe(password);
+            values.schema = options.GetSchema();
+            values.objectName = options.GetObjectName();
+            values.targetDatabaseId = options.GetTargetDatabaseId();
+            const auto [actionText, actionIndex] = options.GetAction();
+            values.action = actionText;
+            values.actionIndex = actionIndex;
+            values.logLevel = options.GetLogLevel();
+        }
+    }
+    if (!dialogShown_)
+    {
+        dialogShown_ = true;
+        firstDialogCancelled_ = !chosen;
+    }
+    view_.PaintResults();
+    return chosen;
+}
+
+void CMainFrame::AfterRun()
+{
+    if (!onTerminal_)
+        return;
+    // The result protocol's first two lines: the status and the completion or error message.
+    const std::string output = capture_.TakeNewOutput();
+    size_t start = 0;
+    for (int line = 0; line < 2 && start < output.size(); ++line)
+    {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            end = output.size();
+        std::string text = output.substr(start, end - start);
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        view_.AddResultLine(CString(text));
+        start = end + 1;
+    }
+    view_.PaintResults();
+}
 
 void CMainFrame::InitPaths()
 {

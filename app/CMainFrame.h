@@ -1,13 +1,19 @@
 #pragma once
 
 #include "app/CChildView.h"
+#include "app/CursesScreen.h"
+#include "app/OdbcDsnPickerModel.h"
+#include "app/OutputCapture.h"
 #include "loader/EmptyViewBase.h"
+#include "loader/InteractiveRunOptions.h"
 #include "platform/CString.h"
 
 #include <array>
 
-// The main frame. This build has no window: the frame keeps its texts and its results view, answers the
-// target-connection cache as its view, and remembers a close request until start-up has returned.
+// The main frame: it keeps its texts and its results view, answers the target-connection cache as its
+// view, and remembers a close request until start-up has returned. When a run needs the options dialog
+// and standard input and output are terminals, the frame comes on the terminal: the dialog, then the
+// results list, until the frame ends the terminal again.
 class CMainFrame : public Quorvelant::TargetAccess::EmptyViewBase
 {
 public:
@@ -31,6 +37,22 @@ public:
     // The frame's own answers; everything else is the default of a view that cannot ask.
     void SetStatusText(const CString& text) override;
     void LogMessage(const CString& text) override;
+
+    // The options dialog of an interactive run: presets in, chosen values out; false on Cancel, and when
+    // the terminal cannot be used (the reason goes to standard error).
+    bool ShowOptionsDialog(InteractiveRunOptions& values);
+    // After a run on the terminal: the status and message lines it wrote join the results list.
+    void AfterRun();
+    bool IsOnTerminal() const { return onTerminal_; }
+    ITerminalScreen* GetScreen() { return onTerminal_ ? &screen_ : nullptr; }
+    // Whether the first options dialog of the process ended with Cancel.
+    bool WasFirstDialogCancelled() const { return firstDialogCancelled_; }
+    // Gives the terminal back as it was; what the runs wrote to standard output and error follows there.
+    void EndTerminal();
+    // The frame that has the terminal, if any: a fatal error gives it back before the process ends.
+    static CMainFrame* GetFrameOnTerminal();
+    // Where the dialog's picker lists the data sources; the driver managers unless set.
+    void SetDataSourceLister(Quorvelant::DataSourceLister lister) { dataSourceLister_ = std::move(lister); }
 
     const std::array<CString, 3>& GetLastStatusTexts() const { return lastStatusTexts_; }
     CChildView& GetView() { return view_; }
@@ -72,4 +94,11 @@ private:
     bool created_ = false;
     bool closeRequested_ = false;
     CChildView view_;
+    bool StartTerminal();
+    CursesScreen screen_;
+    OutputCapture capture_;
+    bool onTerminal_ = false;
+    bool dialogShown_ = false;
+    bool firstDialogCancelled_ = false;
+    Quorvelant::DataSourceLister dataSourceLister_;
 };

@@ -26,6 +26,8 @@ public:
     int Run();
     // The process exit code.
     int ExitInstance();
+    // Help, About: the version and build of the program, over the results list.
+    void OnAppAbout();
     // InitInstance, then Run, or ExitInstance when start-up failed.
     int WinMain();
 
@@ -38,6 +40,9 @@ public:
     const CString& GetCommandLine() const { return commandLine_; }
 
 private:
+    // The message loop of a frame on the terminal: File New (F2), About (F1), scrolling, Exit (F10).
+    void RunTerminal(CMainFrame& frame);
+
     std::vector<std::string> arguments_;
     CString commandLine_;
     const Quorvelant::Platform::VersionBlock* versionBlock_;

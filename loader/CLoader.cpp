@@ -248,8 +248,35 @@ int CLoader::ParseCommandLine(const CString& commandLine)
 bool CLoader::TakeOptionsFromDialog(const CString& commandLine)
 {
     interactive = true;
-    // There is no options dialog in this build: the run ends as a cancelled dialog would, without a
-    // result on standard output, and says why on standard error.
+    if (optionsPrompt)
+    {
+        // No built-in credentials: the user name and password start empty.
+        InteractiveRunOptions values;
+        values.actionIndex = 2;
+        values.logLevel = 9;
+        values.dsn = "ZmxWarehouse";
+        values.dsnArchitecture = Quorvelant::Architecture32;
+        values.schema = "dbo.";
+        values.objectName = "load_";
+        const bool chosen = optionsPrompt(values);
+        if (chosen)
+        {
+            metaDsn = values.dsn;
+            metaDsnArchitecture = values.dsnArchitecture;
+            metaUserName = values.userName;
+            metaPassword = values.password;
+            metaSchema = values.schema;
+            objectName = values.objectName;
+            if (!values.targetDatabaseId.IsEmpty())
+                metaDatabase = values.targetDatabaseId;
+            action = values.action;
+            eventLevel = values.logLevel;
+        }
+        Quorvelant::WipeMemory(values.password.str().data(), values.password.str().size());
+        return chosen;
+    }
+    // Without a screen there is no dialog: the run ends as a cancelled dialog would, without a result on
+    // standard output, and says why on standard error.
     if (commandLine.IsEmpty())
     {
         std::fputs("yvd: the command line is empty and the interactive options dialog is not available; "

@@ -3,6 +3,7 @@
 #include "OdbcBridgeCommonLib/Architecture.h"
 #include "loader/DataFileWriter.h"
 #include "loader/FixedText.h"
+#include "loader/InteractiveRunOptions.h"
 #include "loader/LimitedText.h"
 #include "loader/OdbcConnection.h"
 #include "loader/OdbcEnvironment.h"
@@ -76,6 +77,9 @@ public:
     // The main frame's view, which every run hands to its target-connection cache. Until the frame gives
     // one, the cache gets a view that cannot ask the user.
     void SetMainFrameView(Quorvelant::TargetAccess::IView& mainFrameView);
+    // The interactive options dialog of a shell that has a screen. Without one, a run that needs the
+    // dialog ends as its Cancel would.
+    void SetInteractiveOptionsPrompt(InteractiveOptionsPrompt prompt) { optionsPrompt = std::move(prompt); }
 
     // Repository connection: two connections, the database detected, the settings recorded.
     bool ConnectODBCDW();
@@ -351,6 +355,7 @@ private:
 
     // Why the last command line did not parse, for the message on standard error.
     CString commandLineError;
+    InteractiveOptionsPrompt optionsPrompt;
 };
 
 template <size_t N>

@@ -8,7 +8,7 @@ packages=(
   unixodbc unixodbc-dev odbc-postgresql libsqliteodbc
   postgresql postgresql-client
   openssh-server openssh-client
-  time
+  time tmux
 )
 missing=()
 for p in "${packages[@]}"; do
