@@ -77,6 +77,51 @@ protected:
             + "(1000, 3, 'B', 'delete all files', NULL, NULL);");
     }
 
+    // Oracle (1005), DB2 (1006) and Netezza (1007) targets on the PostgreSQL test database, one load table
+    // each (keys 1005 to 1007, named by kind), all reading the test's table through source 1000.
+    void PrepareOtherTargets(const TestRepository& repository)
+    {
+        const std::string work = folder.string() + "/";
+        std::string sql = "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, "
+                          "dc_extract_userid, dc_extract_pwd, dc_work_dir, dc_database_id, dc_attributes, "
+                          "dc_db_type_ind) VALUES (1000, 'PgSource', 'O', 'ODBC', 'yvd_source', 'postgres', NULL, '"
+                          + work + "', NULL, 'OdbcDsnArch~=2;64;', 1)";
+        const struct
+        {
+            int key;
+            const char* name;
+            int kind;
+        } targets[] = {{1005, "ora", 5}, {1006, "db2", 3}, {1007, "nz", 6}};
+        for (const auto& t : targets)
+        {
+            const std::string k = std::to_string(t.key);
+            sql += ", (" + k + ", 'T" + t.name + "', 'O', 'ODBC', 'yvd_pg', 'postgres', '" + TargetPassword + "', '"
+                   + work + "', 'TGTDB', 'OdbcDsnArch~=2;64;', " + std::to_string(t.kind) + ")";
+        }
+        sql += ";";
+        for (const auto& t : targets)
+        {
+            const std::string k = std::to_string(t.key);
+            const std::string name = std::string("lt_") + t.name;
+            sql += "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (" + k + ", " + k + ", '"
+                   + t.name + "');"
+                   + "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (" + k + ", '"
+                   + name + "', 8, " + k + ");"
+                   + "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_source_table, "
+                     "lt_from_table, lt_source_columns, lt_where_clause, lt_connect_key, lt_script_key, "
+                     "lt_procedure_key, lt_transform_ind, lt_load_options) VALUES ("
+                   + k + ", '" + name + "', 'sn" + k + "', 'N', '" + table + "', '" + table
+                   + "', 'id,name', 'ORDER BY id', 1000, 0, 0, 'N', '');"
+                   + "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_src_table, "
+                     "lc_src_column, lc_transform_type, lc_transform_code, lc_order) VALUES ("
+                   + k + ", 1, 'id', 'integer', '" + table + "', 'id', NULL, NULL, 1), (" + k
+                   + ", 2, 'name', 'varchar(40)', '" + table + "', 'name', NULL, NULL, 2);"
+                   + "INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program) VALUES (" + k
+                   + ", 1, 'A', 'delete data file');";
+        }
+        repository.Execute(sql);
+    }
+
     YvdOutput Load(const TestRepository& repository, int utilityExit, const std::string& version)
     {
         StandInUtilities::Answer(utilityExit, "2");
@@ -157,4 +202,38 @@ TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
     // A version 8 server is loaded with isql; no password means a trusted login.
     EXPECT_THAT(File("zmx_lt_sqls_7.bat"), HasSubstr("\nisql -S sqlhost\\inst1 -E -d dw -n -i \""));
     EXPECT_EQ(standIns.Record("env", "isql"), "SQLCMDPASSWORD=\nTGT_PASS=<unset>\n");
+}
+
+TEST_F(LoadRun, OracleDb2AndNetezzaLoadsEndToEnd)
+{
+    TestRepository repository("run_other_loads");
+    PrepareOtherTargets(repository);
+    StandInUtilities standIns(folder / "records");
+    StandInUtilities::Answer(0, "2");
+
+    for (const char* object : {"lt_ora", "lt_db2"})
+    {
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), object, "Load", 4), folder);
+        EXPECT_THAT(run.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << run.out;
+        EXPECT_THAT(run.out, HasSubstr("Load completed. 2 rows read, 2 rows loaded\r\n"));
+        // The load action ran after the load.
+        EXPECT_FALSE(std::filesystem::exists(folder / ("zmx_" + std::string(object) + "_4.dat"))) << object;
+        EXPECT_THAT(run.out, Not(HasSubstr("Tgt pw")));
+    }
+    EXPECT_EQ(standIns.Record("parameters", "sqlldr"),
+              std::string("userid=postgres/\"") + TargetPassword + "\"@TGTDB\n");
+    // DB2 connects to the database name that its driver reports.
+    EXPECT_THAT(standIns.Record("input", "db2cmd"),
+                StartsWith(std::string("CONNECT TO yvd_pg USER postgres USING ") + TargetPassword + ";\n"));
+    for (const char* who : {"sqlldr", "db2cmd", "interpreter"})
+        EXPECT_THAT(standIns.Record("argv", who), Not(HasSubstr("Tgt pw"))) << who;
+    // No file with the password is left.
+    EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_ora_4.par"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_db2_4.ctl"));
+
+    // PostgreSQL does not know external tables: the insert fails, naming the statement and the diagnostic.
+    const YvdOutput netezza = RunYvd(RunArguments(repository.DataSource(), "lt_nz", "Load", 4), folder);
+    EXPECT_THAT(netezza.out, StartsWith("-2\r\nTarget Insert error. 42601.")) << netezza.out;
+    EXPECT_THAT(netezza.out, HasSubstr("SELECT * FROM EXTERNAL '" + folder.string() + "/zmx_lt_nz_4.dat' \nUSING ("));
+    EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_nz_4.dat"));
 }
