@@ -5,6 +5,7 @@
 #include "loader/FixedText.h"
 #include "loader/InteractiveRunOptions.h"
 #include "loader/LimitedText.h"
+#include "loader/NativeLoad.h"
 #include "loader/OdbcConnection.h"
 #include "loader/OdbcEnvironment.h"
 #include "loader/OdbcExtract.h"
@@ -114,6 +115,21 @@ public:
     // The extract of extractSelect into the open data file: narrow, or UTF-8 / UTF-16 from wide columns.
     bool ExtractToFile();
     bool ExtractToFileWide();
+
+    // Native loads of the data file by target kind; false after a failure (the status says which).
+    bool LoadSqlServer();
+    bool LoadOracle();
+    bool LoadDb2();
+    bool LoadNetezza();
+    // One command line through the command interpreter: 0 or 1 (its exit code), -3 otherwise; logs what
+    // went wrong.
+    int RunLoadCommand(const char* command);
+    // The object's load actions after its load; false when they cannot be read. A failed action makes the
+    // run a warning.
+    bool RunLoadActions();
+    // Host, user name and password put into "$HOST$", "$USERNAME$" and "$PASSWORD$", their values as written.
+    static CString ExpandConnectionTokens(const CString& text, const CString& host, const CString& user,
+                                          const CString& password);
 
 protected:
     // Formats into messageBuffer and logs the result, under the log lock.
@@ -323,6 +339,13 @@ private:
     void FailAndDisconnect();
     // Closes the data file and releases the source and target connections, whichever way the road ended.
     void ReleaseRoad();
+    NativeLoadServices LoadServices();
+    // The data file starts with the header row the load describes.
+    bool DataFileHasHeaderRow() const;
+    // The rows loaded and the run status from a native load's outcome; false when it failed.
+    bool FinishNativeLoad(const NativeLoadOutcome& outcome);
+    // The native load by target kind, the completion and the load actions.
+    void RunNativeLoad();
     // The per-object driver's steps up to the end of the object's road.
     void ProcessObjectRoad();
     // Steps of the per-object driver; each returns false after it has failed the run.

@@ -618,19 +618,7 @@ void CLoader::RunLoadRoad()
         FailAndDisconnect();
         return;
     }
-    switch (targetStep.targetKind)
-    {
-    case DatabaseSqlServer:
-    case DatabaseDb2:
-    case DatabaseTeradata:
-    case DatabaseOracle:
-    case DatabaseNetezza:
-        LogFormat(2, "The native load into %s is not available yet: object %s was not loaded.",
-                  GetDatabaseTypeName(targetStep.targetKind).GetString(), objectName.GetString());
-        break;
-    default: LogMessage("Invalid Target database type", 1); break;
-    }
-    FailAndDisconnect();
+    RunNativeLoad();
 }
 
 bool CLoader::PrepareLocalExtract()

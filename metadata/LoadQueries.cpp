@@ -65,3 +65,18 @@ CString BuildObjectColumnQuery(const CString& metaSchema, const char* objectKeyT
     }
     return sql;
 }
+
+CString BuildAfterLoadActionsQuery(const CString& metaSchema, const char* objectKeyText, bool teradataTarget)
+{
+    CString sql = "Select la_type,la_program,la_param1,la_param2,la_param3,la_param4, ";
+    sql += "la_param5,la_param6,la_param7,la_param8,la_param9 ";
+    sql += " from " + metaSchema + "qv_load_act ";
+    sql += "WHERE la_obj_key = ";
+    sql += objectKeyText;
+    sql += " and la_type = 'A'";
+    if (teradataTarget)
+    {
+        sql += " and la_program not in ('copy','ftp','unixload')";
+    }
+    return sql + " order by la_act_number";
+}

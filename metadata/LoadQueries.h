@@ -17,3 +17,6 @@ CString BuildLoadActionsQuery(int objectKey);
 CString BuildRetroSourceQuery(const CString& metaSchema, const char* objectKeyText);
 // The column mapping of a load table, or of a retro copy object (object type 22) when retroCopy is set.
 CString BuildObjectColumnQuery(const CString& metaSchema, const char* objectKeyText, bool retroCopy);
+// The engine's statement on the load actions that run after the load of an object (type "A"), in action
+// order; a Teradata target leaves out the programs its file transfer handles or that no road runs.
+CString BuildAfterLoadActionsQuery(const CString& metaSchema, const char* objectKeyText, bool teradataTarget);

@@ -5,10 +5,11 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-program-options-dev libncurses-dev
-  unixodbc unixodbc-dev odbc-postgresql libsqliteodbc
+  unixodbc unixodbc-dev odbc-postgresql libsqliteodbc libsqlite3-dev
   postgresql postgresql-client
   openssh-server openssh-client
   time tmux
+  wine wine64 wine64-tools
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -21,8 +21,12 @@ export YVD_TEST_PASSWORD_USER YVD_TEST_PASSWORD
 "$yvd_tools_dir/odbc-ini.sh" "$YVD_TEST_DIR/odbc" "$YVD_TEST_PGPORT"
 export YVD_TEST_DIR YVD_TEST_PGPORT
 export ODBCSYSINI="$YVD_TEST_DIR/odbc" ODBCINI="$YVD_TEST_DIR/odbc/odbc.ini"
+# One Wine prefix per test run for the tests that run batch files through Wine's cmd; tools/wine-prefix.sh
+# prepares it when the first such test needs it.
+export WINEPREFIX="$YVD_TEST_DIR/wine" WINEDEBUG=-all
 export PGHOST=127.0.0.1 PGPORT=$YVD_TEST_PGPORT PGUSER=postgres
 yvd_test_env_stop() {
+  "$yvd_tools_dir/wine-prefix.sh" stop || true
   "$yvd_tools_dir/pg-cluster.sh" stop "$YVD_TEST_DIR/pg" || true
   rm -rf "$YVD_TEST_DIR"
 }

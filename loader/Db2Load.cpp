@@ -1,0 +1,130 @@
+#include "loader/Db2Load.h"
+
+#include "loader/NativeLoadFiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace
+{
+constexpr const char RowsLoadedPrefix[] = "Number of rows loaded       = ";
+constexpr size_t RowsLoadedPrefixLength = sizeof RowsLoadedPrefix - 1;
+
+bool IsYes(const CString& text)
+{
+    return !text.IsEmpty() && (text[0] == 'Y' || text[0] == 'y');
+}
+} // namespace
+
+Db2Load::Db2Load(const Db2LoadInput& input, NativeLoadServices services) : input_(input), services_(std::move(services))
+{
+    const CString base = NativeLoadBaseName(input_.workDirectory, 0, 0, input_.sequence, input_.objectName);
+    commandFile_ = base + ".ctl";
+    messageFile_ = base + ".loadlog";
+    commandLine_ = "db2cmd -c -w db2 -t -f \"" + commandFile_ + "\" -r \"" + messageFile_ + "\"";
+}
+
+CString Db2Load::CommandText(const Db2LoadInput& input)
+{
+    CString text = "CONNECT TO " + input.databaseName;
+    if (!input.targetUser.IsEmpty() && !input.targetPassword.IsEmpty())
+    {
+        text += " USER " + input.targetUser + " USING " + input.targetPassword;
+    }
+    text += ";\n";
+    text += "LOAD CLIENT FROM \"" + input.dataFileName + "\" of del modified by coldel" + input.fileDelimiter;
+    CString modifier(input.modifier);
+    modifier.MakeUpper();
+    if (modifier.Find("TIMESTAMPFORMAT") < 0)
+    {
+        if (input.sourceIsSqlServer)
+        {
+            text += " timestampformat=\"YYYY-MM-DD HH:MM:SS.UUU\"";
+        }
+        else if (input.sourceIsOracle)
+        {
+            text += " timestampformat=\"YYYY-MM-DD HH:MM:SS\"";
+        }
+        else
+        {
+            text += " timestampformat=\"YYYY-MM-DD HH:MM:SS.UUUUUU\"";
+        }
+        if (!modifier.IsEmpty())
+        {
+            text += ",";
+        }
+    }
+    if (!modifier.IsEmpty())
+    {
+        text += " " + modifier;
+    }
+    text += "\n";
+    const bool byPosition = input.loadStatement.IsEmpty() && IsYes(input.transformInd);
+    if (byPosition)
+    {
+        text += " method P (" + input.loadColumnNames + ")\n";
+    }
+    text += " INSERT INTO " + input.objectSchema + "." + input.objectName;
+    if (byPosition)
+    {
+        text += "(" + input.loaderFieldList + ")";
+    }
+    text += " NONRECOVERABLE;\n";
+    text += "QUIT;\n";
+    return text;
+}
+
+NativeLoadOutcome Db2Load::Run()
+{
+    NativeLoadOutcome outcome;
+    if (!QuotablePath(commandFile_))
+    {
+        LogLoadMessage(services_, 2, "The work file %s cannot be named on a command line.", commandFile_.GetString());
+        return outcome;
+    }
+    int errorNumber = 0;
+    CString text = CommandText(input_);
+    const bool written = WriteLoadFile(commandFile_, text, errorNumber);
+    std::fill(text.str().begin(), text.str().end(), '\0');
+    std::error_code removal;
+    if (!written)
+    {
+        std::filesystem::remove(commandFile_.str(), removal);
+        LogLoadMessage(services_, 2, "An attempt to create the load control (ctl) file %s has failed. Error number %d",
+                       commandFile_.GetString(), errorNumber);
+        return outcome;
+    }
+    const int result = services_.runCommand(commandLine_.GetString());
+    // The file holds the password: it goes as soon as the processor has read it.
+    std::filesystem::remove(commandFile_.str(), removal);
+    if (removal)
+    {
+        LogLoadMessage(services_, 1, "The command file %s could not be removed: %s", commandFile_.GetString(),
+                       removal.message().c_str());
+    }
+
+    ReadLoadLog(messageFile_, [&](const CString& line) {
+        if (line.GetLength() >= 24 && std::strncmp(line.GetString(), RowsLoadedPrefix, RowsLoadedPrefixLength) == 0)
+        {
+            outcome.rowsLoaded = std::atoi(line.GetString() + RowsLoadedPrefixLength);
+            outcome.rowsReported = true;
+        }
+        services_.log(line.GetString(), 3);
+    });
+    if (result != 0)
+    {
+        LogLoadMessage(services_, 9, "Unexpected return when issuing the db2 command.%s", commandLine_.GetString());
+        outcome.failureStatus = FailureStatusOf(result);
+        return outcome;
+    }
+    if (!outcome.rowsReported)
+    {
+        LogNoRowCount(services_);
+    }
+    services_.log("Data Load completed with success", 3);
+    outcome.succeeded = true;
+    return outcome;
+}

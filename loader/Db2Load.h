@@ -1,0 +1,53 @@
+#pragma once
+
+#include "loader/NativeLoad.h"
+#include "platform/CString.h"
+
+#include <cstdint>
+
+// What the DB2 load reads from the engine.
+struct Db2LoadInput
+{
+    CString workDirectory;
+    CString objectName;
+    int32_t sequence = 0;
+    CString objectSchema;
+    CString dataFileName;
+    CString fileDelimiter;
+    CString loadStatement;
+    CString transformInd;
+    CString loadColumnNames;
+    CString loaderFieldList;
+    bool sourceIsSqlServer = false;
+    bool sourceIsOracle = false;
+    // The load's "MODIFIER=" option, read again from the repository.
+    CString modifier;
+    // The target's database name for CONNECT TO.
+    CString databaseName;
+    CString targetUser;
+    CString targetPassword;
+};
+
+// The native load into DB2: a command file (CONNECT, LOAD CLIENT, QUIT) run by the DB2 command processor.
+// The file holds the password, so it is created readable by this user only and removed as soon as the
+// processor ends.
+class Db2Load
+{
+public:
+    Db2Load(const Db2LoadInput& input, NativeLoadServices services);
+
+    NativeLoadOutcome Run();
+
+    static CString CommandText(const Db2LoadInput& input);
+
+    const CString& CommandFile() const { return commandFile_; }
+    const CString& MessageFile() const { return messageFile_; }
+    const CString& CommandLine() const { return commandLine_; }
+
+private:
+    Db2LoadInput input_;
+    NativeLoadServices services_;
+    CString commandFile_;
+    CString messageFile_;
+    CString commandLine_;
+};

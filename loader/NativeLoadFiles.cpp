@@ -1,0 +1,67 @@
+#include "loader/NativeLoadFiles.h"
+
+#include "platform/WorkFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+CString NativeLoadBaseName(const CString& workDirectory, int32_t jobNumber, int32_t taskNumber, int32_t sequence,
+                           const CString& objectName)
+{
+    CString name;
+    if (jobNumber > 0 || taskNumber > 0)
+    {
+        name.Format("%szmx_%d_%d_%d", workDirectory.GetString(), jobNumber, taskNumber, sequence);
+    }
+    else
+    {
+        name.Format("%szmx_%s_%d", workDirectory.GetString(), objectName.GetString(), sequence);
+    }
+    return name;
+}
+
+bool WriteLoadFile(const CString& path, const CString& text, int& errorNumber)
+{
+    std::string error;
+    errno = 0;
+    std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.str(), error);
+    if (!file)
+    {
+        errorNumber = errno != 0 ? errno : EIO;
+        return false;
+    }
+    errno = 0;
+    if (!Quorvelant::Platform::WriteAndCloseWorkFile(file, text.str(), error))
+    {
+        errorNumber = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+bool ReadLoadLog(const CString& path, const std::function<void(const CString& line)>& line)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.GetString(), "r"), &std::fclose);
+    if (!file)
+    {
+        return false;
+    }
+    char piece[255];
+    while (std::fgets(piece, sizeof piece, file.get()))
+    {
+        size_t length = std::strlen(piece);
+        while (length > 0 && (piece[length - 1] == ' ' || piece[length - 1] == '\r' || piece[length - 1] == '\n'))
+        {
+            --length;
+        }
+        line(CString(piece, static_cast<int>(length)));
+    }
+    return true;
+}
+
+bool QuotablePath(const CString& path)
+{
+    return path.FindOneOf("\"\r\n") < 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/CString.h"
+
+#include <cstdint>
+#include <functional>
+
+// The work files that the native loads write and read back.
+
+// The base of a load's file names in the work directory: "zmx_<job>_<task>_<sequence>" when the job or the
+// task number is above 0, else "zmx_<object>_<sequence>".
+CString NativeLoadBaseName(const CString& workDirectory, int32_t jobNumber, int32_t taskNumber, int32_t sequence,
+                           const CString& objectName);
+
+// Writes a control or batch file, created private (0600) and never through a link. False with the C
+// runtime's error number when it cannot be created or written.
+bool WriteLoadFile(const CString& path, const CString& text, int& errorNumber);
+
+// Calls line for each line of a utility's output or log, in pieces of at most 254 characters, each without
+// its trailing blanks, carriage returns and line feeds. False when the file cannot be opened.
+bool ReadLoadLog(const CString& path, const std::function<void(const CString& line)>& line);
+
+// A path that can stand between double quotes on an interpreter's command line: no double quote and no line
+// end in it.
+bool QuotablePath(const CString& path);

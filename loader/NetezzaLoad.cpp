@@ -1,0 +1,79 @@
+#include "loader/NetezzaLoad.h"
+
+#include "OdbcClientLib/QvOdbcApi.h"
+#include "loader/OdbcStatement.h"
+
+namespace
+{
+CString Literal(const CString& text)
+{
+    CString copy(text);
+    copy.Replace("'", "''");
+    return copy;
+}
+} // namespace
+
+NetezzaLoad::NetezzaLoad(const NetezzaLoadInput& input, NativeLoadServices services)
+    : input_(input), services_(std::move(services))
+{
+}
+
+CString NetezzaLoad::StatementText(const NetezzaLoadInput& input)
+{
+    CString text = "INSERT INTO " + input.qualifiedName + " SELECT * FROM EXTERNAL '" + Literal(input.dataFileName)
+                   + "' \nUSING (" + input.nativeOptions;
+    if (input.nativeOptionsUpper.Find("DELIM") < 0)
+    {
+        text += "\nDELIM '" + Literal(input.fileDelimiter) + "' ";
+    }
+    if (input.nativeOptionsUpper.Find("REMOTESOURCE") < 0)
+    {
+        text += "\nREMOTESOURCE 'ODBC' ";
+    }
+    if (input.nativeOptionsUpper.Find("LOGDIR") < 0)
+    {
+        text += "\nLOGDIR '" + Literal(input.workDirectory) + "' ";
+    }
+    text += ")";
+    return text;
+}
+
+NativeLoadOutcome NetezzaLoad::Run()
+{
+    NativeLoadOutcome outcome;
+    const CString statementText = StatementText(input_);
+    OdbcStatement statement(input_.targetConnection);
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    if (!failure)
+    {
+        failure = statement.ExecDirect(statementText.GetString());
+    }
+    if (failure)
+    {
+        services_.log(statementText.GetString(), 2);
+        LogLoadMessage(services_, 2, "Target Insert error. %s. %s", failure->error.state, failure->error.message);
+        return outcome;
+    }
+    SQLLEN rows = 0;
+    failure = statement.Check(QvOdbc::SQLRowCount(statement.Handle(), &rows), "SQLRowCount", "the insert");
+    if (failure)
+    {
+        services_.log(input_.extractSelect.GetString(), 2);
+        LogLoadMessage(services_, 2, "Failure accessing row count. %s. %s", failure->error.state,
+                       failure->error.message);
+        return outcome;
+    }
+    outcome.rowsLoaded = static_cast<int32_t>(rows);
+    outcome.rowsReported = rows >= 0;
+    outcome.succeeded = true;
+    if (outcome.rowsLoaded == input_.rowsRead)
+    {
+        services_.log("Data Load completed with success.", 3);
+        return outcome;
+    }
+    // Rows lost between the data file and the table: the load is not a clean success.
+    services_.log("Not all rows loaded.", 3);
+    LogLoadMessage(services_, 2, "%d rows read, %d rows loaded.", input_.rowsRead, outcome.rowsLoaded);
+    outcome.warning = true;
+    return outcome;
+}

@@ -1,0 +1,239 @@
+// Black-box Load runs of yvd into a SQL Server target: the target's queries answered by a SQLite data
+// source with SQL Server's functions, the batch file run by the stand-in interpreter named by ComSpec and
+// the client by a stand-in sqlcmd or isql first on PATH.
+#include "YvdProcess.h"
+
+#include "tests/fixtures/repository/TestRepository.h"
+#include "tests/loader/SourceDatabase.h"
+#include "tests/loader/StandInUtilities.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace
+{
+constexpr const char* SqlServerFunctions = YVD_BINARY_DIR "/tests/support/sqlserver_functions.so";
+constexpr const char* TargetPassword = "Tgt pw$1&$$";
+
+class LoadRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RequireTestServers();
+        if (!std::filesystem::exists(SqlServerFunctions))
+            GTEST_SKIP() << "no SQLite extension headers (libsqlite3-dev) at build time: no SQL Server stand-in";
+        folder = std::filesystem::path(std::getenv("YVD_TEST_DIR")) / UniqueName("load_run");
+        std::filesystem::create_directories(folder / "archive");
+        table = UniqueName("load_rows");
+        RunOnDataSource("yvd_source",
+                        {"DROP TABLE IF EXISTS " + table, "CREATE TABLE " + table + " (id integer, name varchar(40))",
+                         "INSERT INTO " + table + " VALUES (1, 'Ann')", "INSERT INTO " + table + " VALUES (2, 'Bob')"});
+    }
+    void TearDown() override
+    {
+        if (!table.empty())
+            RunOnDataSource("yvd_source", {"DROP TABLE IF EXISTS " + table});
+        std::filesystem::remove_all(folder);
+    }
+
+    // Source 1000 (PostgreSQL), SQL Server target 1004 on the SQLite stand-in, a load table with its
+    // actions: copy the data file into the archive, then delete it.
+    void Prepare(const TestRepository& repository, const std::string& password, const std::string& options)
+    {
+        const std::string target = repository.DataSource() + "_ss";
+        std::ofstream(std::getenv("ODBCINI"), std::ios::app)
+            << "[" << target << "]\nDriver=SQLite3\nDatabase=" << (folder / "target.sqlite").string()
+            << "\nLoadExt=" << SqlServerFunctions << "\n";
+        const std::string work = folder.string() + "/";
+        repository.Execute(
+            "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_extract_userid, "
+            "dc_extract_pwd, dc_work_dir, dc_database_id, dc_attributes, dc_db_type_ind) VALUES "
+            "(1000, 'PgSource', 'O', 'ODBC', 'yvd_source', 'postgres', NULL, '"
+            + work + "', NULL, 'OdbcDsnArch~=2;64;', 1), (1004, 'SqlsTarget', 'O', 'ODBC', '" + target + "', 'loader', "
+            + (password.empty() ? "NULL" : "'" + password + "'") + ", '" + work
+            + "', NULL, 'OdbcDsnArch~=2;64;', 2);"
+              "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1004, 1004, 'sqls');"
+              "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+              "(1000, 'lt_sqls', 8, 1004);"
+              "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_source_table, "
+              "lt_from_table, lt_source_columns, lt_where_clause, lt_connect_key, lt_script_key, lt_procedure_key, "
+              "lt_transform_ind, lt_load_options, lt_file_header_line) VALUES (1000, 'lt_sqls', 'sn1000', 'N', '"
+            + table + "', '" + table + "', 'id,name', 'ORDER BY id', 1000, 0, 0, 'N', '" + options
+            + "', 'Y');"
+              "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_src_table, "
+              "lc_src_column, lc_transform_type, lc_transform_code, lc_order) VALUES "
+              "(1000, 1, 'id', 'integer', '"
+            + table + "', 'id', NULL, NULL, 1), (1000, 2, 'name', 'varchar(40)', '" + table
+            + "', 'name', NULL, NULL, 2);"
+              "INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program, la_param1, la_param2) VALUES "
+              "(1000, 2, 'A', 'delete data file', NULL, NULL),"
+              "(1000, 1, 'A', 'copy data file', '"
+            + (folder / "archive").string() + "', 'copy of $SEQUENCE$.dat'),"
+            + "(1000, 3, 'B', 'delete all files', NULL, NULL);");
+    }
+
+    // Oracle (1005), DB2 (1006) and Netezza (1007) targets on the PostgreSQL test database, one load table
+    // each (keys 1005 to 1007, named by kind), all reading the test's table through source 1000.
+    void PrepareOtherTargets(const TestRepository& repository)
+    {
+        const std::string work = folder.string() + "/";
+        std::string sql = "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, "
+                          "dc_extract_userid, dc_extract_pwd, dc_work_dir, dc_database_id, dc_attributes, "
+                          "dc_db_type_ind) VALUES (1000, 'PgSource', 'O', 'ODBC', 'yvd_source', 'postgres', NULL, '"
+                          + work + "', NULL, 'OdbcDsnArch~=2;64;', 1)";
+        const struct
+        {
+            int key;
+            const char* name;
+            int kind;
+        } targets[] = {{1005, "ora", 5}, {1006, "db2", 3}, {1007, "nz", 6}};
+        for (const auto& t : targets)
+        {
+            const std::string k = std::to_string(t.key);
+            sql += ", (" + k + ", 'T" + t.name + "', 'O', 'ODBC', 'yvd_pg', 'postgres', '" + TargetPassword + "', '"
+                   + work + "', 'TGTDB', 'OdbcDsnArch~=2;64;', " + std::to_string(t.kind) + ")";
+        }
+        sql += ";";
+        for (const auto& t : targets)
+        {
+            const std::string k = std::to_string(t.key);
+            const std::string name = std::string("lt_") + t.name;
+            sql += "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (" + k + ", " + k + ", '"
+                   + t.name + "');"
+                   + "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (" + k + ", '"
+                   + name + "', 8, " + k + ");"
+                   + "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_source_table, "
+                     "lt_from_table, lt_source_columns, lt_where_clause, lt_connect_key, lt_script_key, "
+                     "lt_procedure_key, lt_transform_ind, lt_load_options) VALUES ("
+                   + k + ", '" + name + "', 'sn" + k + "', 'N', '" + table + "', '" + table
+                   + "', 'id,name', 'ORDER BY id', 1000, 0, 0, 'N', '');"
+                   + "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_src_table, "
+                     "lc_src_column, lc_transform_type, lc_transform_code, lc_order) VALUES ("
+                   + k + ", 1, 'id', 'integer', '" + table + "', 'id', NULL, NULL, 1), (" + k
+                   + ", 2, 'name', 'varchar(40)', '" + table + "', 'name', NULL, NULL, 2);"
+                   + "INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program) VALUES (" + k
+                   + ", 1, 'A', 'delete data file');";
+        }
+        repository.Execute(sql);
+    }
+
+    YvdOutput Load(const TestRepository& repository, int utilityExit, const std::string& version)
+    {
+        StandInUtilities::Answer(utilityExit, "2");
+        ::setenv("YVD_STANDIN_VERSION", version.c_str(), 1);
+        ::setenv("YVD_STANDIN_SERVER", "sqlhost\\inst1", 1);
+        ::setenv("YVD_STANDIN_DATABASE", "dw", 1);
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_sqls", "Load", 7), folder);
+        for (const char* name : {"YVD_STANDIN_VERSION", "YVD_STANDIN_SERVER", "YVD_STANDIN_DATABASE"})
+            ::unsetenv(name);
+        return run;
+    }
+
+    std::string File(const std::string& name) { return ReadText(folder / name); }
+
+    std::filesystem::path folder;
+    std::string table;
+};
+} // namespace
+
+TEST_F(LoadRun, SqlServerLoadRunsTheClientWithoutThePasswordAndThenTheActions)
+{
+    TestRepository repository("run_sqls_load");
+    Prepare(repository, TargetPassword, "UTF8;LD_MAXERRORS=5;INSERT_HINT=0007;TABLOCK;");
+    StandInUtilities standIns(folder / "records");
+
+    const YvdOutput run = Load(repository, 0, "15.0.2000.5");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("Load completed. 2 rows read, 2 rows loaded\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("   2 Rows successfully loaded.\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("Data Load completed with success\r\n"));
+
+    const std::string dataFile = folder.string() + "/zmx_lt_sqls_7.dat";
+    // An ODBC extract writes no header row, so none is skipped (no FIRSTROW) although the load has one.
+    EXPECT_EQ(File("zmx_lt_sqls_7.ctl"), "--  \r\n  BULK INSERT  \r\n    dbo.lt_sqls \r\n  FROM  \r\n    \"" + dataFile
+                                             + "\" \r\n  WITH \r\n  ( \r\nTABLOCK \r\n, DATAFILETYPE='char' \r\n,"
+                                               " CODEPAGE='65001' \r\n, FIELDTERMINATOR = '|' \r\n, ROWTERMINATOR = "
+                                               "'\\r' \r\n, MAXERRORS=5 \r\n  ) \r\nselect "
+                                               "convert(varchar,@@rowcount) + ' Rows successfully loaded.' \r\nexit("
+                                               "SELECT @@ERROR) \r\n");
+    EXPECT_EQ(File("zmx_lt_sqls_7.bat"), "@echo off \nsetlocal enabledelayedexpansion\nsqlcmd -S sqlhost\\inst1 "
+                                         "-Uloader -d dw -i \""
+                                             + folder.string() + "/zmx_lt_sqls_7.ctl\" -o \"" + folder.string()
+                                             + "/zmx_lt_sqls_7.load.log\"");
+    EXPECT_EQ(standIns.Record("env", "sqlcmd"),
+              std::string("SQLCMDPASSWORD=") + TargetPassword + "\nTGT_PASS=<unset>\n");
+    for (const char* who : {"sqlcmd", "interpreter"})
+        EXPECT_THAT(standIns.Record("argv", who), Not(HasSubstr("Tgt pw"))) << who;
+    EXPECT_THAT(run.out, Not(HasSubstr("Tgt pw")));
+
+    // The actions in their order: the copy before the deletion; the "B" action does not run.
+    EXPECT_EQ(ReadText(folder / "archive" / "copy of 7.dat"), "\xEF\xBB\xBF"
+                                                              "1|Ann\r\n2|Bob\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dataFile));
+    EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_sqls_7.ctl"));
+}
+
+TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
+{
+    TestRepository repository("run_sqls_fail");
+    Prepare(repository, "", "");
+    StandInUtilities standIns(folder / "records");
+    struct Case
+    {
+        int exitCode;
+        const char* status;
+    };
+    for (const Case c : {Case{1, "-2\r\n"}, Case{3, "-3\r\n"}})
+    {
+        const YvdOutput run = Load(repository, c.exitCode, "8.00.194");
+        EXPECT_THAT(run.out, StartsWith(std::string(c.status) + "Unexpected return when executing the load step."))
+            << run.out;
+        EXPECT_THAT(run.out, HasSubstr("The command exited with return value " + std::to_string(c.exitCode)));
+        EXPECT_THAT(run.out, Not(HasSubstr("Load completed.")));
+        EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_sqls_7.dat"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "archive" / "copy of 7.dat"));
+    }
+    // A version 8 server is loaded with isql; no password means a trusted login.
+    EXPECT_THAT(File("zmx_lt_sqls_7.bat"), HasSubstr("\nisql -S sqlhost\\inst1 -E -d dw -n -i \""));
+    EXPECT_EQ(standIns.Record("env", "isql"), "SQLCMDPASSWORD=\nTGT_PASS=<unset>\n");
+}
+
+TEST_F(LoadRun, OracleDb2AndNetezzaLoadsEndToEnd)
+{
+    TestRepository repository("run_other_loads");
+    PrepareOtherTargets(repository);
+    StandInUtilities standIns(folder / "records");
+    StandInUtilities::Answer(0, "2");
+
+    for (const char* object : {"lt_ora", "lt_db2"})
+    {
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), object, "Load", 4), folder);
+        EXPECT_THAT(run.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << run.out;
+        EXPECT_THAT(run.out, HasSubstr("Load completed. 2 rows read, 2 rows loaded\r\n"));
+        // The load action ran after the load.
+        EXPECT_FALSE(std::filesystem::exists(folder / ("zmx_" + std::string(object) + "_4.dat"))) << object;
+        EXPECT_THAT(run.out, Not(HasSubstr("Tgt pw")));
+    }
+    EXPECT_EQ(standIns.Record("parameters", "sqlldr"),
+              std::string("userid=postgres/\"") + TargetPassword + "\"@TGTDB\n");
+    // DB2 connects to the database name that its driver reports.
+    EXPECT_THAT(standIns.Record("input", "db2cmd"),
+                StartsWith(std::string("CONNECT TO yvd_pg USER postgres USING ") + TargetPassword + ";\n"));
+    for (const char* who : {"sqlldr", "db2cmd", "interpreter"})
+        EXPECT_THAT(standIns.Record("argv", who), Not(HasSubstr("Tgt pw"))) << who;
+    // No file with the password is left.
+    EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_ora_4.par"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_db2_4.ctl"));
+
+    // PostgreSQL does not know external tables: the insert fails, naming the statement and the diagnostic.
+    const YvdOutput netezza = RunYvd(RunArguments(repository.DataSource(), "lt_nz", "Load", 4), folder);
+    EXPECT_THAT(netezza.out, StartsWith("-2\r\nTarget Insert error. 42601.")) << netezza.out;
+    EXPECT_THAT(netezza.out, HasSubstr("SELECT * FROM EXTERNAL '" + folder.string() + "/zmx_lt_nz_4.dat' \nUSING ("));
+    EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_nz_4.dat"));
+}

@@ -1,0 +1,146 @@
+// The generated batch files and command lines run through a real batch interpreter: Wine's cmd, named by
+// ComSpec through a small wrapper, with the stand-in utilities reached through the Winelib bridge. Skipped
+// where Wine or the bridge is missing; the test run's Wine prefix comes from tools/test-env.sh.
+#include "StandInUtilities.h"
+
+#include "loader/Db2Load.h"
+#include "loader/NativeLoadFiles.h"
+#include "loader/OracleLoad.h"
+#include "loader/ScopedProcessVariable.h"
+#include "loader/SqlServerLoad.h"
+#include "scripts/RunCommandInterpreter.h"
+
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace
+{
+constexpr const char* BridgeFolder = YVD_BINARY_DIR "/tests/support/wine-bin";
+
+std::string WindowsPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "Z:" + path;
+}
+
+class WineBatch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v wine >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "Wine is not installed (tools/install-deps.sh installs it)";
+        if (!std::filesystem::exists(std::string(BridgeFolder) + "/sqlcmd.exe"))
+            GTEST_SKIP() << "the Winelib bridge was not built (winegcc missing at configure time)";
+        if (!std::getenv("WINEPREFIX"))
+            GTEST_SKIP() << "no Wine prefix for this run: run the tests under tools/test-env.sh";
+        ASSERT_EQ(std::system("'" YVD_SOURCE_DIR "/tools/wine-prefix.sh'"), 0) << "the Wine prefix cannot be prepared";
+        folder = std::filesystem::temp_directory_path() / ("wine_batch_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "work");
+        standIns = std::make_unique<StandInUtilities>(folder / "records");
+        ::setenv("ComSpec", YVD_SOURCE_DIR "/tests/support/wine/wine-comspec", 1);
+        ::setenv("STANDIN_LINUX_DIR", StandInFolder, 1);
+        ::setenv("WINEPATH", WindowsPath(BridgeFolder).c_str(), 1);
+    }
+    void TearDown() override
+    {
+        standIns.reset();
+        ::unsetenv("STANDIN_LINUX_DIR");
+        ::unsetenv("WINEPATH");
+        if (!folder.empty())
+            std::filesystem::remove_all(folder);
+    }
+
+    NativeLoadServices Services()
+    {
+        return NativeLoadServices{
+            [](const char* command) {
+                const CommandResult result = RunCommandInterpreter(command);
+                return result.status == 1 || result.status == -1 ? static_cast<int>(result.exitCode) : -3;
+            },
+            [this](const char* message, int level) { log += std::to_string(level) + " " + message + "\n"; }};
+    }
+
+    std::string Work() const { return (folder / "work").string() + "/"; }
+
+    std::filesystem::path folder;
+    std::unique_ptr<StandInUtilities> standIns;
+    std::string log;
+};
+
+TEST_F(WineBatch, SqlServerBatchRunsTheClientWithThePasswordOnlyInItsEnvironment)
+{
+    SqlServerLoadInput input;
+    input.workDirectory = Work();
+    input.objectName = "lt_w";
+    input.sequence = 1;
+    input.targetUser = "loader";
+    input.targetPassword = "p w&!x!%y%";
+    const SqlServerLoad load(input, Services());
+    int error = 0;
+    ASSERT_TRUE(WriteLoadFile(load.ControlFile(), "BULK INSERT", error));
+    ASSERT_TRUE(WriteLoadFile(load.BatchFile(),
+                              SqlServerLoad::BatchText(input, false, "srv", "dw", load.ControlFile(), load.OutputLog()),
+                              error));
+    StandInUtilities::Answer(1, "4");
+    CommandResult result;
+    {
+        const ScopedProcessVariable password("SQLCMDPASSWORD", input.targetPassword);
+        result = RunCommandInterpreter(load.CommandLine().str());
+    }
+    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.exitCode, 1u);
+    EXPECT_EQ(standIns->Record("env", "sqlcmd"), "SQLCMDPASSWORD=p w&!x!%y%\nTGT_PASS=<unset>\n");
+    EXPECT_EQ(standIns->Record("input", "sqlcmd"), "BULK INSERT");
+    EXPECT_EQ(ReadText(load.OutputLog().str()), "Stand-in sqlcmd output\r\n   4 Rows successfully loaded.\r\n");
+    EXPECT_THAT(standIns->Record("argv", "sqlcmd"), Not(HasSubstr("p w")));
+}
+
+TEST_F(WineBatch, OracleAndDb2LoadsRunUnderCmd)
+{
+    OracleLoadInput oracle;
+    oracle.workDirectory = Work();
+    oracle.objectName = "lt_o";
+    oracle.sequence = 2;
+    oracle.schemaQualifiedName = "DW.LT_O";
+    oracle.dataFileName = Work() + "zmx_lt_o_2.dat";
+    oracle.fileDelimiter = "|";
+    oracle.headerRow = true;
+    oracle.targetUser = "scott";
+    oracle.targetPassword = "t!g%r";
+    oracle.connectIdentifier = "ORCL";
+    StandInUtilities::Answer(0, "3");
+    OracleLoad oracleLoad(oracle, Services());
+    const NativeLoadOutcome loaded = oracleLoad.Run();
+    EXPECT_TRUE(loaded.succeeded) << log;
+    EXPECT_EQ(loaded.rowsLoaded, 3);
+    EXPECT_EQ(standIns->Record("parameters", "sqlldr"), "userid=scott/\"t!g%r\"@ORCL\n");
+    EXPECT_THAT(standIns->Record("argv", "sqlldr"), HasSubstr("\nskip=1\nsilent=header,feedback\n"));
+    EXPECT_FALSE(std::filesystem::exists(oracleLoad.ParameterFile().str()));
+
+    Db2LoadInput db2;
+    db2.workDirectory = Work();
+    db2.objectName = "lt_d";
+    db2.sequence = 3;
+    db2.objectSchema = "DW";
+    db2.dataFileName = Work() + "zmx_lt_d_3.dat";
+    db2.fileDelimiter = "|";
+    db2.databaseName = "SAMPLE";
+    db2.targetUser = "db2inst";
+    db2.targetPassword = "pw";
+    StandInUtilities::Answer(4, "0");
+    Db2Load db2Load(db2, Services());
+    const NativeLoadOutcome failed = db2Load.Run();
+    EXPECT_FALSE(failed.succeeded);
+    EXPECT_EQ(failed.failureStatus, -3);
+    EXPECT_THAT(standIns->Record("input", "db2cmd"), HasSubstr("CONNECT TO SAMPLE USER db2inst USING pw;\n"));
+    EXPECT_FALSE(std::filesystem::exists(db2Load.CommandFile().str()));
+}
+} // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Prepares the Wine prefix of a test run once (WINEPREFIX, made by tools/test-env.sh) and keeps a wineserver
+# running in it, so that each later cmd run takes about a second. Safe to call from tests running at once.
+#   wine-prefix.sh            prepare (no-op when ready)
+#   wine-prefix.sh stop       end the prefix's wineserver
+set -euo pipefail
+: "${WINEPREFIX:?WINEPREFIX is not set}"
+export WINEDEBUG=${WINEDEBUG:--all}
+if [[ ${1:-} == stop ]]; then
+  [[ -d $WINEPREFIX ]] && wineserver -k </dev/null >/dev/null 2>&1 || true
+  exit 0
+fi
+command -v wine >/dev/null || { echo "wine-prefix: wine is not installed" >&2; exit 1; }
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+# The server first, persistent and detached from the caller's streams and the lock (a test's output pipe
+# must not stay open in it); it refuses to start a second time, which is fine.
+wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
+if [[ ! -f $WINEPREFIX/.ready ]]; then
+  # No display: wineboot must not try to show anything.
+  DISPLAY= wineboot -i </dev/null >/dev/null 2>&1 9>&-
+  touch "$WINEPREFIX/.ready"
+fi
