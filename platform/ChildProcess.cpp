@@ -1,0 +1,287 @@
+#include "platform/ChildProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <string.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+extern char** environ;
+
+namespace Quorvelant::Platform
+{
+namespace
+{
+void CloseDescriptor(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// Both ends of a pipe; the child's end is closed in the parent once the child runs.
+struct Pipe
+{
+    int ends[2] = {-1, -1};
+    ~Pipe()
+    {
+        CloseDescriptor(ends[0]);
+        CloseDescriptor(ends[1]);
+    }
+};
+
+void OpenPipe(Pipe& pipe, const std::string& program)
+{
+    if (::pipe2(pipe.ends, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe for " + program);
+}
+
+// The file exec would run for the program: a name without '/' is searched on PATH like the shell does.
+std::string ResolveProgram(const std::string& program)
+{
+    if (program.find('/') != std::string::npos)
+        return program;
+    const char* path = ::getenv("PATH");
+    std::string folders = path ? path : "/bin:/usr/bin";
+    int error = ENOENT;
+    std::string::size_type start = 0;
+    for (;;)
+    {
+        const std::string::size_type end = folders.find(':', start);
+        std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (folder.empty())
+            folder = ".";
+        const std::string candidate = folder + "/" + program;
+        struct stat status = {};
+        if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        {
+            if (::access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+            error = EACCES;
+        }
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    throw std::system_error(error, std::generic_category(), "start " + program);
+}
+
+// Marks every descriptor from 3 up close-on-exec, stray inherited ones included.
+void CloseAboveStandardOnExec()
+{
+    if (::syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    // Kernels before 5.11.
+    struct rlimit limit = {};
+    const long top = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                         ? static_cast<long>(limit.rlim_cur)
+                         : 65536L;
+    for (int fd = 3; fd < top; ++fd)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+// Makes fd the child's standard stream target (0, 1 or 2), without close-on-exec.
+bool InstallStream(int fd, int target)
+{
+    if (fd == target)
+        return ::fcntl(fd, F_SETFD, 0) == 0;
+    return ::dup2(fd, target) == target;
+}
+
+pid_t WaitFor(pid_t pid, int& status, int options)
+{
+    pid_t result;
+    do
+        result = ::waitpid(pid, &status, options);
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+int ExitCodeOf(int status)
+{
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+} // namespace
+
+ChildProcess ChildProcess::Start(const ChildProcessOptions& options)
+{
+    if (options.arguments.empty())
+        throw std::system_error(EINVAL, std::generic_category(), "start a child process without a program");
+    const std::string& program = options.arguments.front();
+    const std::string file = ResolveProgram(program);
+
+    std::vector<char*> argv;
+    for (const std::string& argument : options.arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    if (options.environment)
+    {
+        for (const std::string& entry : *options.environment)
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+    }
+
+    Pipe input, output, errors, report;
+    if (options.pipeStdin)
+        OpenPipe(input, program);
+    if (options.pipeStdout)
+        OpenPipe(output, program);
+    if (options.pipeStderr)
+        OpenPipe(errors, program);
+    // The child reports a failed step before exec through this pipe; a successful exec closes it empty.
+    OpenPipe(report, program);
+
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        // Only async-signal-safe calls from here on.
+        int step = 0;
+        auto fail = [&](int error) {
+            const int message[2] = {step, error};
+            [[maybe_unused]] ssize_t written = ::write(report.ends[1], message, sizeof message);
+            ::_exit(127);
+        };
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+        // The child's ends move above the standard numbers first, so that no dup2 below overwrites one
+        // still needed (a pipe end is 0, 1 or 2 when this process runs with a standard stream closed).
+        int childEnds[3] = {input.ends[0], output.ends[1], errors.ends[1]};
+        for (int& fd : childEnds)
+            if (fd >= 0 && fd < 3 && (fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 3)) < 0)
+                fail(errno);
+        for (int target = 0; target < 3; ++target)
+            if (childEnds[target] >= 0 && !InstallStream(childEnds[target], target))
+                fail(errno);
+        CloseAboveStandardOnExec();
+        struct sigaction standard = {};
+        standard.sa_handler = SIG_DFL;
+        for (int signal = 1; signal < NSIG; ++signal)
+            if (signal != SIGKILL && signal != SIGSTOP)
+                ::sigaction(signal, &standard, nullptr);
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        step = 1;
+        if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0)
+            fail(errno);
+        step = 0;
+        ::execve(file.c_str(), argv.data(), options.environment ? envp.data() : environ);
+        fail(errno);
+    }
+    if (pid < 0)
+        throw std::system_error(errno, std::generic_category(), "fork for " + program);
+
+    CloseDescriptor(report.ends[1]);
+    int message[2] = {0, 0};
+    ssize_t got;
+    do
+        got = ::read(report.ends[0], message, sizeof message);
+    while (got < 0 && errno == EINTR);
+    if (got == static_cast<ssize_t>(sizeof message))
+    {
+        int status = 0;
+        WaitFor(pid, status, 0);
+        if (message[0] == 1)
+            throw std::system_error(message[1], std::generic_category(),
+                                    "start " + program + " in " + options.workingDirectory);
+        throw std::system_error(message[1], std::generic_category(), "start " + program);
+    }
+
+    ChildProcess child;
+    child.pid_ = pid;
+    std::swap(child.stdin_, input.ends[1]);
+    std::swap(child.stdout_, output.ends[0]);
+    std::swap(child.stderr_, errors.ends[0]);
+    return child;
+}
+
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)), exitCode_(std::exchange(other.exitCode_, std::nullopt)),
+      stdin_(std::exchange(other.stdin_, -1)), stdout_(std::exchange(other.stdout_, -1)),
+      stderr_(std::exchange(other.stderr_, -1))
+{
+}
+
+ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept
+{
+    if (this != &other)
+    {
+        Release();
+        pid_ = std::exchange(other.pid_, -1);
+        exitCode_ = std::exchange(other.exitCode_, std::nullopt);
+        stdin_ = std::exchange(other.stdin_, -1);
+        stdout_ = std::exchange(other.stdout_, -1);
+        stderr_ = std::exchange(other.stderr_, -1);
+    }
+    return *this;
+}
+
+ChildProcess::~ChildProcess()
+{
+    Release();
+}
+
+void ChildProcess::Release()
+{
+    CloseDescriptor(stdin_);
+    CloseDescriptor(stdout_);
+    CloseDescriptor(stderr_);
+    Kill();
+    pid_ = -1;
+}
+
+void ChildProcess::CloseStdin()
+{
+    CloseDescriptor(stdin_);
+}
+
+int ChildProcess::Wait()
+{
+    if (exitCode_)
+        return *exitCode_;
+    if (pid_ < 0)
+        throw std::system_error(ECHILD, std::generic_category(), "wait for a child process that was moved away");
+    int status = 0;
+    if (WaitFor(pid_, status, 0) != pid_)
+        throw std::system_error(errno, std::generic_category(), "wait for process " + std::to_string(pid_));
+    exitCode_ = ExitCodeOf(status);
+    return *exitCode_;
+}
+
+std::optional<int> ChildProcess::TryWait()
+{
+    if (exitCode_ || pid_ < 0)
+        return exitCode_;
+    int status = 0;
+    const pid_t result = WaitFor(pid_, status, WNOHANG);
+    if (result == pid_)
+        exitCode_ = ExitCodeOf(status);
+    else if (result < 0)
+        throw std::system_error(errno, std::generic_category(), "wait for process " + std::to_string(pid_));
+    return exitCode_;
+}
+
+void ChildProcess::Kill()
+{
+    if (pid_ < 0 || exitCode_)
+        return;
+    // The child is not reaped yet, so its pid cannot have been given to another process.
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    if (WaitFor(pid_, status, 0) == pid_)
+        exitCode_ = ExitCodeOf(status);
+}
+} // namespace Quorvelant::Platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace Quorvelant::Platform
+{
+struct ChildProcessOptions
+{
+    // argv; arguments[0] is searched on this process's PATH when it holds no '/'.
+    std::vector<std::string> arguments;
+    // "NAME=value" entries; nullopt: this process's environment as it is at the start.
+    std::optional<std::vector<std::string>> environment;
+    // Piped streams get a pipe whose other end this object owns; the rest are inherited.
+    bool pipeStdin = false, pipeStdout = false, pipeStderr = false;
+    // Empty: the current one.
+    std::string workingDirectory;
+};
+
+// A child program bound to this process: it inherits no descriptor but its standard streams, ignores no
+// signal this process ignores, and gets SIGKILL when its parent goes. That parent-death signal follows the
+// *thread* that called Start (the kernel's rule): start children from a thread that lives as long as they
+// should. The child is started with fork and exec rather than posix_spawn, which has no step for the
+// parent-death signal or a working folder on this C library. Move-only; a child still running when the
+// object goes is killed and reaped, never left as a zombie.
+class ChildProcess
+{
+public:
+    // Throws std::system_error naming arguments[0] (ENOENT for a program not found, EACCES for one that may
+    // not run, the chdir error for a bad working folder, ...).
+    static ChildProcess Start(const ChildProcessOptions& options);
+
+    ChildProcess(ChildProcess&& other) noexcept;
+    ChildProcess& operator=(ChildProcess&& other) noexcept;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    pid_t Pid() const { return pid_; }
+    // -1 when the stream is not piped (or was closed).
+    int StdinFd() const { return stdin_; }
+    int StdoutFd() const { return stdout_; }
+    int StderrFd() const { return stderr_; }
+    void CloseStdin();
+
+    // Waits without a time limit. The exit code; a child killed by signal N gives 128 + N.
+    int Wait();
+    // The exit code once the child has ended, nullopt while it runs.
+    std::optional<int> TryWait();
+    // SIGKILL, then reaps the child; nothing when it has been reaped already.
+    void Kill();
+
+private:
+    ChildProcess() = default;
+    void Release();
+
+    pid_t pid_ = -1;
+    std::optional<int> exitCode_;
+    int stdin_ = -1;
+    int stdout_ = -1;
+    int stderr_ = -1;
+};
+} // namespace Quorvelant::Platform
