@@ -215,6 +215,11 @@ bool UnixHostSession::WriteAskPassHelper()
 
 void UnixHostSession::ReadLoop()
 {
+    struct Done
+    {
+        std::atomic<bool>& done;
+        ~Done() { done = true; }
+    } done{readerDone};
     std::string buffer(32768, '\0');
     while (!stopRequested)
     {
@@ -698,9 +703,15 @@ bool UnixHostSession::WaitForLogon()
             break;
         }
     }
-    // The client goes with the session, whichever way it ended; the reader sees its output close.
+    // The client goes with the session, whichever way it ended; the reader sees its output close, or stops
+    // after a grace period when something the client left behind still holds the output open.
     stopRequested = !inTime;
     client->Kill();
+    for (int waited = 0; !readerDone && waited < 10000; waited += 100)
+    {
+        Pause(100);
+    }
+    stopRequested = true;
     if (reader.joinable())
     {
         reader.join();

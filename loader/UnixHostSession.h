@@ -134,6 +134,7 @@ private:
     std::thread reader;
     std::atomic<int> logonState{0};
     std::atomic<bool> stopRequested{false};
+    std::atomic<bool> readerDone{false};
     std::atomic<bool> markersActive{false};
     std::atomic<int64_t> clockStartMs{0};
     std::string nonce;
