@@ -127,6 +127,12 @@ void CLoader::Reset()
     hostStep.hostCommandPrompt.Clear();
     hostStep.hostPreLoginAction.Clear();
     hostStep.hostPostLoginAction.Clear();
+    hostStep.session.reset();
+    hostStep.sessionEndedInTime = true;
+    hostStep.sshWriteFailed = false;
+    hostStep.hostDataReceived = false;
+    hostStep.bytesReceived = 0;
+    scriptEnvironment.Clear();
     extractStep.truncationMessage.Clear();
 
     isFileLoad = false;

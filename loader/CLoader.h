@@ -9,9 +9,11 @@
 #include "loader/OdbcConnection.h"
 #include "loader/OdbcEnvironment.h"
 #include "loader/OdbcExtract.h"
+#include "loader/UnixHostSession.h"
 #include "metadata/records/EngineRecords.h"
 #include "platform/CString.h"
 #include "rdbms/DatabaseType.h"
+#include "scripts/ScriptEnvironment.h"
 
 #include <sql.h>
 
@@ -130,6 +132,40 @@ public:
     // Host, user name and password put into "$HOST$", "$USERNAME$" and "$PASSWORD$", their values as written.
     static CString ExpandConnectionTokens(const CString& text, const CString& host, const CString& user,
                                           const CString& password);
+    // The Unix-form environment of a script run on a Unix host; false, logged, when a record is missing.
+    bool PrepareUnixScriptEnvironment();
+    // Appends the shell script of a file load on a Unix host to the script text; false when its source
+    // connection or target cannot be read.
+    bool WriteUnixLoadScript();
+    // The Greenplum export with the local psql. The login is the export source's; scriptFile is filled
+    // per phase.
+    struct PsqlInvocation
+    {
+        CString host;
+        CString database;
+        CString user;
+        CString password;
+        CString scriptFile;
+    };
+    // The export's one source table, as its qualified name; false when it has none or several.
+    bool CheckExportSourceTable(int exportKey, CString& table);
+    bool RunGreenplumExportLocally(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
+                                   const CString& auditFile, const CString& errorFile, const CString& batchFile,
+                                   const CString& dataFile, const CString& triggerFile,
+                                   const std::vector<CString>& fileActions);
+    // The trigger phase: the trigger file's script and batch, then psql; its outcome is only logged.
+    void WritePsqlBatchFile(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
+                            const CString& auditFile, const CString& errorFile, const CString& batchFile);
+    // Runs psql and judges its exit code; error-file mode 1 rewrites the error file always, 0 on failure only.
+    bool EvaluateExportResult(const PsqlInvocation& psql, const CString& auditFile, const CString& errorFile,
+                              int errorFileMode);
+    // Appends one line with the end-of-line marker; an empty line is left out.
+    bool AppendScriptLine(const CString& line);
+    // The SSH session of the run: started, waited for (within its deadlines; no client is left running),
+    // and judged by the state it reached.
+    bool SshCreatePipeAndConnect();
+    bool SshWaitForLogon();
+    bool SshCheckLogon();
 
 protected:
     // Formats into messageBuffer and logs the result, under the log lock.
@@ -279,7 +315,7 @@ protected:
         FixedText<65> hostCommandPrompt;
         FixedText<65> hostPreLoginAction;
         FixedText<65> hostPostLoginAction;
-        // The SSH client's command line with the login tokens replaced: it may hold the password, never log it.
+        // The SSH client's command line with the login tokens replaced: the password token stays unreplaced.
         FixedText<4000> sshCommand;
         int32_t loginPromptLength = 0;
         int32_t passwordPromptLength = 0;
@@ -288,6 +324,11 @@ protected:
         int32_t scriptConnectionKey = 0;
         FixedText<4> scriptConnectionType;
         bool scriptOnUnixHost = false;
+        std::unique_ptr<UnixHostSession> session;
+        bool sessionEndedInTime = true;
+        bool sshWriteFailed = false;
+        bool hostDataReceived = false;
+        int64_t bytesReceived = 0;
     };
     UnixHostStep hostStep;
     // The work folder and the files of a run.
@@ -320,6 +361,8 @@ protected:
         FixedText<1024> truncationMessage;
     };
     ExtractStep extractStep;
+    // The variables of a script run on a Unix host.
+    Quorvelant::ScriptEnvironment scriptEnvironment;
 
 private:
     void LogMessageLocked(const char* message, int level);
@@ -375,6 +418,15 @@ private:
     // Where the interactive options dialog would ask for the run's values: true when it gave them.
     bool TakeOptionsFromDialog(const CString& commandLine);
     void CheckAction(const CString& actionAsGiven, const CString& commandLine);
+
+    void AddMetadataVariables(Quorvelant::ScriptEnvironment& environment, const structZmxConnection& repository);
+    // Greenplum target of a load table: its login, and for a load-script run the loader's settings.
+    // A work file of the export (private, created or emptied); false, logged, when it cannot be written.
+    bool WriteExportWorkFile(const CString& path, const std::string& text);
+    bool AddGreenplumVariables(const structZmxConnection& script, bool loadScriptRun);
+    void AddParameterVariables(Quorvelant::ScriptEnvironment& environment, const structZmxObject& owner);
+    // The road of a script or file load on a Unix host, and of a source file read from one.
+    bool RunUnixHostRoad(const RoadPlan& plan);
 
     // Why the last command line did not parse, for the message on standard error.
     CString commandLineError;

@@ -146,9 +146,9 @@ bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
     hostStep.scriptConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
 
     CString command = connection.sshPath;
+    // The password is never put into the client's command line: its token stays, for the session to refuse.
     if (!metaCom->SubstituteLoginTokens(connection.connectKey, CString(hostStep.hostName.c_str()),
-                                        CString(hostStep.hostUser.c_str()), CString(hostStep.hostPassword.c_str()),
-                                        command))
+                                        CString(hostStep.hostUser.c_str()), CString("$PASSWORD$"), command))
     {
         LogMessage(metaCom->errorText.GetString(), 1);
         return false;

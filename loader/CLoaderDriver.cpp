@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -514,10 +515,8 @@ bool CLoader::PrepareConnections()
     sourceStep.sourceOnHadoop = plan.sourceOnHadoop;
     sourceStep.noOdbcExtract = plan.noOdbcExtract;
 
-    if (sourceStep.sourceOnUnixHost || hostStep.scriptOnUnixHost)
+    if (hostStep.scriptOnUnixHost && !PrepareUnixScriptEnvironment())
     {
-        LogFormat(2, "Running scripts on a Unix host over SSH is not available yet: object %s was not processed.",
-                  objectName.GetString());
         FailAndDisconnect();
         return false;
     }
@@ -556,11 +555,26 @@ void CLoader::RunLoadRoad()
         metaCom->StringSubstitutions(object, scriptInfo.scriptText, false);
     }
 
-    if (plan.localPreparation && !PrepareLocalExtract())
+    if (isFileLoad && hostStep.scriptOnUnixHost)
     {
-        return;
+        scriptInfo.scriptText.Empty();
+        scriptInfo.scriptType = Quorvelant::MakeScriptTypeFromChar(hostStep.scriptConnectionType.c_str()[0]);
+        if (!WriteUnixLoadScript())
+        {
+            FailAndDisconnect();
+            return;
+        }
+        metaCom->StringSubstitutions(object, scriptInfo.scriptText, false);
     }
-    if (plan.writesDataFile && !WriteDataFile())
+
+    if (plan.localPreparation)
+    {
+        if (!PrepareLocalExtract() || (plan.writesDataFile && !WriteDataFile()))
+        {
+            return;
+        }
+    }
+    else if (!RunUnixHostRoad(plan))
     {
         return;
     }
@@ -916,7 +930,136 @@ void CLoader::RunExportRoad()
         failWith(message);
         return;
     }
-    // The export's source-table check, its batch scripts and its Greenplum client come with the export roads.
-    LogFormat(2, "Exporting is not available yet: object %s was not exported.", objectName.GetString());
-    FailAndDisconnect();
+    if (kind != DatabaseGreenplum)
+    {
+        // The batch scripts of the SQL Server and Parallel Data Warehouse exports come with their own road.
+        LogFormat(2, "Exporting is not available yet: object %s was not exported.", objectName.GetString());
+        FailAndDisconnect();
+        return;
+    }
+    CString sourceTable;
+    std::vector<CString> actions;
+    if (!CheckExportSourceTable(object.objKey, sourceTable) || !metaCom->GetLoadActions(object.objKey, actions))
+    {
+        message.Format("Unable to load the export info for object %s (%d)", object.qualifiedName.GetString(),
+                       object.objKey);
+        failWith(message);
+        return;
+    }
+    ResetConnectionRecord(exportSourceConnection);
+    int targetKey = 0;
+    PsqlInvocation login;
+    CString port;
+    if (!metaCom->GetExportSourceConnection(object.objKey, exportSourceConnection.connectKey, targetKey, kind)
+        || !metaCom->GetConnectionInfo(exportSourceConnection, false)
+        || !targetOperations->GetConnectionDetails(exportSourceConnection, login.host, port, login.database, login.user,
+                                                   login.password))
+    {
+        message.Format("Unable to retrieve Server Login information for object %s (%d)",
+                       object.qualifiedName.GetString(), object.objKey);
+        failWith(message);
+        return;
+    }
+    if (login.user.IsEmpty())
+    {
+        failWith("No extract user ID string set");
+        return;
+    }
+    if (login.password.IsEmpty())
+    {
+        failWith("No extract password string set");
+        return;
+    }
+    CString controlFile, auditFile, errorFile, batchFile, dataFile, triggerFile;
+    BuildExportFileNames(false, controlFile, auditFile, errorFile, batchFile, dataFile, triggerFile);
+    if (hostStep.scriptOnUnixHost)
+    {
+        LogFormat(2, "The Greenplum export on a Unix host is not available yet: object %s was not exported.",
+                  objectName.GetString());
+        FailAndDisconnect();
+        return;
+    }
+    const bool exported = RunGreenplumExportLocally(login, sourceTable, controlFile, auditFile, errorFile, batchFile,
+                                                    dataFile, triggerFile, actions);
+    DisconnectMetadata();
+    if (!exported)
+    {
+        FailRun();
+    }
+}
+
+bool CLoader::RunUnixHostRoad(const RoadPlan& plan)
+{
+    if ((object.objType == ObjectLoadTable || object.objType == ObjectRetroCopy)
+        && !BuildColumnList(sourceStep.noOdbcExtract))
+    {
+        FailAndDisconnect();
+        return false;
+    }
+    // The data file is open before the session starts: the host's data may arrive at once.
+    if (plan.writesDataFile)
+    {
+        if (!BuildWorkFileNames())
+        {
+            FailAndDisconnect();
+            return false;
+        }
+        if (!workFiles.dataFile.Open(workFiles.dataFileName.c_str(), DataFileEncoding::Utf8NoBom))
+        {
+            LogFormat(2, "An attempt to create the intermediate file %s has failed. Error: %s",
+                      workFiles.dataFileName.c_str(), workFiles.dataFile.WriteError().c_str());
+            FailAndDisconnect();
+            return false;
+        }
+    }
+    SshCreatePipeAndConnect();
+    if (!SshWaitForLogon())
+    {
+        LogMessage("ERROR: Connection to host terminated abnormally.", 2);
+    }
+    if (!SshCheckLogon())
+    {
+        FailAndDisconnect();
+        return false;
+    }
+    if (plan.writesDataFile)
+    {
+        if (!workFiles.dataFile.Close())
+        {
+            LogFormat(2, "Write error on the data file %s: %s", workFiles.dataFileName.c_str(),
+                      workFiles.dataFile.WriteError().c_str());
+            FailAndDisconnect();
+            return false;
+        }
+        if (!hostStep.hostDataReceived)
+        {
+            if (sourceStep.sourceOnUnixHost && !isFileLoad)
+            {
+                LogMessage("WARNING: No data was read from host.", 3);
+            }
+            // An empty data file is never loaded as a success.
+            LogFormat(3, "WARNING: No data was read from host %s for the file %s%s; the data file %s is empty.",
+                      hostStep.hostName.c_str(), workFiles.loadFilePath.c_str(), workFiles.loadFileName.c_str(),
+                      workFiles.dataFileName.c_str());
+            if (status == 1)
+            {
+                status = -1;
+            }
+        }
+        if (sourceStep.sourceOnUnixHost)
+        {
+            LogFormat(3, "Data File created with %d rows, %lld bytes.", rowsRead,
+                      static_cast<long long>(hostStep.bytesReceived));
+        }
+        else
+        {
+            LogFormat(3, "Data File created with %d rows.", rowsRead);
+        }
+    }
+    if (sourceStep.sourceOnUnixHost && hostStep.sshWriteFailed)
+    {
+        FailAndDisconnect();
+        return false;
+    }
+    return true;
 }

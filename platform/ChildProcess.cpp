@@ -4,6 +4,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <linux/close_range.h>
+#include <poll.h>
+#include <pthread.h>
 #include <string.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -283,5 +285,81 @@ void ChildProcess::Kill()
     int status = 0;
     if (WaitFor(pid_, status, 0) == pid_)
         exitCode_ = ExitCodeOf(status);
+}
+bool ChildProcess::WriteInput(const char* data, size_t size, std::string& error)
+{
+    if (stdin_ < 0)
+    {
+        error = "standard input is not piped";
+        return false;
+    }
+    // A write to a pipe whose reader has gone raises SIGPIPE: keep it blocked on this thread for the write
+    // and take a pending one away before unblocking, so the write fails with EPIPE instead.
+    sigset_t pipeSignal;
+    sigset_t previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    bool written = true;
+    while (size > 0)
+    {
+        const ssize_t count = ::write(stdin_, data, size);
+        if (count < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            const int code = errno;
+            char text[256];
+            error = strerror_r(code, text, sizeof text);
+            written = false;
+            if (code == EPIPE)
+            {
+                const timespec noWait{0, 0};
+                sigtimedwait(&pipeSignal, nullptr, &noWait);
+            }
+            break;
+        }
+        data += count;
+        size -= static_cast<size_t>(count);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return written;
+}
+
+long ChildProcess::ReadOutput(char* buffer, size_t size, int timeoutMs, bool& fromStderr)
+{
+    for (;;)
+    {
+        pollfd streams[2] = {{stdout_, POLLIN, 0}, {stderr_, POLLIN, 0}};
+        if (stdout_ < 0 && stderr_ < 0)
+            return -1;
+        const int ready = ::poll(streams, 2, timeoutMs);
+        if (ready < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            throw std::system_error(errno, std::generic_category(), "poll on the output of a child");
+        }
+        if (ready == 0)
+            return 0;
+        for (int i = 0; i < 2; ++i)
+        {
+            if (streams[i].fd < 0 || streams[i].revents == 0)
+                continue;
+            int& fd = i == 0 ? stdout_ : stderr_;
+            const ssize_t count = ::read(fd, buffer, size);
+            if (count < 0 && errno == EINTR)
+                break;
+            if (count < 0)
+                throw std::system_error(errno, std::generic_category(), "read from the output of a child");
+            if (count == 0)
+            {
+                CloseDescriptor(fd);
+                continue;
+            }
+            fromStderr = i == 1;
+            return static_cast<long>(count);
+        }
+    }
 }
 } // namespace Quorvelant::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -44,6 +45,14 @@ public:
     int StdoutFd() const { return stdout_; }
     int StderrFd() const { return stderr_; }
     void CloseStdin();
+
+    // Writes all bytes to the child's standard input. False, with the system's reason, when the pipe is
+    // closed or the child has gone (no SIGPIPE reaches this process).
+    bool WriteInput(const char* data, size_t size, std::string& error);
+    // Waits at most timeoutMs for output on the piped standard output or error and reads what one of them
+    // has: the number of bytes (fromStderr tells which stream), 0 on time-out, -1 once both are at their
+    // end. A stream at its end is closed. Throws std::system_error when reading fails.
+    long ReadOutput(char* buffer, size_t size, int timeoutMs, bool& fromStderr);
 
     // Waits without a time limit. The exit code; a child killed by signal N gives 128 + N.
     int Wait();

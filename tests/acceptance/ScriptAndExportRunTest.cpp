@@ -77,18 +77,17 @@ TEST(ScriptRun, HostAndProcessScriptsGoAsFarAsTheirHeadersAndTextsTakeThem)
           "INSERT INTO qv_dim_col (dc_obj_key, dc_col_key, dc_col_name, dc_data_type, dc_src_table, dc_src_column, "
           "dc_order) VALUES (1003, 1, 'customer_id', 'integer', 'load_customer', 'customer_id', 1);");
 
-    const std::string onUnixHost = "Running scripts on a Unix host over SSH is not available yet: object ";
+    // The demo Unix host names no host in its SSH command: the client cannot log on.
+    const std::string onUnixHost = "ERROR: Failed to logon to host.";
     ExpectRuns(repository, {
                                // The header gives the Unix host as the script's connection.
-                               {"demo_host_script", "ScriptExec", "",
-                                "-2\r\n" + onUnixHost + "demo_host_script was not processed.", "Connected (2)...\r\n"},
+                               {"demo_host_script", "ScriptExec", "", "-2\r\n" + onUnixHost, "Connected (2)...\r\n"},
                                // An empty script is a script, not a failed read.
                                {"win_script", "ScriptExec", "", "1\r\nScriptExec completed successfully.\r\n",
                                 "\r\nScript completed.\r\n"},
                                {"empty_script", "ScriptExec", "", "1\r\nScriptExec completed successfully.\r\n",
                                 "\r\nScript completed.\r\n"},
-                               {"dim_customer", "Process", "PRIMARY",
-                                "-2\r\n" + onUnixHost + "dim_customer was not processed.", "Connected (2)...\r\n"},
+                               {"dim_customer", "Process", "PRIMARY", "-2\r\n" + onUnixHost, "Connected (2)...\r\n"},
                                {"dim_python", "Process", "primary", "-2\r\nUnable to resolve the YVD process.\r\n",
                                 "Connected (2)...\r\n"},
                            });

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 namespace
@@ -132,17 +133,21 @@ TEST(ConnectionLookUp, PasswordsAreWipedWhenTheRunEnds)
     TestRepository repository("eng_wipe");
     repository.Execute(
         "UPDATE qv_dbc_connect SET dc_extract_userid = 'deploy', dc_extract_pwd = 'Host-s3cret', "
-        "dc_telnet_attributes = 'ssh;SSHPATH~=/usr/bin/sshpass -p $PASSWORD$ ssh;' WHERE dc_obj_key = 3");
+        "dc_telnet_attributes = 'ssh;SSHPATH~=/usr/bin/sshpass -p $PASSWORD$ ssh;' WHERE dc_obj_key = 3;"
+        // The repository's own data source is read in process.
+        "UPDATE qv_dbc_connect SET dc_attributes = 'DataWarehouse;OdbcDsnArch~=2;64;' WHERE dc_obj_key = 1;");
     LoaderFixture f;
     testing::internal::CaptureStdout();
-    // The host script's road looks up its Unix host and the repository as its target, then stops.
+    // The host script's road looks up its Unix host and the repository as its target; the SSH command that
+    // would show the password to every local user is refused.
     f.loader->Run(CString("yvd --meta-dsn " + repository.DataSource()
                           + " --meta-dsn-arch 64 --meta-user-name postgres --meta-password Meta-s3cret --meta-schema "
                           + TestRepository::SchemaPrefix()
                           + " --obj-type 3 --obj-key 0 --obj-name demo_host_script --action ScriptExec --sequence 1 "
                             "--event-level 9"));
     const std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_THAT(out, StartsWith("-2\r\nRunning scripts on a Unix host")) << out;
+    ASSERT_THAT(out, StartsWith("-2\r\nERROR: Failed to connect to host.")) << out;
+    EXPECT_THAT(out, HasSubstr("holds $PASSWORD$; a password is never put on a command line")) << out;
 
     // The whole buffer: an emptied field that still holds the tail of its password fails too.
     const auto holdsSecret = [](const auto& field) {

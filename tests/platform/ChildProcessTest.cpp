@@ -210,4 +210,42 @@ TEST(ChildProcess, ChildIsKilledWhenItsParentDies)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(HasEnded(grandchild)) << "sleep " << grandchild << " outlived its parent";
 }
+
+TEST(ChildProcess, ReadOutputTakesBothStreamsWaitsAndTellsTheEnd)
+{
+    ChildProcessOptions options;
+    options.arguments = {"sh", "-c", "read line; printf out; printf err >&2; printf \"$line\""};
+    options.pipeStdin = options.pipeStdout = options.pipeStderr = true;
+    ChildProcess child = ChildProcess::Start(options);
+    char buffer[64];
+    bool fromStderr = false;
+    EXPECT_EQ(child.ReadOutput(buffer, sizeof buffer, 50, fromStderr), 0) << "nothing before the input";
+    std::string error;
+    ASSERT_TRUE(child.WriteInput("echoed\n", 7, error)) << error;
+    std::string out;
+    std::string err;
+    for (;;)
+    {
+        const long count = child.ReadOutput(buffer, sizeof buffer, 5000, fromStderr);
+        ASSERT_NE(count, 0) << "time-out";
+        if (count < 0)
+            break;
+        (fromStderr ? err : out).append(buffer, static_cast<size_t>(count));
+    }
+    EXPECT_EQ(out, "outechoed");
+    EXPECT_EQ(err, "err");
+    EXPECT_EQ(child.Wait(), 0);
+}
+
+TEST(ChildProcess, WriteInputToAnEndedChildFailsWithoutASignal)
+{
+    ChildProcessOptions options;
+    options.arguments = {"true"};
+    options.pipeStdin = true;
+    ChildProcess child = ChildProcess::Start(options);
+    child.Wait();
+    std::string error;
+    EXPECT_FALSE(child.WriteInput("x", 1, error));
+    EXPECT_FALSE(error.empty());
+}
 } // namespace

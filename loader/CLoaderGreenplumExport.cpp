@@ -1,0 +1,206 @@
+// The Greenplum export with the local psql: script and batch files in the work folder, psql run with the
+// password only in its own environment, its exit code turned into the export's result.
+#include "loader/CLoader.h"
+
+#include "loader/PsqlExportTexts.h"
+#include "metadata/CZmxMetaCom.h"
+#include "platform/ChildProcess.h"
+#include "platform/WorkFile.h"
+
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+extern char** environ;
+
+namespace
+{
+std::string ReadFileText(const CString& path)
+{
+    std::ifstream file(path.GetString(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Line ends of a file read on Windows: CR LF.
+std::string WithCrLf(const CString& text)
+{
+    std::string converted;
+    for (const char ch : text.str())
+    {
+        if (ch == '\n')
+        {
+            converted += '\r';
+        }
+        converted += ch;
+    }
+    return converted;
+}
+
+const char* ExportResultMessage(int status)
+{
+    switch (status)
+    {
+    case 0: return "Export completed normally";
+    case 1: return "Export Failed. A fatal error occurred in the export utility";
+    case 2: return "Export Failed. A connection error occurred in the export utility";
+    case 3: return "Export Failed. A script error occurred in the export utility";
+    default: return "Export Failed. An unrecognised error occurred in the export utility";
+    }
+}
+} // namespace
+
+bool CLoader::WriteExportWorkFile(const CString& path, const std::string& text)
+{
+    std::string error;
+    std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.GetString(), error);
+    if (file == nullptr || !Quorvelant::Platform::WriteAndCloseWorkFile(file, text, error))
+    {
+        LogFormat(2, "An attempt to create the file \"%s\" has failed", path.GetString());
+        return false;
+    }
+    return true;
+}
+
+bool CLoader::CheckExportSourceTable(int exportKey, CString& table)
+{
+    std::set<CString> tables;
+    if (!metaCom->GetExportSourceTables(exportKey, tables, true) || tables.size() != 1)
+    {
+        return false;
+    }
+    structZmxObject source;
+    source.objKey = 0;
+    source.name = *tables.begin();
+    if (metaCom->FindObject(source, false, false) != Found)
+    {
+        return false;
+    }
+    table = source.qualifiedName;
+    return true;
+}
+
+bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& auditFile, const CString& errorFile,
+                                   int errorFileMode)
+{
+    // The batch's command line, run the way a Linux user has it: psql with an argument vector, its output
+    // appended to the audit file and its errors to the error file.
+    Quorvelant::Platform::ChildProcessOptions options;
+    options.arguments = {"psql",          "-h", psql.host.str(),      "-d", psql.database.str(), "-U",
+                         psql.user.str(), "-f", psql.scriptFile.str()};
+    if (!psql.password.IsEmpty())
+    {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry)
+        {
+            if (std::strncmp(*entry, "PGPASSWORD=", 11) != 0)
+            {
+                environment.emplace_back(*entry);
+            }
+        }
+        environment.push_back("PGPASSWORD=" + psql.password.str());
+        options.environment = std::move(environment);
+    }
+    options.pipeStdout = options.pipeStderr = true;
+    int status = -1;
+    std::string output;
+    std::string errors;
+    try
+    {
+        Quorvelant::Platform::ChildProcess child = Quorvelant::Platform::ChildProcess::Start(options);
+        char buffer[65536];
+        for (;;)
+        {
+            bool fromStderr = false;
+            const long count = child.ReadOutput(buffer, sizeof buffer, 1000, fromStderr);
+            if (count < 0)
+            {
+                break;
+            }
+            (fromStderr ? errors : output).append(buffer, static_cast<size_t>(count));
+        }
+        status = child.Wait();
+    }
+    catch (const std::system_error& error)
+    {
+        LogFormat(2, "Unexpected failure when issuing the 'system' command. Errno %d", error.code().value());
+        return false;
+    }
+    WriteExportWorkFile(auditFile, ReadFileText(auditFile) + output);
+    const std::string previousErrors = ReadFileText(errorFile) + errors;
+    LogFormat(3, "%s", ExportResultMessage(status));
+    if (errorFileMode == 1 || status != 0)
+    {
+        CString previous(previousErrors);
+        TrimChars(previous, " \t\r\n");
+        CString text;
+        text.Format("%d\n%s\n", status, ExportResultMessage(status));
+        WriteExportWorkFile(errorFile, (text + previous).str());
+    }
+    else
+    {
+        WriteExportWorkFile(errorFile, previousErrors);
+    }
+    return status == 0;
+}
+
+bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CString& sourceTable,
+                                        const CString& controlFile, const CString& auditFile, const CString& errorFile,
+                                        const CString& batchFile, const CString& dataFile, const CString& triggerFile,
+                                        const std::vector<CString>& fileActions)
+{
+    CString script;
+    BuildPsqlExportSql(script, exportInfo, sourceTable, dataFile);
+    // psql reads the script on this machine: its lines end in a line feed.
+    if (!WriteExportWorkFile(controlFile, script.str()))
+    {
+        return false;
+    }
+    CString command;
+    BuildPsqlCommand(command, controlFile, login.host, login.database, login.user, false);
+    if (!WriteExportWorkFile(batchFile, WithCrLf(command)))
+    {
+        return false;
+    }
+    const bool trigger = !exportInfo.triggerName.IsEmpty() && !exportInfo.triggerParam1.IsEmpty();
+    PsqlInvocation data = login;
+    data.scriptFile = controlFile;
+    if (!EvaluateExportResult(data, auditFile, errorFile, trigger ? 0 : 1))
+    {
+        return false;
+    }
+    if (trigger)
+    {
+        exportInfo.triggerName = triggerFile;
+        WritePsqlBatchFile(login, sourceTable, controlFile, auditFile, errorFile, batchFile);
+    }
+    if (!fileActions.empty())
+    {
+        LogFormat(2, "The %d file actions of %s are not run: file actions are not available yet.",
+                  static_cast<int>(fileActions.size()), objectName.GetString());
+        if (status == 1)
+        {
+            status = -1;
+        }
+    }
+    return true;
+}
+
+void CLoader::WritePsqlBatchFile(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
+                                 const CString& auditFile, const CString& errorFile, const CString& batchFile)
+{
+    CString script;
+    CString command;
+    BuildPsqlTriggerSql(script, command, exportInfo, sourceTable, login.host, login.database, login.user, controlFile,
+                        false);
+    if (!WriteExportWorkFile(controlFile, script.str()) || !WriteExportWorkFile(batchFile, WithCrLf(command)))
+    {
+        return;
+    }
+    PsqlInvocation trigger = login;
+    trigger.scriptFile = controlFile;
+    EvaluateExportResult(trigger, auditFile, errorFile, 1);
+}

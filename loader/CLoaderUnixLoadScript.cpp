@@ -1,0 +1,457 @@
+// The shell script of a file load on a Unix host: wait for the file and its trigger, load every matching
+// file (with the Greenplum loader for a Greenplum target), rename what was loaded, report the result.
+#include "loader/CLoader.h"
+
+#include "metadata/CZmxMetaCom.h"
+#include "rdbms/DatabaseType.h"
+#include "scripts/FormatUnixVariableValue.h"
+
+#include <cstring>
+#include <utility>
+
+namespace
+{
+const char* const Banner = "#***********************************************************************";
+
+// A repository text inside a double-quoted shell word: nothing in it expands or ends the word.
+CString ForDoubleQuotes(const CString& text)
+{
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const char ch = text[i];
+        if (ch == '\\' || ch == '"' || ch == '$' || ch == '`')
+        {
+            escaped += '\\';
+        }
+        escaped += ch;
+    }
+    return escaped;
+}
+
+// A value of the loader's control file: safe in the double-quoted echo, its single quotes doubled for the
+// single-quoted value of the control file.
+CString ControlFileValue(const CString& text)
+{
+    CString value = ForDoubleQuotes(text);
+    value.Replace("'", "''");
+    return value;
+}
+
+CString Quote(const CString& text)
+{
+    return Quorvelant::QuoteForShell(text);
+}
+
+// A destination of a rename as one shell word: the date variable stays a variable, the rest is quoted.
+CString Destination(const CString& path, const CString& name, const char* dateVariable)
+{
+    const CString whole = path + name;
+    const int at = whole.Find(dateVariable);
+    if (at < 0)
+    {
+        return Quote(whole);
+    }
+    const int length = static_cast<int>(std::strlen(dateVariable));
+    return Quote(whole.Left(at)) + "\"" + dateVariable + "\"" + Quote(whole.Mid(at + length));
+}
+
+// The date-token rule: a "$TOKEN$" of date parts in the name becomes the date variable, and the format of
+// the date command is returned; empty when the name has no such token.
+CString ApplyDateToken(CString& name, const char* dateVariable)
+{
+    const int first = name.Find('$');
+    const int second = first < 0 ? -1 : name.Find('$', first + 1);
+    if (second < 0)
+    {
+        return CString();
+    }
+    CString token = name.Mid(first + 1, second - first - 1);
+    token.MakeUpper();
+    if (token == "SEQUENCE")
+    {
+        return CString();
+    }
+    CString format;
+    const std::pair<const char*, const char*> parts[] = {{"YYYY", "%Y"}, {"MM", "%m"}, {"DD", "%d"},
+                                                         {"HH", "%H"},   {"MI", "%M"}, {"SS", "%S"}};
+    for (const auto& [part, code] : parts)
+    {
+        if (token.Find(part) >= 0)
+        {
+            format += code;
+        }
+    }
+    if (!format.IsEmpty())
+    {
+        name = name.Left(first) + dateVariable + name.Mid(second + 1);
+    }
+    return format;
+}
+
+void TrimBoth(CString& text)
+{
+    text.Trim();
+}
+} // namespace
+
+bool CLoader::AppendScriptLine(const CString& line)
+{
+    if (line.IsEmpty())
+    {
+        return true;
+    }
+    CString text = line;
+    if (text[text.GetLength() - 1] == '\n')
+    {
+        text = text.Left(text.GetLength() - 1);
+    }
+    scriptInfo.scriptText += text + "{QV_EOL}";
+    return true;
+}
+
+bool CLoader::WriteUnixLoadScript()
+{
+    if (loadInfo.connectKey < 1)
+    {
+        LogMessage("No Source connection defined. ", 2);
+        return false;
+    }
+    structZmxConnection source;
+    source.connectKey = loadInfo.connectKey;
+    if (!metaCom->GetConnectionInfo(source, false))
+    {
+        return false;
+    }
+    structZmxTarget target;
+    target.targetKey = object.targetKey;
+    if (!metaCom->GetTargetInfo(target))
+    {
+        return false;
+    }
+    const bool greenplum = object.effectiveDatabaseType == Quorvelant::DatabaseGreenplum;
+    const auto line = [this](const CString& text) { AppendScriptLine(text); };
+    const CString loadFile = loadInfo.filePath + loadInfo.fileName;
+
+    line(hostStep.scriptShellLine);
+    line(Banner);
+    line("#****** Load of " + loadFile);
+    line("#****** into table " + object.name);
+    line(Banner);
+    line("#");
+    line("LOAD_FILE=" + Quote(loadFile));
+    const bool ownTrigger = !loadInfo.triggerPath.IsEmpty() && !loadInfo.triggerName.IsEmpty();
+    line("TRIG_FILE=" + Quote(ownTrigger ? loadInfo.triggerPath + loadInfo.triggerName : loadFile));
+
+    if (greenplum)
+    {
+        const structZmxConnection& targetConnection = target.connection;
+        CString text;
+        line("#");
+        line("WORKDIR=${WORKDIR:=" + Quote(source.workDir) + "}");
+        text.Format("SEQUENCE=${SEQ:=%d}", sequence);
+        line(text);
+        line("#");
+        const CString controlBase = "${WORKDIR}/zmx_" + Quote(object.shortName) + "_${SEQUENCE}";
+        line("LOADCTL=" + controlBase + ".ctl");
+        line("LOADLOG=" + controlBase + ".log");
+        line("#");
+        line(CZmxMetaCom::EscapeShellCharacters("LOADTABLE=${LOADTABLE:=" + object.schemaQualifiedName + "}", true));
+        line("TARGETDB=${TARGETDB:=" + Quote(object.database) + "}");
+        line("TARGETUSER=${TARGETUSER:=" + Quote(targetConnection.logins.plainExtractUser) + "}");
+        // The password never goes into the script file: it comes with the session's environment.
+        line("TARGETPASS=${TARGETPASS:=}");
+        line("TARGETHOST=${TARGETHOST:=" + Quote(targetConnection.attributes.dbServer) + "}");
+        line("TARGETDBPORT=${TARGETDBPORT:=" + Quote(targetConnection.attributes.dbPort) + "}");
+        line("#");
+        line("LOADHOSTNAME=${LOADHOSTNAME:=" + Quote(source.attributes.loadHosts) + "}");
+        const bool defaultRange = source.attributes.loadPortStart < 0 || source.attributes.loadPortEnd < 0;
+        text.Format("LOADHOSTPORTRANGE=${LOADHOSTPORTRANGE:=[%d,%d]}",
+                    defaultRange ? 8001 : source.attributes.loadPortStart,
+                    defaultRange ? 9001 : source.attributes.loadPortEnd);
+        line(text);
+    }
+
+    if (loadInfo.fileWait > 0)
+    {
+        CString wait;
+        wait.Format("WAITSECS=%d", loadInfo.fileWait);
+        for (const char* text :
+             {"#", Banner, "#************************* W A I T     T I M E R ***********************", Banner,
+              "# If a wait time specified then loop looking for the file or trigger",
+              "# to arrive until the wait period expires."})
+        {
+            line(text);
+        }
+        line(wait);
+        for (const char* text : {"if [ \"$WAITSECS\" -gt \"0\" ]",
+                                 "then",
+                                 "  # Get the current time and sLine out the end of the wait",
+                                 "  # pipe through bc to remove lead 0",
+                                 "  #",
+                                 "  NOW_HH=`date +%H | bc`",
+                                 "  NOW_MM=`date +%M | bc`",
+                                 "  NOW_SS=`date +%S | bc`",
+                                 "  let NOW_HH=\"$NOW_HH * 3600\"",
+                                 "  let NOW_MM=\"$NOW_MM * 60\"",
+                                 "  let NOW_TIME=\"$NOW_HH + $NOW_MM + $NOW_SS\"",
+                                 "  let TILL_TIME=\"$NOW_TIME + $WAITSECS\"",
+                                 "  let START_TIME=\"$NOW_TIME\"",
+                                 "  #",
+                                 "  # Loop checking for the file until the wait is complete",
+                                 "  #",
+                                 "  while [ \"$NOW_TIME\" -lt \"$TILL_TIME\" ]",
+                                 "  do",
+                                 "    FCOUNT=`find $TRIG_FILE -print 2>/dev/null | wc -l`",
+                                 "    if [ \"$FCOUNT\" -gt \"0\" ]",
+                                 "    then",
+                                 "      let NOW_TIME=\"$TILL_TIME\"",
+                                 "    else",
+                                 "      #",
+                                 "      # if the file is not present sleep 30 seconds",
+                                 "      # and recalculate the time. If less than the start",
+                                 "      # then we have gone past midnight so add 86400",
+                                 "      sleep 30",
+                                 "      NOW_HH=`date +%H | bc`",
+                                 "      NOW_MM=`date +%M | bc`",
+                                 "      NOW_SS=`date +%S | bc`",
+                                 "      let NOW_HH=\"$NOW_HH * 3600\"",
+                                 "      let NOW_MM=\"$NOW_MM * 60\"",
+                                 "      let NOW_TIME=\"$NOW_HH + $NOW_MM + $NOW_SS\"",
+                                 "      if [ \"$NOW_TIME\" -lt \"$START_TIME\" ] ",
+                                 "      then",
+                                 "        let NOW_TIME=\"$NOW_TIME + 86400\"",
+                                 "      fi",
+                                 "    fi",
+                                 "  done",
+                                 "fi",
+                                 "#",
+                                 "# Finished our wait loop. See if we have the file",
+                                 "#"})
+        {
+            line(text);
+        }
+    }
+
+    loadInfo.waitAction.MakeUpper();
+    const char firstAction = loadInfo.waitAction.IsEmpty() ? '\0' : loadInfo.waitAction[0];
+    const char* missingCode = "  echo \"-1\"";
+    switch (firstAction)
+    {
+    case 'S': missingCode = "  echo \"1\""; break;
+    case 'E': missingCode = "  echo \"-2\""; break;
+    case 'F': missingCode = "  echo \"-3\""; break;
+    default: break;
+    }
+    const auto check = [&](const char* title, const char* variable, const char* what) {
+        line(Banner);
+        line(title);
+        line(Banner);
+        line(CString("FCOUNT=`find $") + variable + " -print 2>/dev/null | wc -l`");
+        for (const char* text : {"if [ \"$FCOUNT\" -eq \"0\" ]", "then", "  #",
+                                 "  # file not present so exit with the requested return code", "  #"})
+        {
+            line(text);
+        }
+        line(missingCode);
+        line(CString("  echo \"") + what + " $" + variable + " was not found\"");
+        line("  exit");
+        line("fi");
+    };
+    if (!loadInfo.triggerName.IsEmpty())
+    {
+        check("#************************* T R I G   C H E C K  ************************", "TRIG_FILE", "Trigger file");
+        line("#");
+    }
+    check("#************************* F I L E   C H E C K  ************************", "LOAD_FILE", "File");
+
+    line(Banner);
+    line("#************************* L O A D   T H E   D A T A *******************");
+    line(Banner);
+    line("#");
+    line("# Loop through all files found loading them into the table");
+    if (object.effectiveDatabaseType == Quorvelant::DatabaseOracle)
+    {
+        line("# Will need to use append in the SQL load in case there are multiple files");
+    }
+    line("#");
+    if (!greenplum)
+    {
+        // The result lines come first; found files that nothing loads are not a success.
+        line("printf '%s\\n' \"-1\" \"" + ForDoubleQuotes(object.name)
+             + ": the files were found on the host; no load runs there for this target.\"");
+    }
+    line("FLIST=`find $LOAD_FILE -print`");
+    line("for ACTFILE in $FLIST");
+    line("do");
+
+    if (greenplum)
+    {
+        line("  # Build the YAML loader control script");
+        for (const char* text :
+             {"  echo \"VERSION: 1.0.0.1\" > $LOADCTL", "  echo \"DATABASE: $TARGETDB\" >> $LOADCTL",
+              "  echo \"USER: $TARGETUSER\" >> $LOADCTL", "  echo \"HOST: $TARGETHOST\" >> $LOADCTL",
+              "  echo \"PORT: $TARGETDBPORT\" >> $LOADCTL", "  echo \"GPLOAD:\" >> $LOADCTL",
+              "  echo \"   INPUT:\" >> $LOADCTL", "  echo \"    - SOURCE:\" >> $LOADCTL",
+              "  echo \"        LOCAL_HOSTNAME:\" >> $LOADCTL", "  hlist=`echo $LOADHOSTNAME | sed 's/\\;/\\n/g'`",
+              "  for lhost in $hlist", "  do ", "    echo \"          - $lhost\" >> $LOADCTL", "  done",
+              "  echo \"        PORT_RANGE: $LOADHOSTPORTRANGE\" >> $LOADCTL",
+              "  echo \"        FILE: ['$ACTFILE']\" >> $LOADCTL"})
+        {
+            line(text);
+        }
+        line("  echo \"    - FORMAT: " + ForDoubleQuotes(loadInfo.fileFormat) + " \" >> $LOADCTL");
+        line("  echo \"    - DELIMITER: '" + ControlFileValue(loadInfo.fileDelimiter) + "' \" >> $LOADCTL");
+        if (!loadInfo.escape.IsEmpty())
+        {
+            line("  echo \"    - ESCAPE: '" + ControlFileValue(loadInfo.escape) + "' \" >> $LOADCTL");
+        }
+        if (!loadInfo.nullAs.IsEmpty())
+        {
+            line("  echo \"    - NULL_AS: '" + ControlFileValue(loadInfo.nullAs) + "' \" >> $LOADCTL");
+        }
+        line("  echo \"    - QUOTE: '" + ControlFileValue(loadInfo.enclosedBy) + "' \" >> $LOADCTL");
+        line(CString("  echo \"    - HEADER: ")
+             + (!loadInfo.headerLine.IsEmpty() && loadInfo.headerLine[0] == 'Y' ? "TRUE" : "FALSE")
+             + " \" >> $LOADCTL");
+        CString options = loadInfo.utilityOptions;
+        CString delimiter = loadInfo.optionsDelimiter;
+        TrimBoth(options);
+        TrimBoth(delimiter);
+        while (!options.IsEmpty())
+        {
+            CString piece;
+            const int at = delimiter.IsEmpty() ? -1 : options.Find(delimiter.GetString());
+            if (at < 0)
+            {
+                piece = options;
+                options.Empty();
+            }
+            else
+            {
+                piece = options.Left(at);
+                options = options.Mid(at + 1);
+            }
+            TrimBoth(piece);
+            TrimBoth(options);
+            if (!piece.IsEmpty())
+            {
+                line("  echo \"    - " + CZmxMetaCom::EscapeShellCharacters(piece, true) + " \" >> $LOADCTL");
+            }
+        }
+        CString text;
+        for (const char* fixed :
+             {"  echo \"   OUTPUT:\" >> $LOADCTL", "  echo \"    - TABLE: '$LOADTABLE'\" >> $LOADCTL",
+              "  echo \"    - MODE: INSERT\" >> $LOADCTL", "#",
+              // The loader takes the password from its environment, never the control file.
+              "  PGPASSWORD=\"$TARGETPASS\" gpload -f $LOADCTL -q -l $LOADLOG > /dev/null", "  RETCODE=$?",
+              "  ROWS_INSERTED=`cat $LOADLOG | grep rows | grep Inserted| awk '{ print $NF }'`",
+              "  ROWS_UPDATED=`cat $LOADLOG | grep rows | grep Updated| awk '{ print $NF }'`",
+              "  ROWS_ERROR=`cat $LOADLOG | grep format | grep errors| awk '{ print $NF }'`", "  case \"$RETCODE\" in",
+              "  0) if [ \"$ROWS_ERROR\" -eq \"0\" ]", "     then", "        echo \"1\";"})
+        {
+            line(fixed);
+        }
+        const CString name = ForDoubleQuotes(object.name);
+        line("        echo \"" + name + " completed.\";");
+        line("     else");
+        line("        echo \"-2\";");
+        line("        echo \"" + name + " completed with errors.\";");
+        for (const char* fixed : {"        echo \"$ROWS_ERROR rows contained format errors\";",
+                                  "     fi",
+                                  "  ",
+                                  "     echo \"$ROWS_INSERTED rows inserted from $ACTFILE\";",
+                                  "     if [ \"$ROWS_UPDATED\" -gt \"0\" ]",
+                                  "     then",
+                                  "       echo \"$ROWS_UPDATED rows updated from $ACTFILE\";",
+                                  "     fi",
+                                  "     ;; ",
+                                  "  2) echo \"-2\";",
+                                  "     echo \"GPLOAD execution failed, see error trail\";",
+                                  "     cat $LOADLOG >&2",
+                                  "      ;; ",
+                                  "  3) echo \"-3\";",
+                                  "     echo \"GPLOAD execution encountered a fatal error\";",
+                                  "     cat $LOADLOG >&2",
+                                  "     ;; ",
+                                  "  *) echo \"-3\";",
+                                  "     echo \"GPLOAD unknown return code -$RETCODE\";",
+                                  "     cat $LOADLOG >&2",
+                                  "     ;; ",
+                                  "  esac ",
+                                  "  #",
+                                  "  rm $LOADCTL ",
+                                  "  rm $LOADLOG "})
+        {
+            line(fixed);
+        }
+    }
+    if (!greenplum)
+    {
+        // No load command runs here for this target; the rename below needs a result all the same.
+        line("  RETCODE=0");
+    }
+    line("  #");
+
+    const bool fileRename = !loadInfo.fileNameRename.IsEmpty() || !loadInfo.filePathRename.IsEmpty();
+    const bool triggerRename = !loadInfo.triggerNameRename.IsEmpty() || !loadInfo.triggerPathRename.IsEmpty();
+    if (fileRename || triggerRename)
+    {
+        const CString triggerPrefix = triggerRename ? "" : "### ";
+        const CString filePrefix = fileRename ? "" : "### ";
+        if (loadInfo.triggerPathRename.IsEmpty())
+        {
+            loadInfo.triggerPathRename = loadInfo.triggerPath.IsEmpty() ? loadInfo.filePath : loadInfo.triggerPath;
+        }
+        const CString triggerFormat = ApplyDateToken(loadInfo.triggerNameRename, "$RETRIG");
+        const CString fileFormat = ApplyDateToken(loadInfo.fileNameRename, "$REFILE");
+        const CString triggerDestination =
+            Destination(loadInfo.triggerPathRename, loadInfo.triggerNameRename, "$RETRIG");
+        const CString fileDestination = Destination(loadInfo.filePathRename, loadInfo.fileNameRename, "$REFILE");
+        const CString compressTarget =
+            Destination(loadInfo.filePathRename,
+                        loadInfo.fileNameRename.IsEmpty() ? loadInfo.fileName : loadInfo.fileNameRename, "$REFILE");
+        for (const char* text : {"  #***********************************************************************",
+                                 "  #************************* R E N A M E *********************************",
+                                 "  #***********************************************************************", "  #",
+                                 "  # If we had a success or a warning then do a rename",
+                                 "  if [ \"$RETCODE\" -eq \"0\" -o \"$RETCODE\" -eq \"2\" ]", "  then", "    #",
+                                 "    # Rename the trigger", "    #"})
+        {
+            line(text);
+        }
+        if (!triggerFormat.IsEmpty())
+        {
+            line("  " + triggerPrefix + "   RETRIG=`date +" + triggerFormat + "`");
+        }
+        line("  " + triggerPrefix + "  mv $TRIG_FILE  " + triggerDestination);
+        line("  " + triggerPrefix + "  echo \"$TRIG_FILE renamed to \"" + triggerDestination);
+        line("    #");
+        line("    # Rename the file");
+        line("    #");
+        if (!fileFormat.IsEmpty())
+        {
+            line("  " + filePrefix + "   REFILE=`date +" + fileFormat + "`");
+        }
+        line("  " + filePrefix + "  mv $ACTFILE " + fileDestination);
+        line("  " + filePrefix + "  echo \"$ACTFILE renamed to \"" + fileDestination);
+        if (loadInfo.compressOnRename != 0)
+        {
+            line("  " + filePrefix + "  compress " + compressTarget);
+            line("  " + filePrefix + "  echo \" \"" + compressTarget + "\" compressed\"");
+        }
+        line("  fi");
+        line("  #");
+    }
+
+    for (const char* text :
+         {Banner, "#************************* E N D    F I L E   L O A D   L O O P ********", Banner, "#",
+          "# Uncomment the break statement if you only wish to process one file at",
+          "# a time in a wildcard file load. The break will case the script to finish",
+          "# after the first file that matches the wildcard has been loaded", "#", "# break ", "done "})
+    {
+        line(text);
+    }
+    line("exit ");
+    return true;
+}

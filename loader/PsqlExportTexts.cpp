@@ -1,0 +1,109 @@
+#include "loader/PsqlExportTexts.h"
+
+#include <cstdlib>
+
+CString QuoteSqlLiteral(const CString& text)
+{
+    CString quoted = text;
+    quoted.Replace("'", "''");
+    return "'" + quoted + "'";
+}
+
+void BuildPsqlExportSql(CString& out, const structZmxExportInfo& exportInfo, const CString& table,
+                        const CString& dataFile)
+{
+    CString query = "SELECT * FROM " + table;
+    if (!exportInfo.whereClause.IsEmpty())
+    {
+        query += " " + exportInfo.whereClause;
+    }
+    out += "\\set ON_ERROR_STOP true\n";
+    if (exportInfo.useTempTable != 0)
+    {
+        // The name the export has always used: the product of two draws of the unseeded generator.
+        const long first = std::rand();
+        const long second = std::rand();
+        CString name;
+        name.Format("zmx_temp_%ld", first * second);
+        out += "CREATE TEMP TABLE " + name + " AS " + query + " DISTRIBUTED RANDOMLY;\n";
+        out += "\\COPY " + name;
+    }
+    else
+    {
+        out += "\\COPY (" + query + ")";
+    }
+    out += " TO " + QuoteSqlLiteral(dataFile);
+    CString options;
+    if (exportInfo.exportFormat.CompareNoCase("CSV") == 0)
+    {
+        options += " CSV";
+    }
+    if (!exportInfo.fileDelimiter.IsEmpty())
+    {
+        options += " DELIMITER " + QuoteSqlLiteral(exportInfo.fileDelimiter.Left(1));
+    }
+    if (exportInfo.headerRowInd == 'C')
+    {
+        options += " HEADER";
+    }
+    if (!options.IsEmpty())
+    {
+        out += " WITH" + options;
+    }
+    if (!exportInfo.exportOptions.IsEmpty())
+    {
+        out += " " + exportInfo.exportOptions;
+    }
+    out += "\n";
+}
+
+namespace
+{
+CString RenderTriggerValue(const CString& value)
+{
+    if (!value.IsEmpty() && value[0] == 'N')
+    {
+        return "'NUL' ";
+    }
+    const CString expression = !value.IsEmpty() && value[0] == 'R' ? CString("COUNT(*)") : value;
+    return "TRIM(BOTH ' ' FROM TO_CHAR(" + expression + ", '999999999999')) ";
+}
+} // namespace
+
+void BuildPsqlTriggerSql(CString& script, CString& command, const structZmxExportInfo& exportInfo, const CString& table,
+                         const CString& host, const CString& database, const CString& user, const CString& scriptFile,
+                         bool onUnixHost)
+{
+    const CString separator =
+        " || "
+        + QuoteSqlLiteral(exportInfo.triggerDelimiter.IsEmpty() ? CString(",") : exportInfo.triggerDelimiter.Left(1))
+        + " || ";
+    CString query = "SELECT " + RenderTriggerValue(exportInfo.triggerParam1);
+    for (const CString* value : {&exportInfo.triggerParam2, &exportInfo.triggerParam3})
+    {
+        if (!value->IsEmpty())
+        {
+            query += separator + RenderTriggerValue(*value);
+        }
+    }
+    query += " FROM " + table;
+    if (!exportInfo.whereClause.IsEmpty())
+    {
+        query += " " + exportInfo.whereClause;
+    }
+    script += "\\set ON_ERROR_STOP true\n\\COPY (" + query + ") TO " + QuoteSqlLiteral(exportInfo.triggerName) + "\n";
+    BuildPsqlCommand(command, scriptFile, host, database, user, onUnixHost);
+}
+
+void BuildPsqlCommand(CString& out, const CString& scriptFile, const CString& host, const CString& database,
+                      const CString& user, bool onUnixHost)
+{
+    out += onUnixHost ? "psql" : "@echo off\npsql.exe";
+    out += " -h " + host + " -d " + database + " -U " + user + " -f \"" + scriptFile + "\"\n";
+}
+
+void TrimChars(CString& text, const char* set)
+{
+    text.TrimRight(set);
+    text.TrimLeft(set);
+}

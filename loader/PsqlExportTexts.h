@@ -1,0 +1,23 @@
+#pragma once
+
+#include "metadata/records/structZmxExportInfo.h"
+#include "platform/CString.h"
+
+// The psql texts of a Greenplum export. File names go into "\COPY ... TO" as SQL literals, so that psql
+// takes them as files and never as "program" or "stdout".
+CString QuoteSqlLiteral(const CString& text);
+
+// Appends the data export's script: "\set ON_ERROR_STOP true", with a temporary table when the export asks
+// for one, and the "\COPY ... TO" line with its options.
+void BuildPsqlExportSql(CString& out, const structZmxExportInfo& exportInfo, const CString& table,
+                        const CString& dataFile);
+// Appends the trigger export's script (one row of the trigger values into exportInfo.triggerName) to script
+// and its psql command to command.
+void BuildPsqlTriggerSql(CString& script, CString& command, const structZmxExportInfo& exportInfo, const CString& table,
+                         const CString& host, const CString& database, const CString& user, const CString& scriptFile,
+                         bool onUnixHost);
+// Appends the psql command line; the password is never part of it.
+void BuildPsqlCommand(CString& out, const CString& scriptFile, const CString& host, const CString& database,
+                      const CString& user, bool onUnixHost);
+// Removes from text every trailing and then every leading character of the set.
+void TrimChars(CString& text, const char* set);

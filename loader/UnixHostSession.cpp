@@ -1,0 +1,762 @@
+#include "loader/UnixHostSession.h"
+
+#include "platform/WorkFile.h"
+#include "scripts/FormatUnixVariableValue.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+extern char** environ;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+std::string LocalTime()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[64] = {};
+    ctime_r(&now, text);
+    return text;
+}
+
+std::string RandomText(size_t length)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+    {
+        text += letters[device() % (sizeof letters - 1)];
+    }
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A word of the remote shell: single-quoted.
+std::string Quoted(const std::string& text)
+{
+    return Quorvelant::QuoteForShell(CString(text)).str();
+}
+
+int Base64Value(char ch)
+{
+    if (ch >= 'A' && ch <= 'Z')
+        return ch - 'A';
+    if (ch >= 'a' && ch <= 'z')
+        return ch - 'a' + 26;
+    if (ch >= '0' && ch <= '9')
+        return ch - '0' + 52;
+    if (ch == '+')
+        return 62;
+    if (ch == '/')
+        return 63;
+    return -1;
+}
+
+// The first line as a whole number: "1", "-2", " -3 " (blanks and a CR around it allowed).
+bool ParseResultCode(const std::string& line, int32_t& code)
+{
+    const char* start = line.c_str();
+    char* end = nullptr;
+    const long value = std::strtol(start, &end, 10);
+    if (end == start)
+    {
+        return false;
+    }
+    for (; *end != '\0'; ++end)
+    {
+        if (*end != ' ' && *end != '\t' && *end != '\r')
+        {
+            return false;
+        }
+    }
+    code = static_cast<int32_t>(value);
+    return true;
+}
+} // namespace
+
+UnixHostSession::UnixHostSession(UnixSessionSettings settingsIn, LogFunction logIn, DataFileWriter* dataIn)
+    : settings(std::move(settingsIn)), log(std::move(logIn)), data(dataIn), nonce(RandomText(10))
+{
+}
+
+UnixHostSession::~UnixHostSession()
+{
+    stopRequested = true;
+    if (client)
+    {
+        client->Kill();
+    }
+    if (reader.joinable())
+    {
+        reader.join();
+    }
+    RemoveAskPassHelper();
+}
+
+void UnixHostSession::RemoveAskPassHelper()
+{
+    if (!askPassFile.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove(askPassFile, ignored);
+        askPassFile.clear();
+    }
+}
+
+void UnixHostSession::Log(const std::string& message, int level)
+{
+    if (log)
+    {
+        log(message, level);
+    }
+}
+
+void UnixHostSession::Pause(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool UnixHostSession::Start()
+{
+    writeFailed = false;
+    Quorvelant::Platform::ChildProcessOptions options;
+    options.arguments = settings.command;
+    if (options.arguments.empty())
+    {
+        Log("SshCreatePipeAndConnect: ERROR--> Unable to create SSH Client process: the command is empty", 2);
+        return false;
+    }
+    // Options first, as the first value given wins: keys are checked strictly, a terminal is asked for
+    // (the session speaks to an interactive shell), and a lost connection is noticed.
+    std::vector<std::string> forced = {
+        "-tt", "-o", "StrictHostKeyChecking=yes", "-o", "ServerAliveInterval=15", "-o", "ServerAliveCountMax=4"};
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+    {
+        if (std::strncmp(*entry, "SSH_ASKPASS", 11) != 0 && std::strncmp(*entry, "YVD_SSH_SECRET=", 15) != 0)
+        {
+            environment.emplace_back(*entry);
+        }
+    }
+    if (settings.password.empty())
+    {
+        forced.insert(forced.end(), {"-o", "BatchMode=yes"});
+    }
+    else
+    {
+        if (settings.askPassProgram.empty() && !WriteAskPassHelper())
+        {
+            return false;
+        }
+        // The password reaches the client through its helper and the environment, never its arguments.
+        environment.push_back("SSH_ASKPASS=" + settings.askPassProgram);
+        environment.push_back("SSH_ASKPASS_REQUIRE=force");
+        environment.push_back("YVD_SSH_SECRET=" + settings.password);
+    }
+    options.arguments.insert(options.arguments.begin() + 1, forced.begin(), forced.end());
+    options.environment = std::move(environment);
+    options.pipeStdin = options.pipeStdout = options.pipeStderr = true;
+    clockStartMs = NowMs();
+    try
+    {
+        client.emplace(Quorvelant::Platform::ChildProcess::Start(options));
+    }
+    catch (const std::system_error& error)
+    {
+        Log("SshCreatePipeAndConnect: ERROR--> Unable to create SSH Client process for client " + settings.command[0]
+                + ": " + error.what(),
+            2);
+        return false;
+    }
+    if (settings.loginPrompt.empty() && settings.passwordPrompt.empty())
+    {
+        logonState = 2;
+    }
+    reader = std::thread([this] { ReadLoop(); });
+    return true;
+}
+
+bool UnixHostSession::WriteAskPassHelper()
+{
+    // A program without a secret of its own: it prints the password the client finds in its environment.
+    std::random_device device;
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("yvd-askpass-" + std::to_string(device()) + std::to_string(device()));
+    std::string error;
+    std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
+    if (file == nullptr
+        || !Quorvelant::Platform::WriteAndCloseWorkFile(file, "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))
+    {
+        Log("SshCreatePipeAndConnect: ERROR--> The password helper " + path.string() + " cannot be written: " + error,
+            2);
+        return false;
+    }
+    askPassFile = path.string();
+    std::error_code permissionError;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, permissionError);
+    settings.askPassProgram = askPassFile;
+    return true;
+}
+
+void UnixHostSession::ReadLoop()
+{
+    struct Done
+    {
+        std::atomic<bool>& done;
+        ~Done() { done = true; }
+    } done{readerDone};
+    std::string buffer(32768, '\0');
+    while (!stopRequested)
+    {
+        bool fromStderr = false;
+        long count = 0;
+        try
+        {
+            count = client->ReadOutput(buffer.data(), buffer.size(), 200, fromStderr);
+        }
+        catch (const std::system_error& error)
+        {
+            Log(std::string("SshReadThreadEntryPoint: ERROR--> Error while reading from SSH Client: ") + error.what(),
+                2);
+            break;
+        }
+        if (count < 0)
+        {
+            break;
+        }
+        if (count == 0 || exitSent)
+        {
+            continue;
+        }
+        Handle(buffer.substr(0, static_cast<size_t>(count)), fromStderr);
+    }
+}
+
+bool UnixHostSession::Send(const std::string& text)
+{
+    std::string error;
+    if (!client->WriteInput(text.data(), text.size(), error))
+    {
+        Log("SshSendMessageToRemote: ERROR--> Error when writing to SSH Client: " + error, 2);
+        writeFailed = true;
+        return false;
+    }
+    Pause(50);
+    return true;
+}
+
+bool UnixHostSession::SendLine(const std::string& line)
+{
+    // The remote terminal would act on control characters (end of file, interrupt, end of line): each is
+    // preceded by the terminal's literal-next character, so it arrives as data.
+    std::string text;
+    for (const char ch : line)
+    {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7f)
+        {
+            text += '\x16';
+        }
+        text += ch;
+    }
+    text += '\n';
+    return Send(text);
+}
+
+std::string UnixHostSession::Marker(const char* name) const
+{
+    return std::string("$~") + name + nonce;
+}
+
+bool UnixHostSession::EndsWithMarker(const char* name) const
+{
+    return EndsWith(pending, Marker(name));
+}
+
+std::string UnixHostSession::RemoteFile(const char* extension) const
+{
+    return settings.workDirectory + "zmx_" + std::to_string(settings.objectKey) + "_"
+           + std::to_string(settings.sequence) + extension;
+}
+
+void UnixHostSession::Handle(const std::string& chunk, bool fromStderr)
+{
+    if (fromStderr)
+    {
+        // The client's own messages: never a prompt; a host-key complaint ends the logon.
+        clientErrors += chunk;
+        if (clientErrors.size() > 65536)
+        {
+            clientErrors.erase(0, clientErrors.size() - 65536);
+        }
+        if (!markersActive
+            && (clientErrors.find("Host key verification failed") != std::string::npos
+                || clientErrors.find("key fingerprint is") != std::string::npos
+                || clientErrors.find("REMOTE HOST IDENTIFICATION HAS CHANGED") != std::string::npos))
+        {
+            logonState = -1;
+        }
+        return;
+    }
+    if (logonState == -1)
+    {
+        return;
+    }
+    if (markersActive && dataReadActive)
+    {
+        HandleDataChunk(chunk);
+        return;
+    }
+    pending += chunk;
+    if (markersActive)
+    {
+        HandleMarkers();
+    }
+    else
+    {
+        HandleLogon();
+    }
+}
+
+void UnixHostSession::HandleLogon()
+{
+    const auto holds = [this](const std::string& prompt) {
+        return !prompt.empty() && pending.find(prompt) != std::string::npos;
+    };
+    if (pending.find("key fingerprint is") != std::string::npos)
+    {
+        logonState = -1;
+        return;
+    }
+    if (holds(settings.loginPrompt))
+    {
+        pending.clear();
+        if (!passwordSent)
+        {
+            Send(settings.user + "\r\n");
+        }
+        logonState = 1;
+        return;
+    }
+    if (holds(settings.passwordPrompt))
+    {
+        pending.clear();
+        if (!passwordSent)
+        {
+            Send(settings.password + "\r\n");
+            passwordSent = true;
+            clockStartMs = NowMs();
+        }
+        logonState = 2;
+        return;
+    }
+    if (holds(settings.commandPrompt) || pending.find('$') != std::string::npos)
+    {
+        if (!passwordSent || logonState == 2)
+        {
+            pending.clear();
+            passwordSent = true;
+            SetUpShell();
+            logonState = 3;
+        }
+    }
+}
+
+void UnixHostSession::SetUpShell()
+{
+    // History off before anything else: secrets are typed into this shell. Files made from here on are
+    // private; line editing off, so that the terminal's own line rules apply to what is sent.
+    Send("unset HISTFILE; set +o history 2>/dev/null; set +o emacs +o vi 2>/dev/null; umask 077\n");
+    Send("TERM=dumb;export TERM\n");
+    Send("PROMPT_COMMAND=;export PROMPT_COMMAND\n");
+    Send("stty columns 132 -ixon -icrnl igncr -onlcr onocr\n");
+    Send("stty -echo\n");
+    if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
+    {
+        // The script, audit and error files go on every way out of the shell, also a lost connection.
+        Send("trap 'rm -f " + Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " "
+             + Quoted(RemoteFile(".err")) + "' EXIT HUP TERM\n");
+    }
+    Pause(500);
+    markersActive = true;
+    Send("PS1='" + Marker("~") + "';export PS1\n");
+}
+
+void UnixHostSession::HandleMarkers()
+{
+    if (EndsWithMarker("END"))
+    {
+        pending.clear();
+        logonState = 7;
+        CleanUpAndExit();
+        return;
+    }
+    if (EndsWithMarker("ERR"))
+    {
+        std::string text = pending.substr(0, pending.size() - Marker("ERR").size());
+        pending.clear();
+        if (logonState != 6)
+        {
+            logonState = 6;
+            Send("cat " + Quoted(RemoteFile(".err")) + "\n");
+            return;
+        }
+        errorOutput = text;
+        Send("PS1='" + Marker("END") + "';export PS1\n");
+        return;
+    }
+    if (EndsWithMarker("AUD"))
+    {
+        std::string text = pending.substr(0, pending.size() - Marker("AUD").size());
+        pending.clear();
+        if (logonState != 5)
+        {
+            logonState = 5;
+            Log("SSH Script Execute completed at " + LocalTime(), 4);
+            Send("cat " + Quoted(RemoteFile(".aud")) + "\n");
+            return;
+        }
+        TakeAuditOutput(text);
+        Send("PS1='" + Marker("ERR") + "';export PS1\n");
+        return;
+    }
+    if (EndsWithMarker("~"))
+    {
+        pending.clear();
+        if (settings.mode == UnixSessionMode::Script)
+        {
+            if (!scriptWritten)
+            {
+                logonState = 4;
+                Log("SSH Load Script Write started at " + LocalTime(), 4);
+                WriteRemoteScript();
+                scriptWritten = true;
+            }
+            else
+            {
+                hostDataReceived = true;
+            }
+        }
+        else if (logonState != 4)
+        {
+            logonState = 4;
+            StartDataRead();
+        }
+        return;
+    }
+    // Output of a step still on its way: keep it, within bounds.
+    if (pending.size() > (1u << 20))
+    {
+        pending.erase(0, pending.size() - (1u << 20));
+    }
+}
+
+void UnixHostSession::WriteRemoteScript()
+{
+    for (const Quorvelant::EnvironmentVariable& variable : settings.environment)
+    {
+        if (!Quorvelant::IsShellVariableName(variable.name))
+        {
+            Log("The variable name " + variable.name.str() + " cannot be used in a Unix shell; it is not set.", 3);
+            continue;
+        }
+        CString value = variable.value;
+        value.Trim();
+        std::string line =
+            Quorvelant::FormatUnixVariableValue(variable.name, value, variable.unconditional, settings.repositoryIsDb2,
+                                                settings.repositoryIsTeradata, settings.repositoryIsOracle)
+                .str();
+        line.pop_back();
+        SendLine(line);
+        Send("export " + variable.name.str() + "\n");
+    }
+    Send("cat > " + Quoted(RemoteFile(".sh")) + "\n");
+    std::string rest = settings.scriptText;
+    static const std::string endOfLine = "{QV_EOL}";
+    bool first = true;
+    while (!rest.empty())
+    {
+        if (!first)
+        {
+            const size_t text = rest.find_first_not_of(" \t\r\n");
+            rest.erase(0, text == std::string::npos ? rest.size() : text);
+            if (rest.empty())
+            {
+                break;
+            }
+        }
+        first = false;
+        const size_t end = rest.find(endOfLine);
+        SendLine(rest.substr(0, end));
+        rest.erase(0, end == std::string::npos ? rest.size() : end + endOfLine.size());
+    }
+    Pause(200);
+    Send("\x04");
+    Send("chmod 700 " + Quoted(RemoteFile(".sh")) + "\n");
+    Send(Quoted(RemoteFile(".sh")) + " > " + Quoted(RemoteFile(".aud")) + " 2>" + Quoted(RemoteFile(".err"))
+         + ";stty -echo;PS1='" + Marker("AUD") + "';export PS1\n");
+}
+
+void UnixHostSession::TakeAuditOutput(const std::string& text)
+{
+    auditRead = true;
+    if (text.empty())
+    {
+        status = -2;
+        message = "Unknown Script Error";
+        auditLog = "Unknown Script Error";
+        return;
+    }
+    const size_t firstEnd = text.find('\n');
+    const std::string first = text.substr(0, firstEnd);
+    if (!ParseResultCode(first, status))
+    {
+        status = -2;
+        message = "The first output line of the script is not a result code: " + first + "\n";
+        auditLog = text;
+        return;
+    }
+    if (firstEnd == std::string::npos)
+    {
+        message = "\n";
+        return;
+    }
+    const std::string rest = text.substr(firstEnd + 1);
+    const size_t secondEnd = rest.find('\n');
+    message = secondEnd == std::string::npos ? rest + "\n" : rest.substr(0, secondEnd + 1);
+    auditLog = rest;
+}
+
+void UnixHostSession::StartDataRead()
+{
+    dataReadActive = true;
+    dataPhase = 0;
+    const std::string reader = settings.sourceOnHadoop ? "hadoop fs -cat " : "cat -- ";
+    const std::string file = Quoted(settings.hostFile);
+    // The bytes travel as base64, which holds no marker text and survives the terminal unchanged; the
+    // host's own byte count follows, to compare with what arrived.
+    const std::string command = "printf '#DATA\\n'; " + reader + file
+                                + " 2>/dev/null | base64; printf '#COUNT %s\\n' \"$(" + reader + file
+                                + " 2>/dev/null | wc -c | tr -d ' ')\"\n";
+    Log("SSH Data read command " + command, 9);
+    Send(command);
+    Log("SSH Data read started at " + LocalTime(), 4);
+}
+
+void UnixHostSession::HandleDataChunk(const std::string& chunk)
+{
+    std::string decoded;
+    for (const char ch : chunk)
+    {
+        if (dataPhase == 0)
+        {
+            trailer += ch;
+            if (EndsWith(trailer, "#DATA\n"))
+            {
+                dataPhase = 1;
+                trailer.clear();
+            }
+            else if (trailer.size() > 65536)
+            {
+                trailer.erase(0, trailer.size() - 16);
+            }
+            continue;
+        }
+        if (dataPhase == 1)
+        {
+            const int value = Base64Value(ch);
+            if (value >= 0)
+            {
+                decodeBits = (decodeBits << 6) | static_cast<uint32_t>(value);
+                if (++decodeCount == 4)
+                {
+                    decoded += static_cast<char>((decodeBits >> 16) & 0xff);
+                    decoded += static_cast<char>((decodeBits >> 8) & 0xff);
+                    decoded += static_cast<char>(decodeBits & 0xff);
+                    decodeBits = 0;
+                    decodeCount = 0;
+                }
+            }
+            else if (ch == '=' || ch == '#')
+            {
+                // The padding ends the data: the bits taken so far hold one or two last bytes.
+                if (decodeCount == 2)
+                {
+                    decoded += static_cast<char>((decodeBits >> 4) & 0xff);
+                }
+                else if (decodeCount == 3)
+                {
+                    decoded += static_cast<char>((decodeBits >> 10) & 0xff);
+                    decoded += static_cast<char>((decodeBits >> 2) & 0xff);
+                }
+                decodeCount = 0;
+                dataPhase = 2;
+                trailer = ch == '#' ? "#" : "";
+            }
+            continue;
+        }
+        trailer += ch;
+    }
+    if (!decoded.empty())
+    {
+        hostDataReceived = true;
+        if (data != nullptr && !data->Write(decoded.data(), decoded.size()))
+        {
+            Log("SshDumpReadTextToLocaleFile: ERROR--> Error when writting to temporary file", 2);
+            dataError = "The data file could not be written.";
+        }
+        bytesReceived += static_cast<int64_t>(decoded.size());
+        for (const char ch : decoded)
+        {
+            rowsRead += ch == '\n';
+        }
+    }
+    if (dataPhase == 2 && EndsWith(trailer, Marker("~")))
+    {
+        const size_t count = trailer.find("#COUNT ");
+        long long hostBytes = -1;
+        if (count != std::string::npos)
+        {
+            hostBytes = std::strtoll(trailer.c_str() + count + 7, nullptr, 10);
+        }
+        if (hostBytes != bytesReceived)
+        {
+            dataError = "The host counted " + std::to_string(hostBytes) + " bytes in " + settings.hostFile + ", "
+                        + std::to_string(bytesReceived) + " arrived.";
+        }
+        else
+        {
+            dataComplete = true;
+        }
+        dataReadActive = false;
+        Send("exit\n");
+        exitSent = true;
+        Log("SSH Data read completed at " + LocalTime(), 4);
+    }
+}
+
+void UnixHostSession::CleanUpAndExit()
+{
+    markersActive = false;
+    if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
+    {
+        Log("", 9);
+        for (const char* extension : {".sh", ".aud", ".err"})
+        {
+            const std::string command = "rm -f " + Quoted(RemoteFile(extension)) + "\n";
+            Send(command);
+            Log(command, 9);
+        }
+    }
+    Send("exit\n");
+    exitSent = true;
+    Log("SSH Process completed at " + LocalTime(), 4);
+}
+
+bool UnixHostSession::WaitForLogon()
+{
+    if (!client)
+    {
+        return true;
+    }
+    const auto ended = [this] { return client->TryWait().has_value(); };
+    bool inTime = true;
+    for (;;)
+    {
+        if (ended())
+        {
+            break;
+        }
+        Pause(100);
+        const int state = logonState;
+        const int64_t elapsed = NowMs() - clockStartMs;
+        if (state == -1)
+        {
+            inTime = false;
+            break;
+        }
+        if (state < 3 && elapsed > settings.logonTimeout.count())
+        {
+            Log("ERROR: Timeout on logon to host", 2);
+            inTime = false;
+            break;
+        }
+        if (state >= 3 && elapsed > settings.runTimeout.count())
+        {
+            Log("ERROR: The session on the host did not end within its time limit.", 2);
+            inTime = false;
+            break;
+        }
+    }
+    // The client goes with the session, whichever way it ended; the reader sees its output close, or stops
+    // after a grace period when something the client left behind still holds the output open.
+    stopRequested = !inTime;
+    client->Kill();
+    for (int waited = 0; !readerDone && waited < 10000; waited += 100)
+    {
+        Pause(100);
+    }
+    stopRequested = true;
+    if (reader.joinable())
+    {
+        reader.join();
+    }
+    RemoveAskPassHelper();
+    if (!clientErrors.empty() && LogonState() < 3)
+    {
+        std::string text = clientErrors;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        {
+            text.pop_back();
+        }
+        Log(text, 4);
+    }
+    return inTime;
+}
+
+bool UnixHostSession::CheckLogon()
+{
+    const int state = logonState;
+    if (state == -1)
+    {
+        Log("ERROR: The server's host key is not recognized.", 2);
+        return false;
+    }
+    if (state <= 0)
+    {
+        Log("ERROR: Failed to connect to host.", 2);
+        return false;
+    }
+    if (state < 3)
+    {
+        Log("ERROR: Failed to logon to host.", 2);
+        return false;
+    }
+    // Logged on, but the work must also have come to its end.
+    if (settings.mode == UnixSessionMode::Script && !auditRead)
+    {
+        Log("ERROR: The connection to the host ended before the script's result arrived.", 2);
+        return false;
+    }
+    if (settings.mode == UnixSessionMode::DataRead && !dataComplete)
+    {
+        Log(dataError.empty() ? "ERROR: The connection to the host ended before the data had arrived." : dataError, 2);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "loader/DataFileWriter.h"
+#include "platform/ChildProcess.h"
+#include "scripts/EnvironmentVariable.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// What one session does on the host once the shell is set up.
+enum class UnixSessionMode
+{
+    // Write the script with its environment, run it, read its result lines and its error output.
+    Script,
+    // Read one file of the host into the local data file.
+    DataRead,
+};
+
+struct UnixSessionSettings
+{
+    // The client's argument vector (program first), with the host and user in place; never a password.
+    std::vector<std::string> command;
+    // Answered at the login and password prompts of a client that shows them, or handed to the client
+    // through its password helper. Empty: no password is used and the client may not ask for one.
+    std::string user;
+    std::string password;
+    std::string loginPrompt;
+    std::string passwordPrompt;
+    std::string commandPrompt;
+    // The client's password helper, a program that prints the environment variable YVD_SSH_SECRET; empty:
+    // the session writes one of its own into the temporary folder for its lifetime.
+    std::string askPassProgram;
+    UnixSessionMode mode = UnixSessionMode::Script;
+    // Host folder of the session's files; ends in "/".
+    std::string workDirectory;
+    int32_t objectKey = 0;
+    int32_t sequence = 0;
+    int32_t eventLevel = 3;
+    std::string scriptShellLine;
+    // The script's lines, each followed by "{QV_EOL}".
+    std::string scriptText;
+    std::vector<Quorvelant::EnvironmentVariable> environment;
+    bool repositoryIsDb2 = false;
+    bool repositoryIsTeradata = false;
+    bool repositoryIsOracle = false;
+    // Data read: the file on the host, read through the Hadoop client when set.
+    std::string hostFile;
+    bool sourceOnHadoop = false;
+    // From the start, or from the password sent, to the set-up shell.
+    std::chrono::milliseconds logonTimeout{90000};
+    // For the whole session once logged on.
+    std::chrono::milliseconds runTimeout{std::chrono::hours(24)};
+};
+
+// One interactive SSH session to a Unix host through the OpenSSH client: the client is started with pipes,
+// a reader thread answers its prompts, sets the remote shell up (no history, umask 077, no echo, a marker
+// prompt) and then drives the work by the prompt markers that come back. The markers carry a random part
+// of the session's own and count only at the end of what arrived, so output that holds a marker text is
+// not taken for one. Host keys are checked strictly: an unknown or changed key ends the session.
+class UnixHostSession
+{
+public:
+    using LogFunction = std::function<void(const std::string& message, int level)>;
+
+    // data: the open local data file of a data read (opened before the session starts); may be null.
+    UnixHostSession(UnixSessionSettings settings, LogFunction log, DataFileWriter* data);
+    ~UnixHostSession();
+    UnixHostSession(const UnixHostSession&) = delete;
+    UnixHostSession& operator=(const UnixHostSession&) = delete;
+
+    // Starts the client and the reader thread; false, logged, when the client cannot start.
+    bool Start();
+    // Waits for the session to end. False when the logon did not finish within its time-out, the host key
+    // was refused or the session ran past its deadline: the client is then killed. The client is reaped
+    // and the reader thread joined in every case.
+    bool WaitForLogon();
+    // Judges the final state; logs why a logon failed.
+    bool CheckLogon();
+
+    // The logon states: 0 nothing yet, -1 host key refused, 1 login sent, 2 password sent (or none used),
+    // 3 shell set up, 4 work started, 5 audit, 6 error output, 7 end.
+    int LogonState() const { return logonState.load(); }
+
+    // Script mode: the result code of the script's first output line (-2 when it is not a number or there
+    // is no output), its message line (with its line end), the rest of its output, and its error output.
+    bool auditRead = false;
+    int32_t status = 1;
+    std::string message;
+    std::string auditLog;
+    std::string errorOutput;
+    // Data read: what arrived and whether it matches the host's own count.
+    bool hostDataReceived = false;
+    int64_t bytesReceived = 0;
+    int64_t rowsRead = 0;
+    bool dataComplete = false;
+    std::string dataError;
+    bool writeFailed = false;
+
+private:
+    bool WriteAskPassHelper();
+    void RemoveAskPassHelper();
+    void ReadLoop();
+    void Handle(const std::string& chunk, bool fromStderr);
+    void HandleLogon();
+    void HandleMarkers();
+    void HandleDataChunk(const std::string& chunk);
+    void SetUpShell();
+    void WriteRemoteScript();
+    void StartDataRead();
+    void TakeAuditOutput(const std::string& text);
+    void CleanUpAndExit();
+    // Sends a protocol text as it is / a line of data with its control characters made literal for the
+    // remote terminal.
+    bool Send(const std::string& text);
+    bool SendLine(const std::string& line);
+    std::string Marker(const char* name) const;
+    bool EndsWithMarker(const char* name) const;
+    std::string RemoteFile(const char* extension) const;
+    void Log(const std::string& message, int level);
+    void Pause(int milliseconds);
+
+    UnixSessionSettings settings;
+    LogFunction log;
+    DataFileWriter* data;
+    std::optional<Quorvelant::Platform::ChildProcess> client;
+    std::thread reader;
+    std::atomic<int> logonState{0};
+    std::atomic<bool> stopRequested{false};
+    std::atomic<bool> readerDone{false};
+    std::atomic<bool> markersActive{false};
+    std::atomic<int64_t> clockStartMs{0};
+    std::string nonce;
+    // What arrived since the last step, until it is recognised.
+    std::string pending;
+    std::string clientErrors;
+    bool passwordSent = false;
+    bool exitSent = false;
+    bool scriptWritten = false;
+    bool dataReadActive = false;
+    // Data read: 0 before the start line, 1 in the data, 2 in the count line.
+    int dataPhase = 0;
+    uint32_t decodeBits = 0;
+    int decodeCount = 0;
+    std::string trailer;
+    std::string askPassFile;
+};

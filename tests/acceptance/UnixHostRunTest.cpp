@@ -1,0 +1,157 @@
+// Black-box runs of yvd whose scripts and source files are on a Unix host: this machine, reached through a
+// throw-away sshd on 127.0.0.1.
+#include "YvdProcess.h"
+
+#include "tests/fixtures/repository/TestRepository.h"
+#include "tests/support/LoopbackSshd.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace
+{
+std::string Quote(const std::string& text)
+{
+    std::string quoted;
+    for (const char ch : text)
+    {
+        quoted += ch;
+        if (ch == '\'')
+            quoted += '\'';
+    }
+    return quoted;
+}
+
+// A Unix host connection to the loopback sshd (or to a port where nothing listens), a host script on it and
+// a native load table whose source file lies on it.
+void AddUnixHost(TestRepository& repository, const LoopbackSshd& sshd, const std::string& work, int port)
+{
+    const std::string command =
+        "ssh -F " + sshd.dir + "/ssh_config -p " + std::to_string(port) + " " + sshd.user + "@127.0.0.1";
+    const std::string prompt = ::geteuid() == 0 ? "#" : "$";
+    repository.Execute(
+        "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_work_dir, dc_command_prompt, "
+        "dc_telnet_attributes) VALUES (1100, 'LoopHost', 'U', 'SSH', '"
+        + Quote(work) + "', '" + prompt + "', 'ssh;SSHPATH~=" + Quote(command)
+        + ";');"
+          "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+          "(1101, 'loop_script', 3, NULL), (1102, 'loop_failing', 3, NULL);"
+          "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_type, sh_connect_key) VALUES "
+          "(1101, 'loop_script', 'U', 1100), (1102, 'loop_failing', 'U', 1100);"
+          "INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES "
+          "(1101, 1, '#!/bin/sh'), (1101, 2, 'echo \"1\"'), (1101, 3, 'echo \"Host script ran\"'), "
+          "(1101, 4, 'echo \"task $TASK_NAME sequence $SEQ job $JOB_NAME\"'), (1101, 5, 'echo \"to stderr\" >&2'), "
+          "(1102, 1, 'echo \"-2\"'), (1102, 2, 'echo \"The host script failed\"'), (1102, 3, 'exit 3');");
+}
+} // namespace
+
+TEST(UnixHostRun, AHostScriptRunsOnTheHostAndReportsItsResultLines)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_host");
+    const std::filesystem::path work = TestOutputFolder("unix-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("1\r\nScriptExec completed successfully.\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("task loop_script sequence 1 job Develop"));
+    EXPECT_THAT(run.out, HasSubstr("Script completed."));
+    EXPECT_EQ(run.err, "to stderr\n");
+
+    const YvdOutput failing = RunYvd(RunArguments(repository.DataSource(), "loop_failing", "ScriptExec"), work);
+    EXPECT_THAT(failing.out, StartsWith("-2\r\nThe host script failed"));
+    // At event level 9 the script, audit and error files stay on the host; below it they go.
+    EXPECT_TRUE(std::filesystem::exists(work / "zmx_1102_1.aud"));
+    const YvdOutput quiet = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec", 2, 3), work);
+    EXPECT_THAT(quiet.out, StartsWith("1\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(work / "zmx_1101_2.sh"));
+    EXPECT_FALSE(std::filesystem::exists(work / "zmx_1101_2.aud"));
+}
+
+TEST(UnixHostRun, AnUnreachableHostFailsTheRun)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_down");
+    const std::filesystem::path work = TestOutputFolder("unix-down-");
+    AddUnixHost(repository, sshd, work.string() + "/", 1);
+    const auto start = std::chrono::steady_clock::now();
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    EXPECT_THAT(run.out, StartsWith("-2\r\nERROR: Failed to logon to host."));
+    EXPECT_THAT(run.out, HasSubstr("ERROR: Failed to logon to host."));
+}
+
+// A file load whose files lie on the host: the load script waits for nothing, finds the file, loads nothing
+// for this target and renames the file; without the file it ends with the wait action's result.
+TEST(UnixHostRun, AFileLoadRunsItsLoadScriptOnTheHost)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_file");
+    const std::filesystem::path work = TestOutputFolder("unix-file-");
+    const std::string folder = work.string() + "/";
+    AddUnixHost(repository, sshd, folder, sshd.port);
+    repository.Execute(
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+        "(1110, 'load_host_file', 8, 1);"
+        "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_connect_key, lt_file_name, "
+        "lt_file_path, lt_file_name_rename, lt_file_path_rename, lt_wait_action, lt_file_delimiter) VALUES "
+        "(1110, 'load_host_file', 'lhf', 'F', 1100, 'in''coming`touch${IFS}pwned`$(touch${IFS}pwned2).dat', '"
+        + Quote(folder) + "', 'done_$YYYYMMDD$.dat', '" + Quote(folder)
+        + "', 'E', '|');"
+          "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_nulls_flag, lc_src_table, "
+          "lc_src_column, lc_order) VALUES (1110, 1, 'c1', 'varchar(10)', 'Y', 'x', 'c1', 1);");
+
+    const YvdOutput missing = RunYvd(RunArguments(repository.DataSource(), "load_host_file", "Load"), work);
+    EXPECT_THAT(missing.out, StartsWith("-2\r\nFile " + folder
+                                        + "in'coming`touch${IFS}pwned`$(touch${IFS}pwned2).dat was not found"));
+
+    std::ofstream(folder + "in'coming`touch${IFS}pwned`$(touch${IFS}pwned2).dat") << "a|b\n";
+    const YvdOutput found = RunYvd(RunArguments(repository.DataSource(), "load_host_file", "Load"), work);
+    EXPECT_THAT(found.out, StartsWith("-1\r\nload_host_file: the files were found on the host"));
+    EXPECT_THAT(found.out, HasSubstr("renamed to " + folder + "done_"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "in'coming`touch${IFS}pwned`$(touch${IFS}pwned2).dat"));
+    for (const char* name : {"pwned", "pwned2"})
+    {
+        EXPECT_FALSE(std::filesystem::exists(folder + name));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(getenv("HOME")) / name));
+    }
+}
+
+// A native load whose source file is on the host: its bytes arrive in the local data file unchanged.
+TEST(UnixHostRun, ASourceFileOnTheHostIsReadIntoTheDataFile)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_read");
+    const std::filesystem::path work = TestOutputFolder("unix-read-");
+    const std::string folder = work.string() + "/";
+    AddUnixHost(repository, sshd, folder, sshd.port);
+    repository.Execute(
+        "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+        "(1120, 'load_host_read', 8, 1);"
+        "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_connect_key, lt_file_name, "
+        "lt_file_path, lt_file_delimiter) VALUES (1120, 'load_host_read', 'lhr', 'N', 1100, 'source.dat', '"
+        + Quote(folder)
+        + "', '|');"
+          "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_nulls_flag, lc_src_table, "
+          "lc_src_column, lc_order) VALUES (1120, 1, 'c1', 'varchar(10)', 'Y', 'x', 'c1', 1);");
+    std::filesystem::create_directories(work);
+    const std::string bytes = std::string("1|a\r\n2|$~~\r\n3|\0x\n", 17) + "4|\xff\xfe\n";
+    std::ofstream(folder + "source.dat", std::ios::binary) << bytes;
+
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "load_host_read", "Extract"), work);
+    EXPECT_THAT(run.out, StartsWith("1\r\nExtract completed successfully.\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("Data File created with 4 rows, " + std::to_string(bytes.size()) + " bytes."));
+    EXPECT_EQ(ReadWholeFile(work / "zmx_load_host_read_1.dat"), bytes);
+}

@@ -1,0 +1,285 @@
+#include "loader/UnixHostSession.h"
+
+#include "tests/support/LoopbackSshd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The command lines of every process of this machine that hold the text.
+std::vector<std::string> ProcessesHolding(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+    {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string commandLine = ReadAll(entry.path() / "cmdline");
+        if (commandLine.find(text) != std::string::npos)
+            found.push_back(name + ": " + commandLine);
+    }
+    return found;
+}
+
+struct SessionFixture : testing::Test
+{
+    LoopbackSshd sshd;
+    std::string work;
+    std::mutex logLock;
+    std::vector<std::pair<int, std::string>> logged;
+
+    SessionFixture()
+    {
+        work = sshd.dir + "/work/";
+        std::filesystem::create_directories(work);
+    }
+
+    UnixSessionSettings Settings(UnixSessionMode mode)
+    {
+        UnixSessionSettings settings;
+        std::istringstream words(sshd.SshCommand());
+        for (std::string word; words >> word;)
+        {
+            if (word == "$USER$@$HOST$")
+                word = sshd.user + "@127.0.0.1";
+            settings.command.push_back(word);
+        }
+        // The test user's own shell: "#" ends root's prompt, "$" any other user's.
+        settings.commandPrompt = ::geteuid() == 0 ? "#" : "$";
+        settings.mode = mode;
+        settings.workDirectory = work;
+        settings.objectKey = 12;
+        settings.sequence = 34;
+        settings.scriptShellLine = "#!/bin/sh\n";
+        settings.logonTimeout = 90s;
+        settings.runTimeout = 240s;
+        return settings;
+    }
+
+    UnixHostSession::LogFunction Log()
+    {
+        return [this](const std::string& message, int level) {
+            std::lock_guard<std::mutex> lock(logLock);
+            logged.emplace_back(level, message);
+        };
+    }
+
+    bool Logged(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        for (const auto& entry : logged)
+            if (entry.second.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    // No process of the session's command line is left.
+    void ExpectNoClientLeft() { EXPECT_TRUE(ProcessesHolding(sshd.dir + "/ssh_config").empty()); }
+};
+
+using UnixHostSessionTest = SessionFixture;
+
+TEST_F(UnixHostSessionTest, ScriptRunsOnTheHostWithItsEnvironmentAndReportsItsResultLines)
+{
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    const std::string hostile =
+        "O'Neil $(touch " + work + "pwned) `touch " + work + "pwned2`; touch " + work + "pwned3 \x04 end";
+    settings.environment.push_back({"HOSTILE", hostile.c_str(), false, true});
+    settings.environment.push_back({"DSS_WORKDIR", "/not/used", false, false});
+    settings.environment.push_back({"BAD-NAME", "x", false, true});
+    settings.scriptText = "#!/bin/sh{QV_EOL}printf '%s' \"$HOSTILE\" > " + work
+                          + "hostile.txt{QV_EOL}   echo \"1\"{QV_EOL}echo \"Script ran\"{QV_EOL}echo \"log line $~AUD "
+                            "$~END\"{QV_EOL}echo \"to stderr\" >&2{QV_EOL}";
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    EXPECT_TRUE(session.CheckLogon());
+    EXPECT_EQ(session.LogonState(), 7);
+    EXPECT_EQ(session.status, 1);
+    EXPECT_EQ(session.message, "Script ran\n");
+    EXPECT_EQ(session.auditLog, "Script ran\nlog line $~AUD $~END\n");
+    EXPECT_EQ(session.errorOutput, "to stderr\n");
+    EXPECT_EQ(ReadAll(work + "hostile.txt"), hostile);
+    EXPECT_FALSE(std::filesystem::exists(work + "pwned"));
+    EXPECT_FALSE(std::filesystem::exists(work + "pwned2"));
+    EXPECT_FALSE(std::filesystem::exists(work + "pwned3"));
+    EXPECT_TRUE(Logged("BAD-NAME"));
+    // The script, audit and error files are gone below event level 9.
+    EXPECT_FALSE(std::filesystem::exists(work + "zmx_12_34.sh"));
+    EXPECT_FALSE(std::filesystem::exists(work + "zmx_12_34.aud"));
+    EXPECT_FALSE(std::filesystem::exists(work + "zmx_12_34.err"));
+    ExpectNoClientLeft();
+}
+
+TEST_F(UnixHostSessionTest, ResultLinesThatAreNoResultFailTheRun)
+{
+    struct Case
+    {
+        const char* script;
+        int32_t status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"echo \"done\"{QV_EOL}", -2, "The first output line of the script is not a result code: done\n"},
+        {"true{QV_EOL}", -2, "Unknown Script Error"},
+        {"echo \"-3\"{QV_EOL}", -3, "\n"},
+    };
+    for (const Case& c : cases)
+    {
+        UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+        settings.scriptText = c.script;
+        settings.eventLevel = 9;
+        UnixHostSession session(settings, Log(), nullptr);
+        ASSERT_TRUE(session.Start());
+        EXPECT_TRUE(session.WaitForLogon());
+        EXPECT_TRUE(session.CheckLogon());
+        EXPECT_EQ(session.status, c.status) << c.script;
+        EXPECT_EQ(session.message, c.message) << c.script;
+    }
+    // At event level 9 the files stay on the host, and they are private.
+    EXPECT_TRUE(std::filesystem::exists(work + "zmx_12_34.sh"));
+    EXPECT_EQ(std::filesystem::status(work + "zmx_12_34.aud").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ExpectNoClientLeft();
+}
+
+TEST_F(UnixHostSessionTest, DataReadBringsEveryByteUnchanged)
+{
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    bytes += "a|b\r\nc|d\n$~~ #COUNT 5\n#DATA\n\x04\x03 tail";
+    for (int i = 0; i < 3000; ++i)
+        bytes += "row " + std::to_string(i) + "|value\r\n";
+    WriteAll(work + "source file.dat", bytes);
+
+    UnixSessionSettings settings = Settings(UnixSessionMode::DataRead);
+    settings.hostFile = work + "source file.dat";
+    const std::string local = work + "local.dat";
+    DataFileWriter data;
+    ASSERT_TRUE(data.Open(local.c_str(), DataFileEncoding::Utf8NoBom));
+    UnixHostSession session(settings, Log(), &data);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    EXPECT_TRUE(session.CheckLogon());
+    ASSERT_TRUE(data.Close());
+    EXPECT_TRUE(session.dataComplete) << session.dataError;
+    EXPECT_TRUE(session.hostDataReceived);
+    EXPECT_EQ(session.bytesReceived, static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(ReadAll(local), bytes);
+    EXPECT_EQ(session.rowsRead, static_cast<int64_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+    ExpectNoClientLeft();
+}
+
+TEST_F(UnixHostSessionTest, AMissingHostFileBringsNoData)
+{
+    UnixSessionSettings settings = Settings(UnixSessionMode::DataRead);
+    settings.hostFile = work + "missing.dat";
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    EXPECT_TRUE(session.CheckLogon());
+    EXPECT_FALSE(session.hostDataReceived);
+    EXPECT_EQ(session.bytesReceived, 0);
+}
+
+TEST_F(UnixHostSessionTest, AChangedHostKeyIsRefused)
+{
+    sshd.ReplaceKnownHostKey();
+    UnixHostSession session(Settings(UnixSessionMode::Script), Log(), nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(session.Start());
+    EXPECT_FALSE(session.WaitForLogon());
+    EXPECT_FALSE(session.CheckLogon());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+    EXPECT_EQ(session.LogonState(), -1);
+    EXPECT_TRUE(Logged("ERROR: The server's host key is not recognized."));
+    ExpectNoClientLeft();
+}
+
+TEST_F(UnixHostSessionTest, AnUnreachableHostFailsTheLogon)
+{
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    // Nothing listens on port 1.
+    settings.command = {"ssh", "-F", sshd.dir + "/ssh_config", "-p", "1", sshd.user + "@127.0.0.1"};
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    session.WaitForLogon();
+    EXPECT_FALSE(session.CheckLogon());
+    EXPECT_TRUE(Logged("ERROR: Failed to logon to host."));
+    ExpectNoClientLeft();
+}
+
+// A client that never shows a prompt: the logon time-out kills it. Its password reaches it only through the
+// helper and its environment, never its arguments.
+TEST_F(UnixHostSessionTest, ALogonTimeOutKillsTheClientAndThePasswordStaysOffArguments)
+{
+    const std::string client = sshd.dir + "/silent-client";
+    WriteAll(client, "#!/bin/sh\n\"$SSH_ASKPASS\" 'password:' > " + sshd.dir + "/askpass.out\nexec sleep 600\n");
+    std::filesystem::permissions(client, std::filesystem::perms::owner_all);
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.command = {client, "host"};
+    settings.password = "Sup3r'Secret$(x)";
+    settings.logonTimeout = 1500ms;
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(ProcessesHolding(settings.password).empty());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(session.WaitForLogon());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_FALSE(session.CheckLogon());
+    EXPECT_TRUE(Logged("ERROR: Timeout on logon to host"));
+    EXPECT_EQ(ReadAll(sshd.dir + "/askpass.out"), settings.password + "\n");
+    EXPECT_TRUE(ProcessesHolding(client).empty());
+}
+
+// A real client with a password: it is neither in the client's arguments nor in a file on the host.
+TEST_F(UnixHostSessionTest, APasswordIsInNoArgumentAndNoHostFile)
+{
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.password = "NoOneMaySeeThis42";
+    settings.environment.push_back({"TGT_PWD", settings.password.c_str(), true, true});
+    settings.scriptText = "echo \"1\"{QV_EOL}echo \"ok\"{QV_EOL}sleep 1{QV_EOL}";
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    std::vector<std::string> holders;
+    for (int i = 0; i < 20 && session.LogonState() < 5; ++i)
+    {
+        const auto found = ProcessesHolding(settings.password);
+        holders.insert(holders.end(), found.begin(), found.end());
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(session.WaitForLogon());
+    EXPECT_TRUE(session.CheckLogon());
+    EXPECT_TRUE(holders.empty()) << holders.front();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(work))
+        EXPECT_EQ(ReadAll(entry.path()).find(settings.password), std::string::npos) << entry.path();
+}
+} // namespace
