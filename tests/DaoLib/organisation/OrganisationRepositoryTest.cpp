@@ -1,0 +1,161 @@
+#include "../stage/RepositoryStatement.h"
+#include "DaoLib/organisation/ObjGenSpecTable.h"
+#include "DaoLib/organisation/ObjGenSpecTableTeradata.h"
+#include "DaoLib/organisation/ObjSourceMappingTemLinkTable.h"
+#include "DaoLib/organisation/ObjTableTemLinkTable.h"
+#include "tests/support/ErrorOf.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+using namespace Quorvelant;
+using namespace Quorvelant::Dao;
+
+namespace
+{
+class OrganisationRepositoryTest : public RepositoryStatementTest
+{
+protected:
+    std::string LinkRow(int key) const
+    {
+        return repository->Query(
+            "SELECT concat_ws(',', " +
+            [] {
+                std::string slots;
+                for (int slot = 1; slot <= 12; ++slot)
+                    slots += std::string(slot > 1 ? ", " : "") + "coalesce(ta_ind_" + std::to_string(slot)
+                             + " || ':' || ta_val_" + std::to_string(slot) + ", '-')";
+                return slots;
+            }()
+            + ") FROM qv_table_attributes WHERE ta_type = 'L' AND ta_obj_key = " + std::to_string(key));
+    }
+};
+} // namespace
+
+TEST_F(OrganisationRepositoryTest, TableObjectLinksFillTheFirstFreeSlot)
+{
+    ObjTableTemLinkTable table(Texts(), DatabaseTeradata, statement);
+    EXPECT_FALSE(table.GetUpdateTemplateLink(100));
+    table.SetCustomTemplateLink(100, 7);
+    EXPECT_EQ(LinkRow(100), "2:7,-,-,-,-,-,-,-,-,-,-,-") << "the row is made with the link in slot 1";
+    table.SetUpdateTemplateLink(100, 8);
+    table.SetLoadScriptTemplateLink(100, -9);
+    EXPECT_EQ(table.GetCustomTemplateLink(100), 7);
+    EXPECT_EQ(table.GetUpdateTemplateLink(100), 8);
+    EXPECT_EQ(table.GetLoadScriptTemplateLink(100), -9);
+
+    // Replacing a link frees its slot first; an empty code counts as free.
+    table.SetCustomTemplateLink(100, 70);
+    EXPECT_EQ(LinkRow(100), "2:70,1:8,4:-9,-,-,-,-,-,-,-,-,-");
+    table.SetUpdateTemplateLink(100, std::nullopt);
+    EXPECT_FALSE(table.GetUpdateTemplateLink(100));
+    repository->Execute("UPDATE qv_table_attributes SET ta_ind_2 = '2', ta_val_2 = 20, ta_ind_5 = '2', ta_val_5 = 50 "
+                        "WHERE ta_obj_key = 100 AND ta_type = 'L'");
+    repository->Execute("UPDATE qv_table_attributes SET ta_ind_1 = '' WHERE ta_obj_key = 100 AND ta_type = 'L'");
+    EXPECT_EQ(table.GetCustomTemplateLink(100), 20) << "the lowest slot holding the code counts";
+    table.SetUpdateTemplateLink(100, 11);
+    EXPECT_EQ(LinkRow(100), "1:11,2:20,4:-9,-,2:50,-,-,-,-,-,-,-");
+
+    // No object, no row.
+    table.SetUpdateTemplateLink(999, 1);
+    EXPECT_EQ(repository->Query("SELECT count(*) FROM qv_table_attributes WHERE ta_obj_key = 999"), "0");
+}
+
+TEST_F(OrganisationRepositoryTest, LinkIsRefusedWhenAllSlotsAreTaken)
+{
+    std::string columns = "ta_obj_key, ta_type";
+    std::string values = "200, 'L'";
+    for (int slot = 1; slot <= 12; ++slot)
+    {
+        columns += ", ta_ind_" + std::to_string(slot) + ", ta_val_" + std::to_string(slot);
+        values += std::string(", '") + (slot == 12 ? "4" : "2") + "', " + std::to_string(slot);
+    }
+    repository->Execute("INSERT INTO qv_table_attributes (" + columns + ") VALUES (" + values + ")");
+    const std::string before = LinkRow(200);
+    ObjTableTemLinkTable table(Texts(), DatabaseTeradata, statement);
+    EXPECT_EQ(ErrorOf([&] { table.SetUpdateTemplateLink(200, 5); }),
+              "All 12 template-link slots of object 200 are taken; the link to template 5 is not stored");
+    EXPECT_EQ(LinkRow(200), before);
+    // A link that replaces one of its own kind still finds the slot it frees.
+    table.SetLoadScriptTemplateLink(200, 44);
+    EXPECT_EQ(table.GetLoadScriptTemplateLink(200), 44);
+}
+
+TEST_F(OrganisationRepositoryTest, SourceMappingLinksAreTwoColumns)
+{
+    ObjSourceMappingTemLinkTable table(Texts(), statement);
+    EXPECT_FALSE(table.GetCustomTemplateLink(7));
+    table.SetUpdateTemplateLink(7, std::nullopt);
+    EXPECT_EQ(repository->Query("SELECT count(*) FROM qv_source_mapping_att WHERE sma_source_mapping_key = 7"), "1")
+        << "the attribute row is made even for no link";
+    table.SetCustomTemplateLink(7, 12);
+    table.SetUpdateTemplateLink(7, 13);
+    EXPECT_EQ(table.GetCustomTemplateLink(7), 12);
+    EXPECT_EQ(table.GetUpdateTemplateLink(7), 13);
+    table.SetCustomTemplateLink(8, 1);
+    EXPECT_EQ(repository->Query("SELECT count(*) FROM qv_source_mapping_att"), "1");
+}
+
+TEST_F(OrganisationRepositoryTest, SpecificationsRoundTripAtEveryLength)
+{
+    ObjGenSpecTableTeradata table(Texts(), statement);
+    for (const std::size_t length : {0U, 4000U, 4001U, 7991U, 7992U, 11991U})
+    {
+        SCOPED_TRACE(length);
+        std::wstring text(length, L'a');
+        for (std::size_t i = 0; i < length; i += 997)
+            text[i] = L'\'';
+        table.SetGenSpec(8, 100, L'1', text);
+        EXPECT_EQ(table.GetGenSpec(8, 100, L'1'), text);
+        table.SetGenSpec(69, 7, L'1', text);
+        EXPECT_EQ(table.GetGenSpec(69, 7, L'1'), text);
+        table.SetGenSpec(69, 7, L'2', text);
+        EXPECT_EQ(table.GetGenSpec(69, 7, L'2'), text);
+        table.SetGenSpec(400, 400, L'2', text);
+        EXPECT_EQ(table.GetGenSpec(400, 400, L'2'), text);
+    }
+    EXPECT_EQ(repository->Query("SELECT length(lt_gen_spec) FROM qv_load_tab WHERE lt_obj_key = 100"), "4000");
+    EXPECT_EQ(table.GetGenSpec(8, 101, L'1'), L"");
+}
+
+TEST_F(OrganisationRepositoryTest, TextBeginningWithTheMarkerReadsBackAsWritten)
+{
+    ObjGenSpecTable table(Texts(), DatabaseTeradata, statement);
+    table.SetGenSpec(8, 100, L'1', L"EXTENDED~select 1");
+    EXPECT_EQ(table.GetGenSpec(8, 100, L'1'), L"EXTENDED~select 1");
+    // A stored marker without an extension row reads without the marker.
+    repository->Execute("UPDATE qv_load_tab SET lt_gen_spec = 'EXTENDED~abc' WHERE lt_obj_key = 100; "
+                        "DELETE FROM qv_table_attributes WHERE ta_obj_key = 100");
+    EXPECT_EQ(table.GetGenSpec(8, 100, L'1'), L"abc");
+}
+
+TEST_F(OrganisationRepositoryTest, FailedExtensionLeavesTheBaseAsItWas)
+{
+    ObjGenSpecTableTeradata table(Texts(), statement);
+    table.SetGenSpec(8, 100, L'1', L"old");
+    repository->Execute("ALTER TABLE qv_table_attributes ADD CONSTRAINT no_bad CHECK (ta_text_7 <> 'bad')");
+    EXPECT_THROW(table.SetGenSpec(8, 100, L'1', std::wstring(7991, L'n') + L"bad"), std::runtime_error);
+    EXPECT_EQ(table.GetGenSpec(8, 100, L'1'), L"old");
+}
+
+TEST_F(OrganisationRepositoryTest, ViewTextEndsAtItsMarker)
+{
+    // A view's custom specification lives in its 'C' row, which any object with a row may have.
+    ObjGenSpecTable portable(Texts(), DatabaseTeradata, statement);
+    ObjGenSpecTableTeradata teradata(Texts(), statement);
+    portable.SetGenSpec(18, 400, L'2', L"select 1~ENDGEN~;trailer");
+    EXPECT_EQ(portable.GetGenSpec(18, 400, L'2'), L"select 1");
+    EXPECT_EQ(teradata.GetGenSpec(18, 400, L'2'), L"select 1");
+
+    portable.SetGenSpec(18, 400, L'2', L"no marker");
+    EXPECT_EQ(portable.GetGenSpec(18, 400, L'2'), L"");
+    EXPECT_EQ(teradata.GetGenSpec(18, 400, L'2'), L"no marker");
+
+    // The marker is found in an extension as well.
+    const std::wstring longView = std::wstring(5000, L'v') + L"~ENDGEN~;rest";
+    portable.SetGenSpec(18, 400, L'2', longView);
+    EXPECT_EQ(portable.GetGenSpec(18, 400, L'2'), std::wstring(5000, L'v'));
+    EXPECT_EQ(teradata.GetGenSpec(18, 400, L'2'), std::wstring(5000, L'v'));
+}
