@@ -1,8 +1,11 @@
 #include "../stage/RepositoryStatement.h"
+#include "DaoLib/organisation/ObjCheckoutTable.h"
 #include "DaoLib/organisation/ObjGenSpecTable.h"
 #include "DaoLib/organisation/ObjGenSpecTableTeradata.h"
 #include "DaoLib/organisation/ObjSourceMappingTemLinkTable.h"
 #include "DaoLib/organisation/ObjTableTemLinkTable.h"
+#include "DaoLib/organisation/ProGroMapTable.h"
+#include "MapRows.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +161,55 @@ TEST_F(OrganisationRepositoryTest, ViewTextEndsAtItsMarker)
     portable.SetGenSpec(18, 400, L'2', longView);
     EXPECT_EQ(portable.GetGenSpec(18, 400, L'2'), std::wstring(5000, L'v'));
     EXPECT_EQ(teradata.GetGenSpec(18, 400, L'2'), std::wstring(5000, L'v'));
+}
+
+TEST_F(OrganisationRepositoryTest, ProjectsAndGroupsAreMappedAndUnmappedByPair)
+{
+    repository->Execute("INSERT INTO qv_obj_group (og_group_key, og_description) VALUES (1, 'O''Group'), (2, 'other'); "
+                        "INSERT INTO qv_obj_project (op_project_key, op_description) VALUES (10, 'Sales'), "
+                        "(11, 'O''Project')");
+    ProGroMapTable table(Texts(), statement);
+    table.Insert(1, 10);
+    table.Insert(1, 11);
+    table.Insert(2, 10);
+    table.Insert(2, 11);
+    EXPECT_FALSE(table.GetByGroupKeyAndProjectDescription(1, L"o'project").IsEmpty());
+    EXPECT_FALSE(table.GetByGroupAndProjectDescriptions(L"O'GROUP", L"sales").IsEmpty());
+    EXPECT_TRUE(table.GetByGroupAndProjectDescriptions(L"O'GROUP", L"nothing").IsEmpty());
+    EXPECT_FALSE(table.GetByGroupKeyAndProjectKey(2, 11).IsEmpty());
+
+    const auto pairs = [&] {
+        return repository->Query("SELECT string_agg(pgm_group_key || ':' || pgm_project_key, ',' ORDER BY 1) "
+                                 "FROM qv_pro_gro_map");
+    };
+    table.DeleteByProjectOrGroupKeys({MapRow(1, 10)});
+    EXPECT_EQ(pairs(), "1:11,2:10,2:11") << "only the one pair goes";
+    table.DeleteByProjectOrGroupKeys({MapRow(0, 11)});
+    EXPECT_EQ(pairs(), "2:10");
+    EXPECT_THROW(table.DeleteByProjectOrGroupKeys({MapRow(2, 0), MapRow(std::nullopt, 1)}), std::logic_error);
+    EXPECT_EQ(pairs(), "2:10");
+    table.DeleteByProjectOrGroupKeys({MapRow(2, 0)});
+    EXPECT_TRUE(table.GetAll().IsEmpty());
+}
+
+TEST_F(OrganisationRepositoryTest, CheckOutsAreFoundByObjectAndTheirPasswordOnlyOnRequest)
+{
+    ObjCheckoutTable table(Texts(), statement);
+    EXPECT_FALSE(table.IsMinObjKeyNonZero()) << "no check-out at all";
+    repository->Execute("INSERT INTO qv_obj_checkout (oc_obj_key, oc_user_key, oc_checkout_by, oc_checkout_pwd) "
+                        "VALUES (100, 1, 'demo', 's3cret'), (200, 1, 'demo', NULL)");
+    EXPECT_TRUE(table.IsMinObjKeyNonZero());
+    std::vector<std::wstring> found;
+    for (ObjCheckoutTableRow& row : table.GetByObjectName(5, L"LOAD_CUSTOMER"))
+        found.push_back(std::to_wstring(row.oc_obj_key.GetValue()) + Text(row.oc_checkout_by));
+    EXPECT_EQ(found, std::vector<std::wstring>{L"100demo"}) << "matched by name whatever the given type";
+    EXPECT_FALSE(table.GetByObjKey(200).IsEmpty());
+    EXPECT_EQ(table.GetCheckoutPassword(100), L"s3cret");
+    EXPECT_EQ(table.GetCheckoutPassword(200), L"");
+    EXPECT_FALSE(table.GetCheckoutPassword(300));
+
+    repository->Execute("INSERT INTO qv_obj_checkout (oc_obj_key) VALUES (0)");
+    EXPECT_FALSE(table.IsMinObjKeyNonZero());
+    EXPECT_TRUE(table.DeleteByObjKey(100));
+    EXPECT_FALSE(table.DeleteByObjKey(100));
 }
