@@ -5,6 +5,7 @@
 #include "DaoLib/organisation/ObjSourceMappingTemLinkTable.h"
 #include "DaoLib/organisation/ObjTableTemLinkTable.h"
 #include "DaoLib/organisation/ProGroMapTable.h"
+#include "DaoLib/organisation/UserLoginTableTeradata.h"
 #include "MapRows.h"
 #include "tests/support/ErrorOf.h"
 
@@ -212,4 +213,24 @@ TEST_F(OrganisationRepositoryTest, CheckOutsAreFoundByObjectAndTheirPasswordOnly
     EXPECT_FALSE(table.IsMinObjKeyNonZero());
     EXPECT_TRUE(table.DeleteByObjKey(100));
     EXPECT_FALSE(table.DeleteByObjKey(100));
+}
+
+TEST_F(OrganisationRepositoryTest, NewLoginIsFoundByItsKey)
+{
+    repository->Execute("UPDATE qv_user_adm SET ua_last_login = '2020-01-02 03:04:05' WHERE ua_user_key = 1");
+    UserLoginTableTeradata table(Texts(), statement);
+    EXPECT_TRUE(table.GetAll().IsEmpty());
+    // The login time is the user's last login, long past: a look-up by time would not find the row.
+    const std::int32_t first = table.Insert(1, L"db", L"os", L"O'Host", L"00:11:22:33:44:55");
+    const std::int32_t second = table.Insert(1, L"db", L"os", L"host", L"");
+    EXPECT_GE(first, 1000);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(repository->Query("SELECT ul_user_key || '|' || ul_login_ts || '|' || ul_host_name FROM qv_user_login "
+                                "WHERE ul_login_key = "
+                                + std::to_string(first)),
+              "1|2020-01-02 03:04:05|O'Host");
+    int count = 0;
+    for ([[maybe_unused]] UserLoginTableRow& row : table.GetAll())
+        ++count;
+    EXPECT_EQ(count, 2);
 }
