@@ -4,6 +4,7 @@
 #include "DaoLib/organisation/ObjGenSpecTableTeradata.h"
 #include "DaoLib/organisation/ObjSourceMappingTemLinkTable.h"
 #include "DaoLib/organisation/ObjTableTemLinkTable.h"
+#include "DaoLib/organisation/ObjVersionsTableTeradata.h"
 #include "DaoLib/organisation/ProGroMapTable.h"
 #include "DaoLib/organisation/UserLoginTableTeradata.h"
 #include "MapRows.h"
@@ -233,4 +234,22 @@ TEST_F(OrganisationRepositoryTest, NewLoginIsFoundByItsKey)
     for ([[maybe_unused]] UserLoginTableRow& row : table.GetAll())
         ++count;
     EXPECT_EQ(count, 2);
+}
+
+TEST_F(OrganisationRepositoryTest, LatestVersionIsTheNamedObjectsOnly)
+{
+    // The Teradata insert's TIMESTAMP FORMAT is Teradata's own; the rows are written here directly.
+    repository->Execute("INSERT INTO qv_obj_versions (ov_version_no, ov_obj_key, ov_obj_name, ov_obj_type_key) VALUES "
+                        "(1, 100, 'load_customer', 8), (2, 100, 'load_customer', 8), (2, 200, 'dim_customer', 6), "
+                        "(2, 300, 'LOAD_CUSTOMER', 13)");
+    ObjVersionsTableTeradata table(Texts(), statement);
+    std::vector<std::wstring> latest;
+    for (ObjVersionsTableRow& row : table.GetLatestByObjNameAndType(L"Load_Customer", 8))
+        latest.push_back(std::to_wstring(row.ov_version_no.GetValue()) + L":" + Text(row.ov_obj_name));
+    EXPECT_EQ(latest, std::vector<std::wstring>{L"2:load_customer"});
+    EXPECT_TRUE(table.GetLatestByObjNameAndType(L"nothing", 8).IsEmpty());
+    int versions = 0;
+    for ([[maybe_unused]] ObjVersionsTableRow& row : table.GetByObjKey(100))
+        ++versions;
+    EXPECT_EQ(versions, 2);
 }
