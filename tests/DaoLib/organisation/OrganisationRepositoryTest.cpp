@@ -2,12 +2,14 @@
 #include "DaoLib/organisation/ObjCheckoutTable.h"
 #include "DaoLib/organisation/ObjGenSpecTable.h"
 #include "DaoLib/organisation/ObjGenSpecTableTeradata.h"
+#include "DaoLib/organisation/ObjProjectTableTeradata.h"
 #include "DaoLib/organisation/ObjSourceMappingTemLinkTable.h"
 #include "DaoLib/organisation/ObjTableTemLinkTable.h"
 #include "DaoLib/organisation/ObjVersionsTableTeradata.h"
 #include "DaoLib/organisation/ProGroMapTable.h"
 #include "DaoLib/organisation/UserLoginTableTeradata.h"
 #include "MapRows.h"
+#include "ProjectRows.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -252,4 +254,36 @@ TEST_F(OrganisationRepositoryTest, LatestVersionIsTheNamedObjectsOnly)
     for ([[maybe_unused]] ObjVersionsTableRow& row : table.GetByObjKey(100))
         ++versions;
     EXPECT_EQ(versions, 2);
+}
+
+TEST_F(OrganisationRepositoryTest, UngroupedProjectsAreFoundAlsoBesideAMapRowWithoutProject)
+{
+    ObjProjectTableTeradata projects(Texts(), statement);
+    projects.Insert(10, L"O'Sales", true);
+    projects.Insert(11, L"o'sales", true);
+    projects.Insert(12, L"O'Sales", false);
+    ProGroMapTable map(Texts(), statement);
+    map.Insert(1, 11);
+    const auto ungrouped = [&] {
+        std::vector<SQLINTEGER> keys;
+        for (ObjProjectTableRow& row : projects.GetActiveUngroupedByDescription(L"O'SALES"))
+            keys.push_back(row.op_project_key.GetValue());
+        return keys;
+    };
+    EXPECT_EQ(ungrouped(), std::vector<SQLINTEGER>{10});
+    repository->Execute("ALTER TABLE qv_pro_gro_map ALTER COLUMN pgm_project_key DROP NOT NULL; "
+                        "INSERT INTO qv_pro_gro_map (pgm_group_key, pgm_project_key) VALUES (2, NULL)");
+    EXPECT_EQ(ungrouped(), std::vector<SQLINTEGER>{10});
+
+    EXPECT_FALSE(projects.GetByDescription(L"O'Sales").IsEmpty());
+    projects.SetActiveByProjectKeys({ProjectRow(10, false), ProjectRow(12, true)});
+    EXPECT_EQ(repository->Query("SELECT string_agg(op_project_key || op_active, ',' ORDER BY op_project_key) "
+                                "FROM qv_obj_project"),
+              "10N,11Y,12Y");
+    std::vector<SQLINTEGER> descending;
+    for (ObjProjectTableRow& row : projects.GetAll(1))
+        descending.push_back(row.op_project_key.GetValue());
+    EXPECT_EQ(descending, (std::vector<SQLINTEGER>{12, 11, 10}));
+    projects.DeleteByProjectKeys({ProjectRow(10, true), ProjectRow(12, true)});
+    EXPECT_EQ(repository->Query("SELECT count(*) FROM qv_obj_project"), "1");
 }
