@@ -2,6 +2,7 @@
 #include "DaoLib/organisation/ObjCheckoutTable.h"
 #include "DaoLib/organisation/ObjGenSpecTable.h"
 #include "DaoLib/organisation/ObjGenSpecTableTeradata.h"
+#include "DaoLib/organisation/ObjIndexColTableTeradata.h"
 #include "DaoLib/organisation/ObjProjectTableTeradata.h"
 #include "DaoLib/organisation/ObjSourceMappingTemLinkTable.h"
 #include "DaoLib/organisation/ObjTableTemLinkTable.h"
@@ -286,4 +287,17 @@ TEST_F(OrganisationRepositoryTest, UngroupedProjectsAreFoundAlsoBesideAMapRowWit
     EXPECT_EQ(descending, (std::vector<SQLINTEGER>{12, 11, 10}));
     projects.DeleteByProjectKeys({ProjectRow(10, true), ProjectRow(12, true)});
     EXPECT_EQ(repository->Query("SELECT count(*) FROM qv_obj_project"), "1");
+}
+
+TEST_F(OrganisationRepositoryTest, PrimaryIndexColumnsAreTheOnesWithTheirIndicatorSet)
+{
+    repository->Execute("INSERT INTO qv_stage_col (sc_obj_key, sc_col_key, sc_col_name, sc_primary_index_ind) VALUES "
+                        "(700, 1, 'a', 'Y'), (700, 2, 'b', 'N'), (700, 3, 'c', '0'), (700, 4, 'd', ' '), "
+                        "(700, 5, 'e', NULL), (700, 6, 'f', '1'), (701, 7, 'g', 'Y')");
+    ObjIndexColTableTeradata table(Texts(), statement);
+    std::vector<std::wstring> columns;
+    for (ObjIndexColTableRow& row : table.GetPrimaryIndexColumns(700, 7))
+        columns.push_back(std::to_wstring(row.col_key.GetValue()) + Text(row.col_name));
+    EXPECT_EQ(columns, (std::vector<std::wstring>{L"6f", L"1a"}));
+    EXPECT_TRUE(table.GetPrimaryIndexColumns(702, 7).IsEmpty());
 }
