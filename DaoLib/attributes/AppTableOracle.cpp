@@ -1,6 +1,6 @@
 #include "DaoLib/attributes/AppTableOracle.h"
 
-#include "DaoLib/core/NullableNumber.h"
+#include "DaoLib/core/ReadColumns.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
@@ -12,7 +12,7 @@ std::int32_t AppTableOracle::Insert(const std::wstring& identifier, const std::w
 {
     StatementText largest = NewStatementText();
     largest << L"SELECT MAX(ap_app_key)\n" << L"FROM " << Table{L"qv_app"};
-    const std::optional<std::int32_t> maximum = ReadNullableNumber(GetStatement(), largest.Finish());
+    const std::optional<std::int32_t> maximum = ReadOptionalNumber(GetStatement(), largest.Finish());
     const std::int32_t key = maximum ? *maximum + 1 : 1;
 
     StatementText sql = NewStatementText();

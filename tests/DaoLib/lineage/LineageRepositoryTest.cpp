@@ -145,7 +145,8 @@ TEST_F(LineageRepositoryTest, StageColumnRelationshipsAsMapAndRows)
     // Stage table 40: column 12 has related columns 3, 1, 2 of type 'm' at orders 1, 2, 3 and column 7 one
     // of them twice; a relationship to a column missing from the table, and one of type '#'.
     repository->Execute(
-        "INSERT INTO qv_stage_col VALUES (40, 12, 'b_col', 'B', 'A'), (40, 7, 'a_col', 'A', 'B'), "
+        "INSERT INTO qv_stage_col (sc_obj_key, sc_col_key, sc_col_name, sc_display_name, sc_key_type) VALUES "
+        "(40, 12, 'b_col', 'B', 'A'), (40, 7, 'a_col', 'A', 'B'), "
         "(40, 1, 'one', 'One', NULL), (40, 2, 'two', 'Two', NULL), (40, 3, 'three', 'Three', '2');"
         "INSERT INTO qv_column_relationship VALUES (40, 12, 'm', 3, 2), (40, 12, 'm', 1, 3), (40, 12, 'm', 2, 1), "
         "(40, 7, 'm', 5, 1), (40, 7, 'm', 6, 1), (40, 7, 'm', 7, 99), (40, 7, '#', 1, 2), (41, 7, 'm', 1, 1)");
@@ -339,18 +340,15 @@ TEST_F(LineageRepositoryTest, ScriptAndTemplateLookups)
 
 TEST_F(LineageRepositoryTest, ProjectsGroupsAndJobsOfAnObjectName)
 {
-    // Project tables belong to another area of the fixture; only their key and name columns here.
+    // The object-project map is in no area of the fixture yet; only its key columns here.
     repository->Execute(
-        "CREATE TABLE qv_obj_project (op_project_key integer, op_description varchar(64));"
         "CREATE TABLE qv_obj_pro_map (opm_obj_key integer, opm_project_key integer);"
-        "CREATE TABLE qv_obj_group (og_group_key integer, og_description varchar(64));"
-        "CREATE TABLE qv_pro_gro_map (pgm_project_key integer, pgm_group_key integer);"
         "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
         "(1000, 'O''HARA', 8, 2), (1001, 'o''hara', 6, 99), (1002, 'other', 8, NULL);"
-        "INSERT INTO qv_obj_project VALUES (1, 'p1'), (2, 'p2');"
+        "INSERT INTO qv_obj_project (op_project_key, op_description) VALUES (1, 'p1'), (2, 'p2');"
         "INSERT INTO qv_obj_pro_map VALUES (1000, 1), (1000, 2);"
-        "INSERT INTO qv_obj_group VALUES (10, 'g10'), (11, 'g11');"
-        "INSERT INTO qv_pro_gro_map VALUES (2, 10), (2, 11);"
+        "INSERT INTO qv_obj_group (og_group_key, og_description) VALUES (10, 'g10'), (11, 'g11');"
+        "INSERT INTO qv_pro_gro_map (pgm_project_key, pgm_group_key) VALUES (2, 10), (2, 11);"
         "INSERT INTO qv_wrk_job_ctrl (wjc_job_key, wjc_name) VALUES (5, 'nightly');"
         "INSERT INTO qv_wrk_task_ctrl (wtc_job_key, wtc_task_key, wtc_obj_key, wtc_type) VALUES (5, 1, 1000, 'L'), (5, 2, 1001, 'P'), (5, 3, 1000, 'J'), "
         "(5, 4, 1000, NULL), (5, 5, 1002, 'L')");

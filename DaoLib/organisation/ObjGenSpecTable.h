@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DaoLib/core/StatementText.h"
+#include "DaoLib/organisation/IObjGenSpecTable.h"
+#include "rdbms/DatabaseType.h"
+#include "rdbms/IStatement.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Quorvelant::Dao
+{
+// Generation specifications on every repository database but Teradata, which has its own variant.
+class ObjGenSpecTable : public IObjGenSpecTable
+{
+public:
+    // The most characters a specification holds: the base column less the marker, and two extensions.
+    static constexpr std::size_t MaxLength = 11991;
+
+    // texts: the table prefix and the statement terminator; repositoryType says how a base and its
+    // extensions are written in one transaction.
+    ObjGenSpecTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
+                    std::shared_ptr<Rdbms::IStatement> statement);
+
+    std::wstring GetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType) override;
+    void SetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType,
+                    const std::wstring& text) override;
+    // Makes the text empty.
+    void ResetGenSpecText(std::wstring& text) override;
+
+private:
+    struct SplitText
+    {
+        std::wstring base;
+        std::wstring extension1;
+        std::wstring extension2;
+    };
+    static SplitText Split(const std::wstring& text);
+
+    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
+    std::wstring UpdateSourceMappingGenSpec(std::int32_t key, const std::wstring& base) const;
+    std::wstring MergeSourceMappingGenSpecExtensions(std::int32_t key, const SplitText& split) const;
+    std::wstring UpdateTableGenSpec(int objectType, std::int32_t key, const std::wstring& base) const;
+    std::wstring MergeTableGenSpecExtensions(std::int32_t key, const SplitText& split) const;
+    std::wstring MergeSourceMappingCustomGenSpec(std::int32_t key, const SplitText& split) const;
+    std::wstring MergeTableCustomGenSpec(std::int32_t key, const SplitText& split) const;
+
+    std::wstring tablePrefix;
+    std::wstring statementTerminator;
+    DatabaseType repositoryType;
+    std::shared_ptr<Rdbms::IStatement> statement;
+};
+} // namespace Quorvelant::Dao

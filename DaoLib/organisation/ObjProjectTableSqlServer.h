@@ -1,0 +1,18 @@
+#pragma once
+
+#include "DaoLib/organisation/ObjProjectTable.h"
+
+namespace Quorvelant::Dao
+{
+// qv_obj_project on a SQL Server repository.
+class ObjProjectTableSqlServer : public ObjProjectTable
+{
+public:
+    using ObjProjectTable::ObjProjectTable;
+
+    void Insert(std::int32_t projectKey, const std::wstring& description, bool active) override;
+
+protected:
+    DatabaseType GetDatabaseType() const override { return DatabaseSqlServer; }
+};
+} // namespace Quorvelant::Dao

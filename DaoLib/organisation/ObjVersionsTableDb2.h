@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DaoLib/organisation/ObjVersionsTable.h"
+
+namespace Quorvelant::Dao
+{
+// qv_obj_versions on a DB2 repository.
+class ObjVersionsTableDb2 : public ObjVersionsTable
+{
+public:
+    using ObjVersionsTable::ObjVersionsTable;
+
+protected:
+    std::wstring TimeAndDate(int year, int month, int day) const override;
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DaoLib/stage/ApplicationObjectTable.h"
+
+namespace Quorvelant::Dao
+{
+// qv_app_obj on an Oracle repository.
+class ApplicationObjectTableOracle : public ApplicationObjectTable
+{
+public:
+    using ApplicationObjectTable::ApplicationObjectTable;
+
+    void InsertMany(const std::vector<ApplicationObjectTableRow>& entries) override;
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,108 @@
+#include "DaoLib/stage/DbcTargetTable.h"
+
+#include "DaoLib/core/TableStatements.h"
+
+#include <stdexcept>
+
+namespace Quorvelant::Dao
+{
+namespace
+{
+// Calls write(column name, value) for each member that holds a value, in column order.
+template <typename Write>
+void ForEachSetColumn(const IDbcTargetTable::OptionalColumns& columns, Write write)
+{
+    const auto visit = [&](const wchar_t* column, const std::optional<std::wstring>& value) {
+        if (value)
+            write(column, *value);
+    };
+    visit(L"dt_database", columns.dt_database);
+    visit(L"dt_schema", columns.dt_schema);
+    visit(L"dt_work_url", columns.dt_work_url);
+    visit(L"dt_work_dir", columns.dt_work_dir);
+    visit(L"dt_tgt_attributes", columns.dt_tgt_attributes);
+}
+} // namespace
+
+DbcTargetTable::DbcTargetTable(std::pair<std::wstring, std::wstring> texts,
+                               std::shared_ptr<Rdbms::IStatement> statementIn)
+    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
+      statement(std::move(statementIn))
+{
+    if (!statement)
+        throw std::invalid_argument("DbcTargetTable needs a statement");
+}
+
+void DbcTargetTable::WriteInsert(StatementText& sql, std::int32_t connectKey, const std::wstring& name,
+                                 const OptionalColumns& columns, const wchar_t* head, const wchar_t* valuesLead)
+{
+    sql << L"INSERT INTO " << Table{L"qv_dbc_target"} << L" " << head;
+    ForEachSetColumn(columns, [&](const wchar_t* column, const std::wstring&) { sql << L", \n    " << column; });
+    sql << valuesLead << connectKey << L", " << Literal{name};
+    ForEachSetColumn(columns, [&](const wchar_t*, const std::wstring& value) { sql << L", \n    " << Literal{value}; });
+    sql << L")";
+}
+
+RowSet<DbcTargetTableRow> DbcTargetTable::GetByConnectKeyAndName(std::int32_t connectKey, const std::wstring& name)
+{
+    StatementText sql = NewStatementText();
+    sql << L"SELECT " << Columns{GetSelectColumnList<DbcTargetTableRow>()} << L"\nFROM " << Table{L"qv_dbc_target"}
+        << L"\nWHERE dt_connect_key = " << connectKey << L" AND UPPER(dt_name) = UPPER(" << Literal{name} << L")";
+    return RunQuery<DbcTargetTableRow>(statement, sql.Finish());
+}
+
+RowSet<DbcTargetTableRow> DbcTargetTable::GetByTargetKey(std::int32_t targetKey)
+{
+    StatementText sql = NewStatementText();
+    sql << L"SELECT " << Columns{GetSelectColumnList<DbcTargetTableRow>()} << L"\nFROM " << Table{L"qv_dbc_target"}
+        << L"\nWHERE dt_target_key = " << targetKey;
+    return RunQuery<DbcTargetTableRow>(statement, sql.Finish());
+}
+
+RowSet<DbcTargetTableRow> DbcTargetTable::GetByConnectKey(std::int32_t connectKey)
+{
+    StatementText sql = NewStatementText();
+    sql << L"SELECT " << Columns{GetSelectColumnList<DbcTargetTableRow>()} << L"\nFROM " << Table{L"qv_dbc_target"}
+        << L"\nWHERE dt_connect_key = " << connectKey;
+    return RunQuery<DbcTargetTableRow>(statement, sql.Finish());
+}
+
+void DbcTargetTable::DeleteByConnectKey(std::int32_t connectKey)
+{
+    StatementText sql = NewStatementText();
+    sql << L"DELETE FROM " << Table{L"qv_dbc_target"} << L" WHERE dt_connect_key = " << connectKey;
+    RunStatement(*statement, sql.Finish());
+}
+
+void DbcTargetTable::DeleteByConnectKeyAndName(std::int32_t connectKey, const std::wstring& name)
+{
+    StatementText sql = NewStatementText();
+    sql << L"DELETE FROM " << Table{L"qv_dbc_target"} << L" WHERE dt_connect_key = " << connectKey
+        << L"\nAND UPPER(dt_name) = UPPER(" << Literal{name} << L")";
+    RunStatement(*statement, sql.Finish());
+}
+
+void DbcTargetTable::UpdateByTargetKey(std::int32_t targetKey, const OptionalColumns& columns)
+{
+    StatementText sql = NewStatementText();
+    sql << L"UPDATE " << Table{L"qv_dbc_target"} << L" SET";
+    bool any = false;
+    ForEachSetColumn(columns, [&](const wchar_t* column, const std::wstring& value) {
+        sql << (any ? L", \n    " : L"\n    ") << column << L" = " << Literal{value};
+        any = true;
+    });
+    if (!any)
+        return;
+    sql << L"\nWHERE dt_target_key = " << targetKey;
+    RunStatement(*statement, sql.Finish());
+}
+
+void DbcTargetTable::RenameByConnectKeyAndName(std::int32_t connectKey, const std::wstring& name,
+                                               const std::wstring& newName)
+{
+    StatementText sql = NewStatementText();
+    sql << L"UPDATE " << Table{L"qv_dbc_target"} << L" SET dt_name = " << Literal{newName}
+        << L" WHERE dt_connect_key = " << connectKey << L" AND UPPER(dt_name) = UPPER(" << Literal{name} << L")";
+    RunStatement(*statement, sql.Finish());
+}
+} // namespace Quorvelant::Dao

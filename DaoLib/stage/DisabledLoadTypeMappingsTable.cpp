@@ -1,0 +1,68 @@
+#include "DaoLib/stage/DisabledLoadTypeMappingsTable.h"
+
+#include "DaoLib/core/TableStatements.h"
+
+#include <stdexcept>
+
+namespace Quorvelant::Dao
+{
+DisabledLoadTypeMappingsTable::DisabledLoadTypeMappingsTable(std::pair<std::wstring, std::wstring> texts,
+                                                             std::shared_ptr<Rdbms::IStatement> statementIn)
+    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
+      statement(std::move(statementIn))
+{
+    if (!statement)
+        throw std::invalid_argument("DisabledLoadTypeMappingsTable needs a statement");
+}
+
+RowSet<DisabledLoadTypeMappingsTableRow> DisabledLoadTypeMappingsTable::GetAll()
+{
+    StatementText sql = NewStatementText();
+    sql << L"SELECT " << Columns{GetSelectColumnList<DisabledLoadTypeMappingsTableRow>()} << L"\n"
+        << L"FROM " << Table{L"qv_table_attributes"} << L" \n"
+        << L"WHERE ta_type = 'Y' AND ta_obj_key < 0";
+    return RunQuery<DisabledLoadTypeMappingsTableRow>(statement, sql.Finish());
+}
+
+std::wstring DisabledLoadTypeMappingsTable::DeleteAllText() const
+{
+    StatementText sql = NewStatementText();
+    sql << L"DELETE FROM " << Table{L"qv_table_attributes"} << L"\n" << L"WHERE ta_type = 'Y' AND ta_obj_key < 0";
+    return sql.Finish();
+}
+
+void DisabledLoadTypeMappingsTable::DeleteAll()
+{
+    RunStatement(*statement, DeleteAllText());
+}
+
+std::vector<DisabledLoadTypeMappingsTable::Mapping>
+DisabledLoadTypeMappingsTable::ReadMappings(const std::vector<DisabledLoadTypeMappingsTableRow>& mappings)
+{
+    std::vector<Mapping> values;
+    for (const DisabledLoadTypeMappingsTableRow& row : mappings)
+        values.push_back(
+            {row.ta_val_1.GetValue(), row.ta_val_2.GetValue(), row.ta_val_3.GetValue(), row.ta_val_4.GetValue()});
+    return values;
+}
+
+void DisabledLoadTypeMappingsTable::WriteHead(StatementText& sql)
+{
+    sql << L"(ta_type, ta_obj_key, " << Columns{GetSelectColumnList<DisabledLoadTypeMappingsTableRow>()} << L")\n";
+}
+
+void DisabledLoadTypeMappingsTable::WriteValues(StatementText& sql, std::size_t index, const Mapping& mapping)
+{
+    sql << -static_cast<std::int32_t>(index + 1);
+    for (std::int32_t value : mapping)
+        sql << L", " << value;
+}
+
+// Without the delete, a second list would collide with, or add to, the position keys of the first.
+void DisabledLoadTypeMappingsTable::ReplaceList(const std::vector<std::wstring>& inserts)
+{
+    std::vector<std::wstring> texts{DeleteAllText()};
+    texts.insert(texts.end(), inserts.begin(), inserts.end());
+    RunInOneTransaction(*statement, GetDatabaseType(), statementTerminator, texts);
+}
+} // namespace Quorvelant::Dao

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DaoLib/core/StatementText.h"
+#include "DaoLib/stage/ITableJoinsTable.h"
+#include "rdbms/IStatement.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Quorvelant::Dao
+{
+// qv_table_joins: the same statements on every repository database.
+class TableJoinsTable : public ITableJoinsTable
+{
+public:
+    // texts: the table prefix and the statement terminator.
+    TableJoinsTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+
+    RowSet<TableJoinsTableRow> GetByJoinKey(std::int32_t joinKey) override;
+    RowSet<TableJoinsTableRow> GetByParentObjKey(std::int32_t objKey) override;
+    RowSet<TableJoinsTableRow> GetByParentColKey(std::int32_t colKey) override;
+    RowSet<TableJoinsTableRow> GetByChildObjKey(std::int32_t objKey) override;
+    RowSet<TableJoinsTableRow> GetByChildColKey(std::int32_t colKey) override;
+    RowSet<TableJoinsTableRow> GetOrphans() override;
+    bool IsEmpty() override;
+    void UpdateByJoinKey(std::int32_t joinKey, const std::optional<std::int32_t>& parentObjKey,
+                         const std::optional<std::int32_t>& childObjKey,
+                         const std::optional<std::int32_t>& parentColKey,
+                         const std::optional<std::int32_t>& childColKey) override;
+    void DeleteByObjKeyAndObjType(std::int32_t objKey, std::int32_t objType) override;
+
+private:
+    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
+    // "SELECT <columns>\nFROM <table>\n" + condition.
+    RowSet<TableJoinsTableRow> Select(const wchar_t* condition, std::optional<std::int32_t> key);
+
+    std::wstring tablePrefix;
+    std::wstring statementTerminator;
+    std::shared_ptr<Rdbms::IStatement> statement;
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,39 @@
+#include "../RecordingStatement.h"
+#include "DaoLib/organisation/UserLoginTableOracle.h"
+#include "DaoLib/organisation/UserLoginTableSqlServer.h"
+#include "DaoLib/organisation/UserLoginTableTeradata.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Quorvelant::Dao;
+
+TEST(UserLoginTextTest, EachVariantReadsTheNewKeyFromItsInsert)
+{
+    auto statement = std::make_shared<RecordingStatement>();
+    statement->rows = {7, 8, 9};
+    EXPECT_EQ(UserLoginTableSqlServer({L"dbo.", L";"}, statement).Insert(12, L"db", L"os", L"O'Host", L"aa:bb"), 7);
+    EXPECT_EQ(UserLoginTableOracle({L"dw.", L""}, statement).Insert(12, L"db", L"os", L"O'Host", L"aa:bb"), 8);
+    EXPECT_EQ(UserLoginTableTeradata({L"dwh.", L";"}, statement).Insert(12, L"db", L"os", L"O'Host", L"aa:bb"), 9);
+    UserLoginTableTeradata({L"dwh.", L";"}, statement).GetAll();
+    const std::wstring columns = L"(ul_login_key, ul_user_key, ul_login_ts, ul_db_user, ul_os_user, ul_host_name, "
+                                 L"ul_mac_address) ";
+    const auto tail = [](const std::wstring& prefix) {
+        return L"12, (SELECT ua_last_login FROM " + prefix
+               + L"qv_user_adm WHERE ua_user_key = 12), 'db', 'os', 'O''Host', 'aa:bb')";
+    };
+    EXPECT_EQ(statement->texts,
+              (std::vector<std::wstring>{
+                  L"INSERT INTO dbo.qv_user_login (ul_user_key, ul_login_ts, ul_db_user, ul_os_user, ul_host_name, "
+                  L"ul_mac_address) OUTPUT INSERTED.ul_login_key VALUES ("
+                      + tail(L"dbo.") + L";",
+                  L"INSERT INTO dw.qv_user_login " + columns + L"VALUES (qv_user_login_seq.nextval, " + tail(L"dw."),
+                  L"SELECT qv_user_login_seq.currval FROM dual",
+                  L"INSERT INTO dwh.qv_user_login " + columns + L"VALUES (NULL, " + tail(L"dwh.")
+                      + L" RETURNING ul_login_key;",
+                  L"SELECT ul_login_key, ul_user_key, ul_login_ts, ul_db_user, ul_os_user, ul_host_name, "
+                  L"ul_mac_address\nFROM dwh.qv_user_login;"}));
+}
