@@ -1,6 +1,7 @@
 #include "../connections/RepositoryStatement.h"
 #include "DaoLib/objects/LoadTabTable.h"
 #include "DaoLib/objects/MetaAdminTable.h"
+#include "DaoLib/objects/MetaDbFunctionsTableTeradata.h"
 #include "DaoLib/objects/MetaNamesTable.h"
 #include "DaoLib/objects/MetaTable.h"
 #include "DaoLib/objects/MetaTablesTable.h"
@@ -236,4 +237,45 @@ TEST_F(RepositoryTablesTest, LoadTableLookUps)
     table.UpdateViewAndFromTable(100, L"v'w", L"f'm");
     EXPECT_EQ(db.repository.Query("SELECT lt_view_table, lt_from_table FROM qv_load_tab WHERE lt_obj_key = 100"),
               "v'w|f'm");
+}
+
+TEST_F(RepositoryTablesTest, DatabaseFunctionSets)
+{
+    MetaDbFunctionsTableTeradata table(RepositoryStatement::Texts(), db.statement);
+    MetaDbFunction trim;
+    trim.name = L"TRIM";
+    trim.setName = L"Std'Set";
+    trim.dbName = L"pg";
+    trim.group = L"Text";
+    trim.groupOrder = 2;
+    trim.updated = {2021, 3, 4, 5, 6, 7, 123456789};
+    MetaDbFunction upper = trim;
+    upper.name = L"UPPER";
+    upper.groupOrder = 1;
+    const std::int32_t trimKey = table.Insert(trim);
+    const std::int32_t upperKey = table.Insert(upper);
+    EXPECT_NE(trimKey, upperKey);
+    EXPECT_EQ(db.repository.Query("SELECT mdf_updated FROM qv_meta_db_functions WHERE mdf_func_key = "
+                                  + std::to_string(trimKey)),
+              "2021-03-04 05:06:07.123");
+
+    std::vector<std::wstring> names;
+    for (MetaDbFunctionsTableRow& row : table.GetBySetName(L"STD'SET"))
+        names.push_back(Text(row.mdf_name));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"UPPER", L"TRIM"}));
+    EXPECT_EQ(table.GetByDbSetGroupAndName(L"trim", L"TEXT", L"std'set", L"PG").GetSingleRow()->mdf_func_key.GetValue(),
+              trimKey);
+    EXPECT_EQ(Text(table.GetSetNames().GetSingleRow()->mdf_set_name), L"Std'Set");
+    EXPECT_EQ(Text(table.GetDatabaseNames().GetSingleRow()->mdf_db_name), L"pg");
+
+    trim.updated.fraction = 0;
+    trim.updated.year = 2022;
+    EXPECT_TRUE(table.UpdateByFuncKey(trimKey, trim));
+    EXPECT_FALSE(table.UpdateByFuncKey(404, trim));
+    const TIMESTAMP_STRUCT stored = table.GetByFuncKey(trimKey).GetSingleRow()->mdf_updated.GetValue();
+    EXPECT_EQ(stored.year, 2022);
+    EXPECT_TRUE(table.RenameSet(L"std'set", L"Other"));
+    EXPECT_FALSE(table.RenameSet(L"std'set", L"Other"));
+    EXPECT_TRUE(table.DeleteBySetName(L"OTHER"));
+    EXPECT_FALSE(table.DeleteBySetName(L"OTHER"));
 }
