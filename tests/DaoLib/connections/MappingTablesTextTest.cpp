@@ -1,5 +1,6 @@
 #include "../objects/TextCases.h"
 #include "DaoLib/connections/DatabaseTypeAttributesTable.h"
+#include "DaoLib/connections/EngineEditionTableSqlServer.h"
 #include "DaoLib/connections/ExtPropDefTableDb2.h"
 #include "DaoLib/connections/ExtPropDefTableOracle.h"
 #include "DaoLib/connections/ExtPropDefTableSqlServer.h"
@@ -228,4 +229,14 @@ TEST(MappingTablesTextTest, ExtPropDefTable)
          [](IExtPropDefTable& t) { t.DeleteByKey(5); },
          {L"DELETE FROM dwh.qv_ext_prop_def WHERE epd_key = 5;"}},
     });
+}
+
+TEST(MappingTablesTextTest, EngineEditionAsksTheServer)
+{
+    CheckTexts<EngineEditionTableSqlServer, IEngineEditionTable>(
+        {{"Get",
+          [](IEngineEditionTable& t) { t.Get(); },
+          {L"SELECT CONVERT(CHAR(128), SERVERPROPERTY('ProductVersion')), SERVERPROPERTY('EngineEdition'), "
+           L"CONVERT(CHAR(128), SERVERPROPERTY('Edition'));"}}},
+        {L"dbo.", L";"});
 }
