@@ -20,7 +20,8 @@ protected:
                     const char* className);
 
     StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-    const std::wstring& GetTerminator() const { return statementTerminator; }
+    const std::wstring& GetTablePrefix() const { return tablePrefix; }
+    const std::wstring& GetStatementTerminator() const { return statementTerminator; }
     Rdbms::IStatement& GetStatement() const { return *statement; }
     const std::shared_ptr<Rdbms::IStatement>& GetSharedStatement() const { return statement; }
 

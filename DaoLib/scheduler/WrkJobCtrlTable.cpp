@@ -68,7 +68,7 @@ void WrkJobCtrlTable::RenameJob(const std::wstring& currentName, const std::wstr
     renameMonitoring << L"UPDATE " << Table{L"qv_wrk_mon_job"} << L" SET     wmj_job_name = " << Literal{newName}
                      << L" WHERE UPPER(wmj_job_name) = UPPER(" << Literal{currentName} << L")";
     RunInOneTransaction(
-        GetStatement(), repositoryType, GetTerminator(),
+        GetStatement(), repositoryType, GetStatementTerminator(),
         {renameJob.Finish(), renameParents.Finish(), renameChildren.Finish(), renameMonitoring.Finish()});
 }
 

@@ -340,13 +340,11 @@ TEST_F(LineageRepositoryTest, ScriptAndTemplateLookups)
 
 TEST_F(LineageRepositoryTest, ProjectsGroupsAndJobsOfAnObjectName)
 {
-    // The object-project map is in no area of the fixture yet; only its key columns here.
     repository->Execute(
-        "CREATE TABLE qv_obj_pro_map (opm_obj_key integer, opm_project_key integer);"
         "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
         "(1000, 'O''HARA', 8, 2), (1001, 'o''hara', 6, 99), (1002, 'other', 8, NULL);"
         "INSERT INTO qv_obj_project (op_project_key, op_description) VALUES (1, 'p1'), (2, 'p2');"
-        "INSERT INTO qv_obj_pro_map VALUES (1000, 1), (1000, 2);"
+        "INSERT INTO qv_obj_pro_map (opm_obj_key, opm_project_key) VALUES (1000, 1), (1000, 2);"
         "INSERT INTO qv_obj_group (og_group_key, og_description) VALUES (10, 'g10'), (11, 'g11');"
         "INSERT INTO qv_pro_gro_map (pgm_project_key, pgm_group_key) VALUES (2, 10), (2, 11);"
         "INSERT INTO qv_wrk_job_ctrl (wjc_job_key, wjc_name) VALUES (5, 'nightly');"

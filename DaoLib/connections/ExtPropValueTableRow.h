@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DaoLib/types/ColumnBinding.h"
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
+
+#include <vector>
+
+namespace Quorvelant::Dao
+{
+// One row of qv_ext_prop_value: the value an object carries for an extended property.
+class ExtPropValueTableRow
+{
+public:
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> epv_def_key;
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> epv_obj_key;
+    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epv_value;
+
+    // Select list, bind order and column numbers, in member order.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+};
+} // namespace Quorvelant::Dao

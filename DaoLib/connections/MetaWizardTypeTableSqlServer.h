@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DaoLib/connections/MetaWizardTypeTable.h"
+
+namespace Quorvelant::Dao
+{
+// Data-type rules of data-type mapping sets on a SqlServer repository.
+class MetaWizardTypeTableSqlServer : public MetaWizardTypeTable
+{
+public:
+    using MetaWizardTypeTable::MetaWizardTypeTable;
+
+    std::int32_t Insert(std::int32_t wizardSetKey, const MetaWizardTypeValues& values) override;
+};
+} // namespace Quorvelant::Dao

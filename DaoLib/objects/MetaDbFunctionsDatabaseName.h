@@ -1,0 +1,19 @@
+#pragma once
+
+#include "DaoLib/types/ColumnBinding.h"
+#include "DaoLib/types/CompoundDataType.h"
+
+#include <vector>
+
+namespace Quorvelant::Dao
+{
+// The name of a database that has database functions.
+class MetaDbFunctionsDatabaseName
+{
+public:
+    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mdf_db_name;
+
+    // Select list, bind order and column numbers, in member order.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+};
+} // namespace Quorvelant::Dao

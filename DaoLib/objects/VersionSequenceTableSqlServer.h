@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DaoLib/objects/VersionSequenceTable.h"
+
+namespace Quorvelant::Dao
+{
+// Version numbers on a SqlServer repository.
+class VersionSequenceTableSqlServer : public VersionSequenceTable
+{
+public:
+    using VersionSequenceTable::VersionSequenceTable;
+
+    std::int32_t GetNextVersionNumber() override;
+};
+} // namespace Quorvelant::Dao
