@@ -114,17 +114,5 @@ NativeLoadOutcome Db2Load::Run()
         }
         services_.log(line.GetString(), 3);
     });
-    if (result != 0)
-    {
-        LogLoadMessage(services_, 9, "Unexpected return when issuing the db2 command.%s", commandLine_.GetString());
-        outcome.failureStatus = FailureStatusOf(result);
-        return outcome;
-    }
-    if (!outcome.rowsReported)
-    {
-        LogNoRowCount(services_);
-    }
-    services_.log("Data Load completed with success", 3);
-    outcome.succeeded = true;
-    return outcome;
+    return JudgeLoadResult(services_, outcome, result, "Unexpected return when issuing the db2 command.", commandLine_);
 }

@@ -21,3 +21,21 @@ void LogNoRowCount(const NativeLoadServices& services)
 {
     services.log("The load utility reported no row count.", 3);
 }
+
+NativeLoadOutcome JudgeLoadResult(const NativeLoadServices& services, NativeLoadOutcome outcome, int result,
+                                  const char* failureText, const CString& commandText)
+{
+    if (result != 0)
+    {
+        LogLoadMessage(services, 9, "%s%s", failureText, commandText.GetString());
+        outcome.failureStatus = FailureStatusOf(result);
+        return outcome;
+    }
+    if (!outcome.rowsReported)
+    {
+        LogNoRowCount(services);
+    }
+    services.log("Data Load completed with success", 3);
+    outcome.succeeded = true;
+    return outcome;
+}

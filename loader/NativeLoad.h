@@ -36,3 +36,9 @@ int32_t FailureStatusOf(int commandResult);
 
 // Logs that the utility reported no row count; the count stays as it was, never guessed.
 void LogNoRowCount(const NativeLoadServices& services);
+
+// Judges the utility's command result once its log is read into outcome: a result other than 0 logs
+// failureText with commandText at level 9 and fails with FailureStatusOf(result); otherwise the load
+// succeeded (with the row count the utility reported, or a note that it reported none).
+NativeLoadOutcome JudgeLoadResult(const NativeLoadServices& services, NativeLoadOutcome outcome, int result,
+                                  const char* failureText, const CString& commandText);

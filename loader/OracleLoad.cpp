@@ -138,17 +138,5 @@ NativeLoadOutcome OracleLoad::Run()
         }
         services_.log(line.GetString(), 3);
     });
-    if (result != 0)
-    {
-        LogLoadMessage(services_, 9, "Unexpected return when issuing the oracle command.%s", control.GetString());
-        outcome.failureStatus = FailureStatusOf(result);
-        return outcome;
-    }
-    if (!outcome.rowsReported)
-    {
-        LogNoRowCount(services_);
-    }
-    services_.log("Data Load completed with success", 3);
-    outcome.succeeded = true;
-    return outcome;
+    return JudgeLoadResult(services_, outcome, result, "Unexpected return when issuing the oracle command.", control);
 }

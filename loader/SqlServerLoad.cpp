@@ -255,17 +255,5 @@ NativeLoadOutcome SqlServerLoad::Run()
         }
         services_.log(line.GetString(), 3);
     });
-    if (result != 0)
-    {
-        LogLoadMessage(services_, 9, "Unexpected return when executing the load step.%s", commandLine_.GetString());
-        outcome.failureStatus = FailureStatusOf(result);
-        return outcome;
-    }
-    if (!outcome.rowsReported)
-    {
-        LogNoRowCount(services_);
-    }
-    services_.log("Data Load completed with success", 3);
-    outcome.succeeded = true;
-    return outcome;
+    return JudgeLoadResult(services_, outcome, result, "Unexpected return when executing the load step.", commandLine_);
 }

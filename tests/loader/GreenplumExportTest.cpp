@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <tuple>
 
 namespace
 {
@@ -63,6 +65,8 @@ struct GreenplumExport : LoaderFixture, testing::Test
 {
     std::filesystem::path work;
     std::string savedPath;
+    // Tests of this fixture run side by side in one database: each process its own table.
+    std::string table = "yvd_gp_export_" + std::to_string(::getpid());
 
     GreenplumExport()
     {
@@ -73,8 +77,9 @@ struct GreenplumExport : LoaderFixture, testing::Test
             << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> " << (work / "argv").string()
             << "\nprintf '%s\\n' \"$PGPASSWORD\" >> " << (work / "env").string() << "\nexec /usr/bin/psql \"$@\"\n";
         std::filesystem::permissions(work / "bin" / "psql", std::filesystem::perms::owner_all);
-        std::ofstream(work / "table.sql") << "DROP TABLE IF EXISTS yvd_gp_export; CREATE TABLE yvd_gp_export (id int, "
-                                             "name text); INSERT INTO yvd_gp_export VALUES (1, 'a|b'), (2, 'O''Neil');";
+        std::ofstream(work / "table.sql")
+            << "DROP TABLE IF EXISTS " << table << "; CREATE TABLE " << table << " (id int, name text); INSERT INTO "
+            << table << " VALUES (1, 'a|b'), (2, 'O''Neil');";
         EXPECT_EQ(std::system(("psql -q -d postgres -f " + (work / "table.sql").string() + " >/dev/null").c_str()), 0);
         savedPath = std::getenv("PATH");
         ::setenv("PATH", ((work / "bin").string() + ":" + savedPath).c_str(), 1);
@@ -82,10 +87,12 @@ struct GreenplumExport : LoaderFixture, testing::Test
     ~GreenplumExport() override
     {
         ::setenv("PATH", savedPath.c_str(), 1);
+        std::ignore =
+            std::system(("psql -q -d postgres -c 'DROP TABLE IF EXISTS " + table + "' >/dev/null 2>&1").c_str());
         std::filesystem::remove_all(work);
     }
 
-    bool Run(const char* database, const char* table, const std::string& dataFile)
+    bool Run(const char* database, const char* sourceTable, const std::string& dataFile)
     {
         CLoader::PsqlInvocation login;
         login.host = std::getenv("PGHOST") ? std::getenv("PGHOST") : "127.0.0.1";
@@ -93,7 +100,7 @@ struct GreenplumExport : LoaderFixture, testing::Test
         login.user = std::getenv("PGUSER") ? std::getenv("PGUSER") : "postgres";
         login.password = "S3cret'pw";
         const std::string w = work.string() + "/";
-        return loader->RunGreenplumExportLocally(login, table, (w + "e.ctl").c_str(), (w + "e.aud").c_str(),
+        return loader->RunGreenplumExportLocally(login, sourceTable, (w + "e.ctl").c_str(), (w + "e.aud").c_str(),
                                                  (w + "e.err").c_str(), (w + "e.bat").c_str(), dataFile.c_str(),
                                                  (w + "trigger.txt").c_str(), {});
     }
@@ -106,7 +113,7 @@ TEST_F(GreenplumExport, WritesTheFileThroughPsqlWithThePasswordOnlyInItsEnvironm
     loader->exportInfo.triggerName = "trigger";
     loader->exportInfo.triggerParam1 = "R";
     const std::string dataFile = work.string() + "/out'program 'touch pwned'.csv";
-    ASSERT_TRUE(Run("postgres", "yvd_gp_export", dataFile));
+    ASSERT_TRUE(Run("postgres", table.c_str(), dataFile));
     EXPECT_EQ(ReadAll(dataFile), "1|\"a|b\"\n2|O'Neil\n");
     EXPECT_EQ(ReadAll(work.string() + "/trigger.txt"), "2\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));

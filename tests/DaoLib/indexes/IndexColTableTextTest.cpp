@@ -1,4 +1,4 @@
-#include "../RecordingStatement.h"
+#include "../VariantTables.h"
 #include "DaoLib/indexes/IndexColTableDb2.h"
 #include "DaoLib/indexes/IndexColTableOracle.h"
 #include "DaoLib/indexes/IndexColTableSqlServer.h"
@@ -19,33 +19,10 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-std::pair<std::wstring, std::wstring> TextsOf(const std::string& variant)
-{
-    if (variant == "SqlServer")
-        return {L"dbo.", L";"};
-    if (variant == "Db2")
-        return {L"DWH.", L";"};
-    if (variant == "Teradata")
-        return {L"dwh.", L";"};
-    return {L"dw.", L""};
-}
-
-template <typename Table, typename SqlServer, typename Db2, typename Teradata, typename Oracle>
-std::shared_ptr<Table> Make(const std::string& variant, const std::shared_ptr<RecordingStatement>& statement)
-{
-    if (variant == "SqlServer")
-        return std::make_shared<SqlServer>(TextsOf(variant), statement);
-    if (variant == "Db2")
-        return std::make_shared<Db2>(TextsOf(variant), statement);
-    if (variant == "Teradata")
-        return std::make_shared<Teradata>(TextsOf(variant), statement);
-    return std::make_shared<Oracle>(TextsOf(variant), statement);
-}
-
 const auto MakeCol =
-    Make<IIndexColTable, IndexColTableSqlServer, IndexColTableDb2, IndexColTableTeradata, IndexColTableOracle>;
-const auto MakeVersion =
-    Make<IIndexColVTable, IndexColVTableSqlServer, IndexColVTableDb2, IndexColVTableTeradata, IndexColVTableOracle>;
+    MakeVariant<IIndexColTable, IndexColTableSqlServer, IndexColTableDb2, IndexColTableTeradata, IndexColTableOracle>;
+const auto MakeVersion = MakeVariant<IIndexColVTable, IndexColVTableSqlServer, IndexColVTableDb2,
+                                     IndexColVTableTeradata, IndexColVTableOracle>;
 
 const std::wstring Select = L"SELECT ic_obj_key, ic_index_key, ic_column_no, ic_column, ic_foreign_table, "
                             L"ic_foreign_column, ic_column_order, ic_table, ic_include_flag\n";

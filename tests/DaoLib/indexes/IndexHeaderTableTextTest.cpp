@@ -1,4 +1,4 @@
-#include "../RecordingStatement.h"
+#include "../VariantTables.h"
 #include "DaoLib/indexes/IndexHeaderTableDb2.h"
 #include "DaoLib/indexes/IndexHeaderTableOracle.h"
 #include "DaoLib/indexes/IndexHeaderTableSqlServer.h"
@@ -23,33 +23,10 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-std::pair<std::wstring, std::wstring> TextsOf(const std::string& variant)
-{
-    if (variant == "SqlServer")
-        return {L"dbo.", L";"};
-    if (variant == "Db2")
-        return {L"DWH.", L";"};
-    if (variant == "Teradata")
-        return {L"dwh.", L";"};
-    return {L"dw.", L""};
-}
-
-template <typename Table, typename SqlServer, typename Db2, typename Teradata, typename Oracle>
-std::shared_ptr<Table> Make(const std::string& variant, const std::shared_ptr<RecordingStatement>& statement)
-{
-    if (variant == "SqlServer")
-        return std::make_shared<SqlServer>(TextsOf(variant), statement);
-    if (variant == "Db2")
-        return std::make_shared<Db2>(TextsOf(variant), statement);
-    if (variant == "Teradata")
-        return std::make_shared<Teradata>(TextsOf(variant), statement);
-    return std::make_shared<Oracle>(TextsOf(variant), statement);
-}
-
-const auto MakeHeader = Make<IIndexHeaderTable, IndexHeaderTableSqlServer, IndexHeaderTableDb2,
-                             IndexHeaderTableTeradata, IndexHeaderTableOracle>;
-const auto MakeVersion = Make<IIndexHeaderVTable, IndexHeaderVTableSqlServer, IndexHeaderVTableDb2,
-                              IndexHeaderVTableTeradata, IndexHeaderVTableOracle>;
+const auto MakeHeader = MakeVariant<IIndexHeaderTable, IndexHeaderTableSqlServer, IndexHeaderTableDb2,
+                                    IndexHeaderTableTeradata, IndexHeaderTableOracle>;
+const auto MakeVersion = MakeVariant<IIndexHeaderVTable, IndexHeaderVTableSqlServer, IndexHeaderVTableDb2,
+                                     IndexHeaderVTableTeradata, IndexHeaderVTableOracle>;
 
 IndexHeaderValues Sample()
 {

@@ -1,4 +1,4 @@
-#include "../RecordingStatement.h"
+#include "../VariantTables.h"
 #include "DaoLib/procedures/ProHeaderTableDb2.h"
 #include "DaoLib/procedures/ProHeaderTableOracle.h"
 #include "DaoLib/procedures/ProHeaderTableSqlServer.h"
@@ -27,30 +27,6 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-// The prefix and terminator each repository database is tried with; Oracle has no terminator.
-std::pair<std::wstring, std::wstring> TextsOf(const std::string& variant)
-{
-    if (variant == "SqlServer")
-        return {L"dbo.", L";"};
-    if (variant == "Db2")
-        return {L"DWH.", L";"};
-    if (variant == "Teradata")
-        return {L"dwh.", L";"};
-    return {L"dw.", L""};
-}
-
-template <typename Interface, typename SqlServer, typename Db2, typename Teradata, typename Oracle>
-std::shared_ptr<Interface> MakeVariant(const std::string& variant, const std::shared_ptr<RecordingStatement>& statement)
-{
-    if (variant == "SqlServer")
-        return std::make_shared<SqlServer>(TextsOf(variant), statement);
-    if (variant == "Db2")
-        return std::make_shared<Db2>(TextsOf(variant), statement);
-    if (variant == "Teradata")
-        return std::make_shared<Teradata>(TextsOf(variant), statement);
-    return std::make_shared<Oracle>(TextsOf(variant), statement);
-}
-
 template <typename Interface>
 struct Case
 {
