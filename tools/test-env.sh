@@ -18,6 +18,11 @@ psql -h 127.0.0.1 -p "$YVD_TEST_PGPORT" -U postgres -q -v ON_ERROR_STOP=1 postgr
 CREATE ROLE $YVD_TEST_PASSWORD_USER LOGIN SUPERUSER PASSWORD '$YVD_TEST_PASSWORD';
 SQL
 export YVD_TEST_PASSWORD_USER YVD_TEST_PASSWORD
+# The fixture repository, loaded once: each test's repository is a copy of this database.
+PGHOST=127.0.0.1 PGPORT=$YVD_TEST_PGPORT PGUSER=postgres \
+  "$yvd_tools_dir/../tests/fixtures/repository/load-repository.sh" yvdm_template >/dev/null
+YVD_TEST_REPOSITORY_TEMPLATE=yvdm_template
+export YVD_TEST_REPOSITORY_TEMPLATE
 "$yvd_tools_dir/odbc-ini.sh" "$YVD_TEST_DIR/odbc" "$YVD_TEST_PGPORT"
 export YVD_TEST_DIR YVD_TEST_PGPORT
 export ODBCSYSINI="$YVD_TEST_DIR/odbc" ODBCINI="$YVD_TEST_DIR/odbc/odbc.ini"
