@@ -15,10 +15,15 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 # The server first, persistent and detached from the caller's streams and the lock (a test's output pipe
-# must not stay open in it); it refuses to start a second time, which is fine.
-wineserver -p </dev/null >/dev/null 2>&1 9>&- || true
+# must not stay open in it); it refuses to start a second time (exit code 2), which is fine.
+started=0
+wineserver -p </dev/null >/dev/null 2>&1 9>&- && started=1
+# The prefix's service processes live as long as the server and keep the streams of the program that started
+# them: a server that has just started gets them from a detached wineboot, never from a test's first cmd run.
+# No display: wineboot must not try to show anything.
 if [[ ! -f $WINEPREFIX/.ready ]]; then
-  # No display: wineboot must not try to show anything.
   DISPLAY= wineboot -i </dev/null >/dev/null 2>&1 9>&-
   touch "$WINEPREFIX/.ready"
+elif [[ $started == 1 ]]; then
+  DISPLAY= wineboot </dev/null >/dev/null 2>&1 9>&-
 fi
