@@ -1,7 +1,7 @@
 #include "../stage/RepositoryStatement.h"
 #include "DaoLib/organisation/ObjCheckoutTable.h"
-#include "DaoLib/organisation/ObjGenSpecTable.h"
-#include "DaoLib/organisation/ObjGenSpecTableTeradata.h"
+#include "DaoLib/organisation/ObjGenTextTable.h"
+#include "DaoLib/organisation/ObjGenTextTableTeradata.h"
 #include "DaoLib/organisation/ObjIndexColTableTeradata.h"
 #include "DaoLib/organisation/ObjProjectTableTeradata.h"
 #include "DaoLib/organisation/ObjSourceMappingTemLinkTable.h"
@@ -106,9 +106,9 @@ TEST_F(OrganisationRepositoryTest, SourceMappingLinksAreTwoColumns)
     EXPECT_EQ(repository->Query("SELECT count(*) FROM qv_source_mapping_att"), "1");
 }
 
-TEST_F(OrganisationRepositoryTest, SpecificationsRoundTripAtEveryLength)
+TEST_F(OrganisationRepositoryTest, GenerationTextsRoundTripAtEveryLength)
 {
-    ObjGenSpecTableTeradata table(Texts(), statement);
+    ObjGenTextTableTeradata table(Texts(), statement);
     for (const std::size_t length : {0U, 4000U, 4001U, 7991U, 7992U, 11991U})
     {
         SCOPED_TRACE(length);
@@ -130,7 +130,7 @@ TEST_F(OrganisationRepositoryTest, SpecificationsRoundTripAtEveryLength)
 
 TEST_F(OrganisationRepositoryTest, TextBeginningWithTheMarkerReadsBackAsWritten)
 {
-    ObjGenSpecTable table(Texts(), DatabaseTeradata, statement);
+    ObjGenTextTable table(Texts(), DatabaseTeradata, statement);
     table.SetGenSpec(8, 100, L'1', L"EXTENDED~select 1");
     EXPECT_EQ(table.GetGenSpec(8, 100, L'1'), L"EXTENDED~select 1");
     // A stored marker without an extension row reads without the marker.
@@ -141,7 +141,7 @@ TEST_F(OrganisationRepositoryTest, TextBeginningWithTheMarkerReadsBackAsWritten)
 
 TEST_F(OrganisationRepositoryTest, FailedExtensionLeavesTheBaseAsItWas)
 {
-    ObjGenSpecTableTeradata table(Texts(), statement);
+    ObjGenTextTableTeradata table(Texts(), statement);
     table.SetGenSpec(8, 100, L'1', L"old");
     repository->Execute("ALTER TABLE qv_table_attributes ADD CONSTRAINT no_bad CHECK (ta_text_7 <> 'bad')");
     EXPECT_THROW(table.SetGenSpec(8, 100, L'1', std::wstring(7991, L'n') + L"bad"), std::runtime_error);
@@ -150,9 +150,9 @@ TEST_F(OrganisationRepositoryTest, FailedExtensionLeavesTheBaseAsItWas)
 
 TEST_F(OrganisationRepositoryTest, ViewTextEndsAtItsMarker)
 {
-    // A view's custom specification lives in its 'C' row, which any object with a row may have.
-    ObjGenSpecTable portable(Texts(), DatabaseTeradata, statement);
-    ObjGenSpecTableTeradata teradata(Texts(), statement);
+    // A view's custom generation text lives in its 'C' row, which any object with a row may have.
+    ObjGenTextTable portable(Texts(), DatabaseTeradata, statement);
+    ObjGenTextTableTeradata teradata(Texts(), statement);
     portable.SetGenSpec(18, 400, L'2', L"select 1~ENDGEN~;trailer");
     EXPECT_EQ(portable.GetGenSpec(18, 400, L'2'), L"select 1");
     EXPECT_EQ(teradata.GetGenSpec(18, 400, L'2'), L"select 1");

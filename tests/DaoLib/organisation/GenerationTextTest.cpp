@@ -1,6 +1,6 @@
 #include "../RecordingStatement.h"
-#include "DaoLib/organisation/ObjGenSpecTable.h"
-#include "DaoLib/organisation/ObjGenSpecTableTeradata.h"
+#include "DaoLib/organisation/ObjGenTextTable.h"
+#include "DaoLib/organisation/ObjGenTextTableTeradata.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@
 using namespace Quorvelant;
 using namespace Quorvelant::Dao;
 
-TEST(GenerationSpecificationTextTest, GenerationSpecificationOfATableObject)
+TEST(GenerationTextTest, GenerationTextOfATableObject)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    ObjGenSpecTable table({L"DWH.", L";"}, DatabaseDb2, statement);
+    ObjGenTextTable table({L"DWH.", L";"}, DatabaseDb2, statement);
     table.SetGenSpec(8, 100, L'1', L"it's");
     EXPECT_EQ(table.GetGenSpec(8, 100, L'1'), L"");
     EXPECT_EQ(statement->texts,
@@ -30,10 +30,10 @@ TEST(GenerationSpecificationTextTest, GenerationSpecificationOfATableObject)
                   L"SELECT lt_gen_spec FROM DWH.qv_load_tab WHERE lt_obj_key = 100;"}));
 }
 
-TEST(GenerationSpecificationTextTest, CustomSpecificationOfASourceMapping)
+TEST(GenerationTextTest, CustomGenerationTextOfASourceMapping)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    ObjGenSpecTableTeradata table({L"dwh.", L";"}, statement);
+    ObjGenTextTableTeradata table({L"dwh.", L";"}, statement);
     table.SetGenSpec(69, 7, L'2', L"x");
     table.GetGenSpec(69, 7, L'2');
     table.SetGenSpec(69, 7, L'1', L"y");
@@ -60,18 +60,18 @@ TEST(GenerationSpecificationTextTest, CustomSpecificationOfASourceMapping)
                   L"END TRANSACTION;"}));
 }
 
-TEST(GenerationSpecificationTextTest, RefusedBeforeAnythingRuns)
+TEST(GenerationTextTest, RefusedBeforeAnythingRuns)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    ObjGenSpecTable table({L"dw.", L""}, DatabaseOracle, statement);
+    ObjGenTextTable table({L"dw.", L""}, DatabaseOracle, statement);
     for (const std::optional<wchar_t> operation : {std::optional<wchar_t>{}, std::optional<wchar_t>{L'3'}})
     {
         EXPECT_EQ(ErrorOf([&] { table.SetGenSpec(8, 1, operation, L"x"); }), "invalid operation type");
         EXPECT_EQ(ErrorOf([&] { table.GetGenSpec(8, 1, operation); }), "invalid operation type");
     }
     EXPECT_EQ(ErrorOf([&] { table.SetGenSpec(8, 1, L'1', std::wstring(11992, L'x')); }),
-              "The generation specification of key 1 has 11992 characters; at most 11991 can be stored");
+              "The generation text of key 1 has 11992 characters; at most 11991 can be stored");
     EXPECT_THROW(table.SetGenSpec(3, 1, L'1', L"x"), std::logic_error) << "a host script has no header table";
     EXPECT_TRUE(statement->texts.empty());
-    EXPECT_NO_THROW(table.SetGenSpec(3, 1, L'2', L"x")) << "the custom specification is kept for any object";
+    EXPECT_NO_THROW(table.SetGenSpec(3, 1, L'2', L"x")) << "the custom generation text is kept for any object";
 }

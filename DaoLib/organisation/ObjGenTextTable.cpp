@@ -1,4 +1,4 @@
-#include "DaoLib/organisation/ObjGenSpecTable.h"
+#include "DaoLib/organisation/ObjGenTextTable.h"
 
 #include "DaoLib/core/ReadColumns.h"
 #include "DaoLib/core/TableStatements.h"
@@ -33,23 +33,23 @@ std::wstring UpToNul(const std::wstring& text)
 }
 } // namespace
 
-ObjGenSpecTable::ObjGenSpecTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
+ObjGenTextTable::ObjGenTextTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
                                  std::shared_ptr<Rdbms::IStatement> statementIn)
     : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)), repositoryType(repositoryType),
       statement(std::move(statementIn))
 {
     if (!statement)
-        throw std::invalid_argument("ObjGenSpecTable needs a statement");
+        throw std::invalid_argument("ObjGenTextTable needs a statement");
 }
 
-void ObjGenSpecTable::ResetGenSpecText(std::wstring& text)
+void ObjGenTextTable::ResetGenSpecText(std::wstring& text)
 {
     text.clear();
 }
 
 // A text that itself begins with the marker is stored split too, so that the marker a read removes is
 // always the one added here.
-ObjGenSpecTable::SplitText ObjGenSpecTable::Split(const std::wstring& text)
+ObjGenTextTable::SplitText ObjGenTextTable::Split(const std::wstring& text)
 {
     if (text.size() <= ColumnWidth && !text.starts_with(ExtendedMarker))
         return {text, L"", L""};
@@ -61,12 +61,12 @@ ObjGenSpecTable::SplitText ObjGenSpecTable::Split(const std::wstring& text)
     return split;
 }
 
-void ObjGenSpecTable::SetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType,
+void ObjGenTextTable::SetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType,
                                  const std::wstring& text)
 {
     const wchar_t operation = CheckOperationType(operationType);
     if (text.size() > MaxLength)
-        throw std::invalid_argument("The generation specification of key " + std::to_string(key) + " has "
+        throw std::invalid_argument("The generation text of key " + std::to_string(key) + " has "
                                     + std::to_string(text.size()) + " characters; at most " + std::to_string(MaxLength)
                                     + " can be stored");
     const SplitText split = Split(text);
@@ -86,7 +86,7 @@ void ObjGenSpecTable::SetGenSpec(int objectType, std::int32_t key, std::optional
                             {UpdateTableGenSpec(objectType, key, split.base), MergeTableGenSpecExtensions(key, split)});
 }
 
-std::wstring ObjGenSpecTable::UpdateSourceMappingGenSpec(std::int32_t key, const std::wstring& base) const
+std::wstring ObjGenTextTable::UpdateSourceMappingGenSpec(std::int32_t key, const std::wstring& base) const
 {
     StatementText sql = NewStatementText();
     sql << L"UPDATE " << Table{L"qv_source_mapping_tab"} << L" SET smt_gen_spec = " << Literal{base}
@@ -94,7 +94,7 @@ std::wstring ObjGenSpecTable::UpdateSourceMappingGenSpec(std::int32_t key, const
     return sql.Finish();
 }
 
-std::wstring ObjGenSpecTable::MergeSourceMappingGenSpecExtensions(std::int32_t key, const SplitText& split) const
+std::wstring ObjGenTextTable::MergeSourceMappingGenSpecExtensions(std::int32_t key, const SplitText& split) const
 {
     StatementText sql = NewStatementText();
     sql << L"MERGE INTO " << Table{L"qv_source_mapping_att"}
@@ -110,7 +110,7 @@ std::wstring ObjGenSpecTable::MergeSourceMappingGenSpecExtensions(std::int32_t k
     return sql.Finish();
 }
 
-std::wstring ObjGenSpecTable::UpdateTableGenSpec(int objectType, std::int32_t key, const std::wstring& base) const
+std::wstring ObjGenTextTable::UpdateTableGenSpec(int objectType, std::int32_t key, const std::wstring& base) const
 {
     // Table and prefix come from the fixed object-type table, never from a caller's text.
     const auto [table, prefix] = Rdbms::GetMetaTabTableNameAndColumnPrefix(objectType);
@@ -120,7 +120,7 @@ std::wstring ObjGenSpecTable::UpdateTableGenSpec(int objectType, std::int32_t ke
     return sql.Finish();
 }
 
-std::wstring ObjGenSpecTable::MergeTableGenSpecExtensions(std::int32_t key, const SplitText& split) const
+std::wstring ObjGenTextTable::MergeTableGenSpecExtensions(std::int32_t key, const SplitText& split) const
 {
     StatementText sql = NewStatementText();
     sql << L"MERGE INTO " << Table{L"qv_table_attributes"} << L" tgt USING (SELECT oo_obj_key, ta_obj_key FROM "
@@ -134,7 +134,7 @@ std::wstring ObjGenSpecTable::MergeTableGenSpecExtensions(std::int32_t key, cons
     return sql.Finish();
 }
 
-std::wstring ObjGenSpecTable::MergeSourceMappingCustomGenSpec(std::int32_t key, const SplitText& split) const
+std::wstring ObjGenTextTable::MergeSourceMappingCustomGenSpec(std::int32_t key, const SplitText& split) const
 {
     StatementText sql = NewStatementText();
     sql << L"MERGE INTO " << Table{L"qv_source_mapping_xat"}
@@ -151,7 +151,7 @@ std::wstring ObjGenSpecTable::MergeSourceMappingCustomGenSpec(std::int32_t key, 
     return sql.Finish();
 }
 
-std::wstring ObjGenSpecTable::MergeTableCustomGenSpec(std::int32_t key, const SplitText& split) const
+std::wstring ObjGenTextTable::MergeTableCustomGenSpec(std::int32_t key, const SplitText& split) const
 {
     StatementText sql = NewStatementText();
     sql << L"MERGE INTO " << Table{L"qv_table_attributes"} << L" tgt USING (SELECT oo_obj_key, ta_obj_key FROM "
@@ -167,7 +167,7 @@ std::wstring ObjGenSpecTable::MergeTableCustomGenSpec(std::int32_t key, const Sp
     return sql.Finish();
 }
 
-std::wstring ObjGenSpecTable::GetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType)
+std::wstring ObjGenTextTable::GetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType)
 {
     const wchar_t operation = CheckOperationType(operationType);
     StatementText baseQuery = NewStatementText();

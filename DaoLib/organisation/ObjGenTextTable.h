@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DaoLib/core/StatementText.h"
-#include "DaoLib/organisation/IObjGenSpecTable.h"
+#include "DaoLib/organisation/IObjGenTextTable.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/IStatement.h"
 
@@ -11,16 +11,16 @@
 
 namespace Quorvelant::Dao
 {
-// Generation specifications on every repository database but Teradata, which has its own variant.
-class ObjGenSpecTable : public IObjGenSpecTable
+// Generation texts on every repository database but Teradata, which has its own variant.
+class ObjGenTextTable : public IObjGenTextTable
 {
 public:
-    // The most characters a specification holds: the base column less the marker, and two extensions.
+    // The most characters a generation text holds: the base column less the marker, and two extensions.
     static constexpr std::size_t MaxLength = 11991;
 
     // texts: the table prefix and the statement terminator; repositoryType says how a base and its
     // extensions are written in one transaction.
-    ObjGenSpecTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
+    ObjGenTextTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
                     std::shared_ptr<Rdbms::IStatement> statement);
 
     std::wstring GetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType) override;

@@ -6,12 +6,12 @@
 
 namespace Quorvelant::Dao
 {
-// The generation specification ('1') and custom generation specification ('2') of a table object or, for
+// The generation text ('1') and custom generation text ('2') of a table object or, for
 // object type 69, a source mapping; a text over 4000 characters is split over a base and two extensions.
-class IObjGenSpecTable
+class IObjGenTextTable
 {
 public:
-    virtual ~IObjGenSpecTable() = default;
+    virtual ~IObjGenTextTable() = default;
     // The empty text when nothing is stored.
     virtual std::wstring GetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType) = 0;
     // Throws before writing for an operation type other than '1' and '2' and for a text over 11991 characters.
