@@ -6,6 +6,11 @@
 
 namespace Quorvelant::Dao
 {
+namespace
+{
+const std::wstring noTerminator;
+}
+
 GetExternalTableSources::GetExternalTableSources(std::pair<std::wstring, std::wstring> texts,
                                                  DatabaseType repositoryTypeIn,
                                                  std::shared_ptr<Rdbms::IStatement> statementIn)
@@ -17,20 +22,20 @@ GetExternalTableSources::GetExternalTableSources(std::pair<std::wstring, std::ws
 RowSet<GetExternalTableSourceRow> GetExternalTableSources::Get(std::int32_t objectKey, std::int32_t objectType,
                                                                std::int32_t connectKey)
 {
-    StatementText sql = NewStatementText();
+    std::wstring text;
     if (objectType == 8)
-        WriteLoadTableQuery(sql, objectKey, connectKey);
+        text = BuildLoadTableQuery(objectKey, connectKey);
     else if (objectType == 21 || objectType == 22)
-        WriteRetroTableQuery(sql, objectKey, connectKey);
+        text = BuildRetroTableQuery(objectKey, connectKey);
     else
         throw std::logic_error("Invalid object type");
-    return RunQuery<GetExternalTableSourceRow>(GetSharedStatement(), sql.Finish());
+    return RunQuery<GetExternalTableSourceRow>(GetSharedStatement(), text + GetStatementTerminator());
 }
 
 // NOT EXISTS, not NOT IN: one target without a connection key would make NOT IN false for every table.
-void GetExternalTableSources::WriteLoadTableQuery(StatementText& sql, std::int32_t objectKey,
-                                                  std::int32_t connectKey) const
+std::wstring GetExternalTableSources::BuildLoadTableQuery(std::int32_t objectKey, std::int32_t connectKey) const
 {
+    StatementText sql(GetTablePrefix(), noTerminator);
     sql << L"SELECT DISTINCT lc_src_table ext_name, lt_type load_type, lt_file_path file_path, lt_file_name "
            L"file_name, lt_source_schema source_schema, lt_script_key script_key, oo_name script_name, dc_type "
            L"con_type, dc_database_id db_id, dc_odbc_source odbc_source, dc_name con_name, dc_dblink_id dblink_id, "
@@ -45,11 +50,12 @@ void GetExternalTableSources::WriteLoadTableQuery(StatementText& sql, std::int32
         sql << L" AND lc_src_table <> ''";
     sql << L"\nAND lt_connect_key <>" << connectKey << L"\nAND NOT EXISTS (SELECT 1 FROM " << Table{L"qv_dbc_target"}
         << L" WHERE dt_connect_key = lt_connect_key)";
+    return sql.Finish();
 }
 
-void GetExternalTableSources::WriteRetroTableQuery(StatementText& sql, std::int32_t objectKey,
-                                                   std::int32_t connectKey) const
+std::wstring GetExternalTableSources::BuildRetroTableQuery(std::int32_t objectKey, std::int32_t connectKey) const
 {
+    StatementText sql(GetTablePrefix(), noTerminator);
     sql << L"SELECT DISTINCT rc_src_table ext_name, CAST(NULL AS CHAR) load_type, CAST(NULL AS CHAR) file_path, "
            L"CAST(NULL AS CHAR) file_name, rt_source_schema source_schema, 0 script_key, CAST(NULL AS CHAR) "
            L"script_name, dc_type con_type, dc_database_id db_id, dc_odbc_source odbc_source, dc_name con_name, "
@@ -63,5 +69,6 @@ void GetExternalTableSources::WriteRetroTableQuery(StatementText& sql, std::int3
         sql << L" AND rc_src_table <> ''";
     sql << L"\nAND rt_source_connect_key <>" << connectKey << L"\nAND NOT EXISTS (SELECT 1 FROM "
         << Table{L"qv_dbc_target"} << L" WHERE dt_connect_key = rt_source_connect_key)";
+    return sql.Finish();
 }
 } // namespace Quorvelant::Dao

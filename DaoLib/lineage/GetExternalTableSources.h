@@ -18,8 +18,9 @@ public:
                                           std::int32_t connectKey) override;
 
 private:
-    void WriteLoadTableQuery(StatementText& sql, std::int32_t objectKey, std::int32_t connectKey) const;
-    void WriteRetroTableQuery(StatementText& sql, std::int32_t objectKey, std::int32_t connectKey) const;
+    // The texts without the terminator.
+    std::wstring BuildLoadTableQuery(std::int32_t objectKey, std::int32_t connectKey) const;
+    std::wstring BuildRetroTableQuery(std::int32_t objectKey, std::int32_t connectKey) const;
 
     DatabaseType repositoryType;
 };
