@@ -71,6 +71,11 @@ public:
     // Only the keys given; with neither, nothing is sent and the result is true.
     virtual bool UpdateBuildKeyAndUpdateKey(std::int32_t mappingKey, std::optional<std::int32_t> buildKey,
                                             std::optional<std::int32_t> updateKey) = 0;
+    // The generation spec and where clause of a table object's header row, and its build, auto-add, template-link
+    // and custom-generation attributes, into the mapping's header, attribute and extended-attribute rows; the
+    // two attribute rows are made when missing. False, with the later rows left alone, when the mapping has
+    // no header or the object no header row.
+    virtual bool CopyAttributesFromTableObject(int objectType, std::int32_t objectKey, std::int32_t mappingKey) = 0;
     // The header with its column, attribute and extended-attribute rows, all or none.
     virtual void DeleteWithAttributes(std::int32_t mappingKey) = 0;
 };

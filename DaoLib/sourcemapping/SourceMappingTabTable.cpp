@@ -7,6 +7,7 @@
 #include "DaoLib/sourcemapping/SourceMappingTabTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
+#include "rdbms/ObjectTypeTables.h"
 
 #include <stdexcept>
 
@@ -287,6 +288,82 @@ bool SourceMappingTabTable::UpdateBuildKeyAndUpdateKey(std::int32_t mappingKey, 
         sql << L"smt_update_key = " << *updateKey;
     sql << L" WHERE smt_source_mapping_key = " << mappingKey;
     return RunChange(sql.Finish());
+}
+
+bool SourceMappingTabTable::CopyAttributesFromTableObject(int objectType, std::int32_t objectKey,
+                                                          std::int32_t mappingKey)
+{
+    const auto [table, prefix] = Rdbms::GetMetaTabTableNameAndColumnPrefix(objectType);
+    const wchar_t* p = prefix.c_str();
+
+    StatementText header = NewStatementText();
+    header << L"MERGE INTO " << Table{L"qv_source_mapping_tab"} << L" USING (SELECT * FROM " << Table{table.c_str()}
+           << L" WHERE " << p << L"_obj_key = " << objectKey << L") src ON (smt_source_mapping_key = " << mappingKey
+           << L") WHEN MATCHED THEN UPDATE SET smt_build_key = 0, smt_update_key = 0, smt_gen_spec = " << p
+           << L"_gen_spec, smt_where = " << p << L"_where";
+    if (!RunChange(header.Finish()))
+        return false;
+
+    const auto templateKey = [](StatementText& sql, const wchar_t* indicator) {
+        sql << L"CASE";
+        for (std::int32_t n = 1; n <= 12; ++n)
+            sql << L" WHEN L.ta_ind_" << n << L" = '" << indicator << L"' THEN L.ta_val_" << n;
+        sql << L" ELSE NULL END";
+    };
+    const auto joinAttributes = [&](StatementText& sql, const wchar_t* alias) {
+        sql << L" LEFT JOIN " << Table{L"qv_table_attributes"} << L" " << alias << L" ON " << p << L"_obj_key = "
+            << alias << L".ta_obj_key AND " << alias << L".ta_type = '" << alias << L"'";
+    };
+    StatementText attributes = NewStatementText();
+    attributes << L"MERGE INTO " << Table{L"qv_source_mapping_att"}
+               << L" USING (SELECT P.ta_text_6 gen_spec_extend_1, P.ta_text_7 gen_spec_extend_2, P.ta_text_3 "
+                  L"where_extend_1, P.ta_text_4 where_extend_2, P.ta_text_1 build_parameter, A.ta_text_1 autoadd_1, "
+                  L"A.ta_text_2 autoadd_2, A.ta_text_3 autoadd_3, A.ta_text_4 autoadd_4, A.ta_text_5 autoadd_5, "
+                  L"A.ta_text_10 autoadd_proc, ";
+    templateKey(attributes, L"1");
+    attributes << L" update_template_key, ";
+    templateKey(attributes, L"2");
+    attributes << L" custom_template_key FROM " << Table{table.c_str()};
+    joinAttributes(attributes, L"P");
+    joinAttributes(attributes, L"A");
+    joinAttributes(attributes, L"L");
+    attributes << L" WHERE " << p << L"_obj_key = " << objectKey << L") src ON (sma_source_mapping_key = " << mappingKey
+               << L") WHEN MATCHED THEN UPDATE SET sma_gen_spec_extend_1 = gen_spec_extend_1, sma_gen_spec_extend_2 "
+                  L"= gen_spec_extend_2, sma_where_extend_1 = where_extend_1, sma_where_extend_2 = where_extend_2, "
+                  L"sma_build_parameter = build_parameter, sma_autoadd_1 = autoadd_1, sma_autoadd_2 = autoadd_2, "
+                  L"sma_autoadd_3 = autoadd_3, sma_autoadd_4 = autoadd_4, sma_autoadd_5 = autoadd_5, "
+                  L"sma_autoadd_proc = autoadd_proc, sma_update_template_key = update_template_key, "
+                  L"sma_custom_template_key = custom_template_key WHEN NOT MATCHED THEN INSERT "
+                  L"(sma_source_mapping_key, sma_gen_spec_extend_1, sma_gen_spec_extend_2, sma_where_extend_1, "
+                  L"sma_where_extend_2, sma_build_parameter, sma_autoadd_1, sma_autoadd_2, sma_autoadd_3, "
+                  L"sma_autoadd_4, sma_autoadd_5, sma_autoadd_proc, sma_update_template_key, "
+                  L"sma_custom_template_key) VALUES ("
+               << mappingKey
+               << L", gen_spec_extend_1, gen_spec_extend_2, where_extend_1, where_extend_2, build_parameter, "
+                  L"autoadd_1, autoadd_2, autoadd_3, autoadd_4, autoadd_5, autoadd_proc, update_template_key, "
+                  L"custom_template_key)";
+    if (!RunChange(attributes.Finish()))
+        return false;
+
+    StatementText extended = NewStatementText();
+    extended << L"MERGE INTO " << Table{L"qv_source_mapping_xat"}
+             << L" USING (SELECT C.ta_text_1 custom_gen_spec, C.ta_text_2 custom_gen_spec_extend_1, C.ta_text_3 "
+                L"custom_gen_spec_extend_2, C.ta_text_4 custom_where, C.ta_text_5 custom_where_extend_1, C.ta_text_6 "
+                L"custom_where_extend_2 FROM "
+             << Table{table.c_str()};
+    joinAttributes(extended, L"C");
+    extended << L" WHERE " << p << L"_obj_key = " << objectKey << L") src ON (smx_source_mapping_key = " << mappingKey
+             << L") WHEN MATCHED THEN UPDATE SET smx_custom_gen_spec = custom_gen_spec, smx_custom_gen_spec_extend_1 "
+                L"= custom_gen_spec_extend_1, smx_custom_gen_spec_extend_2 = custom_gen_spec_extend_2, "
+                L"smx_custom_where = custom_where, smx_custom_where_extend_1 = custom_where_extend_1, "
+                L"smx_custom_where_extend_2 = custom_where_extend_2 WHEN NOT MATCHED THEN INSERT "
+                L"(smx_source_mapping_key, smx_custom_gen_spec, smx_custom_gen_spec_extend_1, "
+                L"smx_custom_gen_spec_extend_2, smx_custom_where, smx_custom_where_extend_1, "
+                L"smx_custom_where_extend_2) VALUES ("
+             << mappingKey
+             << L", custom_gen_spec, custom_gen_spec_extend_1, custom_gen_spec_extend_2, custom_where, "
+                L"custom_where_extend_1, custom_where_extend_2)";
+    return RunChange(extended.Finish());
 }
 
 // The column rows go with the header, so that no mapping key is left behind in qv_source_mapping_col; and all

@@ -58,6 +58,7 @@ public:
                      std::int32_t updateKey, const std::wstring& attributes, const SourceMappingDocs& docs) override;
     bool UpdateBuildKeyAndUpdateKey(std::int32_t mappingKey, std::optional<std::int32_t> buildKey,
                                     std::optional<std::int32_t> updateKey) override;
+    bool CopyAttributesFromTableObject(int objectType, std::int32_t objectKey, std::int32_t mappingKey) override;
     void DeleteWithAttributes(std::int32_t mappingKey) override;
 
 protected:

@@ -222,3 +222,53 @@ TEST(HeaderTextTest, QueriesUpdatesAndDeletion)
           L"DELETE FROM dwh.qv_source_mapping_col WHERE smc_source_mapping_key = 3;", L"END TRANSACTION;"}},
     });
 }
+
+TEST(HeaderTextTest, TableObjectSettingsAreThreeMerges)
+{
+    const auto clauses = [](const std::wstring& indicator) {
+        std::wstring text;
+        for (int n = 1; n <= 12; ++n)
+            text += L" WHEN L.ta_ind_" + std::to_wstring(n) + L" = '" + indicator + L"' THEN L.ta_val_"
+                    + std::to_wstring(n);
+        return text;
+    };
+    CheckTexts<SourceMappingTabTableDb2, ISourceMappingTabTable>({
+        {"CopyAttributesFromTableObject",
+         [](ISourceMappingTabTable& t) { EXPECT_TRUE(t.CopyAttributesFromTableObject(8, 100, 7)); },
+         {L"MERGE INTO dwh.qv_source_mapping_tab USING (SELECT * FROM dwh.qv_load_tab WHERE lt_obj_key = 100) src "
+          L"ON (smt_source_mapping_key = 7) WHEN MATCHED THEN UPDATE SET smt_build_key = 0, smt_update_key = 0, "
+          L"smt_gen_spec = lt_gen_spec, smt_where = lt_where;",
+          L"MERGE INTO dwh.qv_source_mapping_att USING (SELECT P.ta_text_6 gen_spec_extend_1, P.ta_text_7 "
+          L"gen_spec_extend_2, P.ta_text_3 where_extend_1, P.ta_text_4 where_extend_2, P.ta_text_1 build_parameter, "
+          L"A.ta_text_1 autoadd_1, A.ta_text_2 autoadd_2, A.ta_text_3 autoadd_3, A.ta_text_4 autoadd_4, A.ta_text_5 "
+          L"autoadd_5, A.ta_text_10 autoadd_proc, CASE"
+              + clauses(L"1") + L" ELSE NULL END update_template_key, CASE" + clauses(L"2")
+              + L" ELSE NULL END custom_template_key FROM dwh.qv_load_tab LEFT JOIN dwh.qv_table_attributes P ON "
+                L"lt_obj_key = P.ta_obj_key AND P.ta_type = 'P' LEFT JOIN dwh.qv_table_attributes A ON lt_obj_key = "
+                L"A.ta_obj_key AND A.ta_type = 'A' LEFT JOIN dwh.qv_table_attributes L ON lt_obj_key = L.ta_obj_key "
+                L"AND L.ta_type = 'L' WHERE lt_obj_key = 100) src ON (sma_source_mapping_key = 7) WHEN MATCHED THEN "
+                L"UPDATE SET sma_gen_spec_extend_1 = gen_spec_extend_1, sma_gen_spec_extend_2 = gen_spec_extend_2, "
+                L"sma_where_extend_1 = where_extend_1, sma_where_extend_2 = where_extend_2, sma_build_parameter = "
+                L"build_parameter, sma_autoadd_1 = autoadd_1, sma_autoadd_2 = autoadd_2, sma_autoadd_3 = autoadd_3, "
+                L"sma_autoadd_4 = autoadd_4, sma_autoadd_5 = autoadd_5, sma_autoadd_proc = autoadd_proc, "
+                L"sma_update_template_key = update_template_key, sma_custom_template_key = custom_template_key WHEN "
+                L"NOT MATCHED THEN INSERT (sma_source_mapping_key, sma_gen_spec_extend_1, sma_gen_spec_extend_2, "
+                L"sma_where_extend_1, sma_where_extend_2, sma_build_parameter, sma_autoadd_1, sma_autoadd_2, "
+                L"sma_autoadd_3, sma_autoadd_4, sma_autoadd_5, sma_autoadd_proc, sma_update_template_key, "
+                L"sma_custom_template_key) VALUES (7, gen_spec_extend_1, gen_spec_extend_2, where_extend_1, "
+                L"where_extend_2, build_parameter, autoadd_1, autoadd_2, autoadd_3, autoadd_4, autoadd_5, "
+                L"autoadd_proc, update_template_key, custom_template_key);",
+          L"MERGE INTO dwh.qv_source_mapping_xat USING (SELECT C.ta_text_1 custom_gen_spec, C.ta_text_2 "
+          L"custom_gen_spec_extend_1, C.ta_text_3 custom_gen_spec_extend_2, C.ta_text_4 custom_where, C.ta_text_5 "
+          L"custom_where_extend_1, C.ta_text_6 custom_where_extend_2 FROM dwh.qv_load_tab LEFT JOIN "
+          L"dwh.qv_table_attributes C ON lt_obj_key = C.ta_obj_key AND C.ta_type = 'C' WHERE lt_obj_key = 100) src "
+          L"ON (smx_source_mapping_key = 7) WHEN MATCHED THEN UPDATE SET smx_custom_gen_spec = custom_gen_spec, "
+          L"smx_custom_gen_spec_extend_1 = custom_gen_spec_extend_1, smx_custom_gen_spec_extend_2 = "
+          L"custom_gen_spec_extend_2, smx_custom_where = custom_where, smx_custom_where_extend_1 = "
+          L"custom_where_extend_1, smx_custom_where_extend_2 = custom_where_extend_2 WHEN NOT MATCHED THEN INSERT "
+          L"(smx_source_mapping_key, smx_custom_gen_spec, smx_custom_gen_spec_extend_1, smx_custom_gen_spec_extend_2, "
+          L"smx_custom_where, smx_custom_where_extend_1, smx_custom_where_extend_2) VALUES (7, custom_gen_spec, "
+          L"custom_gen_spec_extend_1, custom_gen_spec_extend_2, custom_where, custom_where_extend_1, "
+          L"custom_where_extend_2);"}},
+    });
+}
