@@ -1,5 +1,6 @@
 #include "../RecordingStatement.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTable.h"
+#include "DaoLib/sourcemapping/SourceMappingParentTabTable.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -96,4 +97,34 @@ TEST(ParentColumnTextTest, EachDatabaseWritesItsTextFunctions)
               }),
               "Unknown object type in GetMetaColTableNameAndColumnPrefix()");
     EXPECT_TRUE(statement->texts.empty());
+}
+
+TEST(ParentColumnTextTest, ParentTableSettingsAreClearedInOneTransaction)
+{
+    auto statement = std::make_shared<RecordingStatement>();
+    SourceMappingParentTabTable table({L"dbo.", L";"}, DatabaseSqlServer, statement);
+    table.GetParentTable(7, 500);
+    statement->rows = {1};
+    EXPECT_TRUE(table.ClearParentTableSettings(7, 500));
+    ASSERT_EQ(statement->texts.size(), 9U);
+    EXPECT_EQ(statement->texts[0], L"SELECT st_obj_key, st_build_key, st_update_key\nFROM dbo.qv_stage_tab\nWHERE "
+                                   L"st_obj_key = 500;");
+    EXPECT_EQ(statement->texts[1], L"SELECT COUNT(*) FROM dbo.qv_stage_tab WHERE st_obj_key = 500;");
+    EXPECT_EQ(statement->texts[2], L"BEGIN TRANSACTION;");
+    EXPECT_EQ(statement->texts[3], L"UPDATE dbo.qv_stage_tab SET st_build_key = NULL, st_update_key = NULL, "
+                                   L"st_gen_spec = NULL, st_where = NULL WHERE st_obj_key = 500;");
+    EXPECT_EQ(statement->texts[4], L"UPDATE dbo.qv_table_attributes SET ta_text_6 = NULL, ta_text_7 = NULL, ta_text_3 "
+                                   L"= NULL, ta_text_4 = NULL, ta_text_1 = NULL WHERE ta_obj_key = 500 AND ta_type = "
+                                   L"'P';");
+    EXPECT_EQ(statement->texts[7].rfind(L"MERGE INTO dbo.qv_table_attributes USING (SELECT CASE WHEN ta_ind_1 IN ('1', "
+                                        L"'2') THEN NULL ELSE ta_text_1 END text_1, ",
+                                        0),
+              0U);
+    EXPECT_EQ(statement->texts[8], L"COMMIT TRANSACTION;");
+
+    // No table row: nothing is changed.
+    statement->texts.clear();
+    statement->rows = {0};
+    EXPECT_FALSE(table.ClearParentTableSettings(7, 500));
+    EXPECT_EQ(statement->texts.size(), 1U);
 }
