@@ -197,6 +197,39 @@ TEST_F(UnixHostSessionTest, DataReadBringsEveryByteUnchanged)
     ExpectNoClientLeft();
 }
 
+// No Hadoop client exists here: a stand-in "hadoop" first on the host's PATH prints the file that "fs -cat"
+// names, as the client would, and records how it was called.
+TEST_F(UnixHostSessionTest, HadoopDataReadGoesThroughTheFileSystemClient)
+{
+    const std::string bin = sshd.dir + "/hadoop-bin";
+    std::filesystem::create_directories(bin);
+    WriteAll(bin + "/hadoop",
+             "#!/bin/sh\nprintf '%s|' \"$@\" >> " + sshd.dir + "/hadoop.calls\nprintf '\\n' >> " + sshd.dir
+                 + "/hadoop.calls\n[ \"$1 $2\" = 'fs -cat' ] || exit 2\nshift 2\nexec cat -- \"$@\"\n");
+    std::filesystem::permissions(bin + "/hadoop", std::filesystem::perms::owner_all);
+    sshd.PrependRemotePath(bin);
+    const std::string bytes = "id|name\r\n1|O'Neil $(x)\r\n2|\x01\xff end";
+    WriteAll(work + "hdfs part.dat", bytes);
+
+    UnixSessionSettings settings = Settings(UnixSessionMode::DataRead);
+    settings.hostFile = work + "hdfs part.dat";
+    settings.sourceOnHadoop = true;
+    const std::string local = work + "local.dat";
+    DataFileWriter data;
+    ASSERT_TRUE(data.Open(local.c_str(), DataFileEncoding::Utf8NoBom));
+    UnixHostSession session(settings, Log(), &data);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    EXPECT_TRUE(session.CheckLogon()) << session.dataError;
+    ASSERT_TRUE(data.Close());
+    EXPECT_EQ(ReadAll(local), bytes);
+    EXPECT_EQ(session.rowsRead, 2);
+    // Once for the data, once for the host's byte count; the file name arrives as one argument.
+    const std::string call = "fs|-cat|" + work + "hdfs part.dat|\n";
+    EXPECT_EQ(ReadAll(sshd.dir + "/hadoop.calls"), call + call);
+    ExpectNoClientLeft();
+}
+
 TEST_F(UnixHostSessionTest, AMissingHostFileBringsNoData)
 {
     UnixSessionSettings settings = Settings(UnixSessionMode::DataRead);
