@@ -132,6 +132,11 @@ public:
     // Host, user name and password put into "$HOST$", "$USERNAME$" and "$PASSWORD$", their values as written.
     static CString ExpandConnectionTokens(const CString& text, const CString& host, const CString& user,
                                           const CString& password);
+    // The export's first three file actions, each through the shell with the connection's host, user name
+    // and password in its environment; one line per action run goes into messages. False when an action
+    // could not run or returned other than 0: the rest are not run.
+    bool RunFileAction(const std::vector<CString>& actions, const CString& host, const CString& user,
+                       const CString& password, std::vector<CString>& messages);
     // The Unix-form environment of a script run on a Unix host; false, logged, when a record is missing.
     bool PrepareUnixScriptEnvironment();
     // Appends the shell script of a file load on a Unix host to the script text; false when its source

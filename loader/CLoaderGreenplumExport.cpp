@@ -177,16 +177,22 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
         exportInfo.triggerName = triggerFile;
         WritePsqlBatchFile(login, sourceTable, controlFile, auditFile, errorFile, batchFile);
     }
-    if (!fileActions.empty())
+    std::vector<CString> lines;
+    const bool actionsRan = RunFileAction(fileActions, login.host, login.user, login.password, lines);
+    if (!lines.empty())
     {
-        LogFormat(2, "The %d file actions of %s are not run: file actions are not available yet.",
-                  static_cast<int>(fileActions.size()), objectName.GetString());
-        if (status == 1)
+        std::string text = ReadFileText(auditFile);
+        for (const CString& line : lines)
         {
-            status = -1;
+            text += line.str() + "\n";
         }
+        WriteExportWorkFile(auditFile, text);
     }
-    return true;
+    if (!actionsRan)
+    {
+        LogMessage(lines.empty() ? "A file action of the export failed." : lines.back().GetString(), 2);
+    }
+    return actionsRan;
 }
 
 void CLoader::WritePsqlBatchFile(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,

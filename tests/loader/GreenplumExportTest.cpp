@@ -92,7 +92,8 @@ struct GreenplumExport : LoaderFixture, testing::Test
         std::filesystem::remove_all(work);
     }
 
-    bool Run(const char* database, const char* sourceTable, const std::string& dataFile)
+    bool Run(const char* database, const char* sourceTable, const std::string& dataFile,
+             const std::vector<CString>& actions = {})
     {
         CLoader::PsqlInvocation login;
         login.host = std::getenv("PGHOST") ? std::getenv("PGHOST") : "127.0.0.1";
@@ -102,7 +103,7 @@ struct GreenplumExport : LoaderFixture, testing::Test
         const std::string w = work.string() + "/";
         return loader->RunGreenplumExportLocally(login, sourceTable, (w + "e.ctl").c_str(), (w + "e.aud").c_str(),
                                                  (w + "e.err").c_str(), (w + "e.bat").c_str(), dataFile.c_str(),
-                                                 (w + "trigger.txt").c_str(), {});
+                                                 (w + "trigger.txt").c_str(), actions);
     }
 };
 
@@ -125,6 +126,38 @@ TEST_F(GreenplumExport, WritesTheFileThroughPsqlWithThePasswordOnlyInItsEnvironm
     // This process's own environment never held it.
     EXPECT_EQ(std::string(std::getenv("PGPASSWORD") ? std::getenv("PGPASSWORD") : "").find("S3cret"),
               std::string::npos);
+}
+
+// The first three file actions run after the export, an empty one skipped, and stop at the first that fails;
+// the password reaches the action's process only through its environment, never its command line.
+TEST_F(GreenplumExport, FileActionsRunWithTheLoginInTheirEnvironmentAndStopAtAFailure)
+{
+    const std::string w = work.string() + "/";
+    const std::vector<CString> actions = {
+        "",
+        ("printf '%s|%s|%s' $HOST$ \"$USERNAME$\" '$PASSWORD$' > '" + w
+         + "action_$SEQUENCE$.txt'; cat /proc/$$/cmdline > '" + w + "cmdline.txt'")
+            .c_str(),
+        "printf '%s\\n' $PASSWORD$; exit 2",
+        ("touch '" + w + "never'").c_str(),
+    };
+    loader->sequence = 5;
+    EXPECT_FALSE(Run("postgres", table.c_str(), w + "out.csv", actions));
+    const std::string host = std::getenv("PGHOST") ? std::getenv("PGHOST") : "127.0.0.1";
+    const std::string user = std::getenv("PGUSER") ? std::getenv("PGUSER") : "postgres";
+    EXPECT_EQ(ReadAll(w + "action_5.txt"), host + "|" + user + "|S3cret'pw");
+    EXPECT_EQ(ReadAll(w + "cmdline.txt").find("S3cret"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(w + "never"));
+    const std::string audit = ReadAll(w + "e.aud");
+    EXPECT_NE(
+        audit.find("The file action: \"" + std::string(actions[1].GetString())
+                   + "\" completed and returned the value 0\nThe file action: \"printf '%s\\n' $PASSWORD$; exit 2\" "
+                     "completed and returned the value 2\n"),
+        std::string::npos)
+        << audit;
+    // What the action printed is logged, its password masked.
+    EXPECT_EQ(std::string(loader->runLog.c_str()).find("S3cret"), std::string::npos);
+    EXPECT_NE(std::string(loader->runLog.c_str()).find("********"), std::string::npos);
 }
 
 TEST_F(GreenplumExport, PsqlFailuresMapToTheirMessages)
