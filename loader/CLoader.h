@@ -158,6 +158,12 @@ public:
                                    const CString& auditFile, const CString& errorFile, const CString& batchFile,
                                    const CString& dataFile, const CString& triggerFile,
                                    const std::vector<CString>& fileActions);
+    // The Greenplum export on the Unix host of the script connection: psql runs there through the SSH session,
+    // then the file actions; the audit and error files are copied into the local work folder.
+    bool RunGreenplumExportOnHost(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
+                                  const CString& auditFile, const CString& errorFile, const CString& commandScript,
+                                  const CString& dataFile, const CString& triggerFile,
+                                  const std::vector<CString>& fileActions);
     // The trigger phase: the trigger file's script and batch, then psql; its outcome is only logged.
     void WritePsqlBatchFile(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
                             const CString& auditFile, const CString& errorFile, const CString& batchFile);
@@ -330,6 +336,8 @@ protected:
         FixedText<4> scriptConnectionType;
         bool scriptOnUnixHost = false;
         std::unique_ptr<UnixHostSession> session;
+        // What a Greenplum export on the host runs there.
+        UnixExportSettings exportSettings;
         bool sessionEndedInTime = true;
         bool sshWriteFailed = false;
         bool hostDataReceived = false;

@@ -40,17 +40,6 @@ std::string WithCrLf(const CString& text)
     return converted;
 }
 
-const char* ExportResultMessage(int status)
-{
-    switch (status)
-    {
-    case 0: return "Export completed normally";
-    case 1: return "Export Failed. A fatal error occurred in the export utility";
-    case 2: return "Export Failed. A connection error occurred in the export utility";
-    case 3: return "Export Failed. A script error occurred in the export utility";
-    default: return "Export Failed. An unrecognised error occurred in the export utility";
-    }
-}
 } // namespace
 
 bool CLoader::WriteExportWorkFile(const CString& path, const std::string& text)

@@ -274,8 +274,10 @@ bool CLoader::SshCreatePipeAndConnect()
     settings.repositoryIsDb2 = repositoryIsDb2;
     settings.repositoryIsTeradata = repositoryIsTeradata;
     settings.repositoryIsOracle = repositoryIsOracle;
-    settings.mode =
-        (isScriptRun || isFileLoad || isProcessScript) ? UnixSessionMode::Script : UnixSessionMode::DataRead;
+    settings.mode = (isScriptRun || isFileLoad || isProcessScript) ? UnixSessionMode::Script
+                    : isExport                                     ? UnixSessionMode::GreenplumExport
+                                                                   : UnixSessionMode::DataRead;
+    settings.exportSettings = hostStep.exportSettings;
     settings.hostFile = std::string(workFiles.loadFilePath.c_str()) + workFiles.loadFileName.c_str();
     settings.sourceOnHadoop = sourceStep.sourceOnHadoop;
     sshReaderActive = true;

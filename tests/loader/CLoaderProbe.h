@@ -36,6 +36,7 @@ public:
     using CLoader::LoadExportInfo;
     using CLoader::WriteResult;
     using CLoader::exportInfo;
+    using CLoader::isExport;
     using CLoader::extractStep;
     using CLoader::hostStep;
     using CLoader::metaCom;

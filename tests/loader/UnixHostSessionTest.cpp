@@ -1,6 +1,7 @@
 #include "loader/UnixHostSession.h"
 
 #include "tests/support/LoopbackSshd.h"
+#include "tests/support/ProcessesHolding.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +30,6 @@ std::string ReadAll(const std::string& path)
 void WriteAll(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// The command lines of every process of this machine that hold the text.
-std::vector<std::string> ProcessesHolding(const std::string& text)
-{
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
-    {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const std::string commandLine = ReadAll(entry.path() / "cmdline");
-        if (commandLine.find(text) != std::string::npos)
-            found.push_back(name + ": " + commandLine);
-    }
-    return found;
 }
 
 struct SessionFixture : testing::Test
