@@ -515,7 +515,8 @@ bool CLoader::PrepareConnections()
     sourceStep.sourceOnHadoop = plan.sourceOnHadoop;
     sourceStep.noOdbcExtract = plan.noOdbcExtract;
 
-    if (hostStep.scriptOnUnixHost && !PrepareUnixScriptEnvironment())
+    if (hostStep.scriptOnUnixHost
+        && (!PrepareUnixScriptEnvironment() || (isProcessScript && !AddTargetAndSourceVariables())))
     {
         FailAndDisconnect();
         return false;

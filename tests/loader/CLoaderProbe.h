@@ -37,6 +37,10 @@ public:
     using CLoader::WriteResult;
     using CLoader::exportInfo;
     using CLoader::isExport;
+    using CLoader::AddExportVariables;
+    using CLoader::AddLoadVariables;
+    using CLoader::AddSourceVariables;
+    using CLoader::targetOperations;
     using CLoader::extractStep;
     using CLoader::hostStep;
     using CLoader::metaCom;
