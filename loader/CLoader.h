@@ -132,8 +132,16 @@ public:
     // Host, user name and password put into "$HOST$", "$USERNAME$" and "$PASSWORD$", their values as written.
     static CString ExpandConnectionTokens(const CString& text, const CString& host, const CString& user,
                                           const CString& password);
+    // The export's first three file actions, each through the shell with the connection's host, user name
+    // and password in its environment; one line per action run goes into messages. False when an action
+    // could not run or returned other than 0: the rest are not run.
+    bool RunFileAction(const std::vector<CString>& actions, const CString& host, const CString& user,
+                       const CString& password, std::vector<CString>& messages);
     // The Unix-form environment of a script run on a Unix host; false, logged, when a record is missing.
     bool PrepareUnixScriptEnvironment();
+    // A process script's load and source groups, after its Unix environment; false, logged, when a record
+    // is missing.
+    bool AddTargetAndSourceVariables();
     // Appends the shell script of a file load on a Unix host to the script text; false when its source
     // connection or target cannot be read.
     bool WriteUnixLoadScript();
@@ -153,6 +161,12 @@ public:
                                    const CString& auditFile, const CString& errorFile, const CString& batchFile,
                                    const CString& dataFile, const CString& triggerFile,
                                    const std::vector<CString>& fileActions);
+    // The Greenplum export on the Unix host of the script connection: psql runs there through the SSH session,
+    // then the file actions; the audit and error files are copied into the local work folder.
+    bool RunGreenplumExportOnHost(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
+                                  const CString& auditFile, const CString& errorFile, const CString& commandScript,
+                                  const CString& dataFile, const CString& triggerFile,
+                                  const std::vector<CString>& fileActions);
     // The trigger phase: the trigger file's script and batch, then psql; its outcome is only logged.
     void WritePsqlBatchFile(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
                             const CString& auditFile, const CString& errorFile, const CString& batchFile);
@@ -175,6 +189,14 @@ protected:
     // The result protocol on standard output: the status line, the completion line or the error text,
     // then the whole run log.
     void WriteResult(const CString& actionAsGiven);
+    // The load group of a load table with its target (load may be null), the source group of its source
+    // connection, and the export group of an export with its one source table and that table's connection.
+    void AddLoadVariables(Quorvelant::ScriptEnvironment& environment, bool unixForm, const structZmxObject& owner,
+                          const structZmxTarget& target, const structZmxLoadInfo* load);
+    void AddSourceVariables(Quorvelant::ScriptEnvironment& environment, bool unixForm, const structZmxLoadInfo* load,
+                            const structZmxConnection& source);
+    void AddExportVariables(Quorvelant::ScriptEnvironment& environment, bool unixForm, const structZmxObject& exported,
+                            const structZmxObject& source, const structZmxConnection& connection);
 
     IChildView& view;
     int32_t eventLevel = 9;
@@ -325,6 +347,8 @@ protected:
         FixedText<4> scriptConnectionType;
         bool scriptOnUnixHost = false;
         std::unique_ptr<UnixHostSession> session;
+        // What a Greenplum export on the host runs there.
+        UnixExportSettings exportSettings;
         bool sessionEndedInTime = true;
         bool sshWriteFailed = false;
         bool hostDataReceived = false;
@@ -423,7 +447,7 @@ private:
     // Greenplum target of a load table: its login, and for a load-script run the loader's settings.
     // A work file of the export (private, created or emptied); false, logged, when it cannot be written.
     bool WriteExportWorkFile(const CString& path, const std::string& text);
-    bool AddGreenplumVariables(const structZmxConnection& script, bool loadScriptRun);
+    void AddGreenplumVariables(const structZmxConnection& script, const structZmxTarget& target, bool loadScriptRun);
     void AddParameterVariables(Quorvelant::ScriptEnvironment& environment, const structZmxObject& owner);
     // The road of a script or file load on a Unix host, and of a source file read from one.
     bool RunUnixHostRoad(const RoadPlan& plan);

@@ -515,7 +515,8 @@ bool CLoader::PrepareConnections()
     sourceStep.sourceOnHadoop = plan.sourceOnHadoop;
     sourceStep.noOdbcExtract = plan.noOdbcExtract;
 
-    if (hostStep.scriptOnUnixHost && !PrepareUnixScriptEnvironment())
+    if (hostStep.scriptOnUnixHost
+        && (!PrepareUnixScriptEnvironment() || (isProcessScript && !AddTargetAndSourceVariables())))
     {
         FailAndDisconnect();
         return false;
@@ -974,9 +975,13 @@ void CLoader::RunExportRoad()
     BuildExportFileNames(false, controlFile, auditFile, errorFile, batchFile, dataFile, triggerFile);
     if (hostStep.scriptOnUnixHost)
     {
-        LogFormat(2, "The Greenplum export on a Unix host is not available yet: object %s was not exported.",
-                  objectName.GetString());
-        FailAndDisconnect();
+        const bool exportedOnHost = RunGreenplumExportOnHost(login, sourceTable, controlFile, auditFile, errorFile,
+                                                             batchFile, dataFile, triggerFile, actions);
+        DisconnectMetadata();
+        if (!exportedOnHost)
+        {
+            FailRun();
+        }
         return;
     }
     const bool exported = RunGreenplumExportLocally(login, sourceTable, controlFile, auditFile, errorFile, batchFile,

@@ -40,17 +40,6 @@ std::string WithCrLf(const CString& text)
     return converted;
 }
 
-const char* ExportResultMessage(int status)
-{
-    switch (status)
-    {
-    case 0: return "Export completed normally";
-    case 1: return "Export Failed. A fatal error occurred in the export utility";
-    case 2: return "Export Failed. A connection error occurred in the export utility";
-    case 3: return "Export Failed. A script error occurred in the export utility";
-    default: return "Export Failed. An unrecognised error occurred in the export utility";
-    }
-}
 } // namespace
 
 bool CLoader::WriteExportWorkFile(const CString& path, const std::string& text)
@@ -177,16 +166,22 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
         exportInfo.triggerName = triggerFile;
         WritePsqlBatchFile(login, sourceTable, controlFile, auditFile, errorFile, batchFile);
     }
-    if (!fileActions.empty())
+    std::vector<CString> lines;
+    const bool actionsRan = RunFileAction(fileActions, login.host, login.user, login.password, lines);
+    if (!lines.empty())
     {
-        LogFormat(2, "The %d file actions of %s are not run: file actions are not available yet.",
-                  static_cast<int>(fileActions.size()), objectName.GetString());
-        if (status == 1)
+        std::string text = ReadFileText(auditFile);
+        for (const CString& line : lines)
         {
-            status = -1;
+            text += line.str() + "\n";
         }
+        WriteExportWorkFile(auditFile, text);
     }
-    return true;
+    if (!actionsRan)
+    {
+        LogMessage(lines.empty() ? "A file action of the export failed." : lines.back().GetString(), 2);
+    }
+    return actionsRan;
 }
 
 void CLoader::WritePsqlBatchFile(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -142,15 +143,9 @@ void CLoader::AddParameterVariables(ScriptEnvironment& environment, const struct
     }
 }
 
-bool CLoader::AddGreenplumVariables(const structZmxConnection& script, bool loadScriptRun)
+void CLoader::AddGreenplumVariables(const structZmxConnection& script, const structZmxTarget& target,
+                                    bool loadScriptRun)
 {
-    structZmxTarget target;
-    target.targetKey = object.targetKey;
-    if (!metaCom->GetTargetInfo(target))
-    {
-        LogFormat(2, "Attempt to find target information has failed. %s", metaCom->errorText.GetString());
-        return false;
-    }
     const structZmxConnection& connection = target.connection;
     if (loadScriptRun)
     {
@@ -162,7 +157,7 @@ bool CLoader::AddGreenplumVariables(const structZmxConnection& script, bool load
     scriptEnvironment.AddNamed(true, "TARGETPASS", connection.logins.plainExtractPassword, true, true);
     if (!loadScriptRun)
     {
-        return true;
+        return;
     }
     scriptEnvironment.AddNamed(true, "TARGETHOST", connection.attributes.dbServer, false, true);
     scriptEnvironment.AddNamed(true, "TARGETDBPORT", connection.attributes.dbPort, false, true);
@@ -172,7 +167,6 @@ bool CLoader::AddGreenplumVariables(const structZmxConnection& script, bool load
     range.Format("[%ld,%ld]", static_cast<long>(defaultRange ? 8001 : script.attributes.loadPortStart),
                  static_cast<long>(defaultRange ? 9001 : script.attributes.loadPortEnd));
     scriptEnvironment.AddNamed(true, "LOADHOSTPORTRANGE", range, false, defaultRange);
-    return true;
 }
 
 bool CLoader::PrepareUnixScriptEnvironment()
@@ -190,9 +184,60 @@ bool CLoader::PrepareUnixScriptEnvironment()
     const bool loadScriptRun =
         object.objType == ObjectLoadTable && (std::strcmp(loadType.c_str(), "S") == 0 || loadInfo.loadMethod == 6);
     const bool hostScript = object.objType == ObjectHostScript;
+    bool scriptExport = false;
+    structZmxObject exportSource;
+    structZmxConnection sourceConnection;
     if (object.objType == ObjectExport)
     {
-        // The export environment is built with the export road on the host.
+        structZmxExportInfo exported;
+        exported.objKey = object.objKey;
+        if (!metaCom->GetZmxExportInfo(exported))
+        {
+            return fail("Attempt to find export information has failed. ", true);
+        }
+        scriptExport = exported.type == 'S';
+    }
+    structZmxTarget target;
+    if (object.objType == ObjectLoadTable)
+    {
+        target.targetKey = object.targetKey;
+        if (!metaCom->GetTargetInfo(target))
+        {
+            return fail("Attempt to find target information has failed. ", true);
+        }
+        if (loadInfo.sourceConnectionType == 1 || loadInfo.sourceConnectionType == 2)
+        {
+            sourceConnection.connectKey = loadInfo.connectKey;
+            if (!metaCom->GetConnectionInfo(sourceConnection, false))
+            {
+                return fail("Attempt to find source connection has failed. ", true);
+            }
+        }
+    }
+    if (scriptExport)
+    {
+        std::set<CString> tables;
+        if (!metaCom->GetExportSourceTables(object.objKey, tables, true))
+        {
+            return fail("Attempt to find source tables has failed. ", true);
+        }
+        if (tables.size() != 1)
+        {
+            return fail(tables.empty() ? "No source tables defined for Export."
+                                       : "Multiple source tables defined for Export.",
+                        false);
+        }
+        exportSource.objKey = 0;
+        exportSource.name = *tables.begin();
+        if (metaCom->FindObject(exportSource, false, false) != Found)
+        {
+            return fail("Attempt to find source object information has failed. ", true);
+        }
+        sourceConnection.connectKey = exportSource.connectKey;
+        if (!metaCom->GetConnectionInfo(sourceConnection, false))
+        {
+            return fail("Attempt to find source connection has failed. ", true);
+        }
     }
     structZmxConnection repository;
     if (!metaCom->GetConnectionInfo(repository, false))
@@ -220,24 +265,51 @@ bool CLoader::PrepareUnixScriptEnvironment()
     const int32_t taskKey = taskNumber != 0 ? taskNumber : object.objKey;
 
     scriptEnvironment.Clear();
-    if (loadScriptRun || hostScript || isProcessScript)
+    if (loadScriptRun || scriptExport || hostScript || isProcessScript)
     {
         AddMetadataVariables(scriptEnvironment, repository);
     }
     scriptEnvironment.AddDatabaseVariables(true, server, tdpid, database, metaSchema, user, password);
-    if (hostScript)
+    if ((loadScriptRun || scriptExport) && repositoryIsOracle && !script.databaseId.IsEmpty())
+    {
+        scriptEnvironment.AddNamed(true, "ZMX_SID", script.databaseId, false, true);
+    }
+    if (object.objType == ObjectLoadTable)
+    {
+        if (loadScriptRun)
+        {
+            AddLoadVariables(scriptEnvironment, true, object, target, &loadInfo);
+            if (object.effectiveDatabaseType == DatabaseTeradata && loadInfo.sourceConnectionType == 7
+                && loadInfo.loadMethod == 11)
+            {
+                scriptEnvironment.AddNamed(true, "HADOOPHOST", loadInfo.sourceHost, false, true);
+            }
+            else if (object.effectiveDatabaseType == DatabaseGreenplum)
+            {
+                AddGreenplumVariables(script, target, true);
+            }
+            if (loadInfo.sourceConnectionType == 1 || loadInfo.sourceConnectionType == 2)
+            {
+                AddSourceVariables(scriptEnvironment, true, &loadInfo, sourceConnection);
+            }
+        }
+        else if (object.effectiveDatabaseType == DatabaseGreenplum)
+        {
+            AddGreenplumVariables(script, target, false);
+        }
+    }
+    else if (scriptExport)
+    {
+        AddExportVariables(scriptEnvironment, true, object, exportSource, sourceConnection);
+    }
+    else if (hostScript)
     {
         scriptEnvironment.AddEmptyLoadVariables(true, user, password);
         scriptEnvironment.AddEmptyExportVariables(true, user, password);
     }
-    if (object.objType == ObjectLoadTable && object.effectiveDatabaseType == DatabaseGreenplum
-        && !AddGreenplumVariables(script, loadScriptRun))
-    {
-        return false;
-    }
     scriptEnvironment.AddDirectoryVariables(true, workFiles.workDirectory.c_str(), CString());
     scriptEnvironment.AddJobVariables(true, sequence, jobNumber, jobName, taskKey, object.name);
-    if (loadScriptRun || hostScript)
+    if (loadScriptRun || scriptExport || hostScript)
     {
         AddParameterVariables(scriptEnvironment, object);
     }
@@ -274,8 +346,10 @@ bool CLoader::SshCreatePipeAndConnect()
     settings.repositoryIsDb2 = repositoryIsDb2;
     settings.repositoryIsTeradata = repositoryIsTeradata;
     settings.repositoryIsOracle = repositoryIsOracle;
-    settings.mode =
-        (isScriptRun || isFileLoad || isProcessScript) ? UnixSessionMode::Script : UnixSessionMode::DataRead;
+    settings.mode = (isScriptRun || isFileLoad || isProcessScript) ? UnixSessionMode::Script
+                    : isExport                                     ? UnixSessionMode::GreenplumExport
+                                                                   : UnixSessionMode::DataRead;
+    settings.exportSettings = hostStep.exportSettings;
     settings.hostFile = std::string(workFiles.loadFilePath.c_str()) + workFiles.loadFileName.c_str();
     settings.sourceOnHadoop = sourceStep.sourceOnHadoop;
     sshReaderActive = true;

@@ -1,5 +1,7 @@
 #include "loader/PsqlExportTexts.h"
 
+#include "scripts/FormatUnixVariableValue.h"
+
 #include <cstdlib>
 
 CString QuoteSqlLiteral(const CString& text)
@@ -98,12 +100,30 @@ void BuildPsqlTriggerSql(CString& script, CString& command, const structZmxExpor
 void BuildPsqlCommand(CString& out, const CString& scriptFile, const CString& host, const CString& database,
                       const CString& user, bool onUnixHost)
 {
-    out += onUnixHost ? "psql" : "@echo off\npsql.exe";
-    out += " -h " + host + " -d " + database + " -U " + user + " -f \"" + scriptFile + "\"\n";
+    if (onUnixHost)
+    {
+        // A shell line on the host: each repository value is one word, taken as data.
+        out += "psql -h " + Quorvelant::QuoteForShell(host) + " -d " + Quorvelant::QuoteForShell(database) + " -U "
+               + Quorvelant::QuoteForShell(user) + " -f " + Quorvelant::QuoteForShell(scriptFile) + "\n";
+        return;
+    }
+    out += "@echo off\npsql.exe -h " + host + " -d " + database + " -U " + user + " -f \"" + scriptFile + "\"\n";
 }
 
 void TrimChars(CString& text, const char* set)
 {
     text.TrimRight(set);
     text.TrimLeft(set);
+}
+
+const char* ExportResultMessage(int status)
+{
+    switch (status)
+    {
+    case 0: return "Export completed normally";
+    case 1: return "Export Failed. A fatal error occurred in the export utility";
+    case 2: return "Export Failed. A connection error occurred in the export utility";
+    case 3: return "Export Failed. A script error occurred in the export utility";
+    default: return "Export Failed. An unrecognised error occurred in the export utility";
+    }
 }

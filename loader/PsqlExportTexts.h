@@ -16,8 +16,11 @@ void BuildPsqlExportSql(CString& out, const structZmxExportInfo& exportInfo, con
 void BuildPsqlTriggerSql(CString& script, CString& command, const structZmxExportInfo& exportInfo, const CString& table,
                          const CString& host, const CString& database, const CString& user, const CString& scriptFile,
                          bool onUnixHost);
-// Appends the psql command line; the password is never part of it.
+// Appends the psql command line; the password is never part of it. On a Unix host each value is a
+// single-quoted word of the shell.
 void BuildPsqlCommand(CString& out, const CString& scriptFile, const CString& host, const CString& database,
                       const CString& user, bool onUnixHost);
 // Removes from text every trailing and then every leading character of the set.
 void TrimChars(CString& text, const char* set);
+// The export's result message for psql's exit code.
+const char* ExportResultMessage(int status);

@@ -392,6 +392,12 @@ void UnixHostSession::SetUpShell()
         Send("trap 'rm -f " + Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " "
              + Quoted(RemoteFile(".err")) + "' EXIT HUP TERM\n");
     }
+    if (settings.mode == UnixSessionMode::GreenplumExport)
+    {
+        // The scripts go on every way out, also a lost connection: a file action's script holds the
+        // action's command.
+        Send("trap " + Quoted("rm -f " + ExportTemporaryFiles()) + " EXIT HUP TERM\n");
+    }
     Pause(500);
     markersActive = true;
     Send("PS1='" + Marker("~") + "';export PS1\n");
@@ -399,6 +405,11 @@ void UnixHostSession::SetUpShell()
 
 void UnixHostSession::HandleMarkers()
 {
+    if (settings.mode == UnixSessionMode::GreenplumExport)
+    {
+        HandleExportMarkers();
+        return;
+    }
     if (EndsWithMarker("END"))
     {
         pending.clear();
@@ -653,6 +664,10 @@ void UnixHostSession::HandleDataChunk(const std::string& chunk)
 void UnixHostSession::CleanUpAndExit()
 {
     markersActive = false;
+    if (settings.mode == UnixSessionMode::GreenplumExport)
+    {
+        Send("rm -f " + ExportTemporaryFiles() + "\n");
+    }
     if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
     {
         Log("", 9);
@@ -753,10 +768,221 @@ bool UnixHostSession::CheckLogon()
         Log("ERROR: The connection to the host ended before the script's result arrived.", 2);
         return false;
     }
+    if (settings.mode == UnixSessionMode::GreenplumExport && !exportFilesRead)
+    {
+        Log("ERROR: The connection to the host ended before the export's result arrived.", 2);
+        return false;
+    }
     if (settings.mode == UnixSessionMode::DataRead && !dataComplete)
     {
         Log(dataError.empty() ? "ERROR: The connection to the host ended before the data had arrived." : dataError, 2);
         return false;
     }
     return true;
+}
+
+std::string UnixHostSession::ExportScript() const
+{
+    return settings.workDirectory + "zmx_exp_script.sh";
+}
+
+std::string UnixHostSession::ExportResultsFile() const
+{
+    return RemoteFile("_export_results.txt");
+}
+
+std::string UnixHostSession::ExportTemporaryFiles() const
+{
+    const UnixExportSettings& exported = settings.exportSettings;
+    return Quoted(ExportScript()) + " " + Quoted(exported.sqlFile) + " " + Quoted(exported.commandScript) + " "
+           + Quoted(ExportResultsFile());
+}
+
+void UnixHostSession::SetRemoteVariable(const std::string& name, const std::string& value)
+{
+    SendLine(name + "=" + Quoted(value));
+    Send("export " + name + "\n");
+}
+
+void UnixHostSession::WriteRemoteFile(const std::string& path, const std::string& text, bool executable)
+{
+    Send("cat > " + Quoted(path) + "\n");
+    size_t start = 0;
+    while (start < text.size())
+    {
+        const size_t end = text.find('\n', start);
+        SendLine(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    Pause(200);
+    Send("\x04");
+    if (executable)
+    {
+        Send("chmod 700 " + Quoted(path) + "\n");
+    }
+}
+
+void UnixHostSession::RunExportStep(size_t step)
+{
+    const UnixExportSettings& exported = settings.exportSettings;
+    const UnixExportStep& current = exported.steps[step];
+    WriteRemoteFile(exported.sqlFile, current.sqlText, false);
+    WriteRemoteFile(exported.commandScript, current.commandText, true);
+    if (!exported.password.empty())
+    {
+        SetRemoteVariable("PGPASSWORD", exported.password);
+    }
+    const std::string audit = Quoted(exported.auditFile);
+    const std::string results = Quoted(ExportResultsFile());
+    const char* indent = current.alwaysWriteResults ? "" : "    ";
+    std::string script = settings.scriptShellLine;
+    script += Quoted(exported.commandScript) + " >> " + audit + " 2>> " + Quoted(exported.errorFile) + "\n";
+    script += "RESULT_CODE=$?\n"
+              "if [ $RESULT_CODE -eq 0 ]\nthen\n    RESULT_MESSAGE=\"Export completed normally\"\n"
+              "elif [ $RESULT_CODE -eq 1 ]\nthen\n"
+              "    RESULT_MESSAGE=\"Export Failed. A fatal error occurred in the export utility\"\n"
+              "elif [ $RESULT_CODE -eq 2 ]\nthen\n"
+              "    RESULT_MESSAGE=\"Export Failed. A connection error occurred in the export utility\"\n"
+              "elif [ $RESULT_CODE -eq 3 ]\nthen\n"
+              "    RESULT_MESSAGE=\"Export Failed. A script error occurred in the export utility\"\n"
+              "else\n"
+              "    RESULT_MESSAGE=\"Export Failed. An unrecognised error occurred in the export utility\"\n"
+              "fi\n\n";
+    if (!current.alwaysWriteResults)
+    {
+        script += "if [ $RESULT_CODE -ne 0 ]\nthen\n";
+    }
+    script += std::string(indent) + "printf '%s\\n%s\\n\\n' \"$RESULT_CODE\" \"$RESULT_MESSAGE\" > " + results + "\n";
+    script += std::string(indent) + "cat " + audit + " >> " + results + "\n";
+    script += std::string(indent) + "rm -f " + audit + "\n";
+    script += std::string(indent) + "mv " + results + " " + audit + "\n";
+    if (!current.alwaysWriteResults)
+    {
+        script += "fi\n";
+    }
+    script += "exit $RESULT_CODE\n";
+    WriteRemoteFile(ExportScript(), script, true);
+    // The step's exit code comes back tagged with the session's own mark.
+    Send(Quoted(ExportScript()) + "; printf '#RESULT" + nonce + " %s\\n' \"$?\"\n");
+    if (!exported.password.empty())
+    {
+        Send("unset PGPASSWORD\n");
+    }
+}
+
+void UnixHostSession::RunFileActions()
+{
+    const UnixExportSettings& exported = settings.exportSettings;
+    if (exported.fileActions.empty())
+    {
+        return;
+    }
+    SetRemoteVariable("YVD_ACTION_HOST", exported.host);
+    SetRemoteVariable("YVD_ACTION_USER", exported.user);
+    SetRemoteVariable("YVD_ACTION_PASSWORD", exported.password);
+    for (const auto& [number, command] : exported.fileActions)
+    {
+        const std::string script = settings.scriptShellLine + command + "\nRESULT_MESSAGE=\"File action "
+                                   + std::to_string(number) + " completed and returned the value $?\"\n"
+                                   + "printf '%s\\n' \"$RESULT_MESSAGE\" >> " + Quoted(exported.auditFile) + "\n";
+        WriteRemoteFile(ExportScript(), script, true);
+        Send(Quoted(ExportScript()) + "\n");
+        Pause(500);
+    }
+    Send("unset YVD_ACTION_HOST YVD_ACTION_USER YVD_ACTION_PASSWORD\n");
+}
+
+void UnixHostSession::TakeExportResult(const std::string& text)
+{
+    const std::string tag = "#RESULT" + nonce + " ";
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + tag.size()))
+    {
+        exportResults.push_back(std::atoi(text.c_str() + at + tag.size()));
+    }
+}
+
+void UnixHostSession::HandleExportMarkers()
+{
+    const auto take = [this](const char* name) {
+        std::string text = pending.substr(0, pending.size() - Marker(name).size());
+        pending.clear();
+        return text;
+    };
+    const auto prompt = [this](const char* name) { Send("PS1='" + Marker(name) + "';export PS1\n"); };
+    if (EndsWithMarker("END"))
+    {
+        pending.clear();
+        logonState = 7;
+        CleanUpAndExit();
+        return;
+    }
+    if (EndsWithMarker("ERR"))
+    {
+        std::string text = take("ERR");
+        if (logonState != 6)
+        {
+            logonState = 6;
+            Send("cat " + Quoted(settings.exportSettings.errorFile) + "\n");
+            return;
+        }
+        exportErrors = text;
+        exportFilesRead = true;
+        prompt("END");
+        return;
+    }
+    if (EndsWithMarker("AUD"))
+    {
+        std::string text = take("AUD");
+        if (logonState != 5)
+        {
+            logonState = 5;
+            Send("cat " + Quoted(settings.exportSettings.auditFile) + "\n");
+            return;
+        }
+        exportAudit = text;
+        prompt("ERR");
+        return;
+    }
+    // Until the audit step, what arrives holds the steps' tagged exit codes.
+    if (EndsWithMarker("POST"))
+    {
+        TakeExportResult(take("POST"));
+        if (logonState != 11)
+        {
+            logonState = 11;
+            RunFileActions();
+            Log("SSH Greenplum Export Script completed at " + LocalTime(), 4);
+            Pause(250);
+            prompt("AUD");
+        }
+        return;
+    }
+    if (EndsWithMarker("TRIG"))
+    {
+        TakeExportResult(take("TRIG"));
+        if (logonState != 10)
+        {
+            logonState = 10;
+            RunExportStep(1);
+            prompt("POST");
+        }
+        return;
+    }
+    if (EndsWithMarker("~"))
+    {
+        TakeExportResult(take("~"));
+        if (!exportStarted && !settings.exportSettings.steps.empty())
+        {
+            exportStarted = true;
+            logonState = 4;
+            Log("SSH Greenplum Export Script started at " + LocalTime(), 4);
+            RunExportStep(0);
+            prompt(settings.exportSettings.steps.size() > 1 ? "TRIG" : "POST");
+        }
+        return;
+    }
+    if (pending.size() > (1u << 20))
+    {
+        pending.erase(0, pending.size() - (1u << 20));
+    }
 }

@@ -22,6 +22,35 @@ enum class UnixSessionMode
     Script,
     // Read one file of the host into the local data file.
     DataRead,
+    // Run the psql steps of a Greenplum export on the host, then the export's file actions, and bring back
+    // the audit and error files.
+    GreenplumExport,
+};
+
+// One psql step of a Greenplum export on the host: the script psql runs, the command script that starts
+// psql, and whether the result script writes the result lines also when psql succeeded.
+struct UnixExportStep
+{
+    std::string sqlText;
+    std::string commandText;
+    bool alwaysWriteResults = true;
+};
+
+struct UnixExportSettings
+{
+    // The data step, then the trigger step when one is wanted.
+    std::vector<UnixExportStep> steps;
+    // Full paths on the host.
+    std::string sqlFile;
+    std::string commandScript;
+    std::string auditFile;
+    std::string errorFile;
+    // psql's password (PGPASSWORD in the shell while the steps run) and the file actions' login.
+    std::string host;
+    std::string user;
+    std::string password;
+    // The file actions by number, as shell commands that take the login from the environment.
+    std::vector<std::pair<int, std::string>> fileActions;
 };
 
 struct UnixSessionSettings
@@ -51,6 +80,7 @@ struct UnixSessionSettings
     bool repositoryIsDb2 = false;
     bool repositoryIsTeradata = false;
     bool repositoryIsOracle = false;
+    UnixExportSettings exportSettings;
     // Data read: the file on the host, read through the Hadoop client when set.
     std::string hostFile;
     bool sourceOnHadoop = false;
@@ -103,6 +133,12 @@ public:
     bool dataComplete = false;
     std::string dataError;
     bool writeFailed = false;
+    // Greenplum export: the exit code of each psql step's result script, in step order, and the texts of
+    // the audit and error files as they stood at the end.
+    std::vector<int> exportResults;
+    bool exportFilesRead = false;
+    std::string exportAudit;
+    std::string exportErrors;
 
 private:
     bool WriteAskPassHelper();
@@ -115,6 +151,17 @@ private:
     void SetUpShell();
     void WriteRemoteScript();
     void StartDataRead();
+    void HandleExportMarkers();
+    void RunExportStep(size_t step);
+    void RunFileActions();
+    void TakeExportResult(const std::string& text);
+    // Creates one file on the host through "cat"; its lines arrive as data.
+    void WriteRemoteFile(const std::string& path, const std::string& text, bool executable);
+    void SetRemoteVariable(const std::string& name, const std::string& value);
+    std::string ExportScript() const;
+    std::string ExportResultsFile() const;
+    // The export's scripts and its results file on the host, each quoted.
+    std::string ExportTemporaryFiles() const;
     void TakeAuditOutput(const std::string& text);
     void CleanUpAndExit();
     // Sends a protocol text as it is / a line of data with its control characters made literal for the
@@ -144,6 +191,7 @@ private:
     bool passwordSent = false;
     bool exitSent = false;
     bool scriptWritten = false;
+    bool exportStarted = false;
     bool dataReadActive = false;
     // Data read: 0 before the start line, 1 in the data, 2 in the count line.
     int dataPhase = 0;

@@ -36,6 +36,11 @@ public:
     using CLoader::LoadExportInfo;
     using CLoader::WriteResult;
     using CLoader::exportInfo;
+    using CLoader::isExport;
+    using CLoader::AddExportVariables;
+    using CLoader::AddLoadVariables;
+    using CLoader::AddSourceVariables;
+    using CLoader::targetOperations;
     using CLoader::extractStep;
     using CLoader::hostStep;
     using CLoader::metaCom;

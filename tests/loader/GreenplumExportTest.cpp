@@ -1,15 +1,20 @@
 #include "CLoaderProbe.h"
 
 #include "loader/PsqlExportTexts.h"
+#include "tests/support/LoopbackSshd.h"
+#include "tests/support/ProcessesHolding.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 namespace
 {
@@ -53,7 +58,10 @@ TEST(PsqlExportTexts, ScriptsAndCommand)
     EXPECT_EQ(trigger, "\\set ON_ERROR_STOP true\n\\COPY (SELECT TRIM(BOTH ' ' FROM TO_CHAR(COUNT(*), "
                        "'999999999999'))  || ',' || 'NUL'  || ',' || TRIM(BOTH ' ' FROM TO_CHAR(rsum(x), "
                        "'999999999999'))  FROM t) TO '/w/trigger.txt'\n");
-    EXPECT_EQ(command, "psql -h h -d d -U u -f \"/w/s.ctl\"\n");
+    EXPECT_EQ(command, "psql -h 'h' -d 'd' -U 'u' -f '/w/s.ctl'\n");
+    CString hostile;
+    BuildPsqlCommand(hostile, "/w/it's.ctl", "h;id", "$(id)", "`id`", true);
+    EXPECT_EQ(hostile, "psql -h 'h;id' -d '$(id)' -U '`id`' -f '/w/it'\\''s.ctl'\n");
     CString windows;
     BuildPsqlCommand(windows, "C:\\w\\s.ctl", "h", "d", "u", false);
     EXPECT_EQ(windows, "@echo off\npsql.exe -h h -d d -U u -f \"C:\\w\\s.ctl\"\n");
@@ -92,7 +100,8 @@ struct GreenplumExport : LoaderFixture, testing::Test
         std::filesystem::remove_all(work);
     }
 
-    bool Run(const char* database, const char* sourceTable, const std::string& dataFile)
+    bool Run(const char* database, const char* sourceTable, const std::string& dataFile,
+             const std::vector<CString>& actions = {})
     {
         CLoader::PsqlInvocation login;
         login.host = std::getenv("PGHOST") ? std::getenv("PGHOST") : "127.0.0.1";
@@ -102,7 +111,7 @@ struct GreenplumExport : LoaderFixture, testing::Test
         const std::string w = work.string() + "/";
         return loader->RunGreenplumExportLocally(login, sourceTable, (w + "e.ctl").c_str(), (w + "e.aud").c_str(),
                                                  (w + "e.err").c_str(), (w + "e.bat").c_str(), dataFile.c_str(),
-                                                 (w + "trigger.txt").c_str(), {});
+                                                 (w + "trigger.txt").c_str(), actions);
     }
 };
 
@@ -127,6 +136,38 @@ TEST_F(GreenplumExport, WritesTheFileThroughPsqlWithThePasswordOnlyInItsEnvironm
               std::string::npos);
 }
 
+// The first three file actions run after the export, an empty one skipped, and stop at the first that fails;
+// the password reaches the action's process only through its environment, never its command line.
+TEST_F(GreenplumExport, FileActionsRunWithTheLoginInTheirEnvironmentAndStopAtAFailure)
+{
+    const std::string w = work.string() + "/";
+    const std::vector<CString> actions = {
+        "",
+        ("printf '%s|%s|%s' $HOST$ \"$USERNAME$\" '$PASSWORD$' > '" + w
+         + "action_$SEQUENCE$.txt'; cat /proc/$$/cmdline > '" + w + "cmdline.txt'")
+            .c_str(),
+        "printf '%s\\n' $PASSWORD$; exit 2",
+        ("touch '" + w + "never'").c_str(),
+    };
+    loader->sequence = 5;
+    EXPECT_FALSE(Run("postgres", table.c_str(), w + "out.csv", actions));
+    const std::string host = std::getenv("PGHOST") ? std::getenv("PGHOST") : "127.0.0.1";
+    const std::string user = std::getenv("PGUSER") ? std::getenv("PGUSER") : "postgres";
+    EXPECT_EQ(ReadAll(w + "action_5.txt"), host + "|" + user + "|S3cret'pw");
+    EXPECT_EQ(ReadAll(w + "cmdline.txt").find("S3cret"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(w + "never"));
+    const std::string audit = ReadAll(w + "e.aud");
+    EXPECT_NE(
+        audit.find("The file action: \"" + std::string(actions[1].GetString())
+                   + "\" completed and returned the value 0\nThe file action: \"printf '%s\\n' $PASSWORD$; exit 2\" "
+                     "completed and returned the value 2\n"),
+        std::string::npos)
+        << audit;
+    // What the action printed is logged, its password masked.
+    EXPECT_EQ(std::string(loader->runLog.c_str()).find("S3cret"), std::string::npos);
+    EXPECT_NE(std::string(loader->runLog.c_str()).find("********"), std::string::npos);
+}
+
 TEST_F(GreenplumExport, PsqlFailuresMapToTheirMessages)
 {
     struct Case
@@ -149,5 +190,105 @@ TEST_F(GreenplumExport, PsqlFailuresMapToTheirMessages)
         EXPECT_NE(std::string(loader->lastMessage.c_str()).find(message.substr(0, message.size() - 1)),
                   std::string::npos);
     }
+}
+// The export on a Unix host: the loopback sshd is the host, and psql there reaches the test cluster with the
+// password-checked login.
+struct GreenplumExportOnHost : GreenplumExport
+{
+    LoopbackSshd sshd;
+    std::string w = work.string() + "/";
+    std::unique_ptr<CLoaderProbe> host =
+        std::make_unique<CLoaderProbe>(view, "ZmxYvd", (work / "local").string().c_str(), "yvd", environmentSlot);
+
+    GreenplumExportOnHost()
+    {
+        std::filesystem::create_directories(work / "local");
+        host->hostStep.sshCommand.Assign(
+            ("ssh -F " + sshd.dir + "/ssh_config -p " + std::to_string(sshd.port) + " " + sshd.user + "@127.0.0.1")
+                .c_str());
+        host->hostStep.hostCommandPrompt.Assign(::geteuid() == 0 ? "#" : "$");
+        host->hostStep.scriptShellLine = "#!/bin/sh\n";
+        host->workFiles.workDirectory.Assign(w.c_str());
+        host->isExport = true;
+        host->sequence = 9;
+    }
+
+    static CLoader::PsqlInvocation Login()
+    {
+        CLoader::PsqlInvocation login;
+        login.host = "127.0.0.1";
+        login.database = "postgres";
+        login.user = std::getenv("YVD_TEST_PASSWORD_USER");
+        login.password = std::getenv("YVD_TEST_PASSWORD");
+        return login;
+    }
+
+    bool RunOnHost(const char* sourceTable, const std::string& dataFile, const std::vector<CString>& actions)
+    {
+        return host->RunGreenplumExportOnHost(Login(), sourceTable, (w + "e.ctl").c_str(), (w + "e.aud").c_str(),
+                                              (w + "e.err").c_str(), (w + "e.bat").c_str(), dataFile.c_str(),
+                                              (w + "trigger.txt").c_str(), actions);
+    }
+};
+
+TEST_F(GreenplumExportOnHost, PsqlRunsOnTheHostWithThePasswordInNoArgumentAndNoFile)
+{
+    const std::string password = std::getenv("YVD_TEST_PASSWORD");
+    host->exportInfo.fileDelimiter = "|";
+    host->exportInfo.triggerName = "trigger";
+    host->exportInfo.triggerParam1 = "R";
+    const std::string dataFile = w + "out'$(touch pwned)'.dat";
+    const std::vector<CString> actions = {
+        "",
+        ("printf '%s|%s|' $HOST$ \"$USERNAME$\" > '" + w
+         + "action_$SEQUENCE$.txt'; printf '%s' '$PASSWORD$' | wc -c >> '" + w + "action_$SEQUENCE$.txt'")
+            .c_str(),
+    };
+    bool exported = false;
+    std::atomic<bool> done{false};
+    std::thread run([&] {
+        exported = RunOnHost(table.c_str(), dataFile, actions);
+        done = true;
+    });
+    std::vector<std::string> holders;
+    while (!done)
+    {
+        const auto found = ProcessesHolding(password);
+        holders.insert(holders.end(), found.begin(), found.end());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    run.join();
+    EXPECT_TRUE(exported) << host->lastMessage.c_str();
+    EXPECT_TRUE(holders.empty()) << holders.front();
+    EXPECT_EQ(ReadAll(dataFile), "1|a\\|b\n2|O'Neil\n");
+    EXPECT_EQ(ReadAll(w + "trigger.txt"), "2\n");
+    EXPECT_FALSE(std::filesystem::exists(w + "pwned"));
+    EXPECT_EQ(ReadAll(w + "action_9.txt"), "127.0.0.1|" + std::string(std::getenv("YVD_TEST_PASSWORD_USER")) + "|"
+                                               + std::to_string(password.size()) + "\n");
+    // The trigger step writes the result lines; the file action appends its own.
+    const std::string audit = ReadAll((work / "local" / "e.aud").string());
+    EXPECT_EQ(audit.rfind("0\nExport completed normally\n\n", 0), 0u) << audit;
+    EXPECT_NE(audit.find("File action 2 completed and returned the value 0\n"), std::string::npos) << audit;
+    EXPECT_EQ(ReadAll(w + "e.aud"), audit);
+    // The scripts are gone from the host, and no file there or here holds the password.
+    EXPECT_FALSE(std::filesystem::exists(w + "zmx_exp_script.sh"));
+    EXPECT_FALSE(std::filesystem::exists(w + "e.bat"));
+    EXPECT_FALSE(std::filesystem::exists(w + "e.ctl"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(work))
+    {
+        if (entry.is_regular_file())
+        {
+            EXPECT_EQ(ReadAll(entry.path().string()).find(password), std::string::npos) << entry.path();
+        }
+    }
+}
+
+TEST_F(GreenplumExportOnHost, AFailingPsqlOnTheHostFailsTheExportWithItsMessage)
+{
+    EXPECT_FALSE(RunOnHost("yvd_no_such_table", w + "out.dat", {}));
+    EXPECT_STREQ(host->lastMessage.c_str(), "Export Failed. A script error occurred in the export utility");
+    const std::string audit = ReadAll((work / "local" / "e.aud").string());
+    EXPECT_EQ(audit.rfind("3\nExport Failed. A script error occurred in the export utility\n\n", 0), 0u) << audit;
+    EXPECT_NE(ReadAll((work / "local" / "e.err").string()).find("yvd_no_such_table"), std::string::npos);
 }
 } // namespace

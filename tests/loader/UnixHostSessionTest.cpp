@@ -1,6 +1,7 @@
 #include "loader/UnixHostSession.h"
 
 #include "tests/support/LoopbackSshd.h"
+#include "tests/support/ProcessesHolding.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +30,6 @@ std::string ReadAll(const std::string& path)
 void WriteAll(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// The command lines of every process of this machine that hold the text.
-std::vector<std::string> ProcessesHolding(const std::string& text)
-{
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
-    {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const std::string commandLine = ReadAll(entry.path() / "cmdline");
-        if (commandLine.find(text) != std::string::npos)
-            found.push_back(name + ": " + commandLine);
-    }
-    return found;
 }
 
 struct SessionFixture : testing::Test
@@ -194,6 +179,39 @@ TEST_F(UnixHostSessionTest, DataReadBringsEveryByteUnchanged)
     EXPECT_EQ(session.bytesReceived, static_cast<int64_t>(bytes.size()));
     EXPECT_EQ(ReadAll(local), bytes);
     EXPECT_EQ(session.rowsRead, static_cast<int64_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+    ExpectNoClientLeft();
+}
+
+// No Hadoop client exists here: a stand-in "hadoop" first on the host's PATH prints the file that "fs -cat"
+// names, as the client would, and records how it was called.
+TEST_F(UnixHostSessionTest, HadoopDataReadGoesThroughTheFileSystemClient)
+{
+    const std::string bin = sshd.dir + "/hadoop-bin";
+    std::filesystem::create_directories(bin);
+    WriteAll(bin + "/hadoop",
+             "#!/bin/sh\nprintf '%s|' \"$@\" >> " + sshd.dir + "/hadoop.calls\nprintf '\\n' >> " + sshd.dir
+                 + "/hadoop.calls\n[ \"$1 $2\" = 'fs -cat' ] || exit 2\nshift 2\nexec cat -- \"$@\"\n");
+    std::filesystem::permissions(bin + "/hadoop", std::filesystem::perms::owner_all);
+    sshd.PrependRemotePath(bin);
+    const std::string bytes = "id|name\r\n1|O'Neil $(x)\r\n2|\x01\xff end";
+    WriteAll(work + "hdfs part.dat", bytes);
+
+    UnixSessionSettings settings = Settings(UnixSessionMode::DataRead);
+    settings.hostFile = work + "hdfs part.dat";
+    settings.sourceOnHadoop = true;
+    const std::string local = work + "local.dat";
+    DataFileWriter data;
+    ASSERT_TRUE(data.Open(local.c_str(), DataFileEncoding::Utf8NoBom));
+    UnixHostSession session(settings, Log(), &data);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    EXPECT_TRUE(session.CheckLogon()) << session.dataError;
+    ASSERT_TRUE(data.Close());
+    EXPECT_EQ(ReadAll(local), bytes);
+    EXPECT_EQ(session.rowsRead, 2);
+    // Once for the data, once for the host's byte count; the file name arrives as one argument.
+    const std::string call = "fs|-cat|" + work + "hdfs part.dat|\n";
+    EXPECT_EQ(ReadAll(sshd.dir + "/hadoop.calls"), call + call);
     ExpectNoClientLeft();
 }
 

@@ -43,7 +43,8 @@ public:
                                             + "/authorized_keys\nPermitRootLogin prohibit-password\n"
                                               "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
                                               "UsePAM no\nStrictModes no\nPrintMotd no\nPrintLastLog no\n"
-                                              "Banner none\nLogLevel ERROR\n");
+                                              "Banner none\nLogLevel ERROR\n"
+                                            + HostEnvironment());
         WriteKnownHosts(dir + "/host_key.pub");
         WriteFile(
             dir + "/ssh_config",
@@ -72,6 +73,18 @@ public:
         return "ssh -F " + dir + "/ssh_config -p " + std::to_string(port) + " $USER$@$HOST$";
     }
 
+    // The host's shell finds programs in the folder first: the key's logon runs an interactive bash with the
+    // folder before the host's own PATH (a login shell would set PATH anew from the system profile).
+    void PrependRemotePath(const std::string& folder)
+    {
+        std::ifstream key(dir + "/client_key.pub");
+        std::stringstream text;
+        text << key.rdbuf();
+        WriteFile(dir + "/authorized_keys", "command=\"PATH=" + folder
+                                                + ":$PATH; export PATH; exec /bin/bash --noprofile --norc -i\" "
+                                                + text.str());
+    }
+
     // Makes the known_hosts file hold another key for the host, as after a changed host key.
     void ReplaceKnownHostKey()
     {
@@ -91,6 +104,13 @@ private:
     }
 
     static void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+    // The test cluster's port for psql on the host: the shell there does not inherit this environment.
+    static std::string HostEnvironment()
+    {
+        const char* port = std::getenv("PGPORT");
+        return port != nullptr && *port != '\0' ? std::string("SetEnv PGPORT=") + port + "\n" : std::string();
+    }
 
     void WriteKnownHosts(const std::string& publicKeyFile)
     {
