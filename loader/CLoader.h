@@ -129,6 +129,8 @@ public:
     // The object's load actions after its load; false when they cannot be read. A failed action makes the
     // run a warning.
     bool RunLoadActions();
+    // The Parallel Data Warehouse load by a batch script on this machine; sets status and error text.
+    bool DoPdwWinLoad();
     // Host, user name and password put into "$HOST$", "$USERNAME$" and "$PASSWORD$", their values as written.
     static CString ExpandConnectionTokens(const CString& text, const CString& host, const CString& user,
                                           const CString& password);
@@ -443,12 +445,14 @@ private:
     bool TakeOptionsFromDialog(const CString& commandLine);
     void CheckAction(const CString& actionAsGiven, const CString& commandLine);
 
-    void AddMetadataVariables(Quorvelant::ScriptEnvironment& environment, const structZmxConnection& repository);
+    void AddMetadataVariables(Quorvelant::ScriptEnvironment& environment, const structZmxConnection& repository,
+                              bool unixForm = true);
     // Greenplum target of a load table: its login, and for a load-script run the loader's settings.
     // A work file of the export (private, created or emptied); false, logged, when it cannot be written.
     bool WriteExportWorkFile(const CString& path, const std::string& text);
     void AddGreenplumVariables(const structZmxConnection& script, const structZmxTarget& target, bool loadScriptRun);
-    void AddParameterVariables(Quorvelant::ScriptEnvironment& environment, const structZmxObject& owner);
+    void AddParameterVariables(Quorvelant::ScriptEnvironment& environment, const structZmxObject& owner,
+                               bool unixForm = true);
     // The road of a script or file load on a Unix host, and of a source file read from one.
     bool RunUnixHostRoad(const RoadPlan& plan);
 

@@ -582,9 +582,12 @@ void CLoader::RunLoadRoad()
 
     if (plan.finish == RoadPlan::Finish::PdwLoad)
     {
-        LogFormat(2, "The Parallel Data Warehouse load is not available yet: object %s was not loaded.",
-                  objectName.GetString());
-        FailAndDisconnect();
+        const bool loaded = DoPdwWinLoad();
+        DisconnectMetadata();
+        if (!loaded)
+        {
+            aborted = true;
+        }
         return;
     }
     if (plan.finish == RoadPlan::Finish::Completed)

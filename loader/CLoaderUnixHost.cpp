@@ -60,7 +60,7 @@ CString ArchitectureText(int32_t architecture)
 }
 } // namespace
 
-void CLoader::AddMetadataVariables(ScriptEnvironment& environment, const structZmxConnection& repository)
+void CLoader::AddMetadataVariables(ScriptEnvironment& environment, const structZmxConnection& repository, bool unixForm)
 {
     structZmxConnection copy = repository;
     if (copy.databaseType == DatabaseTeradata || copy.databaseType == DatabaseOracle)
@@ -101,18 +101,18 @@ void CLoader::AddMetadataVariables(ScriptEnvironment& environment, const structZ
             schema += ".";
         }
     }
-    environment.AddNamed(true, "META_DSN", repository.odbcSource, false, false);
-    environment.AddNamed(true, "META_SERVER", server, false, false);
-    environment.AddNamed(true, "META_DBID", repository.databaseId, false, false);
-    environment.AddNamed(true, "META_DB", database, false, false);
-    environment.AddNamed(true, "META_SCHEMA", schema, false, false);
-    environment.AddNamed(true, "META_USER", user, true, false);
-    environment.AddNamed(true, "META_PWD", password, true, false);
-    environment.AddNamed(true, "META_DSN_ARCH", ArchitectureText(repository.attributes.odbcDsnArchitecture), false,
+    environment.AddNamed(unixForm, "META_DSN", repository.odbcSource, false, false);
+    environment.AddNamed(unixForm, "META_SERVER", server, false, false);
+    environment.AddNamed(unixForm, "META_DBID", repository.databaseId, false, false);
+    environment.AddNamed(unixForm, "META_DB", database, false, false);
+    environment.AddNamed(unixForm, "META_SCHEMA", schema, false, false);
+    environment.AddNamed(unixForm, "META_USER", user, true, false);
+    environment.AddNamed(unixForm, "META_PWD", password, true, false);
+    environment.AddNamed(unixForm, "META_DSN_ARCH", ArchitectureText(repository.attributes.odbcDsnArchitecture), false,
                          false);
 }
 
-void CLoader::AddParameterVariables(ScriptEnvironment& environment, const structZmxObject& owner)
+void CLoader::AddParameterVariables(ScriptEnvironment& environment, const structZmxObject& owner, bool unixForm)
 {
     const CString base = owner.parentName.IsEmpty() ? owner.name : owner.parentName;
     CString baseUpper = base;
@@ -139,7 +139,7 @@ void CLoader::AddParameterVariables(ScriptEnvironment& environment, const struct
         {
             suffix.Format("%d", counter++);
         }
-        environment.AddNamed(true, (CString("PARAM") + suffix).GetString(), value, false, true);
+        environment.AddNamed(unixForm, (CString("PARAM") + suffix).GetString(), value, false, true);
     }
 }
 

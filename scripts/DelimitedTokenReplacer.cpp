@@ -39,7 +39,12 @@ void DelimitedTokenReplacer::AddToken(const CString& name, const CString& value)
 {
     if (tokens_.count(name.str()) != 0)
         return;
-    tokens_.emplace(name.str(), Token{value.str(), std::regex(name.str(), std::regex::ECMAScript | std::regex::icase)});
+    // Kept as the replacement format that inserts the value as written: a password such as "pa$&w" must not
+    // bring in the matched name.
+    CString format(value);
+    format.Replace("$", "$$");
+    tokens_.emplace(name.str(),
+                    Token{format.str(), std::regex(name.str(), std::regex::ECMAScript | std::regex::icase)});
 }
 
 CString DelimitedTokenReplacer::Replace(const CString& text) const

@@ -11,7 +11,7 @@ namespace Quorvelant
 {
 // Replaces delimited tokens such as "$YYYYMMDD$" in a text. Every name that occurs inside a token is
 // replaced there, longer names first and without regard to case; a token in which no name occurs stays as
-// written. Values are regular-expression replacement formats: "$$" inserts one "$", "$&" the matched name.
+// written. Values are inserted as written ("$$" stays "$$", "$&" stays "$&").
 class DelimitedTokenReplacer
 {
 public:

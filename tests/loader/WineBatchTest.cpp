@@ -8,6 +8,7 @@
 #include "loader/OracleLoad.h"
 #include "loader/ScopedProcessVariable.h"
 #include "loader/SqlServerLoad.h"
+#include "scripts/BatchScriptBlocks.h"
 #include "scripts/RunCommandInterpreter.h"
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 
+using namespace Quorvelant;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -144,3 +146,61 @@ TEST_F(WineBatch, OracleAndDb2LoadsRunUnderCmd)
     EXPECT_FALSE(std::filesystem::exists(db2Load.CommandFile().str()));
 }
 } // namespace
+
+namespace
+{
+// Writes the lines as a batch file (CR LF) and runs it through cmd with its output in two files.
+CommandResult RunBatchLines(const std::vector<CString>& lines, const std::filesystem::path& batch, std::string& output,
+                            std::string& errors)
+{
+    std::string text;
+    for (const CString& line : lines)
+        text += line.str() + "\r\n";
+    std::ofstream(batch, std::ios::binary) << text;
+    const std::string out = batch.string() + ".out";
+    const std::string err = batch.string() + ".err";
+    const CommandResult result = RunCommandInterpreter("\"" + batch.string() + "\" >\"" + out + "\" 2>\"" + err + "\"");
+    output = ReadText(out);
+    errors = ReadText(err);
+    return result;
+}
+} // namespace
+
+TEST_F(WineBatch, TheLoadScriptsWaitCheckAndMoveBlocksRunUnderCmd)
+{
+    const std::string in = WindowsPath(Work() + "in.csv");
+    const std::string moved = WindowsPath(Work() + "done_1.csv");
+    const auto script = [&](const std::string& target) {
+        std::vector<CString> lines;
+        AppendBatchPrologue(lines);
+        AppendBatchRemark(lines, "CHECK", 85);
+        lines.push_back(CString("SET FILEAUD=\"") + WindowsPath(Work() + "blocks.aud").c_str() + "\"");
+        lines.emplace_back("echo started>%FILEAUD%");
+        // The file is there: the loop ends before its first wait.
+        AppendBatchWaitLoop(lines, in.c_str(), 45);
+        AppendBatchFileCheck(lines, in.c_str(), "e");
+        AppendBatchMoveFile(lines, in.c_str(), target.c_str(), "LABEL_FILE_MOVED");
+        for (const char* line : {"echo 1", "echo Load Completed", "type %FILEAUD% & del %FILEAUD%", "exit 0"})
+            lines.emplace_back(line);
+        return lines;
+    };
+    std::string output, errors;
+
+    ASSERT_EQ(RunBatchLines(script("\"" + moved + "\""), folder / "missing.bat", output, errors).exitCode, 0u);
+    EXPECT_EQ(output, "-2\r\nFile " + in + " was not found.\r\n");
+
+    std::ofstream(Work() + "in.csv") << "a|b\n";
+    ASSERT_EQ(RunBatchLines(script("\"" + moved + "\""), folder / "moves.bat", output, errors).exitCode, 0u);
+    EXPECT_EQ(output, "1\r\nLoad Completed\r\nstarted\r\n" + in + " moved to \"" + moved + "\" \r\n");
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(std::filesystem::exists(Work() + "done_1.csv"));
+    EXPECT_FALSE(std::filesystem::exists(Work() + "in.csv"));
+
+    // A target folder that does not exist: status -3, and the audit text goes to standard error.
+    std::ofstream(Work() + "in.csv") << "a|b\n";
+    RunBatchLines(script("\"" + WindowsPath(Work() + "nowhere/x.csv") + "\""), folder / "fails.bat", output, errors);
+    EXPECT_EQ(output, "-3\r\n" + in + " not moved\r\n");
+    // move's own complaint comes first: the block sends only move's output to NUL.
+    EXPECT_TRUE(errors.ends_with("\r\nstarted\r\n")) << errors;
+    EXPECT_TRUE(std::filesystem::exists(Work() + "in.csv"));
+}

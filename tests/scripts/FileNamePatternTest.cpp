@@ -72,18 +72,18 @@ TEST(DelimitedTokenReplacer, FirstValueOfANameWinsWhateverItsCase)
     EXPECT_EQ(replacer.Replace("ssh $Host$").str(), "ssh alpha");
 }
 
-TEST(DelimitedTokenReplacer, ValuesAreReplacementFormats)
+TEST(DelimitedTokenReplacer, ValuesAreInsertedAsWritten)
 {
     DelimitedTokenReplacer replacer('$');
     replacer.AddToken("PASSWORD", "pa$$word");
-    replacer.AddToken("USERNAME", "[$&]");
-    EXPECT_EQ(replacer.Replace("-p $PASSWORD$ -u $username$").str(), "-p pa$word -u [username]");
+    replacer.AddToken("USERNAME", "[$&$1$`]");
+    EXPECT_EQ(replacer.Replace("-p $PASSWORD$ -u $username$").str(), "-p pa$$word -u [$&$1$`]");
 }
 
 TEST(DelimitedTokenReplacer, ValueHoldingATokenIsFoundByTheNextIdenticalToken)
 {
     DelimitedTokenReplacer replacer('$');
-    replacer.AddToken("X", "<$$X$$>");
+    replacer.AddToken("X", "<$X$>");
     // The second "$X$" is located again from the start and lands in the first value.
     EXPECT_EQ(replacer.Replace("$X$-$X$").str(), "<<$X$>>-$X$");
 }
