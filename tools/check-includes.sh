@@ -18,7 +18,7 @@ declare -A allowed=(
     [scripts]="platform scripts"
     [metadata]="platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata"
     [app/commandline]="app/commandline"
-    [loader]="platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata app/commandline loader"
+    [loader]="platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata DaoLib app/commandline loader"
     [app]="platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata app/commandline loader app"
 )
 
