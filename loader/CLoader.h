@@ -159,6 +159,15 @@ public:
     };
     // The export's one source table, as its qualified name; false when it has none or several.
     bool CheckExportSourceTable(int exportKey, CString& table);
+    // The SQL Server or Parallel Data Warehouse export by a batch script run on this machine: true when the
+    // script was written, run and ended with exit code 0; false, logged, otherwise. The script's error file
+    // goes to standard error after the result lines.
+    // The script header of a script export, the export's file names, DoPdwWinExport and the end of the road.
+    void RunPdwWinExportRoad(const PsqlInvocation& login, const CString& port, const CString& sourceTable,
+                             const std::vector<CString>& actions);
+    bool DoPdwWinExport(const CString& server, const CString& port, const CString& database, const CString& user,
+                        const CString& password, const CString& sourceTable, const CString& errorFile,
+                        const CString& dataFile, const std::vector<CString>& actions);
     bool RunGreenplumExportLocally(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
                                    const CString& auditFile, const CString& errorFile, const CString& batchFile,
                                    const CString& dataFile, const CString& triggerFile,

@@ -934,13 +934,6 @@ void CLoader::RunExportRoad()
         failWith(message);
         return;
     }
-    if (kind != DatabaseGreenplum)
-    {
-        // The batch scripts of the SQL Server and Parallel Data Warehouse exports come with their own road.
-        LogFormat(2, "Exporting is not available yet: object %s was not exported.", objectName.GetString());
-        FailAndDisconnect();
-        return;
-    }
     CString sourceTable;
     std::vector<CString> actions;
     if (!CheckExportSourceTable(object.objKey, sourceTable) || !metaCom->GetLoadActions(object.objKey, actions))
@@ -950,18 +943,28 @@ void CLoader::RunExportRoad()
         failWith(message);
         return;
     }
-    ResetConnectionRecord(exportSourceConnection);
     int targetKey = 0;
     PsqlInvocation login;
     CString port;
-    if (!metaCom->GetExportSourceConnection(object.objKey, exportSourceConnection.connectKey, targetKey, kind)
-        || !metaCom->GetConnectionInfo(exportSourceConnection, false)
-        || !targetOperations->GetConnectionDetails(exportSourceConnection, login.host, port, login.database, login.user,
-                                                   login.password))
+    // A SQL Server source has no login of its own here: the script uses its defaults.
+    if (kind != DatabaseSqlServer)
+    {
+        ResetConnectionRecord(exportSourceConnection);
+    }
+    if (kind != DatabaseSqlServer
+        && (!metaCom->GetExportSourceConnection(object.objKey, exportSourceConnection.connectKey, targetKey, kind)
+            || !metaCom->GetConnectionInfo(exportSourceConnection, false)
+            || !targetOperations->GetConnectionDetails(exportSourceConnection, login.host, port, login.database,
+                                                       login.user, login.password)))
     {
         message.Format("Unable to retrieve Server Login information for object %s (%d)",
                        object.qualifiedName.GetString(), object.objKey);
         failWith(message);
+        return;
+    }
+    if (kind != DatabaseGreenplum)
+    {
+        RunPdwWinExportRoad(login, port, sourceTable, actions);
         return;
     }
     if (login.user.IsEmpty())

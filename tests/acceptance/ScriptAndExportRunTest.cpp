@@ -131,8 +131,7 @@ TEST(ExportRun, AnExportIsReadUpToItsRoad)
         {
             {"exp_customer", "Export", "", "-2\r\nThe object ",
              " (300) resides in Teradata which is not a supported target database"},
-            {"exp_orders", "Export", "", "-2\r\nExporting is not available yet: object exp_orders was not exported.",
-             "Connected (2)...\r\n"},
+            {"exp_orders", "Export", "", "-2\r\nUnable to load the export info for object ", "Connected (2)...\r\n"},
             {"exp_orphan", "Export", "", "-2\r\nNo Source connection defined. \r\n", "Connected (2)...\r\n"},
         });
 }
