@@ -41,51 +41,6 @@ std::vector<CString> ScriptTextLines(const CString& text)
     return lines;
 }
 
-CString ArchitectureText(int32_t architecture)
-{
-    return architecture == 1 ? "64" : "32";
-}
-
-// The export group in the Windows form, from the export E, its source table's object S and that table's
-// connection SC.
-void AddExportVariables(ScriptEnvironment& environment, const structZmxObject& exportObject,
-                        const structZmxObject& sourceObject, const structZmxConnection& sourceConnection,
-                        TargetAccess::TargetOperations& targetOperations)
-{
-    structZmxConnection copy = sourceConnection;
-    copy.databaseId = sourceObject.database;
-    CString server, port, database, user, password;
-    // Details that cannot be had stay empty: the script falls back on its own defaults.
-    targetOperations.GetConnectionDetails(copy, server, port, database, user, password);
-    if (copy.databaseType == DatabaseTeradata && !copy.logins.plainWalletUser.IsEmpty())
-    {
-        user = copy.logins.plainWalletUser;
-        password = copy.logins.walletReference;
-    }
-    const int kind = sourceObject.effectiveDatabaseType;
-    CString schema = sourceObject.schema;
-    if (!schema.IsEmpty() && (kind == DatabaseSqlServer || kind == DatabaseOracle))
-        schema += ".";
-    environment.AddNamed(false, "EXP_NAME", exportObject.name, false, true);
-    environment.AddNamed(false, "EXP_FULLNAME", sourceObject.qualifiedName, false, true);
-    if (kind == DatabasePdw)
-        environment.AddNamed(false, "EXP_SIMPLENAME", sourceObject.name, false, true);
-    environment.AddNamed(false, "EXP_TABLE", kind == DatabasePdw ? sourceObject.qualifiedName : sourceObject.name,
-                         false, true);
-    environment.AddNamed(false, "EXP_SCHEMA", schema, false, true);
-    environment.AddNamed(false, "EXP_DB", database, false, true);
-    environment.AddNamed(false, "TEMP_DB", kind == DatabaseTeradata ? exportObject.tempDatabase : CString(), false,
-                         true);
-    environment.AddNamed(false, "SRC_DSN", sourceConnection.odbcSource, false, true);
-    environment.AddNamed(false, "SRC_SERVER", server, false, true);
-    environment.AddNamed(false, "SRC_DBPORT", port, false, true);
-    environment.AddNamed(false, "SRC_DBID", sourceConnection.databaseId, false, true);
-    environment.AddNamed(false, "SRC_USER", user, true, true);
-    environment.AddNamed(false, "SRC_PWD", password, true, true);
-    environment.AddNamed(false, "SRC_DSN_ARCH", ArchitectureText(sourceConnection.attributes.odbcDsnArchitecture),
-                         false, true);
-}
-
 // The entries of a group built in the Unix form, renamed and set as the Windows form has them.
 void AddInWindowsForm(ScriptEnvironment& environment, const ScriptEnvironment& unixGroup)
 {
@@ -159,7 +114,7 @@ bool CLoader::DoPdwWinExport(const CString& server, const CString& port, const C
     ScriptEnvironment unixGroup;
     AddMetadataVariables(unixGroup, repository);
     AddInWindowsForm(environment, unixGroup);
-    AddExportVariables(environment, exportObject, sourceObject, sourceConnection, *targetOperations);
+    AddExportVariables(environment, false, exportObject, sourceObject, sourceConnection);
     const CString workDirectory = workFiles.workDirectory.c_str();
     environment.AddDirectoryVariables(false, workDirectory, ExecutableFolder());
     environment.AddJobVariables(false, sequence, jobNumber, jobName, taskNumber != 0 ? taskNumber : exportObject.objKey,

@@ -2,7 +2,6 @@
 
 #include "DaoLib/factory/TwoConnectionMetadataDaoFactory.h"
 #include "DaoLib/scripts/ScriptLanguageTableLanguages.h"
-#include "loader/LoadVariableGroup.h"
 #include "loader/PdwLoadRunner.h"
 #include "loader/PdwLoadScript.h"
 #include "loader/SplitScriptLines.h"
@@ -90,7 +89,7 @@ bool CLoader::DoPdwWinLoad()
     PdwLoadRunServices services;
     services.addEnvironment = [&](ScriptEnvironment& environment, int32_t taskKey) {
         AddMetadataVariables(environment, repository, false);
-        AddLoadVariables(environment, false, object, target, &loadInfo, *targetOperations);
+        AddLoadVariables(environment, false, object, target, &loadInfo);
         environment.AddDirectoryVariables(false, workFolder, ExecutableFolder());
         environment.AddJobVariables(false, sequence, jobNumber, jobName, taskKey, object.name);
         AddParameterVariables(environment, object, false);
