@@ -10,7 +10,8 @@
 namespace Quorvelant::Dao
 {
 // The values of extended properties per object, qv_ext_prop_value. Variable names are compared without
-// regard to letter case; the changes report nothing.
+// regard to letter case; the changes report nothing. Values are bound as parameters, never written into a
+// statement's text, since a masked definition's value is a secret.
 class IExtPropValueTable
 {
 public:
