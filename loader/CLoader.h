@@ -123,6 +123,11 @@ public:
     bool LoadOracle();
     bool LoadDb2();
     bool LoadNetezza();
+    bool LoadTeradata();
+    // Hands a Teradata load to a Unix host: the data file by ftp, the script and the command line through
+    // the scheduler's work tables; true when the scheduler reported the task successful.
+    bool RunFileTransferActions(const CString& script, const CString& command, const CString& controlFileName,
+                                const CString& transferScriptPath);
     // One command line through the command interpreter: 0 or 1 (its exit code), -3 otherwise; logs what
     // went wrong.
     int RunLoadCommand(const char* command);

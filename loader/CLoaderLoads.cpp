@@ -9,7 +9,6 @@
 #include "loader/SqlServerLoad.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/LoadQueries.h"
-#include "metadata/NameTables.h"
 #include "platform/TextConversion.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/ObjectType.h"
@@ -256,10 +255,7 @@ void CLoader::RunNativeLoad()
     case DatabaseDb2: loaded = LoadDb2(); break;
     case DatabaseOracle: loaded = LoadOracle(); break;
     case DatabaseNetezza: loaded = LoadNetezza(); break;
-    case DatabaseTeradata:
-        LogFormat(2, "The native load into %s is not available yet: object %s was not loaded.",
-                  GetDatabaseTypeName(targetStep.targetKind).GetString(), objectName.GetString());
-        break;
+    case DatabaseTeradata: loaded = LoadTeradata(); break;
     default: LogMessage("Invalid Target database type", 1); break;
     }
     if (!loaded)

@@ -237,3 +237,110 @@ TEST_F(LoadRun, OracleDb2AndNetezzaLoadsEndToEnd)
     EXPECT_THAT(netezza.out, HasSubstr("SELECT * FROM EXTERNAL '" + folder.string() + "/zmx_lt_nz_4.dat' \nUSING ("));
     EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_nz_4.dat"));
 }
+
+namespace
+{
+// A Teradata target (1008) on the repository's own database, which answers the AMP count, and its load
+// table lt_td reading the test's table through source 1000.
+void PrepareTeradataTarget(const TestRepository& repository, const std::filesystem::path& folder,
+                           const std::string& table)
+{
+    const std::string work = folder.string() + "/";
+    repository.Execute(
+        "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_extract_userid, "
+        "dc_extract_pwd, dc_work_dir, dc_database_id, dc_attributes, dc_db_type_ind) VALUES "
+        "(1000, 'PgSource', 'O', 'ODBC', 'yvd_source', 'postgres', NULL, '"
+        + work + "', NULL, 'OdbcDsnArch~=2;64;', 1), (1008, 'TdTarget', 'O', 'ODBC', '" + repository.DataSource()
+        + "', 'postgres', '" + TargetPassword + "', '" + work
+        + "', 'tdprod', 'OdbcDsnArch~=2;64;', 4);"
+          "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES (1008, 1008, 'td');"
+          "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (1008, 'lt_td', 8, "
+          "1008);"
+          "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_source_table, "
+          "lt_from_table, lt_source_columns, lt_where_clause, lt_connect_key, lt_script_key, lt_procedure_key, "
+          "lt_transform_ind, lt_load_options) VALUES (1008, 'lt_td', 'sn1008', 'N', '"
+        + table + "', '" + table
+        + "', 'id,name', 'ORDER BY id', 1000, 0, 0, 'N', '');"
+          "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_src_table, "
+          "lc_src_column, lc_transform_type, lc_transform_code, lc_order) VALUES (1008, 1, 'id', 'integer', '"
+        + table + "', 'id', NULL, NULL, 1), (1008, 2, 'name', 'varchar(40)', '" + table + "', 'name', NULL, NULL, 2);");
+}
+} // namespace
+
+TEST_F(LoadRun, TeradataLoadRunsFastLoadWithTheLogonOnItsInputAndJudgesItsExitCode)
+{
+    TestRepository repository("run_td_load");
+    PrepareTeradataTarget(repository, folder, table);
+    const std::string work = folder.string() + "/";
+    StandInUtilities standIns(folder / "records");
+
+    StandInUtilities::Answer(0, "2");
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 4), folder);
+    EXPECT_THAT(run.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << run.out;
+    for (const char* line :
+         {"Loader routine is not set on the table. Defaulting to: FastLoad\r\n",
+          "Minimum Sessions is not set on the table. Defaulting to 1 session.\r\n",
+          "Maximum Sessions is not set on the table. Defaulting to 4 sessions.\r\n", "Fastload: 2 rows loaded.\r\n",
+          "Load Completed Normally.\r\n", "Load completed. 2 rows read, 2 rows loaded\r\n"})
+        EXPECT_THAT(run.out, HasSubstr(line));
+    EXPECT_THAT(standIns.Record("input", "fastload"),
+                StartsWith(std::string("LOGON tdprod/\"postgres\",\"") + TargetPassword + "\";\r\nDROP TABLE "));
+    EXPECT_THAT(File("zmx_lt_td_4.bat"), HasSubstr(") | fastload -N 1 -M 4\r\n"));
+    EXPECT_THAT(File("zmx_lt_td_4.ctl"), HasSubstr("file=" + work + "zmx_lt_td_4.dat;\r\n"));
+    for (const char* who : {"fastload", "interpreter"})
+        EXPECT_THAT(standIns.Record("argv", who), Not(HasSubstr("Tgt pw"))) << who;
+    EXPECT_THAT(run.out, Not(HasSubstr("Tgt pw")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_td_4.logon"));
+    EXPECT_EQ(repository.Query("SELECT dss_parameter_name, dss_parameter_value, dss_parameter_comments FROM "
+                               "dss_parameter WHERE dss_parameter_name LIKE 'sn1008_1_' ORDER BY 1"),
+              "sn1008_10|" + work + "zmx_lt_td_4.dat|Native Load\nsn1008_11|4|Native Load");
+
+    // The utility's own failure code reaches the judging; the run ends as a failure of a load utility.
+    StandInUtilities::Answer(12, "0");
+    const YvdOutput failed = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 4), folder);
+    EXPECT_THAT(failed.out, StartsWith("-3\r\nLoad Failed. A fatal error occurred in fastload.\r\n")) << failed.out;
+}
+
+TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
+{
+    TestRepository repository("run_td_unix");
+    PrepareTeradataTarget(repository, folder, table);
+    repository.Execute("INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_host_id, "
+                       "dc_extract_userid, dc_extract_pwd, dc_work_dir, dc_db_type_ind) VALUES (1009, 'UnixHost', "
+                       "'U', 'FTP', 'unixhost', 'ftpuser', 'Ftp pw&1', '/home/dw/', 1);"
+                       "INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program, la_param1, "
+                       "la_param2, la_connect_key) VALUES (1008, 1, 'B', 'unixload', 'cd $UNIXDIR$', 'put $FILE$', "
+                       "1009)");
+    StandInUtilities standIns(folder / "records");
+    const std::filesystem::path dataFile = folder / "zmx_lt_td_5.dat";
+    const std::filesystem::path ftpScript = folder / "zmx_lt_td_5.ftp";
+
+    // The host refuses the login: the data file stays and nothing is queued.
+    ::setenv("STANDIN_FTP_REPLY", "530 Login incorrect.", 1);
+    const YvdOutput refused = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 5), folder);
+    ::unsetenv("STANDIN_FTP_REPLY");
+    EXPECT_THAT(refused.out, StartsWith("-3\r\n")) << refused.out;
+    EXPECT_THAT(refused.out, HasSubstr("Pushing load to UNIX\r\nFTP of data file has failed.\r\nUNIX Load Failed\r\n"));
+    EXPECT_EQ(standIns.Record("input", "ftp"),
+              "open unixhost\nuser ftpuser Ftp pw&1\ncd /home/dw/\nput zmx_lt_td_5.dat\nbye\n");
+    EXPECT_EQ(standIns.Record("mode", "ftp"), "600\n");
+    EXPECT_FALSE(std::filesystem::exists(ftpScript));
+    EXPECT_TRUE(std::filesystem::exists(dataFile));
+    EXPECT_EQ(repository.Query("SELECT COUNT(*) FROM qv_wrk_task_scr_queue"), "0");
+
+    // The file arrives, the scheduler never answers: the run stops waiting at its deadline and takes its
+    // rows away again.
+    ::setenv("YVD_UNIX_LOAD_TIMEOUT", "1", 1);
+    const YvdOutput waited = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 5), folder);
+    ::unsetenv("YVD_UNIX_LOAD_TIMEOUT");
+    EXPECT_THAT(waited.out, StartsWith("-3\r\n")) << waited.out;
+    EXPECT_THAT(waited.out, HasSubstr("Waiting up to 1 seconds for the UNIX File Load.\r\n"
+                                      "UNIX File Load has not finished within 1 seconds.\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(dataFile));
+    for (const char* table : {"hdr", "line", "queue"})
+        EXPECT_EQ(repository.Query(std::string("SELECT COUNT(*) FROM qv_wrk_task_scr_") + table), "0") << table;
+    for (const YvdOutput* run : {&refused, &waited})
+        EXPECT_THAT(run->out, Not(HasSubstr("Ftp pw")));
+    EXPECT_THAT(standIns.Record("argv", "ftp"), Not(HasSubstr("Ftp pw")));
+    EXPECT_THAT(standIns.InterpreterLog(), Not(HasSubstr("Ftp pw")));
+}

@@ -1,0 +1,222 @@
+#include "loader/TeradataLoad.h"
+
+#include "loader/NativeLoadFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace
+{
+void Wipe(CString& text)
+{
+    std::fill(text.str().begin(), text.str().end(), '\0');
+    text.Empty();
+}
+
+// The number after the marker, its colons, equal signs and blanks taken out (only blanks when equalSigns is
+// false).
+int32_t NumberAfter(const CString& line, int at, bool equalSigns)
+{
+    CString rest = line.Mid(at);
+    rest.Remove(' ');
+    if (equalSigns)
+    {
+        rest.Remove(':');
+        rest.Remove('=');
+    }
+    return static_cast<int32_t>(std::atoi(rest.GetString()));
+}
+
+// Calls line for each line of the file, up to 4,095 characters a line. False when it cannot be opened.
+bool ReadLines(const CString& path, const std::function<void(const CString& line)>& line)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.GetString(), "r"), &std::fclose);
+    if (!file)
+    {
+        return false;
+    }
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, file.get()))
+    {
+        line(CString(buffer));
+    }
+    return true;
+}
+} // namespace
+
+TeradataLoad::TeradataLoad(const TeradataLoadInput& input, NativeLoadServices services, RunUtility runUtility)
+    : input_(input), services_(std::move(services)), runUtility_(std::move(runUtility))
+{
+    CString base;
+    base.Format("%szmx_%s_%d", input_.workDirectory.GetString(), input_.objectName.GetString(), input_.sequence);
+    batchFile_ = base + ".bat";
+    controlFile_ = base + ".ctl";
+    auditFile_ = base + ".aud";
+    errorFile_ = base + ".err";
+    transferFile_ = base + ".ftp";
+    logonFile_ = base + ".logon";
+}
+
+NativeLoadOutcome TeradataLoad::RunLocal()
+{
+    NativeLoadOutcome outcome;
+    for (const CString* path : {&batchFile_, &controlFile_, &logonFile_, &auditFile_, &errorFile_})
+    {
+        if (!QuotablePath(*path))
+        {
+            LogLoadMessage(services_, 2, "The work file %s cannot be named on a command line.", path->GetString());
+            return outcome;
+        }
+    }
+    int errorNumber = 0;
+    const CString script = input_.multiLoad ? TeradataLoadScripts::MultiLoadScript(input_.scripts, false)
+                                            : TeradataLoadScripts::FastLoadScript(input_.scripts, false);
+    if (!WriteLoadFile(controlFile_, script, errorNumber))
+    {
+        LogLoadMessage(services_, 2, "An attempt to create the load control (ctl) file %s has failed. Error number %d",
+                       controlFile_.GetString(), errorNumber);
+        return outcome;
+    }
+    if (!WriteLoadFile(batchFile_,
+                       TeradataLoadScripts::LocalBatchText(input_.scripts, input_.multiLoad, logonFile_, controlFile_),
+                       errorNumber))
+    {
+        LogLoadMessage(services_, 2, "An attempt to create the load batch (bat) file %s has failed. Error number %d",
+                       batchFile_.GetString(), errorNumber);
+        return outcome;
+    }
+    CString logon = TeradataLoadScripts::LocalLogonText(input_.scripts, input_.targetPassword, input_.multiLoad);
+    const bool logonWritten = WriteLoadFile(logonFile_, logon, errorNumber);
+    Wipe(logon);
+    std::error_code removal;
+    if (!logonWritten)
+    {
+        std::filesystem::remove(logonFile_.str(), removal);
+        LogLoadMessage(services_, 2, "An attempt to create the logon file %s has failed. Error number %d",
+                       logonFile_.GetString(), errorNumber);
+        return outcome;
+    }
+
+    CString commandLine;
+    commandLine.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile_.GetString(), auditFile_.GetString(),
+                       errorFile_.GetString());
+    const int result = runUtility_(commandLine.GetString());
+    std::filesystem::remove(logonFile_.str(), removal);
+    if (removal)
+    {
+        LogLoadMessage(services_, 1, "The logon file %s could not be removed: %s", logonFile_.GetString(),
+                       removal.message().c_str());
+    }
+    return Judge(services_, result, Count(auditFile_), input_.rowsRead, input_.scripts.headerRow, input_.multiLoad,
+                 auditFile_);
+}
+
+TeradataLoadCounts TeradataLoad::Count(const CString& auditFile)
+{
+    TeradataLoadCounts counts;
+    counts.read = ReadLines(auditFile, [&](const CString& line) {
+        if (line.IsEmpty() || line == "\n")
+        {
+            return;
+        }
+        int at = line.Find("Total Inserts Applied");
+        if (at >= 0)
+        {
+            at += static_cast<int>(std::strlen("Total Inserts Applied"));
+        }
+        else if ((at = line.Find("Inserts:")) >= 0)
+        {
+            at += static_cast<int>(std::strlen("Inserts:"));
+        }
+        if (at >= 0)
+        {
+            counts.inserted += NumberAfter(line, at, true);
+            counts.insertsFound = true;
+        }
+        const int updates = line.Find("Updates:");
+        if (updates >= 0)
+        {
+            counts.updated += NumberAfter(line, updates + static_cast<int>(std::strlen("Updates:")), false);
+        }
+    });
+    return counts;
+}
+
+NativeLoadOutcome TeradataLoad::Judge(const NativeLoadServices& services, int result, const TeradataLoadCounts& counts,
+                                      int32_t rowsRead, bool headerRow, bool multiLoad, const CString& auditFile)
+{
+    NativeLoadOutcome outcome;
+    outcome.failureStatus = -3;
+    if (counts.read)
+    {
+        outcome.rowsLoaded = counts.inserted + counts.updated;
+        outcome.rowsReported = true;
+    }
+    const char* utility = multiLoad ? "mload" : "fastload";
+    int r = result;
+    if (counts.insertsFound)
+    {
+        LogLoadMessage(services, 2, multiLoad ? "Multiload: %d rows loaded." : "Fastload: %d rows loaded.",
+                       outcome.rowsLoaded);
+        const bool countsAgree = rowsRead == outcome.rowsLoaded || (headerRow && rowsRead == outcome.rowsLoaded + 1);
+        if (r == 0 && !countsAgree)
+        {
+            r = 99;
+        }
+    }
+    else if (r == 0)
+    {
+        r = 98;
+    }
+    if (r > 0)
+    {
+        ReadLines(auditFile, [&](const CString& line) {
+            CString trimmed = line;
+            trimmed.Trim();
+            if (!trimmed.IsEmpty())
+            {
+                LogLoadMessage(services, 2, "%s\n", trimmed.GetString());
+            }
+        });
+    }
+    switch (r)
+    {
+    case 0:
+        services.log("Load Completed Normally.", 2);
+        outcome.succeeded = true;
+        break;
+    case 4:
+        LogLoadMessage(services, 2, "Load Completed Normally, with warnings from %s.", utility);
+        outcome.succeeded = true;
+        outcome.warning = true;
+        break;
+    case 8: LogLoadMessage(services, 2, "Load Failed. A user error occurred in %s.", utility); break;
+    case 12: LogLoadMessage(services, 2, "Load Failed. A fatal error occurred in %s.", utility); break;
+    case 16: LogLoadMessage(services, 2, "Load Failed. No message destination available from %s.", utility); break;
+    case 98:
+        LogLoadMessage(services, 2, "Load Failed. No insert count available from %s (likely failure of %s).", utility,
+                       utility);
+        break;
+    case 99:
+        services.log(outcome.rowsLoaded != 0 ? "Load Failed. Not all rows loaded." : "Load Failed. No rows loaded.", 2);
+        break;
+    default: LogLoadMessage(services, 2, "No result returned from %s.", utility); break;
+    }
+    if (outcome.succeeded)
+    {
+        if (counts.inserted > 0)
+        {
+            LogLoadMessage(services, 2, " %d rows inserted.", counts.inserted);
+        }
+        if (counts.updated > 0)
+        {
+            LogLoadMessage(services, 2, " %d rows updated.", counts.updated);
+        }
+    }
+    return outcome;
+}

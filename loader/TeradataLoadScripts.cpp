@@ -1,0 +1,122 @@
+#include "loader/TeradataLoadScripts.h"
+
+namespace
+{
+CString Qualified(const CString& database, const CString& name)
+{
+    return database + "." + name;
+}
+
+CString SessionOptions(const TeradataScriptInput& input)
+{
+    return "-N " + input.minSessions + " -M " + input.maxSessions;
+}
+} // namespace
+
+CString TeradataLoadScripts::FastLoadScript(const TeradataScriptInput& input, bool unixLoad)
+{
+    const CString e1 = Qualified(input.tempDatabase, input.shortName + "_e1");
+    const CString e2 = Qualified(input.tempDatabase, input.shortName + "_e2");
+    const CString target = Qualified(input.database, input.objectName);
+    CString text;
+    if (unixLoad)
+    {
+        // The host supplies the login through its own variables.
+        text += "LOGON " + input.logonId + "/$DSS_USER,$DSS_PWD;\r\n\r\n";
+    }
+    text += "DROP TABLE " + e1 + ";\r\n";
+    text += "DROP TABLE " + e2 + ";\r\n\r\n";
+    text += "SET RECORD VARTEXT \"" + input.fileDelimiter + "\";\r\n\r\n";
+    if (input.headerRow)
+    {
+        text += "RECORD 2;\r\n\r\n";
+    }
+    text += "DEFINE\r\n  " + input.columnDefinitions + "\r\n";
+    text += "file=" + input.dataFileName + ";\r\n";
+    text += "\r\nSHOW;\r\n\r\n";
+    text += "BEGIN LOADING " + target + " ERRORFILES " + e1 + ", " + e2 + ";\r\n\r\n";
+    text += "INSERT INTO " + target + "\r\n( " + input.loaderFieldList + "\r\n)\r\nVALUES\r\n( " + input.insertValues
+            + "\r\n);\r\n\r\nEND LOADING;\r\n\r\nLOGOFF;\r\n";
+    return text;
+}
+
+CString TeradataLoadScripts::MultiLoadScript(const TeradataScriptInput& input, bool unixLoad)
+{
+    const CString target = Qualified(input.database, input.objectName);
+    const CString errorTable = input.tempDatabase + ".ET_" + input.shortName;
+    const CString uvTable = input.tempDatabase + ".UV_" + input.shortName;
+    const CString workTable = input.tempDatabase + ".WT_" + input.shortName;
+    CString text;
+    if (unixLoad)
+    {
+        text += ".Logtable " + Qualified(input.tempDatabase, input.shortName + "_e1") + ";\n";
+        text += ".Logon " + input.logonId + "/$DSS_USER,$DSS_PWD;\n\n";
+    }
+    text += "DROP TABLE " + errorTable + ";\n";
+    text += "DROP TABLE " + uvTable + ";\n";
+    text += "DROP TABLE " + workTable + ";\n\n";
+    text += ".Begin Import Mload tables " + target + "\n ";
+    text += " Worktables " + workTable + "\n ";
+    text += " Errortables " + errorTable + "\n" + CString(' ', 14) + uvTable + ";\n\n";
+    text += ".Layout Transaction;\n" + input.fieldLayout + ";\n\n.DML Label Inserts;\n";
+    text +=
+        "INSERT INTO " + target + "\n( " + input.loaderFieldList + "\n)\nVALUES\n(" + input.insertValues + "\n);\n\n";
+    text += ".Import Infile '" + input.dataFileName + "'\n  Format Vartext '" + input.fileDelimiter + "'";
+    if (input.headerRow)
+    {
+        text += "\n  From 2";
+    }
+    text += "\n  Layout Transaction\n  Apply Inserts;\n\n.End Mload;\n\n.Logoff;\n";
+    return text;
+}
+
+CString TeradataLoadScripts::LocalLogonText(const TeradataScriptInput& input, const CString& password, bool multiLoad)
+{
+    CString text;
+    if (multiLoad)
+    {
+        text += ".Logtable " + Qualified(input.tempDatabase, input.shortName + "_e1") + ";\r\n";
+    }
+    text += "LOGON " + input.logonId + "/\"" + input.targetUser + "\",\"" + password + "\";\r\n";
+    return text;
+}
+
+CString TeradataLoadScripts::LocalBatchText(const TeradataScriptInput& input, bool multiLoad, const CString& logonFile,
+                                            const CString& controlFile)
+{
+    CString text = "@echo off \n(type \"" + logonFile + "\" && type \"" + controlFile + "\") | ";
+    text += multiLoad ? "mload -b  " : "fastload ";
+    text += SessionOptions(input);
+    if (input.utf8DataFile)
+    {
+        text += " -c utf8 ";
+    }
+    return text + "\r\n";
+}
+
+CString TeradataLoadScripts::UnixCommandLine(const TeradataScriptInput& input, bool multiLoad,
+                                             const CString& controlFile, const CString& auditFile,
+                                             const CString& errorFile)
+{
+    CString text = multiLoad ? "mload -b  " : "fastload ";
+    text += SessionOptions(input);
+    text += " < ${WORK_DIR}/" + FileNameOf(controlFile);
+    text += " > ${WORK_DIR}/" + FileNameOf(auditFile);
+    text += " 2> ${WORK_DIR}/" + FileNameOf(errorFile);
+    return text;
+}
+
+CString TeradataLoadScripts::WithDataDirectoryToken(const CString& script, const CString& dataFileName)
+{
+    const int at = dataFileName.IsEmpty() ? -1 : script.Find(dataFileName.GetString());
+    if (at < 0)
+    {
+        return script;
+    }
+    return script.Left(at) + "[DATA_DIR]/" + FileNameOf(dataFileName) + script.Mid(at + dataFileName.GetLength());
+}
+
+CString TeradataLoadScripts::FileNameOf(const CString& path)
+{
+    return path.Mid(path.FindOneOf("/\\") < 0 ? 0 : static_cast<int>(path.str().find_last_of("/\\")) + 1);
+}
