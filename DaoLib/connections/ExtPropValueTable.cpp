@@ -1,9 +1,13 @@
 #include "DaoLib/connections/ExtPropValueTable.h"
 
+#include "DaoLib/core/SecretParameters.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
 {
+// A value goes in as a bound parameter, never in the text: the value of a masked definition is a secret, and
+// the text is what a statement trace or an error report shows. The table cannot tell a masked definition's
+// value from another without a further read, so every value is bound.
 ExtPropValueTable::ExtPropValueTable(std::pair<std::wstring, std::wstring> texts,
                                      std::shared_ptr<Rdbms::IStatement> statement)
     : RepositoryTable(std::move(texts), std::move(statement), "ExtPropValueTable")
@@ -51,8 +55,8 @@ void ExtPropValueTable::Insert(std::int32_t objKey, std::int32_t defKey, const s
 {
     StatementText sql = NewStatementText();
     sql << L"INSERT INTO " << Table{L"qv_ext_prop_value"} << L" (epv_obj_key, epv_def_key, epv_value) VALUES ("
-        << objKey << L", " << defKey << L", " << Literal{value} << L")";
-    RunStatement(GetStatement(), sql.Finish());
+        << objKey << L", " << defKey << L", ?)";
+    RunWithSecretTexts(GetStatement(), sql.Finish(), {value});
 }
 
 void ExtPropValueTable::CopyValuesToObject(std::int32_t sourceObjKey, std::int32_t targetObjKey)
@@ -68,18 +72,18 @@ void ExtPropValueTable::UpdateByVariableName(std::int32_t objKey, const std::wst
                                              const std::wstring& value)
 {
     StatementText sql = NewStatementText();
-    sql << L"UPDATE " << Table{L"qv_ext_prop_value"} << L" SET epv_value = " << Literal{value}
-        << L" WHERE epv_obj_key = " << objKey << L" AND epv_def_key";
+    sql << L"UPDATE " << Table{L"qv_ext_prop_value"} << L" SET epv_value = ? WHERE epv_obj_key = " << objKey
+        << L" AND epv_def_key";
     WriteDefKeyOf(sql, variableName);
-    RunStatement(GetStatement(), sql.Finish());
+    RunWithSecretTexts(GetStatement(), sql.Finish(), {value});
 }
 
 void ExtPropValueTable::UpdateByDefKey(std::int32_t objKey, std::int32_t defKey, const std::wstring& value)
 {
     StatementText sql = NewStatementText();
-    sql << L"UPDATE " << Table{L"qv_ext_prop_value"} << L" SET epv_value = " << Literal{value}
-        << L" WHERE epv_obj_key = " << objKey << L" AND epv_def_key = " << defKey;
-    RunStatement(GetStatement(), sql.Finish());
+    sql << L"UPDATE " << Table{L"qv_ext_prop_value"} << L" SET epv_value = ? WHERE epv_obj_key = " << objKey
+        << L" AND epv_def_key = " << defKey;
+    RunWithSecretTexts(GetStatement(), sql.Finish(), {value});
 }
 
 void ExtPropValueTable::DeleteByVariableName(std::int32_t objKey, const std::wstring& variableName)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DaoLib/core/RepositoryTable.h"
+#include "DaoLib/lineage/IArtificialKeyJoin.h"
+
+namespace Quorvelant::Dao
+{
+// The artificial-key look-up, the same text on every repository database.
+class ArtificialKeyJoin : public IArtificialKeyJoin, protected RepositoryTable
+{
+public:
+    // texts: the table prefix and the statement terminator.
+    ArtificialKeyJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+
+    RowSet<ArtificialKeyJoinRow> Get(std::int32_t objectType, std::int32_t objectKey) override;
+};
+} // namespace Quorvelant::Dao

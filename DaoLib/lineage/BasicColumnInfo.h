@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DaoLib/core/RepositoryTable.h"
+#include "DaoLib/lineage/IBasicColumnInfo.h"
+
+namespace Quorvelant::Dao
+{
+// The columns of any object type, the same text on every repository database.
+class BasicColumnInfo : public IBasicColumnInfo, protected RepositoryTable
+{
+public:
+    // texts: the table prefix and the statement terminator.
+    BasicColumnInfo(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+
+    RowSet<BasicColumnInfoRow> GetColumns(std::int32_t objectKey, std::int32_t objectType) override;
+};
+} // namespace Quorvelant::Dao

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DaoLib/types/ColumnBinding.h"
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
+
+#include <vector>
+
+namespace Quorvelant::Dao
+{
+// A table object whose generation spec asks for joins to be added automatically; bound by position.
+class CollectAutoAddJoinsRow
+{
+public:
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_key;
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_type;
+    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> obj_name;
+    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> gen_spec;
+    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> update_name;
+
+    // Select list, bind order and column numbers, in member order.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+};
+} // namespace Quorvelant::Dao

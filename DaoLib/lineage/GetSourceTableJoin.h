@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DaoLib/core/RepositoryTable.h"
+#include "DaoLib/lineage/IGetSourceTableJoin.h"
+
+namespace Quorvelant::Dao
+{
+// The source-table look-up, the same text on every repository database.
+class GetSourceTableJoin : public IGetSourceTableJoin, protected RepositoryTable
+{
+public:
+    // texts: the table prefix and the statement terminator.
+    GetSourceTableJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+
+    RowSet<GetSourceTableRow> Get(std::int32_t objectKey, std::int32_t objectType) override;
+};
+} // namespace Quorvelant::Dao
