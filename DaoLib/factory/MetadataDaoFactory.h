@@ -11,29 +11,44 @@
 #include "DaoLib/attributes/IViewReplTable.h"
 #include "DaoLib/attributes/IViewTabTable.h"
 #include "DaoLib/attributes/IZulCliAuditLogTable.h"
+#include "DaoLib/connections/IAllExtendedPropertyScopesJoin.h"
 #include "DaoLib/connections/IDatabaseTypeAttributesTable.h"
 #include "DaoLib/connections/IDbcConnectTable.h"
 #include "DaoLib/connections/IDbcDefaultTemplateTable.h"
 #include "DaoLib/connections/IEngineEditionTable.h"
+#include "DaoLib/connections/IExtPropDefScopeJoin.h"
 #include "DaoLib/connections/IExtPropDefScopeTable.h"
 #include "DaoLib/connections/IExtPropDefTable.h"
 #include "DaoLib/connections/IExtPropScopeTable.h"
+#include "DaoLib/connections/IExtPropValueJoin.h"
 #include "DaoLib/connections/IExtPropValueTable.h"
+#include "DaoLib/connections/IListDefinedExtendedPropertiesJoin.h"
+#include "DaoLib/connections/IMetaDocTable.h"
 #include "DaoLib/connections/IMetaWizardNameTable.h"
 #include "DaoLib/connections/IMetaWizardSetTable.h"
 #include "DaoLib/connections/IMetaWizardTypeTable.h"
+#include "DaoLib/connections/IOrphanExtPropDefScopesJoin.h"
 #include "DaoLib/indexes/IIndexColTable.h"
 #include "DaoLib/indexes/IIndexColVTable.h"
 #include "DaoLib/indexes/IIndexHeaderTable.h"
 #include "DaoLib/indexes/IIndexHeaderVTable.h"
 #include "DaoLib/lineage/IAllStageColumnRelationshipsJoin.h"
+#include "DaoLib/lineage/IArtificialKeyJoin.h"
+#include "DaoLib/lineage/IBasicColumnInfo.h"
+#include "DaoLib/lineage/ICollectAutoAddJoins.h"
 #include "DaoLib/lineage/IColumnRelationshipStageColJoin.h"
 #include "DaoLib/lineage/IDataTypeMappingByConnectionJoin.h"
 #include "DaoLib/lineage/IDataVaultRelationshipJoin.h"
 #include "DaoLib/lineage/IFindDeprecatedObjectUsageJoin.h"
+#include "DaoLib/lineage/IGetColumnsJoin.h"
 #include "DaoLib/lineage/IGetConnectionDbTypeFromTargetKeyJoin.h"
+#include "DaoLib/lineage/IGetDerivedKeyAndColumn.h"
+#include "DaoLib/lineage/IGetExternalTableSources.h"
 #include "DaoLib/lineage/IGetExternalTargetsJoin.h"
 #include "DaoLib/lineage/IGetScriptLineContainingObjectJoin.h"
+#include "DaoLib/lineage/IGetSourceColumnJoin.h"
+#include "DaoLib/lineage/IGetSourceTableJoin.h"
+#include "DaoLib/lineage/IGetTableSources.h"
 #include "DaoLib/lineage/IHieHeaderTable.h"
 #include "DaoLib/lineage/IHieLinkTable.h"
 #include "DaoLib/lineage/IIsTemplateLockedForEditJoin.h"
@@ -60,6 +75,7 @@
 #include "DaoLib/objects/IObjObjectTable.h"
 #include "DaoLib/objects/IObjProMapTable.h"
 #include "DaoLib/objects/IObjTypeTable.h"
+#include "DaoLib/objects/ISysColumnsTable.h"
 #include "DaoLib/objects/IVersionSequenceTable.h"
 #include "DaoLib/olap/ICubeDbTable.h"
 #include "DaoLib/olap/ICubeDimTable.h"
@@ -74,11 +90,13 @@
 #include "DaoLib/olap/IOlapMgpTable.h"
 #include "DaoLib/organisation/IObjCheckoutTable.h"
 #include "DaoLib/organisation/IObjGenTextTable.h"
+#include "DaoLib/organisation/IObjGroupTable.h"
 #include "DaoLib/organisation/IObjIndexColTable.h"
 #include "DaoLib/organisation/IObjProjectTable.h"
 #include "DaoLib/organisation/IObjTemLinkTable.h"
 #include "DaoLib/organisation/IObjVersionsTable.h"
 #include "DaoLib/organisation/IProGroMapTable.h"
+#include "DaoLib/organisation/IUserAdmTable.h"
 #include "DaoLib/organisation/IUserLoginTable.h"
 #include "DaoLib/procedures/IProHeaderTable.h"
 #include "DaoLib/procedures/IProLineTable.h"
@@ -130,6 +148,9 @@ class MetadataDaoFactory
 public:
     virtual ~MetadataDaoFactory() = default;
 
+    virtual std::shared_ptr<IBasicColumnInfo>
+    CreateBasicColumnInfo(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IBasicColumnInfo> CreatePooledBasicColumnInfo(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IScriptProcRunnerTable>
     CreateScriptProcRunnerTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IScriptProcRunnerTable>
@@ -172,6 +193,10 @@ public:
     virtual std::shared_ptr<IExtPropDefTable>
     CreateExtPropDefTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IExtPropDefTable> CreatePooledExtPropDefTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IExtPropDefScopeJoin>
+    CreateExtPropDefScopeJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IExtPropDefScopeJoin>
+    CreatePooledExtPropDefScopeJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IExtPropDefScopeTable>
     CreateExtPropDefScopeTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IExtPropDefScopeTable>
@@ -180,6 +205,9 @@ public:
     CreateExtPropScopeTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IExtPropScopeTable>
     CreatePooledExtPropScopeTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IExtPropValueJoin>
+    CreateExtPropValueJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IExtPropValueJoin> CreatePooledExtPropValueJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IListScriptsContainingObjectJoin>
     CreateListScriptsContainingObjectJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IListScriptsContainingObjectJoin>
@@ -224,6 +252,14 @@ public:
     CreateIndexHeaderVTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IIndexHeaderVTable>
     CreatePooledIndexHeaderVTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IAllExtendedPropertyScopesJoin>
+    CreateAllExtendedPropertyScopesJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IAllExtendedPropertyScopesJoin>
+    CreatePooledAllExtendedPropertyScopesJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IListDefinedExtendedPropertiesJoin>
+    CreateListDefinedExtendedPropertiesJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IListDefinedExtendedPropertiesJoin>
+    CreatePooledListDefinedExtendedPropertiesJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IAllStageColumnRelationshipsJoin>
     CreateAllStageColumnRelationshipsJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IAllStageColumnRelationshipsJoin>
@@ -244,6 +280,10 @@ public:
     CreateStageColColumnRelationshipJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IStageColColumnRelationshipJoin>
     CreatePooledStageColColumnRelationshipJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IOrphanExtPropDefScopesJoin>
+    CreateOrphanExtPropDefScopesJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IOrphanExtPropDefScopesJoin>
+    CreatePooledOrphanExtPropDefScopesJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<ILoadTabTable> CreateLoadTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<ILoadTabTable> CreatePooledLoadTabTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IObjObjectTable>
@@ -340,6 +380,14 @@ public:
     virtual std::shared_ptr<IProHeaderTable>
     CreateProHeaderTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IProHeaderTable> CreatePooledProHeaderTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IGetDerivedKeyAndColumn>
+    CreateGetDerivedKeyAndColumn(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IGetDerivedKeyAndColumn>
+    CreatePooledGetDerivedKeyAndColumn(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ICollectAutoAddJoins>
+    CreateCollectAutoAddJoins(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ICollectAutoAddJoins>
+    CreatePooledCollectAutoAddJoins(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IMetaTabCols> CreateMetaTabCols(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IMetaTabCols> CreatePooledMetaTabCols(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IProLineTable> CreateProLineTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
@@ -363,6 +411,10 @@ public:
     CreateListLoadTablesLoadingFromDwJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IListLoadTablesLoadingFromDwJoin>
     CreatePooledListLoadTablesLoadingFromDwJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IArtificialKeyJoin>
+    CreateArtificialKeyJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IArtificialKeyJoin>
+    CreatePooledArtificialKeyJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IListOlapCubeMeasuresWithNameJoin>
     CreateListOlapCubeMeasuresWithNameJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IListOlapCubeMeasuresWithNameJoin>
@@ -371,8 +423,19 @@ public:
     CreateListOlapDimAttribSourcesWithNameJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IListOlapDimAttribSourcesWithNameJoin>
     CreatePooledListOlapDimAttribSourcesWithNameJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IGetSourceColumnJoin>
+    CreateGetSourceColumnJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IGetSourceColumnJoin>
+    CreatePooledGetSourceColumnJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IGetSourceTableJoin>
+    CreateGetSourceTableJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IGetSourceTableJoin>
+    CreatePooledGetSourceTableJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IStageTabKeys> CreateStageTabKeys(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IStageTabKeys> CreatePooledStageTabKeys(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IGetColumnsJoin>
+    CreateGetColumnsJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IGetColumnsJoin> CreatePooledGetColumnsJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IStageColSourceTables>
     CreateStageColSourceTables(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IStageColSourceTables>
@@ -380,6 +443,9 @@ public:
     virtual std::shared_ptr<IStageColNames>
     CreateStageColNames(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IStageColNames> CreatePooledStageColNames(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IObjGroupTable>
+    CreateObjGroupTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IObjGroupTable> CreatePooledObjGroupTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IOlapDimAttTable>
     CreateOlapDimAttTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IOlapDimAttTable> CreatePooledOlapDimAttTable(Rdbms::ConnectionStatementLease& lease) = 0;
@@ -407,6 +473,13 @@ public:
     virtual std::shared_ptr<IOlapCubeDimTable>
     CreateOlapCubeDimTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IOlapCubeDimTable> CreatePooledOlapCubeDimTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IGetTableSources>
+    CreateGetTableSources(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IGetTableSources> CreatePooledGetTableSources(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IGetExternalTableSources>
+    CreateGetExternalTableSources(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IGetExternalTableSources>
+    CreatePooledGetExternalTableSources(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IZulCliAuditLogTable>
     CreateZulCliAuditLogTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IZulCliAuditLogTable>
@@ -432,6 +505,8 @@ public:
     CreateListJobsContainingObjectNameJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IListJobsContainingObjectNameJoin>
     CreatePooledListJobsContainingObjectNameJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IUserAdmTable> CreateUserAdmTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IUserAdmTable> CreatePooledUserAdmTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IUserLoginTable>
     CreateUserLoginTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IUserLoginTable> CreatePooledUserLoginTable(Rdbms::ConnectionStatementLease& lease) = 0;
@@ -460,6 +535,9 @@ public:
     CreateVersionSequenceTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IVersionSequenceTable>
     CreatePooledVersionSequenceTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISysColumnsTable>
+    CreateSysColumnsTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISysColumnsTable> CreatePooledSysColumnsTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IEngineEditionTable>
     CreateEngineEditionTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IEngineEditionTable>
@@ -476,6 +554,8 @@ public:
     virtual std::shared_ptr<IViewReplTable> CreatePooledViewReplTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IViewTabTable> CreateViewTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IViewTabTable> CreatePooledViewTabTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IMetaDocTable> CreateMetaDocTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IMetaDocTable> CreatePooledMetaDocTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IGetConnectionDbTypeFromTargetKeyJoin>
     CreateGetConnectionDbTypeFromTargetKeyJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IGetConnectionDbTypeFromTargetKeyJoin>

@@ -21,17 +21,22 @@
 #include "DaoLib/attributes/ZulCliAuditLogTableOracle.h"
 #include "DaoLib/attributes/ZulCliAuditLogTableSqlServer.h"
 #include "DaoLib/attributes/ZulCliAuditLogTableTeradata.h"
+#include "DaoLib/connections/AllExtendedPropertyScopesJoin.h"
 #include "DaoLib/connections/DatabaseTypeAttributesTable.h"
 #include "DaoLib/connections/DbcConnectTable.h"
 #include "DaoLib/connections/DbcDefaultTemplateTable.h"
 #include "DaoLib/connections/EngineEditionTableSqlServer.h"
+#include "DaoLib/connections/ExtPropDefScopeJoin.h"
 #include "DaoLib/connections/ExtPropDefScopeTable.h"
 #include "DaoLib/connections/ExtPropDefTableDb2.h"
 #include "DaoLib/connections/ExtPropDefTableOracle.h"
 #include "DaoLib/connections/ExtPropDefTableSqlServer.h"
 #include "DaoLib/connections/ExtPropDefTableTeradata.h"
 #include "DaoLib/connections/ExtPropScopeTable.h"
+#include "DaoLib/connections/ExtPropValueJoin.h"
 #include "DaoLib/connections/ExtPropValueTable.h"
+#include "DaoLib/connections/ListDefinedExtendedPropertiesJoin.h"
+#include "DaoLib/connections/MetaDocTable.h"
 #include "DaoLib/connections/MetaWizardNameTableDb2.h"
 #include "DaoLib/connections/MetaWizardNameTableOracle.h"
 #include "DaoLib/connections/MetaWizardNameTableSqlServer.h"
@@ -44,6 +49,7 @@
 #include "DaoLib/connections/MetaWizardTypeTableOracle.h"
 #include "DaoLib/connections/MetaWizardTypeTableSqlServer.h"
 #include "DaoLib/connections/MetaWizardTypeTableTeradata.h"
+#include "DaoLib/connections/OrphanExtPropDefScopesJoin.h"
 #include "DaoLib/core/SqlLiterals.h"
 #include "DaoLib/indexes/IndexColTableDb2.h"
 #include "DaoLib/indexes/IndexColTableOracle.h"
@@ -62,6 +68,9 @@
 #include "DaoLib/indexes/IndexHeaderVTableSqlServer.h"
 #include "DaoLib/indexes/IndexHeaderVTableTeradata.h"
 #include "DaoLib/lineage/AllStageColumnRelationshipsJoin.h"
+#include "DaoLib/lineage/ArtificialKeyJoin.h"
+#include "DaoLib/lineage/BasicColumnInfo.h"
+#include "DaoLib/lineage/CollectAutoAddJoins.h"
 #include "DaoLib/lineage/ColumnRelationshipStageColJoin.h"
 #include "DaoLib/lineage/DataTypeMappingByConnectionJoin.h"
 #include "DaoLib/lineage/DataVaultRelationshipJoin.h"
@@ -69,9 +78,18 @@
 #include "DaoLib/lineage/FindDeprecatedObjectUsageJoinOracle.h"
 #include "DaoLib/lineage/FindDeprecatedObjectUsageJoinSqlServer.h"
 #include "DaoLib/lineage/FindDeprecatedObjectUsageJoinTeradata.h"
+#include "DaoLib/lineage/GetColumnsJoin.h"
 #include "DaoLib/lineage/GetConnectionDbTypeFromTargetKeyJoin.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnDb2.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnOracle.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnSqlServer.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnTeradata.h"
+#include "DaoLib/lineage/GetExternalTableSources.h"
 #include "DaoLib/lineage/GetExternalTargetsJoin.h"
 #include "DaoLib/lineage/GetScriptLineContainingObjectJoin.h"
+#include "DaoLib/lineage/GetSourceColumnJoin.h"
+#include "DaoLib/lineage/GetSourceTableJoin.h"
+#include "DaoLib/lineage/GetTableSources.h"
 #include "DaoLib/lineage/HieHeaderTable.h"
 #include "DaoLib/lineage/HieLinkTable.h"
 #include "DaoLib/lineage/IsTemplateLockedForEditJoin.h"
@@ -104,6 +122,10 @@
 #include "DaoLib/objects/ObjObjectTableTeradata.h"
 #include "DaoLib/objects/ObjProMapTable.h"
 #include "DaoLib/objects/ObjTypeTable.h"
+#include "DaoLib/objects/SysColumnsTableDb2.h"
+#include "DaoLib/objects/SysColumnsTableOracle.h"
+#include "DaoLib/objects/SysColumnsTableSqlServer.h"
+#include "DaoLib/objects/SysColumnsTableTeradata.h"
 #include "DaoLib/objects/VersionSequenceTableDb2.h"
 #include "DaoLib/objects/VersionSequenceTableOracle.h"
 #include "DaoLib/objects/VersionSequenceTableSqlServer.h"
@@ -131,6 +153,10 @@
 #include "DaoLib/organisation/ObjCheckoutTable.h"
 #include "DaoLib/organisation/ObjGenTextTable.h"
 #include "DaoLib/organisation/ObjGenTextTableTeradata.h"
+#include "DaoLib/organisation/ObjGroupTableDb2.h"
+#include "DaoLib/organisation/ObjGroupTableOracle.h"
+#include "DaoLib/organisation/ObjGroupTableSqlServer.h"
+#include "DaoLib/organisation/ObjGroupTableTeradata.h"
 #include "DaoLib/organisation/ObjIndexColTableDb2.h"
 #include "DaoLib/organisation/ObjIndexColTableOracle.h"
 #include "DaoLib/organisation/ObjIndexColTableSqlServer.h"
@@ -146,6 +172,10 @@
 #include "DaoLib/organisation/ObjVersionsTableSqlServer.h"
 #include "DaoLib/organisation/ObjVersionsTableTeradata.h"
 #include "DaoLib/organisation/ProGroMapTable.h"
+#include "DaoLib/organisation/UserAdmTableDb2.h"
+#include "DaoLib/organisation/UserAdmTableOracle.h"
+#include "DaoLib/organisation/UserAdmTableSqlServer.h"
+#include "DaoLib/organisation/UserAdmTableTeradata.h"
 #include "DaoLib/organisation/UserLoginTableOracle.h"
 #include "DaoLib/organisation/UserLoginTableSqlServer.h"
 #include "DaoLib/organisation/UserLoginTableTeradata.h"
@@ -313,6 +343,18 @@ std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::CreatePooled(
     return object;
 }
 
+std::shared_ptr<IBasicColumnInfo>
+TwoConnectionMetadataDaoFactory::CreateBasicColumnInfo(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IBasicColumnInfo>(NoVariants<BasicColumnInfo>{}, statement);
+}
+
+std::shared_ptr<IBasicColumnInfo>
+TwoConnectionMetadataDaoFactory::CreatePooledBasicColumnInfo(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateBasicColumnInfo);
+}
+
 std::shared_ptr<IScriptProcRunnerTable>
 TwoConnectionMetadataDaoFactory::CreateScriptProcRunnerTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -458,6 +500,18 @@ TwoConnectionMetadataDaoFactory::CreatePooledExtPropDefTable(Rdbms::ConnectionSt
     return CreatePooled(lease, &MetadataDaoFactory::CreateExtPropDefTable);
 }
 
+std::shared_ptr<IExtPropDefScopeJoin>
+TwoConnectionMetadataDaoFactory::CreateExtPropDefScopeJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IExtPropDefScopeJoin>(NoVariants<ExtPropDefScopeJoin>{}, statement);
+}
+
+std::shared_ptr<IExtPropDefScopeJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledExtPropDefScopeJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateExtPropDefScopeJoin);
+}
+
 std::shared_ptr<IExtPropDefScopeTable>
 TwoConnectionMetadataDaoFactory::CreateExtPropDefScopeTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -480,6 +534,18 @@ std::shared_ptr<IExtPropScopeTable>
 TwoConnectionMetadataDaoFactory::CreatePooledExtPropScopeTable(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateExtPropScopeTable);
+}
+
+std::shared_ptr<IExtPropValueJoin>
+TwoConnectionMetadataDaoFactory::CreateExtPropValueJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IExtPropValueJoin>(NoVariants<ExtPropValueJoin>{}, statement);
+}
+
+std::shared_ptr<IExtPropValueJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledExtPropValueJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateExtPropValueJoin);
 }
 
 std::shared_ptr<IListScriptsContainingObjectJoin>
@@ -652,6 +718,31 @@ TwoConnectionMetadataDaoFactory::CreatePooledIndexHeaderVTable(Rdbms::Connection
     return CreatePooled(lease, &MetadataDaoFactory::CreateIndexHeaderVTable);
 }
 
+std::shared_ptr<IAllExtendedPropertyScopesJoin> TwoConnectionMetadataDaoFactory::CreateAllExtendedPropertyScopesJoin(
+    const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IAllExtendedPropertyScopesJoin>(NoVariants<AllExtendedPropertyScopesJoin>{}, statement);
+}
+
+std::shared_ptr<IAllExtendedPropertyScopesJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledAllExtendedPropertyScopesJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateAllExtendedPropertyScopesJoin);
+}
+
+std::shared_ptr<IListDefinedExtendedPropertiesJoin>
+TwoConnectionMetadataDaoFactory::CreateListDefinedExtendedPropertiesJoin(
+    const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IListDefinedExtendedPropertiesJoin>(NoVariants<ListDefinedExtendedPropertiesJoin>{}, statement);
+}
+
+std::shared_ptr<IListDefinedExtendedPropertiesJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledListDefinedExtendedPropertiesJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateListDefinedExtendedPropertiesJoin);
+}
+
 std::shared_ptr<IAllStageColumnRelationshipsJoin>
 TwoConnectionMetadataDaoFactory::CreateAllStageColumnRelationshipsJoin(
     const std::shared_ptr<Rdbms::IStatement>& statement)
@@ -712,6 +803,18 @@ std::shared_ptr<IStageColColumnRelationshipJoin>
 TwoConnectionMetadataDaoFactory::CreatePooledStageColColumnRelationshipJoin(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateStageColColumnRelationshipJoin);
+}
+
+std::shared_ptr<IOrphanExtPropDefScopesJoin>
+TwoConnectionMetadataDaoFactory::CreateOrphanExtPropDefScopesJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IOrphanExtPropDefScopesJoin>(NoVariants<OrphanExtPropDefScopesJoin>{}, statement);
+}
+
+std::shared_ptr<IOrphanExtPropDefScopesJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledOrphanExtPropDefScopesJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateOrphanExtPropDefScopesJoin);
 }
 
 std::shared_ptr<ILoadTabTable>
@@ -1101,6 +1204,32 @@ TwoConnectionMetadataDaoFactory::CreatePooledProHeaderTable(Rdbms::ConnectionSta
     return CreatePooled(lease, &MetadataDaoFactory::CreateProHeaderTable);
 }
 
+std::shared_ptr<IGetDerivedKeyAndColumn>
+TwoConnectionMetadataDaoFactory::CreateGetDerivedKeyAndColumn(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IGetDerivedKeyAndColumn>(Variants<GetDerivedKeyAndColumnSqlServer, GetDerivedKeyAndColumnDb2,
+                                                    GetDerivedKeyAndColumnTeradata, GetDerivedKeyAndColumnOracle>{},
+                                           statement);
+}
+
+std::shared_ptr<IGetDerivedKeyAndColumn>
+TwoConnectionMetadataDaoFactory::CreatePooledGetDerivedKeyAndColumn(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateGetDerivedKeyAndColumn);
+}
+
+std::shared_ptr<ICollectAutoAddJoins>
+TwoConnectionMetadataDaoFactory::CreateCollectAutoAddJoins(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ICollectAutoAddJoins>(NoVariants<CollectAutoAddJoins>{}, statement);
+}
+
+std::shared_ptr<ICollectAutoAddJoins>
+TwoConnectionMetadataDaoFactory::CreatePooledCollectAutoAddJoins(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateCollectAutoAddJoins);
+}
+
 std::shared_ptr<IMetaTabCols>
 TwoConnectionMetadataDaoFactory::CreateMetaTabCols(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -1206,6 +1335,18 @@ TwoConnectionMetadataDaoFactory::CreatePooledListLoadTablesLoadingFromDwJoin(Rdb
     return CreatePooled(lease, &MetadataDaoFactory::CreateListLoadTablesLoadingFromDwJoin);
 }
 
+std::shared_ptr<IArtificialKeyJoin>
+TwoConnectionMetadataDaoFactory::CreateArtificialKeyJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IArtificialKeyJoin>(NoVariants<ArtificialKeyJoin>{}, statement);
+}
+
+std::shared_ptr<IArtificialKeyJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledArtificialKeyJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateArtificialKeyJoin);
+}
+
 std::shared_ptr<IListOlapCubeMeasuresWithNameJoin>
 TwoConnectionMetadataDaoFactory::CreateListOlapCubeMeasuresWithNameJoin(
     const std::shared_ptr<Rdbms::IStatement>& statement)
@@ -1233,6 +1374,30 @@ TwoConnectionMetadataDaoFactory::CreatePooledListOlapDimAttribSourcesWithNameJoi
     return CreatePooled(lease, &MetadataDaoFactory::CreateListOlapDimAttribSourcesWithNameJoin);
 }
 
+std::shared_ptr<IGetSourceColumnJoin>
+TwoConnectionMetadataDaoFactory::CreateGetSourceColumnJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IGetSourceColumnJoin>(NoVariants<GetSourceColumnJoin>{}, statement);
+}
+
+std::shared_ptr<IGetSourceColumnJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledGetSourceColumnJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateGetSourceColumnJoin);
+}
+
+std::shared_ptr<IGetSourceTableJoin>
+TwoConnectionMetadataDaoFactory::CreateGetSourceTableJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IGetSourceTableJoin>(NoVariants<GetSourceTableJoin>{}, statement);
+}
+
+std::shared_ptr<IGetSourceTableJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledGetSourceTableJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateGetSourceTableJoin);
+}
+
 std::shared_ptr<IStageTabKeys>
 TwoConnectionMetadataDaoFactory::CreateStageTabKeys(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -1243,6 +1408,18 @@ std::shared_ptr<IStageTabKeys>
 TwoConnectionMetadataDaoFactory::CreatePooledStageTabKeys(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateStageTabKeys);
+}
+
+std::shared_ptr<IGetColumnsJoin>
+TwoConnectionMetadataDaoFactory::CreateGetColumnsJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IGetColumnsJoin>(NoVariants<GetColumnsJoin>{}, statement);
+}
+
+std::shared_ptr<IGetColumnsJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledGetColumnsJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateGetColumnsJoin);
 }
 
 std::shared_ptr<IStageColSourceTables>
@@ -1267,6 +1444,19 @@ std::shared_ptr<IStageColNames>
 TwoConnectionMetadataDaoFactory::CreatePooledStageColNames(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateStageColNames);
+}
+
+std::shared_ptr<IObjGroupTable>
+TwoConnectionMetadataDaoFactory::CreateObjGroupTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IObjGroupTable>(
+        Variants<ObjGroupTableSqlServer, ObjGroupTableDb2, ObjGroupTableTeradata, ObjGroupTableOracle>{}, statement);
+}
+
+std::shared_ptr<IObjGroupTable>
+TwoConnectionMetadataDaoFactory::CreatePooledObjGroupTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateObjGroupTable);
 }
 
 std::shared_ptr<IOlapDimAttTable>
@@ -1405,6 +1595,30 @@ TwoConnectionMetadataDaoFactory::CreatePooledOlapCubeDimTable(Rdbms::ConnectionS
     return CreatePooled(lease, &MetadataDaoFactory::CreateOlapCubeDimTable);
 }
 
+std::shared_ptr<IGetTableSources>
+TwoConnectionMetadataDaoFactory::CreateGetTableSources(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IGetTableSources>(NoVariants<GetTableSources>{}, statement);
+}
+
+std::shared_ptr<IGetTableSources>
+TwoConnectionMetadataDaoFactory::CreatePooledGetTableSources(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateGetTableSources);
+}
+
+std::shared_ptr<IGetExternalTableSources>
+TwoConnectionMetadataDaoFactory::CreateGetExternalTableSources(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IGetExternalTableSources>(NoVariants<GetExternalTableSources>{}, statement);
+}
+
+std::shared_ptr<IGetExternalTableSources>
+TwoConnectionMetadataDaoFactory::CreatePooledGetExternalTableSources(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateGetExternalTableSources);
+}
+
 std::shared_ptr<IZulCliAuditLogTable>
 TwoConnectionMetadataDaoFactory::CreateZulCliAuditLogTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -1492,6 +1706,19 @@ std::shared_ptr<IListJobsContainingObjectNameJoin>
 TwoConnectionMetadataDaoFactory::CreatePooledListJobsContainingObjectNameJoin(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateListJobsContainingObjectNameJoin);
+}
+
+std::shared_ptr<IUserAdmTable>
+TwoConnectionMetadataDaoFactory::CreateUserAdmTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IUserAdmTable>(
+        Variants<UserAdmTableSqlServer, UserAdmTableDb2, UserAdmTableTeradata, UserAdmTableOracle>{}, statement);
+}
+
+std::shared_ptr<IUserAdmTable>
+TwoConnectionMetadataDaoFactory::CreatePooledUserAdmTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateUserAdmTable);
 }
 
 std::shared_ptr<IUserLoginTable>
@@ -1607,6 +1834,20 @@ TwoConnectionMetadataDaoFactory::CreatePooledVersionSequenceTable(Rdbms::Connect
     return CreatePooled(lease, &MetadataDaoFactory::CreateVersionSequenceTable);
 }
 
+std::shared_ptr<ISysColumnsTable>
+TwoConnectionMetadataDaoFactory::CreateSysColumnsTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISysColumnsTable>(
+        Variants<SysColumnsTableSqlServer, SysColumnsTableDb2, SysColumnsTableTeradata, SysColumnsTableOracle>{},
+        statement);
+}
+
+std::shared_ptr<ISysColumnsTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSysColumnsTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSysColumnsTable);
+}
+
 std::shared_ptr<IEngineEditionTable>
 TwoConnectionMetadataDaoFactory::CreateEngineEditionTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -1666,6 +1907,18 @@ std::shared_ptr<IViewTabTable>
 TwoConnectionMetadataDaoFactory::CreatePooledViewTabTable(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateViewTabTable);
+}
+
+std::shared_ptr<IMetaDocTable>
+TwoConnectionMetadataDaoFactory::CreateMetaDocTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IMetaDocTable>(NoVariants<MetaDocTable>{}, statement);
+}
+
+std::shared_ptr<IMetaDocTable>
+TwoConnectionMetadataDaoFactory::CreatePooledMetaDocTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateMetaDocTable);
 }
 
 std::shared_ptr<IGetConnectionDbTypeFromTargetKeyJoin>

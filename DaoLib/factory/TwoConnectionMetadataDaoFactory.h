@@ -27,6 +27,9 @@ public:
     TwoConnectionMetadataDaoFactory(const TwoConnectionMetadataDaoFactory&) = delete;
     TwoConnectionMetadataDaoFactory& operator=(const TwoConnectionMetadataDaoFactory&) = delete;
 
+    std::shared_ptr<Dao::IBasicColumnInfo>
+    CreateBasicColumnInfo(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IBasicColumnInfo> CreatePooledBasicColumnInfo(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IScriptProcRunnerTable>
     CreateScriptProcRunnerTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IScriptProcRunnerTable>
@@ -69,6 +72,10 @@ public:
     std::shared_ptr<Dao::IExtPropDefTable>
     CreateExtPropDefTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IExtPropDefTable> CreatePooledExtPropDefTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IExtPropDefScopeJoin>
+    CreateExtPropDefScopeJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IExtPropDefScopeJoin>
+    CreatePooledExtPropDefScopeJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IExtPropDefScopeTable>
     CreateExtPropDefScopeTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IExtPropDefScopeTable>
@@ -77,6 +84,10 @@ public:
     CreateExtPropScopeTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IExtPropScopeTable>
     CreatePooledExtPropScopeTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IExtPropValueJoin>
+    CreateExtPropValueJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IExtPropValueJoin>
+    CreatePooledExtPropValueJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IListScriptsContainingObjectJoin>
     CreateListScriptsContainingObjectJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IListScriptsContainingObjectJoin>
@@ -122,6 +133,14 @@ public:
     CreateIndexHeaderVTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IIndexHeaderVTable>
     CreatePooledIndexHeaderVTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IAllExtendedPropertyScopesJoin>
+    CreateAllExtendedPropertyScopesJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IAllExtendedPropertyScopesJoin>
+    CreatePooledAllExtendedPropertyScopesJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IListDefinedExtendedPropertiesJoin>
+    CreateListDefinedExtendedPropertiesJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IListDefinedExtendedPropertiesJoin>
+    CreatePooledListDefinedExtendedPropertiesJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IAllStageColumnRelationshipsJoin>
     CreateAllStageColumnRelationshipsJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IAllStageColumnRelationshipsJoin>
@@ -142,6 +161,10 @@ public:
     CreateStageColColumnRelationshipJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IStageColColumnRelationshipJoin>
     CreatePooledStageColColumnRelationshipJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IOrphanExtPropDefScopesJoin>
+    CreateOrphanExtPropDefScopesJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IOrphanExtPropDefScopesJoin>
+    CreatePooledOrphanExtPropDefScopesJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::ILoadTabTable>
     CreateLoadTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::ILoadTabTable> CreatePooledLoadTabTable(Rdbms::ConnectionStatementLease& lease) override;
@@ -248,6 +271,14 @@ public:
     std::shared_ptr<Dao::IProHeaderTable>
     CreateProHeaderTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IProHeaderTable> CreatePooledProHeaderTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IGetDerivedKeyAndColumn>
+    CreateGetDerivedKeyAndColumn(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IGetDerivedKeyAndColumn>
+    CreatePooledGetDerivedKeyAndColumn(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ICollectAutoAddJoins>
+    CreateCollectAutoAddJoins(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ICollectAutoAddJoins>
+    CreatePooledCollectAutoAddJoins(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IMetaTabCols> CreateMetaTabCols(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IMetaTabCols> CreatePooledMetaTabCols(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IProLineTable>
@@ -273,6 +304,10 @@ public:
     CreateListLoadTablesLoadingFromDwJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IListLoadTablesLoadingFromDwJoin>
     CreatePooledListLoadTablesLoadingFromDwJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IArtificialKeyJoin>
+    CreateArtificialKeyJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IArtificialKeyJoin>
+    CreatePooledArtificialKeyJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IListOlapCubeMeasuresWithNameJoin>
     CreateListOlapCubeMeasuresWithNameJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IListOlapCubeMeasuresWithNameJoin>
@@ -281,9 +316,20 @@ public:
     CreateListOlapDimAttribSourcesWithNameJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IListOlapDimAttribSourcesWithNameJoin>
     CreatePooledListOlapDimAttribSourcesWithNameJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IGetSourceColumnJoin>
+    CreateGetSourceColumnJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IGetSourceColumnJoin>
+    CreatePooledGetSourceColumnJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IGetSourceTableJoin>
+    CreateGetSourceTableJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IGetSourceTableJoin>
+    CreatePooledGetSourceTableJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IStageTabKeys>
     CreateStageTabKeys(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IStageTabKeys> CreatePooledStageTabKeys(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IGetColumnsJoin>
+    CreateGetColumnsJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IGetColumnsJoin> CreatePooledGetColumnsJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IStageColSourceTables>
     CreateStageColSourceTables(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IStageColSourceTables>
@@ -291,6 +337,9 @@ public:
     std::shared_ptr<Dao::IStageColNames>
     CreateStageColNames(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IStageColNames> CreatePooledStageColNames(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IObjGroupTable>
+    CreateObjGroupTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IObjGroupTable> CreatePooledObjGroupTable(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IOlapDimAttTable>
     CreateOlapDimAttTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IOlapDimAttTable> CreatePooledOlapDimAttTable(Rdbms::ConnectionStatementLease& lease) override;
@@ -324,6 +373,13 @@ public:
     CreateOlapCubeDimTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IOlapCubeDimTable>
     CreatePooledOlapCubeDimTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IGetTableSources>
+    CreateGetTableSources(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IGetTableSources> CreatePooledGetTableSources(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IGetExternalTableSources>
+    CreateGetExternalTableSources(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IGetExternalTableSources>
+    CreatePooledGetExternalTableSources(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IZulCliAuditLogTable>
     CreateZulCliAuditLogTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IZulCliAuditLogTable>
@@ -349,6 +405,9 @@ public:
     CreateListJobsContainingObjectNameJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IListJobsContainingObjectNameJoin>
     CreatePooledListJobsContainingObjectNameJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IUserAdmTable>
+    CreateUserAdmTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IUserAdmTable> CreatePooledUserAdmTable(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IUserLoginTable>
     CreateUserLoginTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IUserLoginTable> CreatePooledUserLoginTable(Rdbms::ConnectionStatementLease& lease) override;
@@ -379,6 +438,9 @@ public:
     CreateVersionSequenceTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IVersionSequenceTable>
     CreatePooledVersionSequenceTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISysColumnsTable>
+    CreateSysColumnsTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISysColumnsTable> CreatePooledSysColumnsTable(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IEngineEditionTable>
     CreateEngineEditionTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IEngineEditionTable>
@@ -396,6 +458,9 @@ public:
     std::shared_ptr<Dao::IViewTabTable>
     CreateViewTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IViewTabTable> CreatePooledViewTabTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IMetaDocTable>
+    CreateMetaDocTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IMetaDocTable> CreatePooledMetaDocTable(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IGetConnectionDbTypeFromTargetKeyJoin>
     CreateGetConnectionDbTypeFromTargetKeyJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IGetConnectionDbTypeFromTargetKeyJoin>

@@ -21,17 +21,22 @@
 #include "DaoLib/attributes/ZulCliAuditLogTableOracle.h"
 #include "DaoLib/attributes/ZulCliAuditLogTableSqlServer.h"
 #include "DaoLib/attributes/ZulCliAuditLogTableTeradata.h"
+#include "DaoLib/connections/AllExtendedPropertyScopesJoin.h"
 #include "DaoLib/connections/DatabaseTypeAttributesTable.h"
 #include "DaoLib/connections/DbcConnectTable.h"
 #include "DaoLib/connections/DbcDefaultTemplateTable.h"
 #include "DaoLib/connections/EngineEditionTableSqlServer.h"
+#include "DaoLib/connections/ExtPropDefScopeJoin.h"
 #include "DaoLib/connections/ExtPropDefScopeTable.h"
 #include "DaoLib/connections/ExtPropDefTableDb2.h"
 #include "DaoLib/connections/ExtPropDefTableOracle.h"
 #include "DaoLib/connections/ExtPropDefTableSqlServer.h"
 #include "DaoLib/connections/ExtPropDefTableTeradata.h"
 #include "DaoLib/connections/ExtPropScopeTable.h"
+#include "DaoLib/connections/ExtPropValueJoin.h"
 #include "DaoLib/connections/ExtPropValueTable.h"
+#include "DaoLib/connections/ListDefinedExtendedPropertiesJoin.h"
+#include "DaoLib/connections/MetaDocTable.h"
 #include "DaoLib/connections/MetaWizardNameTableDb2.h"
 #include "DaoLib/connections/MetaWizardNameTableOracle.h"
 #include "DaoLib/connections/MetaWizardNameTableSqlServer.h"
@@ -44,6 +49,7 @@
 #include "DaoLib/connections/MetaWizardTypeTableOracle.h"
 #include "DaoLib/connections/MetaWizardTypeTableSqlServer.h"
 #include "DaoLib/connections/MetaWizardTypeTableTeradata.h"
+#include "DaoLib/connections/OrphanExtPropDefScopesJoin.h"
 #include "DaoLib/factory/TwoConnectionMetadataDaoFactory.h"
 #include "DaoLib/indexes/IndexColTableDb2.h"
 #include "DaoLib/indexes/IndexColTableOracle.h"
@@ -62,6 +68,9 @@
 #include "DaoLib/indexes/IndexHeaderVTableSqlServer.h"
 #include "DaoLib/indexes/IndexHeaderVTableTeradata.h"
 #include "DaoLib/lineage/AllStageColumnRelationshipsJoin.h"
+#include "DaoLib/lineage/ArtificialKeyJoin.h"
+#include "DaoLib/lineage/BasicColumnInfo.h"
+#include "DaoLib/lineage/CollectAutoAddJoins.h"
 #include "DaoLib/lineage/ColumnRelationshipStageColJoin.h"
 #include "DaoLib/lineage/DataTypeMappingByConnectionJoin.h"
 #include "DaoLib/lineage/DataVaultRelationshipJoin.h"
@@ -69,9 +78,18 @@
 #include "DaoLib/lineage/FindDeprecatedObjectUsageJoinOracle.h"
 #include "DaoLib/lineage/FindDeprecatedObjectUsageJoinSqlServer.h"
 #include "DaoLib/lineage/FindDeprecatedObjectUsageJoinTeradata.h"
+#include "DaoLib/lineage/GetColumnsJoin.h"
 #include "DaoLib/lineage/GetConnectionDbTypeFromTargetKeyJoin.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnDb2.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnOracle.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnSqlServer.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnTeradata.h"
+#include "DaoLib/lineage/GetExternalTableSources.h"
 #include "DaoLib/lineage/GetExternalTargetsJoin.h"
 #include "DaoLib/lineage/GetScriptLineContainingObjectJoin.h"
+#include "DaoLib/lineage/GetSourceColumnJoin.h"
+#include "DaoLib/lineage/GetSourceTableJoin.h"
+#include "DaoLib/lineage/GetTableSources.h"
 #include "DaoLib/lineage/HieHeaderTable.h"
 #include "DaoLib/lineage/HieLinkTable.h"
 #include "DaoLib/lineage/IsTemplateLockedForEditJoin.h"
@@ -104,6 +122,10 @@
 #include "DaoLib/objects/ObjObjectTableTeradata.h"
 #include "DaoLib/objects/ObjProMapTable.h"
 #include "DaoLib/objects/ObjTypeTable.h"
+#include "DaoLib/objects/SysColumnsTableDb2.h"
+#include "DaoLib/objects/SysColumnsTableOracle.h"
+#include "DaoLib/objects/SysColumnsTableSqlServer.h"
+#include "DaoLib/objects/SysColumnsTableTeradata.h"
 #include "DaoLib/objects/VersionSequenceTableDb2.h"
 #include "DaoLib/objects/VersionSequenceTableOracle.h"
 #include "DaoLib/objects/VersionSequenceTableSqlServer.h"
@@ -131,6 +153,10 @@
 #include "DaoLib/organisation/ObjCheckoutTable.h"
 #include "DaoLib/organisation/ObjGenTextTable.h"
 #include "DaoLib/organisation/ObjGenTextTableTeradata.h"
+#include "DaoLib/organisation/ObjGroupTableDb2.h"
+#include "DaoLib/organisation/ObjGroupTableOracle.h"
+#include "DaoLib/organisation/ObjGroupTableSqlServer.h"
+#include "DaoLib/organisation/ObjGroupTableTeradata.h"
 #include "DaoLib/organisation/ObjIndexColTableDb2.h"
 #include "DaoLib/organisation/ObjIndexColTableOracle.h"
 #include "DaoLib/organisation/ObjIndexColTableSqlServer.h"
@@ -146,6 +172,10 @@
 #include "DaoLib/organisation/ObjVersionsTableSqlServer.h"
 #include "DaoLib/organisation/ObjVersionsTableTeradata.h"
 #include "DaoLib/organisation/ProGroMapTable.h"
+#include "DaoLib/organisation/UserAdmTableDb2.h"
+#include "DaoLib/organisation/UserAdmTableOracle.h"
+#include "DaoLib/organisation/UserAdmTableSqlServer.h"
+#include "DaoLib/organisation/UserAdmTableTeradata.h"
 #include "DaoLib/organisation/UserLoginTableOracle.h"
 #include "DaoLib/organisation/UserLoginTableSqlServer.h"
 #include "DaoLib/organisation/UserLoginTableTeradata.h"
@@ -310,6 +340,8 @@ CreatePair Pair(std::string name,
 const std::vector<CreatePair>& AllPairs()
 {
     static const std::vector<CreatePair> pairs{
+        Pair("BasicColumnInfo", &MetadataDaoFactory::CreateBasicColumnInfo,
+             &MetadataDaoFactory::CreatePooledBasicColumnInfo, Same<BasicColumnInfo>(), Pooled::FromPool),
         Pair("ScriptProcRunnerTable", &MetadataDaoFactory::CreateScriptProcRunnerTable,
              &MetadataDaoFactory::CreatePooledScriptProcRunnerTable, Same<ScriptProcRunnerTable>(), Pooled::FromPool),
         Pair("ApplicationObjectTable", &MetadataDaoFactory::CreateApplicationObjectTable,
@@ -365,10 +397,14 @@ const std::vector<CreatePair>& AllPairs()
                      {2, &typeid(ExtPropDefTableSqlServer)},
                      {4, &typeid(ExtPropDefTableTeradata)}},
              Pooled::FromPool),
+        Pair("ExtPropDefScopeJoin", &MetadataDaoFactory::CreateExtPropDefScopeJoin,
+             &MetadataDaoFactory::CreatePooledExtPropDefScopeJoin, Same<ExtPropDefScopeJoin>(), Pooled::FromPool),
         Pair("ExtPropDefScopeTable", &MetadataDaoFactory::CreateExtPropDefScopeTable,
              &MetadataDaoFactory::CreatePooledExtPropDefScopeTable, Same<ExtPropDefScopeTable>(), Pooled::FromPool),
         Pair("ExtPropScopeTable", &MetadataDaoFactory::CreateExtPropScopeTable,
              &MetadataDaoFactory::CreatePooledExtPropScopeTable, Same<ExtPropScopeTable>(), Pooled::FromPool),
+        Pair("ExtPropValueJoin", &MetadataDaoFactory::CreateExtPropValueJoin,
+             &MetadataDaoFactory::CreatePooledExtPropValueJoin, Same<ExtPropValueJoin>(), Pooled::FromPool),
         Pair("ListScriptsContainingObjectJoin", &MetadataDaoFactory::CreateListScriptsContainingObjectJoin,
              &MetadataDaoFactory::CreatePooledListScriptsContainingObjectJoin, Same<ListScriptsContainingObjectJoin>(),
              Pooled::FromPool),
@@ -426,6 +462,12 @@ const std::vector<CreatePair>& AllPairs()
                      {2, &typeid(IndexHeaderVTableSqlServer)},
                      {4, &typeid(IndexHeaderVTableTeradata)}},
              Pooled::FromPool),
+        Pair("AllExtendedPropertyScopesJoin", &MetadataDaoFactory::CreateAllExtendedPropertyScopesJoin,
+             &MetadataDaoFactory::CreatePooledAllExtendedPropertyScopesJoin, Same<AllExtendedPropertyScopesJoin>(),
+             Pooled::FromPool),
+        Pair("ListDefinedExtendedPropertiesJoin", &MetadataDaoFactory::CreateListDefinedExtendedPropertiesJoin,
+             &MetadataDaoFactory::CreatePooledListDefinedExtendedPropertiesJoin,
+             Same<ListDefinedExtendedPropertiesJoin>(), Pooled::FromPool),
         Pair("AllStageColumnRelationshipsJoin", &MetadataDaoFactory::CreateAllStageColumnRelationshipsJoin,
              &MetadataDaoFactory::CreatePooledAllStageColumnRelationshipsJoin, Same<AllStageColumnRelationshipsJoin>(),
              Pooled::FromPool),
@@ -440,6 +482,9 @@ const std::vector<CreatePair>& AllPairs()
              Pooled::FromPool),
         Pair("StageColColumnRelationshipJoin", &MetadataDaoFactory::CreateStageColColumnRelationshipJoin,
              &MetadataDaoFactory::CreatePooledStageColColumnRelationshipJoin, Same<StageColColumnRelationshipJoin>(),
+             Pooled::FromPool),
+        Pair("OrphanExtPropDefScopesJoin", &MetadataDaoFactory::CreateOrphanExtPropDefScopesJoin,
+             &MetadataDaoFactory::CreatePooledOrphanExtPropDefScopesJoin, Same<OrphanExtPropDefScopesJoin>(),
              Pooled::FromPool),
         Pair("LoadTabTable", &MetadataDaoFactory::CreateLoadTabTable, &MetadataDaoFactory::CreatePooledLoadTabTable,
              Same<LoadTabTable>(), Pooled::FromPool),
@@ -558,6 +603,15 @@ const std::vector<CreatePair>& AllPairs()
                      {2, &typeid(ProHeaderTableSqlServer)},
                      {4, &typeid(ProHeaderTableTeradata)}},
              Pooled::FromPool),
+        Pair("GetDerivedKeyAndColumn", &MetadataDaoFactory::CreateGetDerivedKeyAndColumn,
+             &MetadataDaoFactory::CreatePooledGetDerivedKeyAndColumn,
+             Classes{{3, &typeid(GetDerivedKeyAndColumnDb2)},
+                     {5, &typeid(GetDerivedKeyAndColumnOracle)},
+                     {2, &typeid(GetDerivedKeyAndColumnSqlServer)},
+                     {4, &typeid(GetDerivedKeyAndColumnTeradata)}},
+             Pooled::FromPool),
+        Pair("CollectAutoAddJoins", &MetadataDaoFactory::CreateCollectAutoAddJoins,
+             &MetadataDaoFactory::CreatePooledCollectAutoAddJoins, Same<CollectAutoAddJoins>(), Pooled::FromPool),
         Pair("MetaTabCols", &MetadataDaoFactory::CreateMetaTabCols, &MetadataDaoFactory::CreatePooledMetaTabCols,
              Classes{{3, &typeid(MetaTabColsDb2)},
                      {5, &typeid(MetaTabColsOracle)},
@@ -599,18 +653,32 @@ const std::vector<CreatePair>& AllPairs()
         Pair("ListLoadTablesLoadingFromDwJoin", &MetadataDaoFactory::CreateListLoadTablesLoadingFromDwJoin,
              &MetadataDaoFactory::CreatePooledListLoadTablesLoadingFromDwJoin, Same<ListLoadTablesLoadingFromDwJoin>(),
              Pooled::FromPool),
+        Pair("ArtificialKeyJoin", &MetadataDaoFactory::CreateArtificialKeyJoin,
+             &MetadataDaoFactory::CreatePooledArtificialKeyJoin, Same<ArtificialKeyJoin>(), Pooled::FromPool),
         Pair("ListOlapCubeMeasuresWithNameJoin", &MetadataDaoFactory::CreateListOlapCubeMeasuresWithNameJoin,
              &MetadataDaoFactory::CreatePooledListOlapCubeMeasuresWithNameJoin,
              Same<ListOlapCubeMeasuresWithNameJoin>(), Pooled::FromPool),
         Pair("ListOlapDimAttribSourcesWithNameJoin", &MetadataDaoFactory::CreateListOlapDimAttribSourcesWithNameJoin,
              &MetadataDaoFactory::CreatePooledListOlapDimAttribSourcesWithNameJoin,
              Same<ListOlapDimAttribSourcesWithNameJoin>(), Pooled::FromPool),
+        Pair("GetSourceColumnJoin", &MetadataDaoFactory::CreateGetSourceColumnJoin,
+             &MetadataDaoFactory::CreatePooledGetSourceColumnJoin, Same<GetSourceColumnJoin>(), Pooled::FromPool),
+        Pair("GetSourceTableJoin", &MetadataDaoFactory::CreateGetSourceTableJoin,
+             &MetadataDaoFactory::CreatePooledGetSourceTableJoin, Same<GetSourceTableJoin>(), Pooled::FromPool),
         Pair("StageTabKeys", &MetadataDaoFactory::CreateStageTabKeys, &MetadataDaoFactory::CreatePooledStageTabKeys,
              Same<StageTabKeys>(), Pooled::FromPool),
+        Pair("GetColumnsJoin", &MetadataDaoFactory::CreateGetColumnsJoin,
+             &MetadataDaoFactory::CreatePooledGetColumnsJoin, Same<GetColumnsJoin>(), Pooled::FromPool),
         Pair("StageColSourceTables", &MetadataDaoFactory::CreateStageColSourceTables,
              &MetadataDaoFactory::CreatePooledStageColSourceTables, Same<StageColSourceTables>(), Pooled::FromPool),
         Pair("StageColNames", &MetadataDaoFactory::CreateStageColNames, &MetadataDaoFactory::CreatePooledStageColNames,
              Same<StageColNames>(), Pooled::FromPool),
+        Pair("ObjGroupTable", &MetadataDaoFactory::CreateObjGroupTable, &MetadataDaoFactory::CreatePooledObjGroupTable,
+             Classes{{3, &typeid(ObjGroupTableDb2)},
+                     {5, &typeid(ObjGroupTableOracle)},
+                     {2, &typeid(ObjGroupTableSqlServer)},
+                     {4, &typeid(ObjGroupTableTeradata)}},
+             Pooled::FromPool),
         Pair("OlapDimAttTable", &MetadataDaoFactory::CreateOlapDimAttTable,
              &MetadataDaoFactory::CreatePooledOlapDimAttTable, Same<OlapDimAttTable>(), Pooled::FromPool),
         Pair("OlapMgpMeaTable", &MetadataDaoFactory::CreateOlapMgpMeaTable,
@@ -646,6 +714,11 @@ const std::vector<CreatePair>& AllPairs()
              &MetadataDaoFactory::CreatePooledOlapCubeActTable, Same<OlapCubeActTable>(), Pooled::FromPool),
         Pair("OlapCubeDimTable", &MetadataDaoFactory::CreateOlapCubeDimTable,
              &MetadataDaoFactory::CreatePooledOlapCubeDimTable, Same<OlapCubeDimTable>(), Pooled::FromPool),
+        Pair("GetTableSources", &MetadataDaoFactory::CreateGetTableSources,
+             &MetadataDaoFactory::CreatePooledGetTableSources, Same<GetTableSources>(), Pooled::FromPool),
+        Pair("GetExternalTableSources", &MetadataDaoFactory::CreateGetExternalTableSources,
+             &MetadataDaoFactory::CreatePooledGetExternalTableSources, Same<GetExternalTableSources>(),
+             Pooled::FromPool),
         Pair("ZulCliAuditLogTable", &MetadataDaoFactory::CreateZulCliAuditLogTable,
              &MetadataDaoFactory::CreatePooledZulCliAuditLogTable,
              Classes{{3, &typeid(ZulCliAuditLogTableDb2)},
@@ -672,6 +745,12 @@ const std::vector<CreatePair>& AllPairs()
         Pair("ListJobsContainingObjectNameJoin", &MetadataDaoFactory::CreateListJobsContainingObjectNameJoin,
              &MetadataDaoFactory::CreatePooledListJobsContainingObjectNameJoin,
              Same<ListJobsContainingObjectNameJoin>(), Pooled::FromPool),
+        Pair("UserAdmTable", &MetadataDaoFactory::CreateUserAdmTable, &MetadataDaoFactory::CreatePooledUserAdmTable,
+             Classes{{3, &typeid(UserAdmTableDb2)},
+                     {5, &typeid(UserAdmTableOracle)},
+                     {2, &typeid(UserAdmTableSqlServer)},
+                     {4, &typeid(UserAdmTableTeradata)}},
+             Pooled::FromPool),
         Pair("UserLoginTable", &MetadataDaoFactory::CreateUserLoginTable,
              &MetadataDaoFactory::CreatePooledUserLoginTable,
              Classes{{5, &typeid(UserLoginTableOracle)},
@@ -709,6 +788,13 @@ const std::vector<CreatePair>& AllPairs()
                      {2, &typeid(VersionSequenceTableSqlServer)},
                      {4, &typeid(VersionSequenceTableTeradata)}},
              Pooled::FromPool),
+        Pair("SysColumnsTable", &MetadataDaoFactory::CreateSysColumnsTable,
+             &MetadataDaoFactory::CreatePooledSysColumnsTable,
+             Classes{{3, &typeid(SysColumnsTableDb2)},
+                     {5, &typeid(SysColumnsTableOracle)},
+                     {2, &typeid(SysColumnsTableSqlServer)},
+                     {4, &typeid(SysColumnsTableTeradata)}},
+             Pooled::FromPool),
         Pair("EngineEditionTable", &MetadataDaoFactory::CreateEngineEditionTable,
              &MetadataDaoFactory::CreatePooledEngineEditionTable, Classes{{2, &typeid(EngineEditionTableSqlServer)}},
              Pooled::FromPool),
@@ -720,6 +806,8 @@ const std::vector<CreatePair>& AllPairs()
              Same<ViewReplTable>(), Pooled::FromPool),
         Pair("ViewTabTable", &MetadataDaoFactory::CreateViewTabTable, &MetadataDaoFactory::CreatePooledViewTabTable,
              Same<ViewTabTable>(), Pooled::FromPool),
+        Pair("MetaDocTable", &MetadataDaoFactory::CreateMetaDocTable, &MetadataDaoFactory::CreatePooledMetaDocTable,
+             Same<MetaDocTable>(), Pooled::FromPool),
         Pair("GetConnectionDbTypeFromTargetKeyJoin", &MetadataDaoFactory::CreateGetConnectionDbTypeFromTargetKeyJoin,
              &MetadataDaoFactory::CreatePooledGetConnectionDbTypeFromTargetKeyJoin,
              Same<GetConnectionDbTypeFromTargetKeyJoin>(), Pooled::FromPool),
