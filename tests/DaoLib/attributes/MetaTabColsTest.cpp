@@ -132,7 +132,8 @@ TEST_F(MetaTabColsRepositoryTest, CatalogueOfTheRepositorySchemaOnly)
 {
     repository->Execute("ALTER TABLE qv_dim_col ADD COLUMN shared_col integer; "
                         "ALTER TABLE qv_export_col ADD COLUMN shared_col integer; "
-                        "CREATE SCHEMA other; CREATE TABLE other.qv_load_col (shared_col integer, ec_extra integer)");
+                        "CREATE SCHEMA other; CREATE TABLE other.qv_load_col (shared_col integer, ec_extra integer); "
+                        "DROP TABLE qv_agg_col");
     MetaTabColsTeradata catalogue(&settings, NewStatement());
 
     std::vector<int> types = catalogue.GetObjectTypesHavingColumn(L"SHARED_Col");
@@ -142,8 +143,8 @@ TEST_F(MetaTabColsRepositoryTest, CatalogueOfTheRepositorySchemaOnly)
     EXPECT_TRUE(catalogue.GetObjectTypesHavingColumn(L"no_such_column").empty());
 
     EXPECT_EQ(catalogue.GetColumnNamesByObjectType(13),
-              (std::vector<std::wstring>{L"ec_col_key", L"ec_col_name", L"ec_obj_key", L"ec_order", L"ec_src_table",
-                                         L"shared_col"}));
+              (std::vector<std::wstring>{L"ec_col_key", L"ec_col_name", L"ec_obj_key", L"ec_order", L"ec_src_column",
+                                         L"ec_src_table", L"ec_transform_code", L"shared_col"}));
     EXPECT_EQ(catalogue.GetColumnNamesByObjectType(6), catalogue.GetColumnNamesByObjectType(12));
-    EXPECT_TRUE(catalogue.GetColumnNamesByObjectType(9).empty()) << "no aggregate column table in the fixture";
+    EXPECT_TRUE(catalogue.GetColumnNamesByObjectType(9).empty()) << "the aggregate column table is gone";
 }

@@ -107,8 +107,9 @@ TEST_F(GroupsAndUsersRepositoryTest, GroupsWrittenReadAndDeleted)
     for (ObjGroupTableRow& row : rows)
         SetColumnText(row.og_active, row.IsActive() ? L"N" : L"Y", 1);
     groups.SetActiveByGroupKeys(rows);
-    EXPECT_EQ(repository->Query("SELECT string_agg(og_group_key || og_active, ',' ORDER BY og_group_key) FROM qv_obj_group"),
-              "1N,2Y,3N");
+    EXPECT_EQ(
+        repository->Query("SELECT string_agg(og_group_key || og_active, ',' ORDER BY og_group_key) FROM qv_obj_group"),
+        "1N,2Y,3N");
 
     groups.DeleteByGroupKeys({GroupRow(1, std::nullopt), GroupRow(3, std::nullopt), GroupRow(1, std::nullopt)});
     EXPECT_EQ(repository->Query("SELECT og_group_key FROM qv_obj_group"), "2");

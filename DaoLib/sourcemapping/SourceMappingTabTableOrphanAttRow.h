@@ -1,0 +1,20 @@
+#pragma once
+
+#include "DaoLib/types/ColumnBinding.h"
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
+
+#include <vector>
+
+namespace Quorvelant::Dao
+{
+// The mapping key of a qv_source_mapping_att row that has no header row.
+class SourceMappingTabTableOrphanAttRow
+{
+public:
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> sma_source_mapping_key;
+
+    // Select list, bind order and column numbers, in member order.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+};
+} // namespace Quorvelant::Dao
