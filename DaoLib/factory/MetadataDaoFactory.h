@@ -72,8 +72,10 @@
 #include "DaoLib/objects/IMetaNamesTable.h"
 #include "DaoLib/objects/IMetaTable.h"
 #include "DaoLib/objects/IMetaTablesTable.h"
+#include "DaoLib/objects/IObjColumnsTable.h"
 #include "DaoLib/objects/IObjObjectTable.h"
 #include "DaoLib/objects/IObjProMapTable.h"
+#include "DaoLib/objects/IObjTableTable.h"
 #include "DaoLib/objects/IObjTypeTable.h"
 #include "DaoLib/objects/ISysColumnsTable.h"
 #include "DaoLib/objects/IVersionSequenceTable.h"
@@ -117,6 +119,12 @@
 #include "DaoLib/scripts/IScriptLanguageTable.h"
 #include "DaoLib/scripts/IScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/IScriptProcRunnerTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingAttTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingColTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingParentColTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingParentTabTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingTabTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingXatTable.h"
 #include "DaoLib/stage/IApplicationObjectTable.h"
 #include "DaoLib/stage/IDbcTargetTable.h"
 #include "DaoLib/stage/IDisabledLoadTypeMappingsTable.h"
@@ -294,6 +302,12 @@ public:
     virtual std::shared_ptr<IObjProMapTable>
     CreateObjProMapTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IObjProMapTable> CreatePooledObjProMapTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IObjColumnsTable>
+    CreateObjColumnsTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IObjColumnsTable> CreatePooledObjColumnsTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IObjTableTable>
+    CreateObjTableTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IObjTableTable> CreatePooledObjTableTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IObjTemLinkTable>
     CreateObjTableTemLinkTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IObjTemLinkTable>
@@ -380,6 +394,30 @@ public:
     virtual std::shared_ptr<IProHeaderTable>
     CreateProHeaderTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IProHeaderTable> CreatePooledProHeaderTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingAttTable>
+    CreateSourceMappingAttTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingAttTable>
+    CreatePooledSourceMappingAttTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingColTable>
+    CreateSourceMappingColTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingColTable>
+    CreatePooledSourceMappingColTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingTabTable>
+    CreateSourceMappingTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingTabTable>
+    CreatePooledSourceMappingTabTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingXatTable>
+    CreateSourceMappingXatTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingXatTable>
+    CreatePooledSourceMappingXatTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingParentColTable>
+    CreateSourceMappingParentColTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingParentColTable>
+    CreatePooledSourceMappingParentColTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingParentTabTable>
+    CreateSourceMappingParentTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingParentTabTable>
+    CreatePooledSourceMappingParentTabTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IGetDerivedKeyAndColumn>
     CreateGetDerivedKeyAndColumn(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IGetDerivedKeyAndColumn>

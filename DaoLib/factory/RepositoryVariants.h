@@ -18,4 +18,10 @@ struct Variants
 // A family without variants: its class on every repository type.
 template <class Class>
 using NoVariants = Variants<Class, Class, Class, Class, Class>;
+
+// A family that picks its variant with its own Create function, by the same types and error.
+template <class Family>
+struct ChosenByFamily
+{
+};
 } // namespace Quorvelant::Dao

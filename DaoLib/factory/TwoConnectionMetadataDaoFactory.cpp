@@ -116,11 +116,16 @@
 #include "DaoLib/objects/MetaNamesTable.h"
 #include "DaoLib/objects/MetaTable.h"
 #include "DaoLib/objects/MetaTablesTable.h"
+#include "DaoLib/objects/ObjColumnsTableDb2.h"
+#include "DaoLib/objects/ObjColumnsTableOracle.h"
+#include "DaoLib/objects/ObjColumnsTableSqlServer.h"
+#include "DaoLib/objects/ObjColumnsTableTeradata.h"
 #include "DaoLib/objects/ObjObjectTableDb2.h"
 #include "DaoLib/objects/ObjObjectTableOracle.h"
 #include "DaoLib/objects/ObjObjectTableSqlServer.h"
 #include "DaoLib/objects/ObjObjectTableTeradata.h"
 #include "DaoLib/objects/ObjProMapTable.h"
+#include "DaoLib/objects/ObjTableTable.h"
 #include "DaoLib/objects/ObjTypeTable.h"
 #include "DaoLib/objects/SysColumnsTableDb2.h"
 #include "DaoLib/objects/SysColumnsTableOracle.h"
@@ -220,6 +225,21 @@
 #include "DaoLib/scripts/ScriptLanguageTableTeradata.h"
 #include "DaoLib/scripts/ScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/ScriptProcRunnerTable.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTable.h"
+#include "DaoLib/sourcemapping/SourceMappingColTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingColTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingColTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingColTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingParentColTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingParentColTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingParentColTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingParentColTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingParentTabTable.h"
+#include "DaoLib/sourcemapping/SourceMappingTabTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingTabTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingTabTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTable.h"
 #include "DaoLib/stage/ApplicationObjectTableDb2.h"
 #include "DaoLib/stage/ApplicationObjectTableOracle.h"
 #include "DaoLib/stage/ApplicationObjectTableSqlServer.h"
@@ -301,6 +321,15 @@ std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::Create(Variants<SqlS
     case DatabaseOracle: return Construct<Interface, Oracle>(statement);
     default: return Construct<Interface, Other>(statement);
     }
+}
+
+template <class Interface, class Family>
+std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::Create(ChosenByFamily<Family>, const Statement& statement)
+{
+    // The statement is settled first: the family tests the type itself.
+    Statement settled = StatementOrNew(statement);
+    return Family::Create(static_cast<DatabaseType>(repository.GetType()),
+                          Texts{repository.GetTablePrefix(), repository.GetStatementTerminator()}, std::move(settled));
 }
 
 // Each class is built from what its constructor takes: the repository itself, or copies of its table prefix
@@ -867,6 +896,32 @@ TwoConnectionMetadataDaoFactory::CreatePooledObjProMapTable(Rdbms::ConnectionSta
     return CreatePooled(lease, &MetadataDaoFactory::CreateObjProMapTable);
 }
 
+std::shared_ptr<IObjColumnsTable>
+TwoConnectionMetadataDaoFactory::CreateObjColumnsTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IObjColumnsTable>(
+        Variants<ObjColumnsTableSqlServer, ObjColumnsTableDb2, ObjColumnsTableTeradata, ObjColumnsTableOracle>{},
+        statement);
+}
+
+std::shared_ptr<IObjColumnsTable>
+TwoConnectionMetadataDaoFactory::CreatePooledObjColumnsTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateObjColumnsTable);
+}
+
+std::shared_ptr<IObjTableTable>
+TwoConnectionMetadataDaoFactory::CreateObjTableTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IObjTableTable>(NoVariants<ObjTableTable>{}, statement);
+}
+
+std::shared_ptr<IObjTableTable>
+TwoConnectionMetadataDaoFactory::CreatePooledObjTableTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateObjTableTable);
+}
+
 std::shared_ptr<IObjTemLinkTable>
 TwoConnectionMetadataDaoFactory::CreateObjTableTemLinkTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -1202,6 +1257,81 @@ std::shared_ptr<IProHeaderTable>
 TwoConnectionMetadataDaoFactory::CreatePooledProHeaderTable(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateProHeaderTable);
+}
+
+std::shared_ptr<ISourceMappingAttTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingAttTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingAttTable>(ChosenByFamily<SourceMappingAttTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingAttTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingAttTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingAttTable);
+}
+
+std::shared_ptr<ISourceMappingColTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingColTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingColTable>(ChosenByFamily<SourceMappingColTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingColTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingColTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingColTable);
+}
+
+std::shared_ptr<ISourceMappingTabTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingTabTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingTabTable>(ChosenByFamily<SourceMappingTabTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingTabTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingTabTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingTabTable);
+}
+
+std::shared_ptr<ISourceMappingXatTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingXatTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingXatTable>(ChosenByFamily<SourceMappingXatTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingXatTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingXatTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingXatTable);
+}
+
+std::shared_ptr<ISourceMappingParentColTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingParentColTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingParentColTable>(
+        Variants<SourceMappingParentColTableSqlServer, SourceMappingParentColTableDb2,
+                 SourceMappingParentColTableTeradata, SourceMappingParentColTableOracle>{},
+        statement);
+}
+
+std::shared_ptr<ISourceMappingParentColTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingParentColTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingParentColTable);
+}
+
+std::shared_ptr<ISourceMappingParentTabTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingParentTabTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingParentTabTable>(NoVariants<SourceMappingParentTabTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingParentTabTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingParentTabTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingParentTabTable);
 }
 
 std::shared_ptr<IGetDerivedKeyAndColumn>

@@ -177,6 +177,12 @@ public:
     std::shared_ptr<Dao::IObjProMapTable>
     CreateObjProMapTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IObjProMapTable> CreatePooledObjProMapTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IObjColumnsTable>
+    CreateObjColumnsTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IObjColumnsTable> CreatePooledObjColumnsTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IObjTableTable>
+    CreateObjTableTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IObjTableTable> CreatePooledObjTableTable(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IObjTemLinkTable>
     CreateObjTableTemLinkTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IObjTemLinkTable>
@@ -271,6 +277,30 @@ public:
     std::shared_ptr<Dao::IProHeaderTable>
     CreateProHeaderTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IProHeaderTable> CreatePooledProHeaderTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingAttTable>
+    CreateSourceMappingAttTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingAttTable>
+    CreatePooledSourceMappingAttTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingColTable>
+    CreateSourceMappingColTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingColTable>
+    CreatePooledSourceMappingColTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingTabTable>
+    CreateSourceMappingTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingTabTable>
+    CreatePooledSourceMappingTabTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingXatTable>
+    CreateSourceMappingXatTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingXatTable>
+    CreatePooledSourceMappingXatTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingParentColTable>
+    CreateSourceMappingParentColTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingParentColTable>
+    CreatePooledSourceMappingParentColTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingParentTabTable>
+    CreateSourceMappingParentTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingParentTabTable>
+    CreatePooledSourceMappingParentTabTable(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IGetDerivedKeyAndColumn>
     CreateGetDerivedKeyAndColumn(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IGetDerivedKeyAndColumn>
@@ -499,6 +529,10 @@ private:
     // one when it is empty), as the family's interface.
     template <class Interface, class SqlServer, class Db2, class Teradata, class Oracle, class Other>
     std::shared_ptr<Interface> Create(Dao::Variants<SqlServer, Db2, Teradata, Oracle, Other> family,
+                                      const std::shared_ptr<Rdbms::IStatement>& statement);
+    // The class that the family's own Create function picks by the repository's type.
+    template <class Interface, class Family>
+    std::shared_ptr<Interface> Create(Dao::ChosenByFamily<Family> family,
                                       const std::shared_ptr<Rdbms::IStatement>& statement);
     template <class Interface, class Class>
     std::shared_ptr<Interface> Construct(const std::shared_ptr<Rdbms::IStatement>& statement);

@@ -116,11 +116,16 @@
 #include "DaoLib/objects/MetaNamesTable.h"
 #include "DaoLib/objects/MetaTable.h"
 #include "DaoLib/objects/MetaTablesTable.h"
+#include "DaoLib/objects/ObjColumnsTableDb2.h"
+#include "DaoLib/objects/ObjColumnsTableOracle.h"
+#include "DaoLib/objects/ObjColumnsTableSqlServer.h"
+#include "DaoLib/objects/ObjColumnsTableTeradata.h"
 #include "DaoLib/objects/ObjObjectTableDb2.h"
 #include "DaoLib/objects/ObjObjectTableOracle.h"
 #include "DaoLib/objects/ObjObjectTableSqlServer.h"
 #include "DaoLib/objects/ObjObjectTableTeradata.h"
 #include "DaoLib/objects/ObjProMapTable.h"
+#include "DaoLib/objects/ObjTableTable.h"
 #include "DaoLib/objects/ObjTypeTable.h"
 #include "DaoLib/objects/SysColumnsTableDb2.h"
 #include "DaoLib/objects/SysColumnsTableOracle.h"
@@ -220,6 +225,21 @@
 #include "DaoLib/scripts/ScriptLanguageTableTeradata.h"
 #include "DaoLib/scripts/ScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/ScriptProcRunnerTable.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTable.h"
+#include "DaoLib/sourcemapping/SourceMappingColTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingColTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingColTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingColTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingParentColTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingParentColTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingParentColTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingParentColTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingParentTabTable.h"
+#include "DaoLib/sourcemapping/SourceMappingTabTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingTabTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingTabTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTable.h"
 #include "DaoLib/stage/ApplicationObjectTableDb2.h"
 #include "DaoLib/stage/ApplicationObjectTableOracle.h"
 #include "DaoLib/stage/ApplicationObjectTableSqlServer.h"
@@ -499,6 +519,15 @@ const std::vector<CreatePair>& AllPairs()
              Same<ObjTypeTable>(), Pooled::FromPool),
         Pair("ObjProMapTable", &MetadataDaoFactory::CreateObjProMapTable,
              &MetadataDaoFactory::CreatePooledObjProMapTable, Same<ObjProMapTable>(), Pooled::FromPool),
+        Pair("ObjColumnsTable", &MetadataDaoFactory::CreateObjColumnsTable,
+             &MetadataDaoFactory::CreatePooledObjColumnsTable,
+             Classes{{3, &typeid(ObjColumnsTableDb2)},
+                     {5, &typeid(ObjColumnsTableOracle)},
+                     {2, &typeid(ObjColumnsTableSqlServer)},
+                     {4, &typeid(ObjColumnsTableTeradata)}},
+             Pooled::FromPool),
+        Pair("ObjTableTable", &MetadataDaoFactory::CreateObjTableTable, &MetadataDaoFactory::CreatePooledObjTableTable,
+             Same<ObjTableTable>(), Pooled::FromPool),
         Pair("ObjTableTemLinkTable", &MetadataDaoFactory::CreateObjTableTemLinkTable,
              &MetadataDaoFactory::CreatePooledObjTableTemLinkTable, Same<ObjTableTemLinkTable>(), Pooled::FromPool),
         Pair("ObjSourceMappingTemLinkTable", &MetadataDaoFactory::CreateObjSourceMappingTemLinkTable,
@@ -602,6 +631,44 @@ const std::vector<CreatePair>& AllPairs()
                      {5, &typeid(ProHeaderTableOracle)},
                      {2, &typeid(ProHeaderTableSqlServer)},
                      {4, &typeid(ProHeaderTableTeradata)}},
+             Pooled::FromPool),
+        Pair("SourceMappingAttTable", &MetadataDaoFactory::CreateSourceMappingAttTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingAttTable,
+             Classes{{3, &typeid(SourceMappingAttTable)},
+                     {5, &typeid(SourceMappingAttTable)},
+                     {2, &typeid(SourceMappingAttTable)},
+                     {4, &typeid(SourceMappingAttTable)}},
+             Pooled::FromPool),
+        Pair("SourceMappingColTable", &MetadataDaoFactory::CreateSourceMappingColTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingColTable,
+             Classes{{3, &typeid(SourceMappingColTableDb2)},
+                     {5, &typeid(SourceMappingColTableOracle)},
+                     {2, &typeid(SourceMappingColTableSqlServer)},
+                     {4, &typeid(SourceMappingColTableTeradata)}},
+             Pooled::FromPool),
+        Pair("SourceMappingTabTable", &MetadataDaoFactory::CreateSourceMappingTabTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingTabTable,
+             Classes{{3, &typeid(SourceMappingTabTableDb2)},
+                     {5, &typeid(SourceMappingTabTableOracle)},
+                     {2, &typeid(SourceMappingTabTableSqlServer)},
+                     {4, &typeid(SourceMappingTabTableTeradata)}},
+             Pooled::FromPool),
+        Pair("SourceMappingXatTable", &MetadataDaoFactory::CreateSourceMappingXatTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingXatTable,
+             Classes{{3, &typeid(SourceMappingXatTable)},
+                     {5, &typeid(SourceMappingXatTable)},
+                     {2, &typeid(SourceMappingXatTable)},
+                     {4, &typeid(SourceMappingXatTable)}},
+             Pooled::FromPool),
+        Pair("SourceMappingParentColTable", &MetadataDaoFactory::CreateSourceMappingParentColTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingParentColTable,
+             Classes{{3, &typeid(SourceMappingParentColTableDb2)},
+                     {5, &typeid(SourceMappingParentColTableOracle)},
+                     {2, &typeid(SourceMappingParentColTableSqlServer)},
+                     {4, &typeid(SourceMappingParentColTableTeradata)}},
+             Pooled::FromPool),
+        Pair("SourceMappingParentTabTable", &MetadataDaoFactory::CreateSourceMappingParentTabTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingParentTabTable, Same<SourceMappingParentTabTable>(),
              Pooled::FromPool),
         Pair("GetDerivedKeyAndColumn", &MetadataDaoFactory::CreateGetDerivedKeyAndColumn,
              &MetadataDaoFactory::CreatePooledGetDerivedKeyAndColumn,
