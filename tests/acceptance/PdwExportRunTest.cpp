@@ -108,7 +108,7 @@ TEST_F(PdwExportRun, AGeneratedExportRunsUnderCmdWithThePasswordOnlyInTheEnviron
                              "compress_value",  "default_value",  "numeric_flag",   "src_column", "src_strategy",
                              "transform_type",  "transform_code", "attributes",     "join_flag",  "key_type",
                              "pre_join_source", "additive_flag",  "zero_key_value", "eul_flag",   "artificial_key_ind"})
-        columns += std::string(", ADD COLUMN ec_") + name + " varchar(4000)";
+        columns += std::string(", ADD COLUMN IF NOT EXISTS ec_") + name + " varchar(4000)";
     for (int doc = 1; doc <= 16; ++doc)
         columns += ", ADD COLUMN IF NOT EXISTS ec_doc_" + std::to_string(doc) + " varchar(4000)";
     repository.Execute(columns + "; UPDATE qv_export_col SET ec_src_column = ec_col_name;");
