@@ -17,12 +17,23 @@ class RdbmsRowSet : public IRowSet<Row>
 public:
     // Binds the Row's columns; nothing is fetched yet. Refused while another row set reads the statement,
     // since releasing either would unbind the other's buffers.
-    explicit RdbmsRowSet(std::shared_ptr<Rdbms::IStatement> statementIn) : statement(std::move(statementIn))
+    explicit RdbmsRowSet(std::shared_ptr<Rdbms::IStatement> statementIn)
+        : RdbmsRowSet(std::move(statementIn), [](Row& bound) { return bound.GetColumnBindings(); })
     {
+    }
+
+    // For a Row whose columns depend on the query (an object type, a column prefix): the Row is built in
+    // place from shape, and bind(row) gives its bindings as the Row then stands.
+    template <typename Bind, typename... Shape>
+    RdbmsRowSet(std::shared_ptr<Rdbms::IStatement> statementIn, Bind bind, Shape&&... shape)
+        : row(std::forward<Shape>(shape)...), statement(std::move(statementIn))
+    {
+        if (!statement)
+            throw std::runtime_error("Empty statement object used in iterator");
         OpenCursors::Add(statement.get());
         try
         {
-            statement->BindColumns(row.GetColumnBindings());
+            statement->BindColumns(bind(row));
         }
         catch (...)
         {
