@@ -14,9 +14,11 @@
 #include "scripts/ScriptEnvironment.h"
 #include "scripts/WriteScriptFile.h"
 
+#include "loader/SplitScriptLines.h"
 #include <cstdio>
 #include <exception>
 #include <fstream>
+
 #include <iterator>
 #include <set>
 
@@ -24,23 +26,6 @@ using namespace Quorvelant;
 
 namespace
 {
-// The lines of a repository script text, which ends each line with the marker.
-std::vector<CString> ScriptTextLines(const CString& text)
-{
-    static const char Marker[] = "{QV_EOL}";
-    const int markerLength = static_cast<int>(sizeof(Marker) - 1);
-    std::vector<CString> lines;
-    int position = 0;
-    while (position < text.GetLength())
-    {
-        const int found = text.Find(Marker, position);
-        const int end = found < 0 ? text.GetLength() : found;
-        lines.push_back(text.Mid(position, end - position));
-        position = found < 0 ? text.GetLength() : found + markerLength;
-    }
-    return lines;
-}
-
 // The entries of a group built in the Unix form, renamed and set as the Windows form has them.
 void AddInWindowsForm(ScriptEnvironment& environment, const ScriptEnvironment& unixGroup)
 {
@@ -141,7 +126,7 @@ bool CLoader::DoPdwWinExport(const CString& server, const CString& port, const C
         const CString text = metaCom->GetScriptText(exportInfo.scriptKey);
         if (text.IsEmpty())
             return fail("Attempt to find script has failed!\n");
-        lines = ScriptTextLines(text);
+        lines = SplitScriptLines(text);
     }
     else
     {

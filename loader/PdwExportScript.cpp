@@ -6,6 +6,7 @@
 #include "metadata/records/structZmxObject.h"
 #include "scripts/BatchScriptBlocks.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
+#include "scripts/EscapeForBatch.h"
 #include "scripts/ExpandCharCodes.h"
 #include "scripts/GetColumnDisplayWidth.h"
 
@@ -15,48 +16,19 @@ using namespace Quorvelant;
 
 namespace
 {
-const CString Rule = "REM " + CString('*', 58);
-
-// Percent signs doubled on every text of a batch line that must reach its command unchanged.
-CString DoublePercents(CString text)
+// A text echoed bare into the control file, with delayed expansion on; parentheses stay.
+CString EscapeEchoed(const CString& text)
 {
-    text.Replace("%", "%%");
-    return text;
-}
-
-// A text echoed bare into the control file, with delayed expansion on: percent signs doubled, carets and
-// exclamation marks kept from expansion, the command characters behind a caret; parentheses stay.
-CString EscapeEchoedText(const CString& text)
-{
-    CString out = DoublePercents(text);
-    if (out.Find('!') >= 0)
-    {
-        out.Replace("^", "^^^^");
-        out.Replace("!", "^^^!");
-    }
-    else
-    {
-        out.Replace("^", "^^");
-    }
-    out.Replace("|", "^|");
-    out.Replace("<", "^<");
-    out.Replace(">", "^>");
-    out.Replace("&", "^&");
-    return out;
+    return EscapeForBatch(text, 0, 1, 1, true);
 }
 
 // A text inside double quotes that the line already has, with delayed expansion on.
-CString EscapeQuotedText(const CString& text)
+CString EscapeQuoted(const CString& text)
 {
-    CString out = DoublePercents(text);
-    if (out.Find('!') >= 0)
-    {
-        out.Replace("^", "^^");
-        out.Replace("!", "^!");
-    }
-    out.Replace("\"", "\"\"");
-    return out;
+    return EscapeForBatch(text, 2, 0, 0, true);
 }
+
+const CString Rule = "REM " + CString('*', 58);
 
 int ReplaceCounted(CString& text, const char* from, const char* to)
 {
@@ -67,7 +39,7 @@ int ReplaceCounted(CString& text, const char* from, const char* to)
 // date and time variables; true when a date or time variable is used.
 bool PatternToBatchPath(const CString& folder, const CString& pattern, CString& target)
 {
-    CString converted = EscapeQuotedText(pattern);
+    CString converted = EscapeQuoted(pattern);
     int dateTimeCount = 0;
     int first = converted.Find('$');
     while (first >= 0)
@@ -94,7 +66,7 @@ bool PatternToBatchPath(const CString& folder, const CString& pattern, CString& 
         converted = converted.Left(first) + token + converted.Mid(second + 1);
         first = converted.Find('$', first + token.GetLength());
     }
-    target = "\"" + EscapeQuotedText(folder) + converted + "\"";
+    target = "\"" + EscapeQuoted(folder) + converted + "\"";
     return dateTimeCount != 0;
 }
 
@@ -109,7 +81,7 @@ CString SqlLiteralText(CString text)
 // literal "%" of the SELECT reaches the file; only the script's own table variable is expanded.
 CString EchoIntoControlFile(const CString& line)
 {
-    CString escaped = EscapeEchoedText(line);
+    CString escaped = EscapeEchoed(line);
     escaped.Replace("%%EXP_TABLE%%", "%EXP_TABLE%");
     return "echo " + escaped + " >> %FILECTL%";
 }

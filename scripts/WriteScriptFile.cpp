@@ -3,6 +3,7 @@
 #include "platform/TextConversion.h"
 #include "platform/WorkFile.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
+#include "scripts/EscapeForBatch.h"
 
 #include <cstdio>
 #include <map>
@@ -69,30 +70,6 @@ private:
     std::string content;
 };
 
-// A plain value bare on a SET line, delayed expansion off: percent signs doubled, the command characters
-// behind a caret.
-CString EscapeBatchValue(const CString& value)
-{
-    CString out;
-    for (const char ch : value.str())
-    {
-        switch (ch)
-        {
-        case '%': out += "%%"; break;
-        case '^':
-        case '|':
-        case '<':
-        case '>':
-        case '&':
-            out += '^';
-            out += ch;
-            break;
-        default: out += ch; break;
-        }
-    }
-    return out;
-}
-
 CString Doubled(CString text, const char* quote, const char* twice)
 {
     text.Replace(quote, twice);
@@ -148,7 +125,7 @@ void WritePrologue(WrittenScript& script, ScriptFile& file, const ScriptEnvironm
             if (!variable.unconditional)
                 line += "if not defined " + name + " ";
             line += "SET " + name + "=";
-            line += secret ? "!" + env + "!" : EscapeBatchValue(value);
+            line += secret ? "!" + env + "!" : EscapeForBatch(value, 0, 1, 1, false);
         }
         file.Write(line + "\n");
     }
