@@ -120,11 +120,17 @@
 #include "DaoLib/scripts/IScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/IScriptProcRunnerTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingAttTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingColTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingColVTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingListJoin.h"
 #include "DaoLib/sourcemapping/ISourceMappingParentColTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingParentJoin.h"
 #include "DaoLib/sourcemapping/ISourceMappingParentTabTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingTabTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingTabVTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingXatTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingXatVTable.h"
 #include "DaoLib/stage/IApplicationObjectTable.h"
 #include "DaoLib/stage/IDbcTargetTable.h"
 #include "DaoLib/stage/IDisabledLoadTypeMappingsTable.h"
@@ -418,6 +424,14 @@ public:
     CreateSourceMappingParentTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<ISourceMappingParentTabTable>
     CreatePooledSourceMappingParentTabTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingParentJoin>
+    CreateSourceMappingParentJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingParentJoin>
+    CreatePooledSourceMappingParentJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingListJoin>
+    CreateSourceMappingListJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingListJoin>
+    CreatePooledSourceMappingListJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IGetDerivedKeyAndColumn>
     CreateGetDerivedKeyAndColumn(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IGetDerivedKeyAndColumn>
@@ -428,6 +442,22 @@ public:
     CreatePooledCollectAutoAddJoins(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IMetaTabCols> CreateMetaTabCols(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IMetaTabCols> CreatePooledMetaTabCols(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingColVTable>
+    CreateSourceMappingColVTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingColVTable>
+    CreatePooledSourceMappingColVTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingTabVTable>
+    CreateSourceMappingTabVTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingTabVTable>
+    CreatePooledSourceMappingTabVTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingAttVTable>
+    CreateSourceMappingAttVTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingAttVTable>
+    CreatePooledSourceMappingAttVTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingXatVTable>
+    CreateSourceMappingXatVTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingXatVTable>
+    CreatePooledSourceMappingXatVTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IProLineTable> CreateProLineTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IProLineTable> CreatePooledProLineTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IScrHeaderTable>

@@ -226,20 +226,26 @@
 #include "DaoLib/scripts/ScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/ScriptProcRunnerTable.h"
 #include "DaoLib/sourcemapping/SourceMappingAttTable.h"
+#include "DaoLib/sourcemapping/SourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingColVTable.h"
+#include "DaoLib/sourcemapping/SourceMappingListJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingParentJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingParentTabTable.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingTabVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingXatTable.h"
+#include "DaoLib/sourcemapping/SourceMappingXatVTable.h"
 #include "DaoLib/stage/ApplicationObjectTableDb2.h"
 #include "DaoLib/stage/ApplicationObjectTableOracle.h"
 #include "DaoLib/stage/ApplicationObjectTableSqlServer.h"
@@ -1334,6 +1340,30 @@ TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingParentTabTable(Rdbms::
     return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingParentTabTable);
 }
 
+std::shared_ptr<ISourceMappingParentJoin>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingParentJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingParentJoin>(NoVariants<SourceMappingParentJoin>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingParentJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingParentJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingParentJoin);
+}
+
+std::shared_ptr<ISourceMappingListJoin>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingListJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingListJoin>(NoVariants<SourceMappingListJoin>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingListJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingListJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingListJoin);
+}
+
 std::shared_ptr<IGetDerivedKeyAndColumn>
 TwoConnectionMetadataDaoFactory::CreateGetDerivedKeyAndColumn(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -1371,6 +1401,54 @@ std::shared_ptr<IMetaTabCols>
 TwoConnectionMetadataDaoFactory::CreatePooledMetaTabCols(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateMetaTabCols);
+}
+
+std::shared_ptr<ISourceMappingColVTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingColVTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingColVTable>(NoVariants<SourceMappingColVTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingColVTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingColVTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingColVTable);
+}
+
+std::shared_ptr<ISourceMappingTabVTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingTabVTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingTabVTable>(NoVariants<SourceMappingTabVTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingTabVTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingTabVTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingTabVTable);
+}
+
+std::shared_ptr<ISourceMappingAttVTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingAttVTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingAttVTable>(NoVariants<SourceMappingAttVTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingAttVTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingAttVTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingAttVTable);
+}
+
+std::shared_ptr<ISourceMappingXatVTable>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingXatVTable(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingXatVTable>(NoVariants<SourceMappingXatVTable>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingXatVTable>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingXatVTable(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingXatVTable);
 }
 
 std::shared_ptr<IProLineTable>

@@ -301,6 +301,14 @@ public:
     CreateSourceMappingParentTabTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::ISourceMappingParentTabTable>
     CreatePooledSourceMappingParentTabTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingParentJoin>
+    CreateSourceMappingParentJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingParentJoin>
+    CreatePooledSourceMappingParentJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingListJoin>
+    CreateSourceMappingListJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingListJoin>
+    CreatePooledSourceMappingListJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IGetDerivedKeyAndColumn>
     CreateGetDerivedKeyAndColumn(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IGetDerivedKeyAndColumn>
@@ -311,6 +319,22 @@ public:
     CreatePooledCollectAutoAddJoins(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IMetaTabCols> CreateMetaTabCols(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IMetaTabCols> CreatePooledMetaTabCols(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingColVTable>
+    CreateSourceMappingColVTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingColVTable>
+    CreatePooledSourceMappingColVTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingTabVTable>
+    CreateSourceMappingTabVTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingTabVTable>
+    CreatePooledSourceMappingTabVTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingAttVTable>
+    CreateSourceMappingAttVTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingAttVTable>
+    CreatePooledSourceMappingAttVTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingXatVTable>
+    CreateSourceMappingXatVTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingXatVTable>
+    CreatePooledSourceMappingXatVTable(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IProLineTable>
     CreateProLineTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IProLineTable> CreatePooledProLineTable(Rdbms::ConnectionStatementLease& lease) override;

@@ -226,20 +226,26 @@
 #include "DaoLib/scripts/ScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/ScriptProcRunnerTable.h"
 #include "DaoLib/sourcemapping/SourceMappingAttTable.h"
+#include "DaoLib/sourcemapping/SourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingColVTable.h"
+#include "DaoLib/sourcemapping/SourceMappingListJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingParentJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingParentTabTable.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
+#include "DaoLib/sourcemapping/SourceMappingTabVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingXatTable.h"
+#include "DaoLib/sourcemapping/SourceMappingXatVTable.h"
 #include "DaoLib/stage/ApplicationObjectTableDb2.h"
 #include "DaoLib/stage/ApplicationObjectTableOracle.h"
 #include "DaoLib/stage/ApplicationObjectTableSqlServer.h"
@@ -670,6 +676,11 @@ const std::vector<CreatePair>& AllPairs()
         Pair("SourceMappingParentTabTable", &MetadataDaoFactory::CreateSourceMappingParentTabTable,
              &MetadataDaoFactory::CreatePooledSourceMappingParentTabTable, Same<SourceMappingParentTabTable>(),
              Pooled::FromPool),
+        Pair("SourceMappingParentJoin", &MetadataDaoFactory::CreateSourceMappingParentJoin,
+             &MetadataDaoFactory::CreatePooledSourceMappingParentJoin, Same<SourceMappingParentJoin>(),
+             Pooled::FromPool),
+        Pair("SourceMappingListJoin", &MetadataDaoFactory::CreateSourceMappingListJoin,
+             &MetadataDaoFactory::CreatePooledSourceMappingListJoin, Same<SourceMappingListJoin>(), Pooled::FromPool),
         Pair("GetDerivedKeyAndColumn", &MetadataDaoFactory::CreateGetDerivedKeyAndColumn,
              &MetadataDaoFactory::CreatePooledGetDerivedKeyAndColumn,
              Classes{{3, &typeid(GetDerivedKeyAndColumnDb2)},
@@ -685,6 +696,14 @@ const std::vector<CreatePair>& AllPairs()
                      {2, &typeid(MetaTabColsSqlServer)},
                      {4, &typeid(MetaTabColsTeradata)}},
              Pooled::FromPool),
+        Pair("SourceMappingColVTable", &MetadataDaoFactory::CreateSourceMappingColVTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingColVTable, Same<SourceMappingColVTable>(), Pooled::FromPool),
+        Pair("SourceMappingTabVTable", &MetadataDaoFactory::CreateSourceMappingTabVTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingTabVTable, Same<SourceMappingTabVTable>(), Pooled::FromPool),
+        Pair("SourceMappingAttVTable", &MetadataDaoFactory::CreateSourceMappingAttVTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingAttVTable, Same<SourceMappingAttVTable>(), Pooled::FromPool),
+        Pair("SourceMappingXatVTable", &MetadataDaoFactory::CreateSourceMappingXatVTable,
+             &MetadataDaoFactory::CreatePooledSourceMappingXatVTable, Same<SourceMappingXatVTable>(), Pooled::FromPool),
         Pair("ProLineTable", &MetadataDaoFactory::CreateProLineTable, &MetadataDaoFactory::CreatePooledProLineTable,
              Classes{{3, &typeid(ProLineTable)},
                      {5, &typeid(ProLineTable)},
