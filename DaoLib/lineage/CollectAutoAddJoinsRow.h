@@ -8,7 +8,7 @@
 
 namespace Quorvelant::Dao
 {
-// A table object whose generation spec asks for joins to be added automatically; bound by position.
+// A table object whose generation text asks for joins to be added automatically; bound by position.
 class CollectAutoAddJoinsRow
 {
 public:

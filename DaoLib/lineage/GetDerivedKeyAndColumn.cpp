@@ -118,12 +118,12 @@ std::wstring GetDerivedKeyAndColumn::BuildTypedColumnBranch(const std::wstring& 
 }
 
 std::wstring GetDerivedKeyAndColumn::WriteMergeStageKeysQuery(const std::wstring& sourceTable, const wchar_t* valueList,
-                                                              const wchar_t* specText,
+                                                              const wchar_t* generationText,
                                                               const wchar_t* concatenation) const
 {
     StatementText sql = NewFragment();
     sql << L"SELECT st_obj_key FROM " << Table{L"qv_stage_col"} << L"\nJOIN " << Table{L"qv_stage_tab"}
-        << L" ON sc_obj_key = st_obj_key\nINNER JOIN " << valueList << L" filter\nON (" << specText << L" "
+        << L" ON sc_obj_key = st_obj_key\nINNER JOIN " << valueList << L" filter\nON (" << generationText << L" "
         << concatenation << L" ';') LIKE ('%sbtype=' " << concatenation << L" filter.value_option " << concatenation
         << L" ';%')";
     if (!sourceTable.empty())

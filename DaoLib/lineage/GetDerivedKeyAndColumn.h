@@ -36,10 +36,10 @@ protected:
     // The load branch with the database's function that replaces a NULL ("COALESCE", "NVL").
     std::wstring WriteLoadColumnBranch(const std::wstring& sourceTable, const std::wstring& sourceColumn,
                                        std::int32_t connectKey, const wchar_t* nullFunction) const;
-    // The keys of the merge stage tables: those whose generation spec, lower-cased (specText), holds
-    // "sbtype=" followed by a value of valueList and then the end of an item (";" or the end of the spec).
-    // Values and spec are joined with the database's concatenation operator.
+    // The keys of the merge stage tables: those whose generation text, lower-cased (generationText), holds
+    // "sbtype=" followed by a value of valueList and then the end of an item (";" or the end of the text).
+    // Values and text are joined with the database's concatenation operator.
     std::wstring WriteMergeStageKeysQuery(const std::wstring& sourceTable, const wchar_t* valueList,
-                                          const wchar_t* specText, const wchar_t* concatenation) const;
+                                          const wchar_t* generationText, const wchar_t* concatenation) const;
 };
 } // namespace Quorvelant::Dao

@@ -7,7 +7,7 @@
 
 namespace Quorvelant::Dao
 {
-// The stage, aggregate, dimension, fact, normal, ODS and view tables whose generation spec holds autoadd or
+// The stage, aggregate, dimension, fact, normal, ODS and view tables whose generation text holds autoadd or
 // auto_add; group or project 0 means any. One row per project and group that passes.
 class ICollectAutoAddJoins
 {

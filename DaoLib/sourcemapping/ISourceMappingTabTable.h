@@ -64,14 +64,14 @@ public:
     virtual RowSet<SourceMappingTabTableUsedNameRow> FindUsedShortNames(const std::vector<std::wstring>& names) = 0;
     virtual RowSet<SourceMappingTabTableRow> GetByProjectDescription(const std::wstring& description) = 0;
     virtual RowSet<SourceMappingTabTableRow> GetByGroupDescription(const std::wstring& description) = 0;
-    // Every column but the key, the generation spec and the where clause; false when no header has the key.
+    // Every column but the key, the generation text and the where clause; false when no header has the key.
     virtual bool UpdateByKey(std::int32_t mappingKey, std::int32_t parentObjKey, const std::wstring& tableName,
                              const std::wstring& shortName, const std::wstring& description, std::int32_t buildKey,
                              std::int32_t updateKey, const std::wstring& attributes, const SourceMappingDocs& docs) = 0;
     // Only the keys given; with neither, nothing is sent and the result is true.
     virtual bool UpdateBuildKeyAndUpdateKey(std::int32_t mappingKey, std::optional<std::int32_t> buildKey,
                                             std::optional<std::int32_t> updateKey) = 0;
-    // The generation spec and where clause of a table object's header row, and its build, auto-add, template-link
+    // The generation text and where clause of a table object's header row, and its build, auto-add, template-link
     // and custom-generation attributes, into the mapping's header, attribute and extended-attribute rows; the
     // two attribute rows are made when missing. False, with the later rows left alone, when the mapping has
     // no header or the object no header row.

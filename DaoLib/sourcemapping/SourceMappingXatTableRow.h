@@ -8,7 +8,7 @@
 
 namespace Quorvelant::Dao
 {
-// One row of qv_source_mapping_xat: the custom generation spec and where clause of a mapping.
+// One row of qv_source_mapping_xat: the custom generation text and where clause of a mapping.
 class SourceMappingXatTableRow
 {
 public:

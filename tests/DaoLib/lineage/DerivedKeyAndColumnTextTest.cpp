@@ -156,7 +156,7 @@ TEST(DerivedKeyAndColumnTextTest, TheStatementHoldsTwentyBranchesInTheirOrder)
     EXPECT_EQ(statement->texts, std::vector<std::wstring>{expected});
 }
 
-// Each database finds merge stage tables its own way; the code must stand as a whole item of the spec, so
+// Each database finds merge stage tables its own way; the code must stand as a whole item of the generation text, so
 // that "sbtype=50" is not taken for "sbtype=5".
 TEST(DerivedKeyAndColumnTextTest, MergeStageKeysAndLoadBranchOfEachDatabase)
 {

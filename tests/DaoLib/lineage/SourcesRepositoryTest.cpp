@@ -111,7 +111,7 @@ TEST_F(SourcesRepositoryTest, SourcesOfStageFactOlapAndLoadTablesAndOfASourceMap
         << "a load table whose connection is a target's";
 }
 
-// The Teradata code of a merge stage table is 2; it must end its item of the spec, so 20 is not a merge.
+// The Teradata code of a merge stage table is 2; it must end its item of the generation text, so 20 is not a merge.
 TEST_F(SourcesRepositoryTest, ColumnsDerivedFromASourceColumnEverywhereTheyAreRecorded)
 {
     repository->Execute(

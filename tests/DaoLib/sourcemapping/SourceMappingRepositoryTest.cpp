@@ -42,7 +42,7 @@ protected:
     {
         db.repository.Execute(
             "INSERT INTO qv_source_mapping_tab (smt_source_mapping_key, smt_parent_obj_key, smt_table_name, "
-            "smt_short_name, smt_gen_spec, smt_where) VALUES (8, 200, 'Other', 'oth', 'spec', 'w > 1');"
+            "smt_short_name, smt_gen_spec, smt_where) VALUES (8, 200, 'Other', 'oth', 'gen', 'w > 1');"
             "INSERT INTO qv_source_mapping_tab_v (smt_version_no, smt_source_mapping_key, smt_parent_obj_key, "
             "smt_table_name, smt_description, smt_doc_16) VALUES (2, 7, 200, 'old', 'Old description', 'sixteen');"
             "INSERT INTO qv_source_mapping_att (sma_source_mapping_key, sma_autoadd_proc, sma_update_template_key) "
@@ -162,7 +162,7 @@ TEST_F(SourceMappingRepositoryTest, UpdatesSayWhetherTheHeaderExists)
     EXPECT_EQ(db.repository.Query("SELECT smt_parent_obj_key, smt_table_name, smt_short_name, smt_build_key, "
                                   "smt_gen_spec, smt_where, smt_doc_1, smt_doc_16 FROM qv_source_mapping_tab WHERE "
                                   "smt_source_mapping_key = 8"),
-              "100|renamed|r'n|1|spec|w > 1||last");
+              "100|renamed|r'n|1|gen|w > 1||last");
     EXPECT_FALSE(headers.UpdateByKey(999, 100, L"x", L"x", L"", 0, 0, L"", {}));
     EXPECT_TRUE(headers.UpdateBuildKeyAndUpdateKey(8, std::nullopt, 9));
     EXPECT_EQ(db.repository.Query("SELECT smt_build_key, smt_update_key FROM qv_source_mapping_tab WHERE "
