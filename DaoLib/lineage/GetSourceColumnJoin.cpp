@@ -1,12 +1,11 @@
 #include "DaoLib/lineage/GetSourceColumnJoin.h"
 
 #include "DaoLib/core/ShapedRowSet.h"
+#include "DaoLib/lineage/ObjectKindTables.h"
 #include "platform/TextConversion.h"
-#include "rdbms/ObjectTypeTables.h"
 
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 namespace Quorvelant::Dao
 {
@@ -19,19 +18,8 @@ GetSourceColumnJoin::GetSourceColumnJoin(std::pair<std::wstring, std::wstring> t
 RowSet<GetSourceColumnRow> GetSourceColumnJoin::Get(std::int32_t objectType, const std::wstring& tableName,
                                                     const std::wstring& columnName)
 {
-    std::wstring columnTable;
-    std::wstring columnPrefix;
-    std::wstring headerTable;
-    std::wstring headerPrefix;
-    try
-    {
-        std::tie(columnTable, columnPrefix) = Rdbms::GetMetaColTableNameAndColumnPrefix(objectType);
-        std::tie(headerTable, headerPrefix) = Rdbms::GetMetaTabTableNameAndColumnPrefix(objectType);
-    }
-    catch (const std::logic_error&)
-    {
-        // The OLAP types and the unknown ones have no names there; their branches below say what they read.
-    }
+    // The OLAP types and the unknown ones get empty names; their branches below say what they read.
+    const auto [columnTable, columnPrefix, headerTable, headerPrefix] = GetObjectKindTables(objectType);
 
     StatementText sql = NewStatementText();
     switch (objectType)
