@@ -47,7 +47,7 @@ public:
         ::setenv("STANDIN_EXIT", std::to_string(exitCode).c_str(), 1);
         ::setenv("STANDIN_ROWS", rows.c_str(), 1);
     }
-    // What the stand-in recorded: "argv", "env", "input", "mode", "parameters", "parameters-mode".
+    // What the stand-in recorded: "argv", "env", "input", "mode", "parameters", "parameters-mode", "queries".
     std::string Record(const std::string& kind, const std::string& utility) const
     {
         return ReadText(records_ / (kind + "." + utility));

@@ -6,10 +6,12 @@
 #include "loader/Db2Load.h"
 #include "loader/NativeLoadFiles.h"
 #include "loader/OracleLoad.h"
+#include "loader/PdwLoadScript.h"
 #include "loader/ScopedProcessVariable.h"
 #include "loader/SqlServerLoad.h"
 #include "scripts/BatchScriptBlocks.h"
 #include "scripts/RunCommandInterpreter.h"
+#include "tests/fixtures/repository/TestRepository.h"
 
 #include <unistd.h>
 
@@ -203,4 +205,73 @@ TEST_F(WineBatch, TheLoadScriptsWaitCheckAndMoveBlocksRunUnderCmd)
     // move's own complaint comes first: the block sends only move's output to NUL.
     EXPECT_TRUE(errors.ends_with("\r\nstarted\r\n")) << errors;
     EXPECT_TRUE(std::filesystem::exists(Work() + "in.csv"));
+}
+
+// The trigger section's store lines, as the load script writes them, run under cmd with the fields as its
+// parsing lines leave them (quotes doubled); each call's query then runs on the test repository. Wine's cmd
+// mis-runs the parsing lines themselves (an unquoted "for /F" option list, "!V:a=b!"), so they are checked
+// as text only.
+TEST_F(WineBatch, TriggerFieldsReachTheRepositoryParameterAsWritten)
+{
+    const TestRepository repository("trigger_fields");
+    structZmxObject object;
+    object.name = "lt_sales";
+    object.schema = "dbo";
+    structZmxLoadInfo load;
+    load.filePath = "/src/";
+    load.fileName = "sales.csv";
+    load.fileDelimiter = "|";
+    load.sourceConnectionType = 4;
+    load.triggerName = "sales.trg";
+    load.triggerPrefix = "O'Neil_100%";
+    std::vector<CString> script;
+    CString errorText;
+    ASSERT_TRUE(GeneratePdwLoadScript("/data/zmx_lt_sales_1.dat", object, load, *CreateColumnList(),
+                                      structZmxConnection(), "pdw01", "dw", "meta01", "metadb", "dbo.", script,
+                                      errorText))
+        << errorText.str();
+
+    std::vector<CString> lines;
+    AppendBatchPrologue(lines);
+    for (const char* line : {"SET SQLCMD_AUTH=-U meta", "SET META_SERVER=meta01", "SET META_DB=metadb"})
+        lines.emplace_back(line);
+    lines.push_back(CString("SET META_SCHEMA=") + TestRepository::SchemaPrefix().c_str());
+    lines.push_back(CString("SET FILEAUD=\"") + WindowsPath(Work() + "trigger.aud").c_str() + "\"");
+    size_t stores = 0;
+    for (const CString& line : script)
+        if (line.str().starts_with("if defined ") && line.str().find("QvParameterWrite") != std::string::npos)
+        {
+            lines.push_back(line);
+            ++stores;
+        }
+    ASSERT_EQ(stores, 5u);
+
+    // D is empty in the trigger file: its parameter is not written. No value holds "!": Wine's cmd scans an
+    // expanded value again for it, where Windows' does not.
+    const ScopedProcessVariable a("A", "it''s & \"\"quoted\"\" | <x>");
+    const ScopedProcessVariable b("B", "100% ^ (done)");
+    const ScopedProcessVariable c("C", "$(ZMX_META_PWD)");
+    const ScopedProcessVariable e("E", "rest,with,commas");
+    ::unsetenv("D");
+    StandInUtilities::Answer(0, "none");
+    std::string output, errors;
+    ASSERT_EQ(RunBatchLines(lines, folder / "trigger.bat", output, errors).exitCode, 0u) << errors;
+
+    const std::string call = "EXEC " + TestRepository::SchemaPrefix() + "QvParameterWrite ";
+    const std::string queries = standIns->Record("queries", "sqlcmd");
+    EXPECT_EQ(queries, call + "'O''Neil_100%_0','it''s & \"quoted\" | <x>','script load'\n" + call
+                           + "'O''Neil_100%_1','100% ^ (done)','script load'\n" + call
+                           + "'O''Neil_100%_2','$(ZMX_META_PWD)','script load'\n" + call
+                           + "'O''Neil_100%_4','rest,with,commas','script load'\n");
+    // The repository's procedure is called; the test database speaks CALL rather than EXEC.
+    std::istringstream calls(queries);
+    for (std::string query; std::getline(calls, query);)
+    {
+        const size_t arguments = query.find(' ', 5);
+        repository.Execute("CALL " + query.substr(5, arguments - 5) + "(" + query.substr(arguments + 1) + ")");
+    }
+    EXPECT_EQ(repository.Query("SELECT dss_parameter_name, dss_parameter_value FROM dss_parameter "
+                               "WHERE dss_parameter_name LIKE 'O''Neil%' ORDER BY 1"),
+              "O'Neil_100%_0|it's & \"quoted\" | <x>\nO'Neil_100%_1|100% ^ (done)\n"
+              "O'Neil_100%_2|$(ZMX_META_PWD)\nO'Neil_100%_4|rest,with,commas");
 }
