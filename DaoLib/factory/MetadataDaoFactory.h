@@ -123,14 +123,19 @@
 #include "DaoLib/sourcemapping/ISourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingColTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingColVTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingEntityJoin.h"
 #include "DaoLib/sourcemapping/ISourceMappingListJoin.h"
 #include "DaoLib/sourcemapping/ISourceMappingParentColTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingParentJoin.h"
 #include "DaoLib/sourcemapping/ISourceMappingParentTabTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingProceduresJoin.h"
+#include "DaoLib/sourcemapping/ISourceMappingSourceCol.h"
 #include "DaoLib/sourcemapping/ISourceMappingTabTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingTabVTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingWithParentColJoin.h"
 #include "DaoLib/sourcemapping/ISourceMappingXatTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingXatVTable.h"
+#include "DaoLib/sourcemapping/ITasksForObjectAndSourceMappingsJoin.h"
 #include "DaoLib/stage/IApplicationObjectTable.h"
 #include "DaoLib/stage/IDbcTargetTable.h"
 #include "DaoLib/stage/IDisabledLoadTypeMappingsTable.h"
@@ -416,6 +421,10 @@ public:
     CreateSourceMappingXatTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<ISourceMappingXatTable>
     CreatePooledSourceMappingXatTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingWithParentColJoin>
+    CreateSourceMappingWithParentColJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingWithParentColJoin>
+    CreatePooledSourceMappingWithParentColJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<ISourceMappingParentColTable>
     CreateSourceMappingParentColTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<ISourceMappingParentColTable>
@@ -465,6 +474,18 @@ public:
     virtual std::shared_ptr<IScrHeaderTable> CreatePooledScrHeaderTable(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IScrLineTable> CreateScrLineTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IScrLineTable> CreatePooledScrLineTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ITasksForObjectAndSourceMappingsJoin>
+    CreateTasksForObjectAndSourceMappingsJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ITasksForObjectAndSourceMappingsJoin>
+    CreatePooledTasksForObjectAndSourceMappingsJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingEntityJoin>
+    CreateSourceMappingEntityJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingEntityJoin>
+    CreatePooledSourceMappingEntityJoin(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingProceduresJoin>
+    CreateSourceMappingProceduresJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingProceduresJoin>
+    CreatePooledSourceMappingProceduresJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IWrkJobThreadTable>
     CreateWrkJobThreadTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IWrkJobThreadTable>
@@ -511,6 +532,10 @@ public:
     virtual std::shared_ptr<IStageColNames>
     CreateStageColNames(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IStageColNames> CreatePooledStageColNames(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<ISourceMappingSourceCol>
+    CreateSourceMappingSourceCol(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<ISourceMappingSourceCol>
+    CreatePooledSourceMappingSourceCol(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IObjGroupTable>
     CreateObjGroupTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IObjGroupTable> CreatePooledObjGroupTable(Rdbms::ConnectionStatementLease& lease) = 0;

@@ -232,6 +232,7 @@
 #include "DaoLib/sourcemapping/SourceMappingColTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingColVTable.h"
+#include "DaoLib/sourcemapping/SourceMappingEntityJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingListJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableOracle.h"
@@ -239,13 +240,17 @@
 #include "DaoLib/sourcemapping/SourceMappingParentColTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingParentJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingParentTabTable.h"
+#include "DaoLib/sourcemapping/SourceMappingProceduresJoin.h"
+#include "DaoLib/sourcemapping/SourceMappingSourceCol.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingTabVTable.h"
+#include "DaoLib/sourcemapping/SourceMappingWithParentColJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingXatTable.h"
 #include "DaoLib/sourcemapping/SourceMappingXatVTable.h"
+#include "DaoLib/sourcemapping/TasksForObjectAndSourceMappingsJoin.h"
 #include "DaoLib/stage/ApplicationObjectTableDb2.h"
 #include "DaoLib/stage/ApplicationObjectTableOracle.h"
 #include "DaoLib/stage/ApplicationObjectTableSqlServer.h"
@@ -1313,6 +1318,18 @@ TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingXatTable(Rdbms::Connec
     return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingXatTable);
 }
 
+std::shared_ptr<ISourceMappingWithParentColJoin> TwoConnectionMetadataDaoFactory::CreateSourceMappingWithParentColJoin(
+    const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingWithParentColJoin>(NoVariants<SourceMappingWithParentColJoin>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingWithParentColJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingWithParentColJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingWithParentColJoin);
+}
+
 std::shared_ptr<ISourceMappingParentColTable>
 TwoConnectionMetadataDaoFactory::CreateSourceMappingParentColTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -1490,6 +1507,43 @@ TwoConnectionMetadataDaoFactory::CreatePooledScrLineTable(Rdbms::ConnectionState
     return CreatePooled(lease, &MetadataDaoFactory::CreateScrLineTable);
 }
 
+std::shared_ptr<ITasksForObjectAndSourceMappingsJoin>
+TwoConnectionMetadataDaoFactory::CreateTasksForObjectAndSourceMappingsJoin(
+    const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ITasksForObjectAndSourceMappingsJoin>(NoVariants<TasksForObjectAndSourceMappingsJoin>{}, statement);
+}
+
+std::shared_ptr<ITasksForObjectAndSourceMappingsJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledTasksForObjectAndSourceMappingsJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateTasksForObjectAndSourceMappingsJoin);
+}
+
+std::shared_ptr<ISourceMappingEntityJoin>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingEntityJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingEntityJoin>(NoVariants<SourceMappingEntityJoin>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingEntityJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingEntityJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingEntityJoin);
+}
+
+std::shared_ptr<ISourceMappingProceduresJoin>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingProceduresJoin(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingProceduresJoin>(NoVariants<SourceMappingProceduresJoin>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingProceduresJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingProceduresJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingProceduresJoin);
+}
+
 std::shared_ptr<IWrkJobThreadTable>
 TwoConnectionMetadataDaoFactory::CreateWrkJobThreadTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
@@ -1652,6 +1706,18 @@ std::shared_ptr<IStageColNames>
 TwoConnectionMetadataDaoFactory::CreatePooledStageColNames(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateStageColNames);
+}
+
+std::shared_ptr<ISourceMappingSourceCol>
+TwoConnectionMetadataDaoFactory::CreateSourceMappingSourceCol(const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<ISourceMappingSourceCol>(NoVariants<SourceMappingSourceCol>{}, statement);
+}
+
+std::shared_ptr<ISourceMappingSourceCol>
+TwoConnectionMetadataDaoFactory::CreatePooledSourceMappingSourceCol(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateSourceMappingSourceCol);
 }
 
 std::shared_ptr<IObjGroupTable>

@@ -293,6 +293,10 @@ public:
     CreateSourceMappingXatTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::ISourceMappingXatTable>
     CreatePooledSourceMappingXatTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingWithParentColJoin>
+    CreateSourceMappingWithParentColJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingWithParentColJoin>
+    CreatePooledSourceMappingWithParentColJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::ISourceMappingParentColTable>
     CreateSourceMappingParentColTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::ISourceMappingParentColTable>
@@ -344,6 +348,18 @@ public:
     std::shared_ptr<Dao::IScrLineTable>
     CreateScrLineTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IScrLineTable> CreatePooledScrLineTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ITasksForObjectAndSourceMappingsJoin>
+    CreateTasksForObjectAndSourceMappingsJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ITasksForObjectAndSourceMappingsJoin>
+    CreatePooledTasksForObjectAndSourceMappingsJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingEntityJoin>
+    CreateSourceMappingEntityJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingEntityJoin>
+    CreatePooledSourceMappingEntityJoin(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingProceduresJoin>
+    CreateSourceMappingProceduresJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingProceduresJoin>
+    CreatePooledSourceMappingProceduresJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IWrkJobThreadTable>
     CreateWrkJobThreadTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IWrkJobThreadTable>
@@ -391,6 +407,10 @@ public:
     std::shared_ptr<Dao::IStageColNames>
     CreateStageColNames(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IStageColNames> CreatePooledStageColNames(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::ISourceMappingSourceCol>
+    CreateSourceMappingSourceCol(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::ISourceMappingSourceCol>
+    CreatePooledSourceMappingSourceCol(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IObjGroupTable>
     CreateObjGroupTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IObjGroupTable> CreatePooledObjGroupTable(Rdbms::ConnectionStatementLease& lease) override;

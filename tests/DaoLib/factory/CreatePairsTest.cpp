@@ -232,6 +232,7 @@
 #include "DaoLib/sourcemapping/SourceMappingColTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingColVTable.h"
+#include "DaoLib/sourcemapping/SourceMappingEntityJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingListJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingParentColTableOracle.h"
@@ -239,13 +240,17 @@
 #include "DaoLib/sourcemapping/SourceMappingParentColTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingParentJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingParentTabTable.h"
+#include "DaoLib/sourcemapping/SourceMappingProceduresJoin.h"
+#include "DaoLib/sourcemapping/SourceMappingSourceCol.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingTabVTable.h"
+#include "DaoLib/sourcemapping/SourceMappingWithParentColJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingXatTable.h"
 #include "DaoLib/sourcemapping/SourceMappingXatVTable.h"
+#include "DaoLib/sourcemapping/TasksForObjectAndSourceMappingsJoin.h"
 #include "DaoLib/stage/ApplicationObjectTableDb2.h"
 #include "DaoLib/stage/ApplicationObjectTableOracle.h"
 #include "DaoLib/stage/ApplicationObjectTableSqlServer.h"
@@ -666,6 +671,9 @@ const std::vector<CreatePair>& AllPairs()
                      {2, &typeid(SourceMappingXatTable)},
                      {4, &typeid(SourceMappingXatTable)}},
              Pooled::FromPool),
+        Pair("SourceMappingWithParentColJoin", &MetadataDaoFactory::CreateSourceMappingWithParentColJoin,
+             &MetadataDaoFactory::CreatePooledSourceMappingWithParentColJoin, Same<SourceMappingWithParentColJoin>(),
+             Pooled::FromPool),
         Pair("SourceMappingParentColTable", &MetadataDaoFactory::CreateSourceMappingParentColTable,
              &MetadataDaoFactory::CreatePooledSourceMappingParentColTable,
              Classes{{3, &typeid(SourceMappingParentColTableDb2)},
@@ -720,6 +728,15 @@ const std::vector<CreatePair>& AllPairs()
              Pooled::FromPool),
         Pair("ScrLineTable", &MetadataDaoFactory::CreateScrLineTable, &MetadataDaoFactory::CreatePooledScrLineTable,
              Same<ScrLineTable>(), Pooled::FromPool),
+        Pair("TasksForObjectAndSourceMappingsJoin", &MetadataDaoFactory::CreateTasksForObjectAndSourceMappingsJoin,
+             &MetadataDaoFactory::CreatePooledTasksForObjectAndSourceMappingsJoin,
+             Same<TasksForObjectAndSourceMappingsJoin>(), Pooled::FromPool),
+        Pair("SourceMappingEntityJoin", &MetadataDaoFactory::CreateSourceMappingEntityJoin,
+             &MetadataDaoFactory::CreatePooledSourceMappingEntityJoin, Same<SourceMappingEntityJoin>(),
+             Pooled::FromPool),
+        Pair("SourceMappingProceduresJoin", &MetadataDaoFactory::CreateSourceMappingProceduresJoin,
+             &MetadataDaoFactory::CreatePooledSourceMappingProceduresJoin, Same<SourceMappingProceduresJoin>(),
+             Pooled::FromPool),
         Pair("WrkJobThreadTable", &MetadataDaoFactory::CreateWrkJobThreadTable,
              &MetadataDaoFactory::CreatePooledWrkJobThreadTable,
              Classes{{3, &typeid(WrkJobThreadTableDb2)},
@@ -759,6 +776,8 @@ const std::vector<CreatePair>& AllPairs()
              &MetadataDaoFactory::CreatePooledStageColSourceTables, Same<StageColSourceTables>(), Pooled::FromPool),
         Pair("StageColNames", &MetadataDaoFactory::CreateStageColNames, &MetadataDaoFactory::CreatePooledStageColNames,
              Same<StageColNames>(), Pooled::FromPool),
+        Pair("SourceMappingSourceCol", &MetadataDaoFactory::CreateSourceMappingSourceCol,
+             &MetadataDaoFactory::CreatePooledSourceMappingSourceCol, Same<SourceMappingSourceCol>(), Pooled::FromPool),
         Pair("ObjGroupTable", &MetadataDaoFactory::CreateObjGroupTable, &MetadataDaoFactory::CreatePooledObjGroupTable,
              Classes{{3, &typeid(ObjGroupTableDb2)},
                      {5, &typeid(ObjGroupTableOracle)},

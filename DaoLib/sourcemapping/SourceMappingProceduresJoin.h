@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DaoLib/core/RepositoryTable.h"
+#include "DaoLib/sourcemapping/ISourceMappingProceduresJoin.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Quorvelant::Dao
+{
+// The same statement on every repository database; its aliases go without AS, which Oracle refuses.
+class SourceMappingProceduresJoin : public ISourceMappingProceduresJoin, protected RepositoryTable
+{
+public:
+    // texts: the table prefix and the statement terminator.
+    SourceMappingProceduresJoin(std::pair<std::wstring, std::wstring> texts,
+                                std::shared_ptr<Rdbms::IStatement> statement);
+
+    RowSet<SourceMappingProceduresJoinRow> GetProceduresForParent(std::int32_t parentObjKey) override;
+};
+} // namespace Quorvelant::Dao

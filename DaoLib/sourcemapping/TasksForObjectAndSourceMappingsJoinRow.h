@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DaoLib/types/ColumnBinding.h"
+#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/types/ScalarDataType.h"
+
+#include <vector>
+
+namespace Quorvelant::Dao
+{
+// A scheduler task with the name of its job.
+class TasksForObjectAndSourceMappingsJoinRow
+{
+public:
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_job_key;
+    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_task_key;
+    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_name;
+
+    // Select list, bind order and column numbers, in member order.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+};
+} // namespace Quorvelant::Dao
