@@ -1,6 +1,7 @@
 #include "../RecordingStatement.h"
 #include "DaoLib/core/ColumnValues.h"
 #include "DaoLib/sourcemapping/InsertImportedSourceMappingsJoin.h"
+#include "InsertColumnLists.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -15,35 +16,11 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-const std::wstring HeaderColumns =
-    L"smt_parent_obj_key, smt_table_name, smt_short_name, smt_description, smt_build_key, smt_update_key, "
-    L"smt_gen_spec, smt_where, smt_attributes, smt_doc_1, smt_doc_2, smt_doc_3, smt_doc_4, smt_doc_5, smt_doc_6, "
-    L"smt_doc_7, smt_doc_8, smt_doc_9, smt_doc_10, smt_doc_11, smt_doc_12, smt_doc_13, smt_doc_14, smt_doc_15, "
-    L"smt_doc_16";
-const std::wstring AttColumns =
-    L"sma_source_mapping_key, sma_gen_spec_extend_1, sma_gen_spec_extend_2, sma_where_extend_1, sma_where_extend_2, "
-    L"sma_build_parameter, sma_autoadd_1, sma_autoadd_2, sma_autoadd_3, sma_autoadd_4, sma_autoadd_5, "
-    L"sma_autoadd_proc, sma_update_template_key, sma_custom_template_key";
-const std::wstring XatColumns =
-    L"smx_source_mapping_key, smx_custom_gen_spec, smx_custom_gen_spec_extend_1, smx_custom_gen_spec_extend_2, "
-    L"smx_custom_where, smx_custom_where_extend_1, smx_custom_where_extend_2";
-const std::wstring ColColumns =
-    L"smc_source_mapping_key, smc_parent_col_key, smc_src_table, smc_src_column, smc_transform_type, "
-    L"smc_transform_model, smc_transform_code, smc_join_flag, smc_src_strategy, smc_pre_join_source, "
-    L"smc_attributes, smc_doc_1, smc_doc_2, smc_doc_3, smc_doc_4, smc_doc_5, smc_doc_6, smc_doc_7, smc_doc_8, "
-    L"smc_doc_9, smc_doc_10, smc_doc_11, smc_doc_12, smc_doc_13, smc_doc_14, smc_doc_15, smc_doc_16";
+const std::wstring ColColumns = L"smc_source_mapping_key, smc_parent_col_key, " + ColumnTextColumns;
 
 void Set(Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR>& column, const std::wstring& text)
 {
     SetColumnText(column, text, 4000);
-}
-
-std::wstring Empties(int count)
-{
-    std::wstring texts;
-    for (int i = 0; i < count; ++i)
-        texts += L", ''";
-    return texts;
 }
 
 // The look-up of an object's key by its name, written as a quoted literal.
@@ -128,7 +105,7 @@ TEST(ImportTextTest, EveryOperationOnEveryRepositoryDatabase)
         {DatabaseTeradata,
          L"dwh.",
          L";",
-         {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderColumns
+         {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
           + L") VALUES (NULL, 7, 'o''t', 's', '', (SELECT oo_obj_key FROM dwh.qv_obj_object WHERE UPPER(oo_name) = "
             L"UPPER('Build''Proc')), (SELECT oo_obj_key FROM dwh.qv_obj_object WHERE UPPER(oo_name) = UPPER('')), "
             L"'g', 'w', 'a', 'd''1'"
@@ -136,17 +113,17 @@ TEST(ImportTextTest, EveryOperationOnEveryRepositoryDatabase)
         {DatabaseSqlServer,
          L"dbo.",
          L";",
-         {L"INSERT INTO dbo.qv_source_mapping_tab (" + HeaderColumns
+         {L"INSERT INTO dbo.qv_source_mapping_tab (" + HeaderInsertColumns
           + L") OUTPUT INSERTED.smt_source_mapping_key VALUES (" + values(L"dbo.") + L");"}},
         {DatabaseDb2,
          L"DWH.",
          L";",
-         {L"SELECT smt_source_mapping_key FROM FINAL TABLE (INSERT INTO DWH.qv_source_mapping_tab (" + HeaderColumns
-          + L") VALUES (" + values(L"DWH.") + L"));"}},
+         {L"SELECT smt_source_mapping_key FROM FINAL TABLE (INSERT INTO DWH.qv_source_mapping_tab ("
+          + HeaderInsertColumns + L") VALUES (" + values(L"DWH.") + L"));"}},
         {DatabaseOracle,
          L"dw.",
          L"",
-         {L"INSERT INTO dw.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderColumns
+         {L"INSERT INTO dw.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
               + L") VALUES (dw.qv_source_mapping_tab_seq.nextval, " + values(L"dw.") + L")",
           L"SELECT dw.qv_source_mapping_tab_seq.currval FROM dual"}},
     };
