@@ -119,6 +119,7 @@
 #include "DaoLib/scripts/IScriptLanguageTable.h"
 #include "DaoLib/scripts/IScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/IScriptProcRunnerTable.h"
+#include "DaoLib/sourcemapping/IInsertImportedSourceMappingsJoin.h"
 #include "DaoLib/sourcemapping/ISourceMappingAttTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/ISourceMappingColTable.h"
@@ -493,6 +494,10 @@ public:
     virtual std::shared_ptr<IWrkJobRunTable>
     CreateWrkJobRunTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IWrkJobRunTable> CreatePooledWrkJobRunTable(Rdbms::ConnectionStatementLease& lease) = 0;
+    virtual std::shared_ptr<IInsertImportedSourceMappingsJoin>
+    CreateInsertImportedSourceMappingsJoin(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
+    virtual std::shared_ptr<IInsertImportedSourceMappingsJoin>
+    CreatePooledInsertImportedSourceMappingsJoin(Rdbms::ConnectionStatementLease& lease) = 0;
     virtual std::shared_ptr<IDbcTargetTable>
     CreateDbcTargetTable(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;
     virtual std::shared_ptr<IDbcTargetTable> CreatePooledDbcTargetTable(Rdbms::ConnectionStatementLease& lease) = 0;

@@ -225,6 +225,7 @@
 #include "DaoLib/scripts/ScriptLanguageTableTeradata.h"
 #include "DaoLib/scripts/ScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/ScriptProcRunnerTable.h"
+#include "DaoLib/sourcemapping/InsertImportedSourceMappingsJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingAttTable.h"
 #include "DaoLib/sourcemapping/SourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableDb2.h"
@@ -1568,6 +1569,19 @@ std::shared_ptr<IWrkJobRunTable>
 TwoConnectionMetadataDaoFactory::CreatePooledWrkJobRunTable(Rdbms::ConnectionStatementLease& lease)
 {
     return CreatePooled(lease, &MetadataDaoFactory::CreateWrkJobRunTable);
+}
+
+std::shared_ptr<IInsertImportedSourceMappingsJoin>
+TwoConnectionMetadataDaoFactory::CreateInsertImportedSourceMappingsJoin(
+    const std::shared_ptr<Rdbms::IStatement>& statement)
+{
+    return Create<IInsertImportedSourceMappingsJoin>(NoVariants<InsertImportedSourceMappingsJoin>{}, statement);
+}
+
+std::shared_ptr<IInsertImportedSourceMappingsJoin>
+TwoConnectionMetadataDaoFactory::CreatePooledInsertImportedSourceMappingsJoin(Rdbms::ConnectionStatementLease& lease)
+{
+    return CreatePooled(lease, &MetadataDaoFactory::CreateInsertImportedSourceMappingsJoin);
 }
 
 std::shared_ptr<IDbcTargetTable>

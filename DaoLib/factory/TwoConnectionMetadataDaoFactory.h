@@ -367,6 +367,10 @@ public:
     std::shared_ptr<Dao::IWrkJobRunTable>
     CreateWrkJobRunTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IWrkJobRunTable> CreatePooledWrkJobRunTable(Rdbms::ConnectionStatementLease& lease) override;
+    std::shared_ptr<Dao::IInsertImportedSourceMappingsJoin>
+    CreateInsertImportedSourceMappingsJoin(const std::shared_ptr<Rdbms::IStatement>& statement) override;
+    std::shared_ptr<Dao::IInsertImportedSourceMappingsJoin>
+    CreatePooledInsertImportedSourceMappingsJoin(Rdbms::ConnectionStatementLease& lease) override;
     std::shared_ptr<Dao::IDbcTargetTable>
     CreateDbcTargetTable(const std::shared_ptr<Rdbms::IStatement>& statement) override;
     std::shared_ptr<Dao::IDbcTargetTable> CreatePooledDbcTargetTable(Rdbms::ConnectionStatementLease& lease) override;

@@ -3,6 +3,8 @@
 #include "DaoLib/core/TableStatements.h"
 #include "DaoLib/sourcemapping/RepositoryTypes.h"
 
+#include <string>
+
 namespace Quorvelant::Dao
 {
 namespace
@@ -12,12 +14,9 @@ const wchar_t* const DataColumns = L"sma_gen_spec_extend_1, sma_gen_spec_extend_
                                    L"sma_autoadd_3, sma_autoadd_4, sma_autoadd_5, sma_autoadd_proc, "
                                    L"sma_update_template_key, sma_custom_template_key";
 
-void WriteOptionalKey(StatementText& sql, std::optional<std::int32_t> key)
+std::wstring OptionalKey(std::optional<std::int32_t> key)
 {
-    if (key)
-        sql << *key;
-    else
-        sql << L"NULL";
+    return key ? std::to_wstring(*key) : L"NULL";
 }
 } // namespace
 
@@ -71,6 +70,18 @@ void SourceMappingAttTable::Insert(std::int32_t mappingKey, const std::wstring& 
                                    std::optional<std::int32_t> updateTemplateKey,
                                    std::optional<std::int32_t> customTemplateKey)
 {
+    InsertWithTemplateKeyExpressions(mappingKey, genSpecExtend1, genSpecExtend2, whereExtend1, whereExtend2,
+                                     buildParameter, autoadd1, autoadd2, autoadd3, autoadd4, autoadd5, autoaddProc,
+                                     OptionalKey(updateTemplateKey), OptionalKey(customTemplateKey));
+}
+
+void SourceMappingAttTable::InsertWithTemplateKeyExpressions(
+    std::int32_t mappingKey, const std::wstring& genSpecExtend1, const std::wstring& genSpecExtend2,
+    const std::wstring& whereExtend1, const std::wstring& whereExtend2, const std::wstring& buildParameter,
+    const std::wstring& autoadd1, const std::wstring& autoadd2, const std::wstring& autoadd3,
+    const std::wstring& autoadd4, const std::wstring& autoadd5, const std::wstring& autoaddProc,
+    const std::wstring& updateTemplateKeyExpression, const std::wstring& customTemplateKeyExpression)
+{
     // The insert is written without a terminator on every database.
     const std::wstring noTerminator;
     StatementText sql(GetTablePrefix(), noTerminator);
@@ -79,11 +90,7 @@ void SourceMappingAttTable::Insert(std::int32_t mappingKey, const std::wstring& 
     for (const std::wstring* text : {&genSpecExtend1, &genSpecExtend2, &whereExtend1, &whereExtend2, &buildParameter,
                                      &autoadd1, &autoadd2, &autoadd3, &autoadd4, &autoadd5, &autoaddProc})
         sql << L", " << Literal{*text};
-    sql << L", ";
-    WriteOptionalKey(sql, updateTemplateKey);
-    sql << L", ";
-    WriteOptionalKey(sql, customTemplateKey);
-    sql << L")";
+    sql << L", " << updateTemplateKeyExpression.c_str() << L", " << customTemplateKeyExpression.c_str() << L")";
     RunStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -10,6 +10,7 @@
 #include "rdbms/ObjectTypeTables.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Quorvelant::Dao
 {
@@ -48,13 +49,23 @@ std::int32_t SourceMappingTabTable::InsertWithNumericKeys(std::int32_t parentObj
                                                           const std::wstring& where, const std::wstring& attributes,
                                                           const SourceMappingDocs& docs)
 {
+    return InsertWithKeyExpressions(parentObjKey, tableName, shortName, description, std::to_wstring(buildKey),
+                                    std::to_wstring(updateKey), genSpec, where, attributes, docs);
+}
+
+std::int32_t SourceMappingTabTable::InsertWithKeyExpressions(
+    std::int32_t parentObjKey, const std::wstring& tableName, const std::wstring& shortName,
+    const std::wstring& description, const std::wstring& buildKeyExpression, const std::wstring& updateKeyExpression,
+    const std::wstring& genSpec, const std::wstring& where, const std::wstring& attributes,
+    const SourceMappingDocs& docs)
+{
     return InsertWithNewKey(
         GetStatement(), GetDatabaseType(), GetTablePrefix(), GetStatementTerminator(),
         {L"qv_source_mapping_tab", L"smt_source_mapping_key", L"qv_source_mapping_tab_seq", InsertColumns},
         [&](StatementText& sql) {
             sql << parentObjKey << L", " << Literal{tableName} << L", " << Literal{shortName} << L", "
-                << Literal{description} << L", " << buildKey << L", " << updateKey << L", " << Literal{genSpec} << L", "
-                << Literal{where} << L", " << Literal{attributes};
+                << Literal{description} << L", " << buildKeyExpression.c_str() << L", " << updateKeyExpression.c_str()
+                << L", " << Literal{genSpec} << L", " << Literal{where} << L", " << Literal{attributes};
             for (const std::wstring& doc : docs)
                 sql << L", " << Literal{doc};
         });

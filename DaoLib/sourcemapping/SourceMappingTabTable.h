@@ -11,6 +11,8 @@
 
 namespace Quorvelant::Dao
 {
+class InsertImportedSourceMappingsJoin;
+
 // qv_source_mapping_tab in the portable SQL; the variant of each repository database writes the copies of a
 // header, whose read-back of the new key differs.
 class SourceMappingTabTable : public ISourceMappingTabTable, protected RepositoryTable
@@ -80,6 +82,16 @@ protected:
     static const wchar_t* const InsertColumns;
 
 private:
+    // The import writes the build and update keys as look-ups by name, which the database evaluates.
+    friend class InsertImportedSourceMappingsJoin;
+
+    // The insert behind InsertWithNumericKeys, with the two keys as SQL expressions written as they are.
+    std::int32_t InsertWithKeyExpressions(std::int32_t parentObjKey, const std::wstring& tableName,
+                                          const std::wstring& shortName, const std::wstring& description,
+                                          const std::wstring& buildKeyExpression,
+                                          const std::wstring& updateKeyExpression, const std::wstring& genSpec,
+                                          const std::wstring& where, const std::wstring& attributes,
+                                          const SourceMappingDocs& docs);
     StatementText SelectHeaders() const;
     RowSet<SourceMappingTabTableRow> RunHeaderQuery(const StatementText& sql);
     RowSet<SourceMappingTabTableUsedNameRow> FindUsedNames(const std::vector<std::wstring>& names,

@@ -225,6 +225,7 @@
 #include "DaoLib/scripts/ScriptLanguageTableTeradata.h"
 #include "DaoLib/scripts/ScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/ScriptProcRunnerTable.h"
+#include "DaoLib/sourcemapping/InsertImportedSourceMappingsJoin.h"
 #include "DaoLib/sourcemapping/SourceMappingAttTable.h"
 #include "DaoLib/sourcemapping/SourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableDb2.h"
@@ -746,6 +747,13 @@ const std::vector<CreatePair>& AllPairs()
              Pooled::FromPool),
         Pair("WrkJobRunTable", &MetadataDaoFactory::CreateWrkJobRunTable,
              &MetadataDaoFactory::CreatePooledWrkJobRunTable, Same<WrkJobRunTable>(), Pooled::FromPool),
+        Pair("InsertImportedSourceMappingsJoin", &MetadataDaoFactory::CreateInsertImportedSourceMappingsJoin,
+             &MetadataDaoFactory::CreatePooledInsertImportedSourceMappingsJoin,
+             Classes{{3, &typeid(InsertImportedSourceMappingsJoin)},
+                     {5, &typeid(InsertImportedSourceMappingsJoin)},
+                     {2, &typeid(InsertImportedSourceMappingsJoin)},
+                     {4, &typeid(InsertImportedSourceMappingsJoin)}},
+             Pooled::FromPool),
         Pair("DbcTargetTable", &MetadataDaoFactory::CreateDbcTargetTable,
              &MetadataDaoFactory::CreatePooledDbcTargetTable,
              Classes{{3, &typeid(DbcTargetTableDb2)},

@@ -4,6 +4,7 @@
 #include "DaoLib/sourcemapping/SourceMappingTabTableRow.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableUsedNameRow.h"
 #include "DaoLib/sourcemapping/SourceMappingXatTable.h"
+#include "InsertColumnLists.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-const std::wstring AttColumns =
-    L"sma_source_mapping_key, sma_gen_spec_extend_1, sma_gen_spec_extend_2, sma_where_extend_1, sma_where_extend_2, "
-    L"sma_build_parameter, sma_autoadd_1, sma_autoadd_2, sma_autoadd_3, sma_autoadd_4, sma_autoadd_5, "
-    L"sma_autoadd_proc, sma_update_template_key, sma_custom_template_key";
 const std::wstring AttDataColumns = AttColumns.substr(std::wstring(L"sma_source_mapping_key, ").size());
-const std::wstring XatColumns =
-    L"smx_source_mapping_key, smx_custom_gen_spec, smx_custom_gen_spec_extend_1, smx_custom_gen_spec_extend_2, "
-    L"smx_custom_where, smx_custom_where_extend_1, smx_custom_where_extend_2";
 const std::wstring XatDataColumns = XatColumns.substr(std::wstring(L"smx_source_mapping_key, ").size());
 
 template <typename Row>

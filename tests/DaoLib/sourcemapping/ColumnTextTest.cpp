@@ -3,6 +3,7 @@
 #include "DaoLib/sourcemapping/SourceMappingColTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableTeradata.h"
+#include "InsertColumnLists.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +17,8 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-const std::wstring Copied =
-    L"smc_src_table, smc_src_column, smc_transform_type, smc_transform_model, smc_transform_code, smc_join_flag, "
-    L"smc_src_strategy, smc_pre_join_source, smc_attributes, smc_doc_1, smc_doc_2, smc_doc_3, smc_doc_4, "
-    L"smc_doc_5, smc_doc_6, smc_doc_7, smc_doc_8, smc_doc_9, smc_doc_10, smc_doc_11, smc_doc_12, smc_doc_13, "
-    L"smc_doc_14, smc_doc_15, smc_doc_16";
-const std::wstring All = L"smc_source_mapping_key, smc_parent_col_key, " + Copied;
+const std::wstring All = L"smc_source_mapping_key, smc_parent_col_key, " + ColumnTextColumns;
 const std::wstring Insert = L"INSERT INTO dwh.qv_source_mapping_col (" + All + L") ";
-
-std::wstring Empties(int count)
-{
-    std::wstring texts;
-    for (int i = 0; i < count; ++i)
-        texts += L", ''";
-    return texts;
-}
 } // namespace
 
 TEST(ColumnTextTest, InsertsAndCopies)
@@ -51,18 +39,18 @@ TEST(ColumnTextTest, InsertsAndCopies)
           L"smt_source_mapping_key, 4 FROM dwh.qv_source_mapping_tab WHERE smt_parent_obj_key = 200;"}},
         {"CopyParentColumnMappings",
          [](ISourceMappingColTable& t) { t.CopyParentColumnMappings(2, 4, 200); },
-         {Insert + L"SELECT smc_source_mapping_key, 4, " + Copied
+         {Insert + L"SELECT smc_source_mapping_key, 4, " + ColumnTextColumns
           + L" FROM dwh.qv_source_mapping_col JOIN dwh.qv_source_mapping_tab ON smc_source_mapping_key = "
             L"smt_source_mapping_key WHERE smc_parent_col_key = 2 AND smt_parent_obj_key = 200;"}},
         {"CopyMappingColumns",
          [](ISourceMappingColTable& t) { t.CopyMappingColumns(8, 6, 200, 9, 7); },
-         {Insert + L"SELECT 9, new_col.dc_col_key, " + Copied
+         {Insert + L"SELECT 9, new_col.dc_col_key, " + ColumnTextColumns
           + L" FROM dwh.qv_source_mapping_col JOIN dwh.qv_load_col old_col ON old_col.lc_col_key = "
             L"smc_parent_col_key JOIN dwh.qv_dim_col new_col ON new_col.dc_obj_key = 200 AND new_col.dc_col_name = "
             L"old_col.lc_col_name WHERE smc_source_mapping_key = 7;"}},
         {"CopyFromVersion",
          [](ISourceMappingColTable& t) { t.CopyFromVersion(8, 6, 200, 9, 7, 2); },
-         {Insert + L"SELECT 9, new_col.dc_col_key, " + Copied
+         {Insert + L"SELECT 9, new_col.dc_col_key, " + ColumnTextColumns
           + L" FROM dwh.qv_source_mapping_col_v JOIN dwh.qv_load_col_v old_col ON old_col.lc_col_key = "
             L"smc_parent_col_key AND lc_version_no = 2 JOIN dwh.qv_dim_col new_col ON new_col.dc_obj_key = 200 AND "
             L"new_col.dc_col_name = old_col.lc_col_name WHERE smc_source_mapping_key = 7 AND smc_version_no = 2;"}},
@@ -71,8 +59,8 @@ TEST(ColumnTextTest, InsertsAndCopies)
 
 TEST(ColumnTextTest, QueriesUpdatesAndDeletes)
 {
-    const std::wstring select =
-        L"SELECT smc_source_mapping_key, smc_parent_col_key, " + Copied + L"\nFROM dwh.qv_source_mapping_col";
+    const std::wstring select = L"SELECT smc_source_mapping_key, smc_parent_col_key, " + ColumnTextColumns
+                                + L"\nFROM dwh.qv_source_mapping_col";
     ISourceMappingColTable::ColumnsToUpdate joinFlag;
     joinFlag.joinFlag = L"Y";
     ISourceMappingColTable::ColumnsToUpdate several;

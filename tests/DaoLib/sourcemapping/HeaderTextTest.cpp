@@ -3,6 +3,7 @@
 #include "DaoLib/sourcemapping/SourceMappingTabTableOracle.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableSqlServer.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
+#include "InsertColumnLists.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,6 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-const std::wstring InsertColumns =
-    L"smt_parent_obj_key, smt_table_name, smt_short_name, smt_description, smt_build_key, smt_update_key, "
-    L"smt_gen_spec, smt_where, smt_attributes, smt_doc_1, smt_doc_2, smt_doc_3, smt_doc_4, smt_doc_5, smt_doc_6, "
-    L"smt_doc_7, smt_doc_8, smt_doc_9, smt_doc_10, smt_doc_11, smt_doc_12, smt_doc_13, smt_doc_14, smt_doc_15, "
-    L"smt_doc_16";
 const std::wstring CopiedColumns =
     L"smt_description, 0, 0, smt_gen_spec, smt_where, smt_attributes, smt_doc_1, smt_doc_2, smt_doc_3, smt_doc_4, "
     L"smt_doc_5, smt_doc_6, smt_doc_7, smt_doc_8, smt_doc_9, smt_doc_10, smt_doc_11, smt_doc_12, smt_doc_13, "
@@ -66,34 +62,34 @@ TEST(HeaderTextTest, InsertsAndCopiesReadBackTheirOwnKey)
     };
     for (const Case& c : std::vector<Case>{
              {DatabaseSqlServer,
-              {L"INSERT INTO dwh.qv_source_mapping_tab (" + InsertColumns
+              {L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
                    + L") OUTPUT INSERTED.smt_source_mapping_key VALUES (" + values + L");",
-               L"INSERT INTO dwh.qv_source_mapping_tab (" + InsertColumns
+               L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
                    + L") OUTPUT INSERTED.smt_source_mapping_key SELECT " + copy + L";",
-               L"INSERT INTO dwh.qv_source_mapping_tab (" + InsertColumns
+               L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
                    + L") OUTPUT INSERTED.smt_source_mapping_key SELECT " + version + L";"}},
              {DatabaseDb2,
               {L"SELECT smt_source_mapping_key FROM FINAL TABLE (INSERT INTO dwh.qv_source_mapping_tab ("
-                   + InsertColumns + L") VALUES (" + values + L"));",
+                   + HeaderInsertColumns + L") VALUES (" + values + L"));",
                L"SELECT smt_source_mapping_key FROM FINAL TABLE (INSERT INTO dwh.qv_source_mapping_tab ("
-                   + InsertColumns + L") SELECT " + copy + L");",
+                   + HeaderInsertColumns + L") SELECT " + copy + L");",
                L"SELECT smt_source_mapping_key FROM FINAL TABLE (INSERT INTO dwh.qv_source_mapping_tab ("
-                   + InsertColumns + L") SELECT " + version + L");"}},
+                   + HeaderInsertColumns + L") SELECT " + version + L");"}},
              {DatabaseTeradata,
-              {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + InsertColumns + L") VALUES (NULL, "
-                   + values + L") RETURNING smt_source_mapping_key;",
-               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + InsertColumns + L") SELECT NULL, "
-                   + copy + L" RETURNING smt_source_mapping_key;",
-               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + InsertColumns + L") SELECT NULL, "
-                   + version + L" RETURNING smt_source_mapping_key;"}},
+              {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
+                   + L") VALUES (NULL, " + values + L") RETURNING smt_source_mapping_key;",
+               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
+                   + L") SELECT NULL, " + copy + L" RETURNING smt_source_mapping_key;",
+               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
+                   + L") SELECT NULL, " + version + L" RETURNING smt_source_mapping_key;"}},
              {DatabaseOracle,
-              {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + InsertColumns
+              {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
                    + L") VALUES (dwh.qv_source_mapping_tab_seq.nextval, " + values + L")",
                L"SELECT dwh.qv_source_mapping_tab_seq.currval FROM dual",
-               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + InsertColumns
+               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
                    + L") SELECT dwh.qv_source_mapping_tab_seq.nextval, " + copy,
                L"SELECT dwh.qv_source_mapping_tab_seq.currval FROM dual",
-               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + InsertColumns
+               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
                    + L") SELECT dwh.qv_source_mapping_tab_seq.nextval, " + version,
                L"SELECT dwh.qv_source_mapping_tab_seq.currval FROM dual"}},
          })
@@ -120,7 +116,7 @@ TEST(HeaderTextTest, InsertWithDefaultsWritesEmptyTextsAndZeroKeys)
     for (int i = 0; i < 19; ++i)
         empties += L", ''";
     EXPECT_EQ(statement->texts,
-              std::vector<std::wstring>{L"INSERT INTO dwh.qv_source_mapping_tab (" + InsertColumns
+              std::vector<std::wstring>{L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
                                         + L") OUTPUT INSERTED.smt_source_mapping_key VALUES (7, 't', 's', '', 0, 0"
                                         + empties + L");"});
 }
