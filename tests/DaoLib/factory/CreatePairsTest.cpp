@@ -1,4 +1,5 @@
 #include "../../fixtures/repository/TestRepository.h"
+#include "../EngineConnections.h"
 #include "../RecordingStatement.h"
 #include "DaoLib/attributes/AppTableDb2.h"
 #include "DaoLib/attributes/AppTableOracle.h"
@@ -957,30 +958,6 @@ bool Holds(std::shared_ptr<const void>& object, const std::shared_ptr<Rdbms::ISt
     object.reset();
     return statement.use_count() < before;
 }
-
-// The engine's side: an environment and two repository connections that it opens and closes itself.
-class EngineConnections
-{
-public:
-    explicit EngineConnections(const std::string& dataSource)
-        : environment(Rdbms::MakeEnvironment(1)),
-          first(environment->Connect(Platform::Utf8ToWide(dataSource), L"postgres", L"", Architecture64)),
-          second(environment->Connect(Platform::Utf8ToWide(dataSource), L"postgres", L"", Architecture64))
-    {
-    }
-
-    std::unique_ptr<TwoConnectionMetadataDaoFactory> MakeFactory() const
-    {
-        return std::make_unique<TwoConnectionMetadataDaoFactory>(
-            dynamic_cast<Rdbms::Environment&>(*environment).GetHandle(),
-            dynamic_cast<Rdbms::Connection&>(*first).GetHandle(),
-            dynamic_cast<Rdbms::Connection&>(*second).GetHandle());
-    }
-
-    std::shared_ptr<Rdbms::IEnvironment> environment;
-    std::shared_ptr<Rdbms::IConnection> first;
-    std::shared_ptr<Rdbms::IConnection> second;
-};
 
 class CreatePairsTest : public testing::Test
 {
