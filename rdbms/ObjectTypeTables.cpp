@@ -157,6 +157,11 @@ std::pair<std::wstring, std::wstring> GetMetaColTableNameAndColumnPrefix(int obj
     return {names->colTable, names->colPrefix};
 }
 
+bool IsTableObjectType(int objectType)
+{
+    return objectType != 69 && FindLiteralNames(objectType) != nullptr;
+}
+
 bool HasJoinFlagColumn(int objectType)
 {
     static const std::bitset<28> kTypesWithJoinFlag = [] {
@@ -192,31 +197,9 @@ bool SupportsSourceMappings(int databaseType, int objectType)
 
 int GetTemplateObjectCategory(int objectType)
 {
-    switch (objectType)
-    {
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-    case 18:
-    case 20:
-    case 21:
-    case 22:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 69: return 1;
-    case 11: return 2;
-    default: return 0;
-    }
+    if (IsTableObjectType(objectType) || objectType == 69)
+        return 1;
+    return objectType == 11 ? 2 : 0;
 }
 
 TemplateIndicator ValidateTemplateIndicator(wchar_t code, std::uint16_t category)

@@ -23,6 +23,9 @@ std::wstring GetMetaColColumnPrefix(int objectType);
 std::pair<std::wstring, std::wstring> GetMetaTabTableNameAndColumnPrefix(int objectType);
 std::pair<std::wstring, std::wstring> GetMetaColTableNameAndColumnPrefix(int objectType);
 
+// Whether the type is one of the table kinds, each with a header and a column table of its own (2, 5 to 9, 12,
+// 13, 18, 20 to 22, 26 to 32); a source mapping (69) is not one.
+bool IsTableObjectType(int objectType);
 // Whether the type's column table has a "<prefix>_join_flag" column.
 bool HasJoinFlagColumn(int objectType);
 // The object types that can have source mappings, in a fixed order.

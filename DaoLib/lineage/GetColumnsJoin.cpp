@@ -3,6 +3,7 @@
 #include "DaoLib/core/ShapedRowSet.h"
 #include "DaoLib/lineage/ObjectKindTables.h"
 #include "rdbms/ExceptionBase.h"
+#include "rdbms/ObjectTypeTables.h"
 
 #include <string>
 
@@ -20,37 +21,17 @@ RowSet<GetColumnsRow> GetColumnsJoin::Get(std::int32_t objectType, const std::ws
     const auto [columnTable, columnPrefix, headerTable, headerPrefix] = GetObjectKindTables(objectType);
 
     StatementText sql = NewStatementText();
-    switch (objectType)
+    if (Rdbms::IsTableObjectType(objectType))
     {
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-    case 18:
-    case 20:
-    case 21:
-    case 22:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
         sql << L"SELECT " << columnPrefix.c_str() << L"_col_name\n"
             << L"FROM " << Table{columnTable.c_str()} << L"\n"
             << L"JOIN " << Table{headerTable.c_str()} << L"\n"
             << L"  ON " << columnPrefix.c_str() << L"_obj_key = " << headerPrefix.c_str() << L"_obj_key\n"
             << L"WHERE UPPER(" << headerPrefix.c_str() << L"_table_name) = UPPER(" << Literal{objectName} << L")\n"
             << L"ORDER BY " << columnPrefix.c_str() << L"_order";
-        break;
+    }
     // Another object of the same name but of another type has no measures or attributes of its own to give.
-    case 23:
-    case 24:
+    else if (objectType == 23 || objectType == 24)
     {
         const bool cube = objectType == 23;
         sql << L"SELECT " << (cube ? L"omm_name" : L"oda_att_name") << L"\n"
@@ -60,22 +41,21 @@ RowSet<GetColumnsRow> GetColumnsJoin::Get(std::int32_t objectType, const std::ws
             << L"WHERE UPPER(oo_name) = UPPER(" << Literal{objectName} << L")\n"
             << L"  AND oo_type_key = " << objectType << L"\n"
             << L"ORDER BY " << (cube ? L"omm_order" : L"oda_order");
-        break;
     }
     // The mapping tables keep no column order of their own: each mapping's columns come in the order of the
     // parent columns they belong to.
-    case 69:
+    else if (objectType == 69)
+    {
         sql << L"SELECT smc_src_column\n"
             << L"FROM " << Table{L"qv_source_mapping_col"} << L"\n"
             << L"JOIN " << Table{L"qv_source_mapping_tab"} << L"\n"
             << L"  ON smc_source_mapping_key = smt_source_mapping_key\n"
             << L"WHERE UPPER(" << headerPrefix.c_str() << L"_table_name) = UPPER(" << Literal{objectName} << L")\n"
             << L"ORDER BY smt_source_mapping_key, smc_parent_col_key";
-        break;
-    default:
+    }
+    else
         throw Rdbms::ExceptionBase(
             100, L"Cannot fetch columns for unknown object type. (" + std::to_wstring(objectType) + L")", {});
-    }
     return RunShapedQuery<GetColumnsRow>(GetSharedStatement(), sql.Finish(), columnPrefix);
 }
 } // namespace Quorvelant::Dao

@@ -3,6 +3,7 @@
 #include "DaoLib/core/ShapedRowSet.h"
 #include "DaoLib/lineage/ObjectKindTables.h"
 #include "platform/TextConversion.h"
+#include "rdbms/ObjectTypeTables.h"
 
 #include <stdexcept>
 #include <string>
@@ -22,26 +23,17 @@ RowSet<GetSourceColumnRow> GetSourceColumnJoin::Get(std::int32_t objectType, con
     const auto [columnTable, columnPrefix, headerTable, headerPrefix] = GetObjectKindTables(objectType);
 
     StatementText sql = NewStatementText();
-    switch (objectType)
+    if (objectType == 8)
     {
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 12:
-    case 13:
-    case 18:
-    case 20:
-    case 21:
-    case 22:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
+        sql << L"SELECT lc_src_table, lc_src_column, lc_transform_code, lt_connect_key, '', -1, lt_type\n"
+            << L"FROM " << Table{L"qv_load_col"} << L"\n"
+            << L"JOIN " << Table{L"qv_load_tab"} << L"\n"
+            << L"  ON lt_obj_key = lc_obj_key\n"
+            << L"WHERE UPPER(lt_table_name) = UPPER(" << Literal{tableName} << L")\n"
+            << L"  AND UPPER(lc_col_name) = UPPER(" << Literal{columnName} << L")\n"
+            << L"ORDER BY lc_order";
+    }
+    else if (Rdbms::IsTableObjectType(objectType))
     {
         const wchar_t* c = columnPrefix.c_str();
         const wchar_t* h = headerPrefix.c_str();
@@ -55,20 +47,9 @@ RowSet<GetSourceColumnRow> GetSourceColumnJoin::Get(std::int32_t objectType, con
             << L"WHERE UPPER(" << h << L"_table_name) = UPPER(" << Literal{tableName} << L")\n"
             << L"  AND UPPER(" << c << L"_col_name) = UPPER(" << Literal{columnName} << L")\n"
             << L"ORDER BY " << c << L"_order";
-        break;
     }
-    case 8:
-        sql << L"SELECT lc_src_table, lc_src_column, lc_transform_code, lt_connect_key, '', -1, lt_type\n"
-            << L"FROM " << Table{L"qv_load_col"} << L"\n"
-            << L"JOIN " << Table{L"qv_load_tab"} << L"\n"
-            << L"  ON lt_obj_key = lc_obj_key\n"
-            << L"WHERE UPPER(lt_table_name) = UPPER(" << Literal{tableName} << L")\n"
-            << L"  AND UPPER(lc_col_name) = UPPER(" << Literal{columnName} << L")\n"
-            << L"ORDER BY lc_order";
-        break;
     // The object is matched by name and by its type: another object of the name has no measures of its own.
-    case 23:
-    case 24:
+    else if (objectType == 23 || objectType == 24)
     {
         const bool cube = objectType == 23;
         const wchar_t* name = cube ? L"omm_name" : L"oda_att_name";
@@ -94,10 +75,10 @@ RowSet<GetSourceColumnRow> GetSourceColumnJoin::Get(std::int32_t objectType, con
         sql << L" = UPPER(" << Literal{columnName} << L")\n"
             << L"  AND oo_type_key = " << objectType << L"\n"
             << (cube ? L"ORDER BY omm_order" : L"ORDER BY odas_order");
-        break;
     }
     // The name condition leaves one mapping name, so the columns are ordered by their parent columns.
-    case 69:
+    else if (objectType == 69)
+    {
         sql << L"SELECT smc_src_table, smc_src_column, smc_transform_code, -1, '', -1, NULL\n"
             << L"FROM " << Table{L"qv_source_mapping_tab"} << L"\n"
             << L"JOIN " << Table{L"qv_source_mapping_col"} << L"\n"
@@ -105,14 +86,13 @@ RowSet<GetSourceColumnRow> GetSourceColumnJoin::Get(std::int32_t objectType, con
             << L"WHERE UPPER(smt_table_name) = UPPER(" << Literal{tableName} << L")\n"
             << L"  AND UPPER(smc_src_column) = UPPER(" << Literal{columnName} << L")\n"
             << L"ORDER BY smt_source_mapping_key, smc_parent_col_key";
-        break;
-    default:
+    }
+    else
         throw std::logic_error("Cannot handle Source Table \"" + Platform::WideToUtf8(tableName)
                                + "\" for Source Column \"" + Platform::WideToUtf8(columnName)
                                + "\" because its type is "
                                + (objectType >= 1 && objectType <= 33 ? "invalid in this context" : "unknown") + ". ("
                                + std::to_string(objectType) + ")");
-    }
     return RunShapedQuery<GetSourceColumnRow>(GetSharedStatement(), sql.Finish(), columnPrefix);
 }
 } // namespace Quorvelant::Dao

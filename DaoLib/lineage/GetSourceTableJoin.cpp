@@ -17,33 +17,13 @@ GetSourceTableJoin::GetSourceTableJoin(std::pair<std::wstring, std::wstring> tex
 // Every object named like a column's source table, whatever its type, once per such column.
 RowSet<GetSourceTableRow> GetSourceTableJoin::Get(std::int32_t objectKey, std::int32_t objectType)
 {
-    switch (objectType)
-    {
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 12:
-    case 13:
-    case 18:
-    case 20:
-    case 21:
-    case 22:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32: break;
-    default:
+    // Every table kind but the load table.
+    if (!Rdbms::IsTableObjectType(objectType) || objectType == 8)
     {
         const bool known = (objectType >= 1 && objectType <= 33) || objectType == 69;
         throw std::logic_error(std::string("Cannot find Source Table \"\" because given type is ")
                                + (known ? "invalid in this context" : "unknown") + ". (" + std::to_string(objectType)
                                + ")");
-    }
     }
     const auto [columnTable, columnPrefix] = Rdbms::GetMetaColTableNameAndColumnPrefix(objectType);
     StatementText sql = NewStatementText();
