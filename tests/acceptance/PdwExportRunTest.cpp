@@ -4,6 +4,7 @@
 #include "YvdProcess.h"
 
 #include "tests/fixtures/repository/TestRepository.h"
+#include "tests/support/WineCmd.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,17 +18,10 @@ using ::testing::StartsWith;
 
 namespace
 {
-constexpr const char* BridgeFolder = YVD_BINARY_DIR "/tests/support/wine-bin";
 constexpr const char* StandInFolder = YVD_SOURCE_DIR "/tests/support/standins";
 // Wine's cmd drops an exclamation mark that a delayed expansion brings in, which Windows keeps: the
 // password holds the other characters that a batch file treats specially.
 constexpr const char* Password = "Ex-s3cret&%pw^";
-
-std::string WindowsPath(std::string path)
-{
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return "Z:" + path;
-}
 
 class PdwExportRun : public ::testing::Test
 {
@@ -35,21 +29,14 @@ protected:
     void SetUp() override
     {
         RequireTestServers();
-        if (std::system("command -v wine >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "Wine is not installed (tools/install-deps.sh installs it)";
-        if (!std::filesystem::exists(std::string(BridgeFolder) + "/sqlcmd.exe"))
-            GTEST_SKIP() << "the Winelib bridge was not built (winegcc missing at configure time)";
-        if (!std::getenv("WINEPREFIX"))
-            GTEST_SKIP() << "no Wine prefix for this run: run the tests under tools/test-env.sh";
-        ASSERT_EQ(std::system("'" YVD_SOURCE_DIR "/tools/wine-prefix.sh'"), 0) << "the Wine prefix cannot be prepared";
+        if (const std::string missing = WineCmdMissing(); !missing.empty())
+            GTEST_SKIP() << missing;
+        ASSERT_TRUE(UseWineCmd(StandInFolder)) << "the Wine prefix cannot be prepared";
         folder = TestOutputFolder("pdw-export-");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "work");
         std::filesystem::create_directories(folder / "records");
-        ::setenv("ComSpec", YVD_SOURCE_DIR "/tests/support/wine/wine-comspec", 1);
-        ::setenv("STANDIN_LINUX_DIR", StandInFolder, 1);
         ::setenv("STANDIN_DIR", (folder / "records").c_str(), 1);
-        ::setenv("WINEPATH", WindowsPath(BridgeFolder).c_str(), 1);
     }
     void TearDown() override
     {

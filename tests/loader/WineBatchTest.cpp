@@ -2,6 +2,7 @@
 // ComSpec through a small wrapper, with the stand-in utilities reached through the Winelib bridge. Skipped
 // where Wine or the bridge is missing; the test run's Wine prefix comes from tools/test-env.sh.
 #include "StandInUtilities.h"
+#include "tests/support/WineCmd.h"
 
 #include "loader/Db2Load.h"
 #include "loader/NativeLoadFiles.h"
@@ -26,32 +27,17 @@ using ::testing::Not;
 
 namespace
 {
-constexpr const char* BridgeFolder = YVD_BINARY_DIR "/tests/support/wine-bin";
-
-std::string WindowsPath(std::string path)
-{
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return "Z:" + path;
-}
-
 class WineBatch : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v wine >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "Wine is not installed (tools/install-deps.sh installs it)";
-        if (!std::filesystem::exists(std::string(BridgeFolder) + "/sqlcmd.exe"))
-            GTEST_SKIP() << "the Winelib bridge was not built (winegcc missing at configure time)";
-        if (!std::getenv("WINEPREFIX"))
-            GTEST_SKIP() << "no Wine prefix for this run: run the tests under tools/test-env.sh";
-        ASSERT_EQ(std::system("'" YVD_SOURCE_DIR "/tools/wine-prefix.sh'"), 0) << "the Wine prefix cannot be prepared";
+        if (const std::string missing = WineCmdMissing(); !missing.empty())
+            GTEST_SKIP() << missing;
         folder = std::filesystem::temp_directory_path() / ("wine_batch_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "work");
         standIns = std::make_unique<StandInUtilities>(folder / "records");
-        ::setenv("ComSpec", YVD_SOURCE_DIR "/tests/support/wine/wine-comspec", 1);
-        ::setenv("STANDIN_LINUX_DIR", StandInFolder, 1);
-        ::setenv("WINEPATH", WindowsPath(BridgeFolder).c_str(), 1);
+        ASSERT_TRUE(UseWineCmd(StandInFolder)) << "the Wine prefix cannot be prepared";
     }
     void TearDown() override
     {
