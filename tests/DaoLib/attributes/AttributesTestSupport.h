@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../fixtures/repository/TestRepository.h"
+#include "../KindFourRepository.h"
 #include "../RecordingStatement.h"
 #include "OdbcBridgeCommonLib/Architecture.h"
 #include "platform/ProcessLocale.h"
@@ -65,31 +66,11 @@ inline std::pair<std::wstring, std::wstring> DialectTexts(const std::string& var
     return {repository->prefix, repository->terminator};
 }
 
-inline std::wstring Text(const Quorvelant::Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR>& column)
-{
-    return Quorvelant::Rdbms::WideColumnToWString(column);
-}
-
-// The PostgreSQL fixture repository, read as a Teradata one (kind 4), with one connection of its own.
-class KindFourRepositoryTest : public testing::Test
+// The PostgreSQL fixture repository, read as a Teradata one (kind 4), with the settings a table reads.
+class KindFourRepositoryTest : public KindFourRepository
 {
 protected:
-    static void SetUpTestSuite() { Quorvelant::Platform::InitialiseProcessLocale(); }
-
-    void SetUp() override
-    {
-        repository = std::make_unique<TestRepository>(testing::UnitTest::GetInstance()->current_test_info()->name());
-        environment = Quorvelant::Rdbms::MakeEnvironment(1);
-        connection = Connect();
-    }
-
-    void TearDown() override
-    {
-        connection.reset();
-        environment.reset();
-        repository.reset();
-    }
-
+    // A further connection to the same repository.
     std::shared_ptr<Quorvelant::Rdbms::IConnection> Connect() const
     {
         return environment->Connect(Quorvelant::Platform::Utf8ToWide(repository->DataSource()), L"postgres", L"",
@@ -98,10 +79,5 @@ protected:
 
     std::shared_ptr<Quorvelant::Rdbms::IStatement> NewStatement() const { return connection->CreateStatement(); }
 
-    std::pair<std::wstring, std::wstring> Texts() const { return {settings.prefix, settings.terminator}; }
-
     FixedRepository settings{4, L"yvdmeta.", L";"};
-    std::unique_ptr<TestRepository> repository;
-    std::shared_ptr<Quorvelant::Rdbms::IEnvironment> environment;
-    std::shared_ptr<Quorvelant::Rdbms::IConnection> connection;
 };

@@ -1,8 +1,8 @@
+#include "../KindFourRepository.h"
 #include "DaoLib/indexes/IndexColTableTeradata.h"
 #include "DaoLib/indexes/IndexColVTableTeradata.h"
 #include "DaoLib/indexes/IndexHeaderTableTeradata.h"
 #include "DaoLib/indexes/IndexHeaderVTableTeradata.h"
-#include "KindFourRepository.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "../indexes/KindFourRepository.h"
+#include "../KindFourRepository.h"
 #include "DaoLib/lineage/AllStageColumnRelationshipsJoin.h"
 #include "DaoLib/lineage/ColumnRelationshipStageColJoin.h"
 #include "DaoLib/lineage/DataTypeMappingByConnectionJoin.h"
@@ -40,15 +40,6 @@ namespace
 class LineageRepositoryTest : public KindFourRepository
 {
 };
-
-template <typename Row, typename ReadRow>
-std::vector<std::wstring> Read(RowSet<Row> rows, ReadRow read)
-{
-    std::vector<std::wstring> texts;
-    for (Row& row : rows)
-        texts.push_back(read(row));
-    return texts;
-}
 } // namespace
 
 TEST_F(LineageRepositoryTest, HierarchiesByKeyObjectAndName)

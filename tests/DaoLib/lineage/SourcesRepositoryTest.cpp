@@ -1,4 +1,4 @@
-#include "../indexes/KindFourRepository.h"
+#include "../KindFourRepository.h"
 #include "DaoLib/lineage/ArtificialKeyJoin.h"
 #include "DaoLib/lineage/BasicColumnInfo.h"
 #include "DaoLib/lineage/CollectAutoAddJoins.h"
@@ -56,15 +56,6 @@ std::vector<std::wstring> Derived(RowSet<GetDerivedKeyAndColumnRow> rows)
     return texts;
 }
 
-// The rows of a set, each made a text by read, in the order the set gives them.
-template <typename Row, typename ReadRow>
-std::vector<std::wstring> Read(RowSet<Row> rows, ReadRow read)
-{
-    std::vector<std::wstring> texts;
-    for (Row& row : rows)
-        texts.push_back(read(row));
-    return texts;
-}
 } // namespace
 
 TEST_F(SourcesRepositoryTest, SourcesOfStageFactOlapAndLoadTablesAndOfASourceMapping)

@@ -1,4 +1,4 @@
-#include "../procedures/KindFourRepository.h"
+#include "../KindFourRepository.h"
 #include "DaoLib/olap/CubeDbTableTeradata.h"
 #include "DaoLib/olap/CubeDimTable.h"
 #include "DaoLib/olap/CubeHieTable.h"
@@ -23,17 +23,8 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-class OlapRepositoryTest : public testing::Test
+class OlapRepositoryTest : public KindFourRepository
 {
-protected:
-    static void SetUpTestSuite() { Platform::InitialiseProcessLocale(); }
-
-    void SetUp() override { fixture = std::make_unique<KindFourRepository>("OlapRepositoryTest"); }
-
-    std::string Query(const std::string& sql) const { return fixture->repository.Query(sql); }
-    void Execute(const std::string& sql) const { fixture->repository.Execute(sql); }
-
-    std::unique_ptr<KindFourRepository> fixture;
 };
 
 template <typename Row, typename Member>
@@ -48,7 +39,7 @@ std::vector<std::int32_t> Numbers(RowSet<Row> rows, Member member)
 
 TEST_F(OlapRepositoryTest, DatabasesWithAQuoteInTheNameRoundTrip)
 {
-    OlapDbTableTeradata olap(KindFourRepository::Texts(), fixture->statement);
+    OlapDbTableTeradata olap(KindFourRepository::Texts(), statement);
     const std::int32_t first = olap.Insert(L"O'Sales", L"It's ours");
     const std::int32_t second = olap.Insert(L"o'sales", L"It's ours");
     EXPECT_GE(first, 3000);
@@ -62,7 +53,7 @@ TEST_F(OlapRepositoryTest, DatabasesWithAQuoteInTheNameRoundTrip)
               "t");
     EXPECT_TRUE(olap.GetByDbKey(-5).IsEmpty());
 
-    CubeDbTableTeradata cubes(KindFourRepository::Texts(), fixture->statement);
+    CubeDbTableTeradata cubes(KindFourRepository::Texts(), statement);
     const std::int32_t cube = cubes.Insert(L"Cube'db", L"");
     EXPECT_GE(cube, 4000);
     EXPECT_EQ(Numbers(cubes.GetByDbName(L"CUBE'DB"), &CubeDbTableRow::cdb_db_key), std::vector{cube});
@@ -75,14 +66,14 @@ TEST_F(OlapRepositoryTest, CubeDimensionsMatchOnlyWithObjectDimensionAndNameToge
             "INSERT INTO qv_olap_cube_dim (ocd_obj_key, ocd_dim_key, ocd_cube_dim_key, ocd_name) VALUES "
             "(1500, 1600, 1, 'Order Date'), (1500, 1600, 2, 'Ship Date'), (1501, 1600, 3, 'Order Date');"
             "INSERT INTO qv_olap_cube_act (oca_obj_key, oca_act_key, oca_name) VALUES (1500, 1, 'Drill''s')");
-    OlapCubeDimTable cubeDimensions(KindFourRepository::Texts(), fixture->statement);
+    OlapCubeDimTable cubeDimensions(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Numbers(cubeDimensions.GetByObjNameDimNameAndName(L"o'cube", L"DATE", L"order date"),
                       &OlapCubeDimTableRow::ocd_cube_dim_key),
               std::vector{1});
     EXPECT_TRUE(cubeDimensions.GetByObjNameDimNameAndName(L"O'Cube", L"Date", L"Due Date").IsEmpty());
     EXPECT_EQ(Numbers(cubeDimensions.GetByObjKey(1500), &OlapCubeDimTableRow::ocd_cube_dim_key).size(), 2u);
 
-    OlapCubeActTable actions(KindFourRepository::Texts(), fixture->statement);
+    OlapCubeActTable actions(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Numbers(actions.GetByObjNameAndActionName(L"O'CUBE", L"drill's"), &OlapCubeActTableRow::oca_act_key),
               std::vector{1});
 }
@@ -95,7 +86,7 @@ TEST_F(OlapRepositoryTest, AttributeLinksChangeOnlyWhenTheSourceColumnExists)
             "(12, 1600, 'Year', 77), (13, 1600, 'Month', NULL);"
             "INSERT INTO qv_olap_dim_att_src (odas_src_key, odas_att_key, odas_column) VALUES (90, 12, 'cal_year');"
             "INSERT INTO qv_olap_dim_hie (odh_hie_key, odh_obj_key, odh_hie_name) VALUES (5, 1600, 'Calendar')");
-    OlapDimAttTable attributes(KindFourRepository::Texts(), fixture->statement);
+    OlapDimAttTable attributes(KindFourRepository::Texts(), statement);
     EXPECT_FALSE(attributes.SetNameColumnKey(L"cal_yeer", 12)) << "a misspelt column changes nothing";
     EXPECT_EQ(Query("SELECT oda_name_column_key FROM qv_olap_dim_att WHERE oda_att_key = 12"), "77");
     EXPECT_TRUE(attributes.SetNameColumnKey(L"CAL_YEAR", 12));
@@ -113,7 +104,7 @@ TEST_F(OlapRepositoryTest, AttributeLinksChangeOnlyWhenTheSourceColumnExists)
                       &OlapDimAttTableRow::oda_att_key),
               std::vector{12});
 
-    OlapDimHieTable hierarchies(KindFourRepository::Texts(), fixture->statement);
+    OlapDimHieTable hierarchies(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Numbers(hierarchies.GetByDimNameSourceTableAndHieName(L"Date", L"dim_date", L"calendar"),
                       &OlapDimHieTableRow::odh_hie_key),
               std::vector{5});
@@ -127,7 +118,7 @@ TEST_F(OlapRepositoryTest, CubeDimensionSourcesNamesAsLiteralsAndCubeSources)
             "INSERT INTO qv_cube_hie (ch_hie_key, ch_dim_key, ch_obj_key, ch_name) VALUES "
             "(1, 3, 12, 'by_year'), (2, 4, 12, 'byXyear');"
             "INSERT INTO qv_cube_tab (ct_obj_key, ct_connect_key, ct_db_key, ct_src_key) VALUES (12, 1, 2, 3)");
-    CubeDimTable dimensions(KindFourRepository::Texts(), fixture->statement);
+    CubeDimTable dimensions(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Numbers(dimensions.GetByObjKeyAndNameLike(12, L"dim_date"), &CubeDimTableRow::cd_dim_key), std::vector{3})
         << "\"_\" in the name is no wildcard";
     EXPECT_TRUE(dimensions.GetByObjKeyAndNameLike(12, L"dim%").IsEmpty());
@@ -138,13 +129,13 @@ TEST_F(OlapRepositoryTest, CubeDimensionSourcesNamesAsLiteralsAndCubeSources)
         << "no listed cube has the dimension: the link stays";
     EXPECT_EQ(Query("SELECT cd_src_dim_key FROM qv_cube_dim WHERE cd_dim_key = 4"), "5");
 
-    CubeHieTable hierarchies(KindFourRepository::Texts(), fixture->statement);
+    CubeHieTable hierarchies(KindFourRepository::Texts(), statement);
     EXPECT_EQ(
         Numbers(hierarchies.GetByObjKeyNameLikeAndDimKey(12, L"by_year", std::nullopt), &CubeHieTableRow::ch_hie_key),
         std::vector{1});
     EXPECT_TRUE(hierarchies.GetByObjKeyNameLikeAndDimKey(12, L"by_year", 4).IsEmpty());
 
-    CubeTabTable cubes(KindFourRepository::Texts(), fixture->statement);
+    CubeTabTable cubes(KindFourRepository::Texts(), statement);
     cubes.UpdateSourceByObjKey(12, std::nullopt, std::nullopt, std::nullopt);
     cubes.UpdateSourceByObjKey(12, 7, std::nullopt, -9);
     EXPECT_EQ(Query("SELECT ct_connect_key, ct_db_key, ct_src_key FROM qv_cube_tab"), "7|2|-9");
@@ -158,7 +149,7 @@ TEST_F(OlapRepositoryTest, MeasuresAndMeasureGroupsOfTheNamedObjectOnly)
         "INSERT INTO qv_olap_mgp (om_mgp_key, om_obj_key, om_name) VALUES (1, 1500, 'Sales'), (2, 1501, 'Sales');"
         "INSERT INTO qv_olap_mgp_mea (omm_mea_key, omm_obj_key, omm_mgp_key, omm_name) VALUES "
         "(10, 1500, 1, 'Qty'), (11, 1501, 2, 'Qty'), (12, 1500, 1, 'O''Amount')");
-    OlapMgpMeaTableTeradata measures(KindFourRepository::Texts(), fixture->statement);
+    OlapMgpMeaTableTeradata measures(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Numbers(measures.GetByObjNameMgpNameAndMeasureName(L"cube", L"SALES", L"qty"),
                       &OlapMgpMeaTableRow::omm_mea_key),
               std::vector{10});
@@ -167,6 +158,6 @@ TEST_F(OlapRepositoryTest, MeasuresAndMeasureGroupsOfTheNamedObjectOnly)
               std::vector{12});
     EXPECT_EQ(Numbers(measures.GetByObjKey(1500), &OlapMgpMeaObjObjectJoinRow::omm_obj_key).size(), 2u);
 
-    OlapMgpTable groups(KindFourRepository::Texts(), fixture->statement);
+    OlapMgpTable groups(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Numbers(groups.GetByObjNameAndMgpName(L"OTHER", L"sales"), &OlapMgpTableRow::om_mgp_key), std::vector{2});
 }

@@ -1,10 +1,10 @@
+#include "../KindFourRepository.h"
 #include "DaoLib/procedures/ProHeaderTableTeradata.h"
 #include "DaoLib/procedures/ProLineTableTeradata.h"
 #include "DaoLib/procedures/ScrHeaderTableTeradata.h"
 #include "DaoLib/procedures/ScrLineTable.h"
 #include "DaoLib/procedures/TemHeaderTableTeradata.h"
 #include "DaoLib/procedures/TemLineTable.h"
-#include "KindFourRepository.h"
 #include "platform/ProcessLocale.h"
 #include "tests/support/ErrorOf.h"
 
@@ -21,21 +21,12 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-class ProceduresRepositoryTest : public testing::Test
+class ProceduresRepositoryTest : public KindFourRepository
 {
-protected:
-    static void SetUpTestSuite() { Platform::InitialiseProcessLocale(); }
-
-    void SetUp() override { fixture = std::make_unique<KindFourRepository>("ProceduresRepositoryTest"); }
-
-    std::string Query(const std::string& sql) const { return fixture->repository.Query(sql); }
-    void Execute(const std::string& sql) const { fixture->repository.Execute(sql); }
-
-    std::unique_ptr<KindFourRepository> fixture;
 };
 
 template <typename Row, typename Member>
-std::vector<std::wstring> Texts(RowSet<Row> rows, Member member)
+std::vector<std::wstring> ColumnTexts(RowSet<Row> rows, Member member)
 {
     std::vector<std::wstring> texts;
     for (Row& row : rows)
@@ -47,7 +38,7 @@ std::vector<std::wstring> Texts(RowSet<Row> rows, Member member)
 // Written through the view a Teradata repository writes through, read back, versioned, re-typed and deleted.
 TEST_F(ProceduresRepositoryTest, ProcedureHeaderRoundTripThroughItsView)
 {
-    ProHeaderTableTeradata headers(KindFourRepository::Texts(), fixture->statement);
+    ProHeaderTableTeradata headers(KindFourRepository::Texts(), statement);
     EXPECT_TRUE(headers.Insert(1017, L"O'Proc", L"It's \"quoted\"", L"P", L"me", L"ok", true, 3));
     EXPECT_TRUE(headers.Insert(1018, L"another", L"", L"q", L"", L"", false, 0));
     EXPECT_EQ(Query("SELECT ph_user_key, ph_compiled IS NULL, ph_created - ph_updated, ph_connect_key "
@@ -72,12 +63,13 @@ TEST_F(ProceduresRepositoryTest, ProcedureHeaderRoundTripThroughItsView)
     std::wstring text;
     headers.SetCompiledNowByObjKey(1017, &text);
     EXPECT_EQ(text, L"UPDATE yvdmeta.qv_zt_pro_header\nSET ph_compiled = CURRENT_TIMESTAMP WHERE ph_obj_key = 1017;");
-    EXPECT_EQ(Texts(headers.GetByType(L"X"), &ProHeaderTableRow::ph_name), std::vector<std::wstring>{L"O'Proc"});
-    EXPECT_EQ(Texts(headers.GetByType(L"Qz"), &ProHeaderTableRow::ph_name), std::vector<std::wstring>{L"another"});
+    EXPECT_EQ(ColumnTexts(headers.GetByType(L"X"), &ProHeaderTableRow::ph_name), std::vector<std::wstring>{L"O'Proc"});
+    EXPECT_EQ(ColumnTexts(headers.GetByType(L"Qz"), &ProHeaderTableRow::ph_name),
+              std::vector<std::wstring>{L"another"});
     EXPECT_EQ(Query("SELECT ph_connect_key, ph_compiled IS NOT NULL FROM qv_pro_header WHERE ph_obj_key = 1017"),
               "2|t");
 
-    EXPECT_EQ(Texts(headers.GetAllOrderedByName(), &ProHeaderTableRow::ph_name),
+    EXPECT_EQ(ColumnTexts(headers.GetAllOrderedByName(), &ProHeaderTableRow::ph_name),
               (std::vector<std::wstring>{L"another", L"O'Proc"}))
         << "ordered without regard to case";
 
@@ -88,7 +80,7 @@ TEST_F(ProceduresRepositoryTest, ProcedureHeaderRoundTripThroughItsView)
 
 TEST_F(ProceduresRepositoryTest, ProcedureHeaderWithAllColumnsAndNameClash)
 {
-    ProHeaderTableTeradata headers(KindFourRepository::Texts(), fixture->statement);
+    ProHeaderTableTeradata headers(KindFourRepository::Texts(), statement);
     const TIMESTAMP_STRUCT noon{2024, 2, 29, 13, 5, 9, 123456789};
     headers.InsertWithAllColumns(1020, L"full", L"p", L"P", 4, noon, noon, std::nullopt, L"a", L"s", L"Y", L"N", L"d'1",
                                  L"", L"", 5, std::nullopt, L"r", L"M", L"c", L"l", L"h", L"T", 9, 3);
@@ -104,12 +96,12 @@ TEST_F(ProceduresRepositoryTest, ProcedureHeaderWithAllColumnsAndNameClash)
 
 TEST_F(ProceduresRepositoryTest, ProcedureLinesInOrderThroughTheirViews)
 {
-    ProLineTableTeradata lines(KindFourRepository::Texts(), fixture->statement);
+    ProLineTableTeradata lines(KindFourRepository::Texts(), statement);
     lines.Insert(1017, 3, L"end;");
     lines.Insert(1017, 1, L"begin -- it's");
     lines.Insert(1017, 2, L"");
     lines.Insert(1099, 1, L"other");
-    EXPECT_EQ(Texts(lines.GetByObjKey(1017), &ProLineTableRow::pl_line),
+    EXPECT_EQ(ColumnTexts(lines.GetByObjKey(1017), &ProLineTableRow::pl_line),
               (std::vector<std::wstring>{L"begin -- it's", L"", L"end;"}));
 
     EXPECT_TRUE(lines.UpdateLineByObjKeyAndLineNo(1017, 2, L"null;"));
@@ -127,7 +119,7 @@ TEST_F(ProceduresRepositoryTest, ProcedureLinesInOrderThroughTheirViews)
 
 TEST_F(ProceduresRepositoryTest, TemplateHoldIsTakenAndReleasedOnlyWhenFreeOrOwn)
 {
-    TemHeaderTableTeradata templates(KindFourRepository::Texts(), fixture->statement);
+    TemHeaderTableTeradata templates(KindFourRepository::Texts(), statement);
     EXPECT_TRUE(templates.Insert(1040, L"O'Tem", L"p", L"S", L"me", std::nullopt));
     EXPECT_TRUE(templates.Insert(1041, L"other", L"p", L"S", L"me", 1));
     EXPECT_EQ(Query("SELECT th_user_key, th_created = th_updated, th_script_language_key IS NULL FROM qv_tem_header "
@@ -139,7 +131,7 @@ TEST_F(ProceduresRepositoryTest, TemplateHoldIsTakenAndReleasedOnlyWhenFreeOrOwn
     EXPECT_FALSE(templates.SetUserKeyByObjKey(1040, 6)) << "another user's hold is not taken over";
     EXPECT_FALSE(templates.ClearUserKeyByObjKey(1040, 6)) << "nor released";
     EXPECT_TRUE(templates.SetUserKeyByObjKey(1041, 5));
-    EXPECT_EQ(Texts(templates.GetByUserKey(5), &TemHeaderTableRow::th_name),
+    EXPECT_EQ(ColumnTexts(templates.GetByUserKey(5), &TemHeaderTableRow::th_name),
               (std::vector<std::wstring>{L"O'Tem", L"other"}));
 
     // Changes by user key touch the one template named, not every template the user holds.
@@ -156,10 +148,10 @@ TEST_F(ProceduresRepositoryTest, TemplateHoldIsTakenAndReleasedOnlyWhenFreeOrOwn
 
 TEST_F(ProceduresRepositoryTest, TemplateHeaderUpdatesDeletesAndVersions)
 {
-    TemHeaderTableTeradata templates(KindFourRepository::Texts(), fixture->statement);
+    TemHeaderTableTeradata templates(KindFourRepository::Texts(), statement);
     templates.Insert(1040, L"Tem", L"p", L"S", L"me", 1);
     templates.Insert(1041, L"TEM", L"p", L"S", L"me", 1);
-    EXPECT_EQ(Texts(templates.GetByName(L"tem"), &TemHeaderTableRow::th_name).size(), 2u);
+    EXPECT_EQ(ColumnTexts(templates.GetByName(L"tem"), &TemHeaderTableRow::th_name).size(), 2u);
 
     EXPECT_TRUE(templates.UpdateByName(L"tem", L"both", L"U", L"O'Neil", std::nullopt));
     EXPECT_EQ(Query("SELECT string_agg(th_purpose || th_author || COALESCE(th_script_language_key::text, '-'), ',') "
@@ -175,10 +167,11 @@ TEST_F(ProceduresRepositoryTest, TemplateHeaderUpdatesDeletesAndVersions)
     EXPECT_FALSE(templates.DeleteByObjKey(1041)) << "already deleted by its name";
     EXPECT_TRUE(templates.DeleteByObjKey(1040));
 
-    TemLineTable lines(KindFourRepository::Texts(), fixture->statement);
+    TemLineTable lines(KindFourRepository::Texts(), statement);
     lines.Insert(1040, 2, L"b");
     lines.Insert(1040, 1, L"a'");
-    EXPECT_EQ(Texts(lines.GetByObjKey(1040), &TemLineTableRow::tl_line), (std::vector<std::wstring>{L"a'", L"b"}));
+    EXPECT_EQ(ColumnTexts(lines.GetByObjKey(1040), &TemLineTableRow::tl_line),
+              (std::vector<std::wstring>{L"a'", L"b"}));
     EXPECT_TRUE(lines.UpdateLineByObjKeyAndLineNo(1040, 2, L"B"));
     lines.CopyToVersion(2, 1040);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM qv_tem_line_v WHERE tl_version_no = 2"), "2");
@@ -199,7 +192,7 @@ TEST_F(ProceduresRepositoryTest, TemplateUsersAreTheObjectsAndSourceMappingsThat
             "INSERT INTO qv_table_attributes (ta_obj_key, ta_type, ta_ind_1, ta_val_1) VALUES (1006, 'P', '1', 50);"
             "INSERT INTO qv_source_mapping_att (sma_source_mapping_key, sma_update_template_key, "
             "sma_custom_template_key) VALUES (2001, 50, 51), (2002, NULL, 50), (2003, 52, NULL)");
-    TemHeaderTableTeradata templates(KindFourRepository::Texts(), fixture->statement);
+    TemHeaderTableTeradata templates(KindFourRepository::Texts(), statement);
     std::vector<ITemHeaderTable::ObjectInfo> users = templates.GetObjectsUsingTemplate(50);
     std::sort(users.begin(), users.end(), [](const auto& left, const auto& right) {
         return std::pair{left.key, left.indicator.code} < std::pair{right.key, right.indicator.code};
@@ -219,7 +212,7 @@ TEST_F(ProceduresRepositoryTest, TemplateUsersAreTheObjectsAndSourceMappingsThat
 
 TEST_F(ProceduresRepositoryTest, ScriptHeaderAndLines)
 {
-    ScrHeaderTableTeradata scripts(KindFourRepository::Texts(), fixture->statement);
+    ScrHeaderTableTeradata scripts(KindFourRepository::Texts(), statement);
     EXPECT_TRUE(scripts.Insert(1009, L"O'Script", L"p", L"U", L"a", L"s", true, 1, 3));
     EXPECT_TRUE(scripts.Insert(1010, L"plain", L"p", L"U", L"a", L"s", false, std::nullopt, 3));
     EXPECT_EQ(Query("SELECT sh_user_key, sh_compiled IS NULL, sh_created - sh_updated, sh_script_language_key "
@@ -229,7 +222,7 @@ TEST_F(ProceduresRepositoryTest, ScriptHeaderAndLines)
                     "WHERE sh_obj_key = 1010"),
               "t|t");
     ASSERT_TRUE(scripts.GetByName(L"o'SCRIPT"));
-    EXPECT_EQ(Texts(scripts.GetAllOrderedByName(), &ScrHeaderTableRow::sh_name),
+    EXPECT_EQ(ColumnTexts(scripts.GetAllOrderedByName(), &ScrHeaderTableRow::sh_name),
               (std::vector<std::wstring>{L"demo_host_script", L"demo_python_script", L"O'Script", L"plain"}));
 
     scripts.SetTypeAndScriptLanguageByObjKey(1009, L"X", std::nullopt);
@@ -243,12 +236,12 @@ TEST_F(ProceduresRepositoryTest, ScriptHeaderAndLines)
     scripts.DeleteByObjKey(1009);
     EXPECT_TRUE(scripts.GetByObjKey(1009).IsEmpty());
 
-    ScrLineTable lines(KindFourRepository::Texts(), fixture->statement);
-    EXPECT_EQ(Texts(lines.GetByObjKey(400), &ScrLineTableRow::sl_line).size(), 3u);
+    ScrLineTable lines(KindFourRepository::Texts(), statement);
+    EXPECT_EQ(ColumnTexts(lines.GetByObjKey(400), &ScrLineTableRow::sl_line).size(), 3u);
     lines.CopyToVersion(4, 400);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM qv_scr_line_v WHERE sl_version_no = 4"), "3");
     lines.Insert(1010, 1, L"echo 'hi'");
-    EXPECT_EQ(Texts(lines.GetByObjKey(1010), &ScrLineTableRow::sl_line), std::vector<std::wstring>{L"echo 'hi'"});
+    EXPECT_EQ(ColumnTexts(lines.GetByObjKey(1010), &ScrLineTableRow::sl_line), std::vector<std::wstring>{L"echo 'hi'"});
     EXPECT_TRUE(lines.DeleteByObjKey(400));
     EXPECT_FALSE(lines.DeleteByObjKey(400));
 }

@@ -1,4 +1,4 @@
-#include "../procedures/KindFourRepository.h"
+#include "../KindFourRepository.h"
 #include "DaoLib/scheduler/WrkAuditLogTable.h"
 #include "DaoLib/scheduler/WrkDependencyTable.h"
 #include "DaoLib/scheduler/WrkErrorLogTable.h"
@@ -23,17 +23,8 @@ using namespace Quorvelant::Dao;
 
 namespace
 {
-class SchedulerRepositoryTest : public testing::Test
+class SchedulerRepositoryTest : public KindFourRepository
 {
-protected:
-    static void SetUpTestSuite() { Platform::InitialiseProcessLocale(); }
-
-    void SetUp() override { fixture = std::make_unique<KindFourRepository>("SchedulerRepositoryTest"); }
-
-    std::string Query(const std::string& sql) const { return fixture->repository.Query(sql); }
-    void Execute(const std::string& sql) const { fixture->repository.Execute(sql); }
-
-    std::unique_ptr<KindFourRepository> fixture;
 };
 
 template <typename Row, typename Member>
@@ -46,7 +37,7 @@ std::vector<std::int32_t> Numbers(RowSet<Row> rows, Member member)
 }
 
 template <typename Row, typename Member>
-std::vector<std::wstring> Texts(RowSet<Row> rows, Member member)
+std::vector<std::wstring> ColumnTexts(RowSet<Row> rows, Member member)
 {
     std::vector<std::wstring> texts;
     for (Row& row : rows)
@@ -75,10 +66,10 @@ TEST_F(SchedulerRepositoryTest, JobRenameRefusesATakenNameAndRenamesTheRowsThatN
             "INSERT INTO qv_wrk_job_dependency (wjd_sequence, wjd_parent_job_name, wjd_child_job_name) VALUES "
             "(1, 'NIGHTLY', 'Weekly'), (2, 'Weekly', 'nightly');"
             "INSERT INTO qv_wrk_mon_job (wmj_job_key, wmj_job_name) VALUES (1, 'Nightly')");
-    WrkJobCtrlTable jobs(KindFourRepository::Texts(), DatabaseTeradata, fixture->statement);
-    EXPECT_EQ(Texts(jobs.GetAll(), &WrkJobCtrlTableRow::wjc_name),
+    WrkJobCtrlTable jobs(KindFourRepository::Texts(), DatabaseTeradata, statement);
+    EXPECT_EQ(ColumnTexts(jobs.GetAll(), &WrkJobCtrlTableRow::wjc_name),
               (std::vector<std::wstring>{L"Nightly", L"Weekly", L"monthly"}));
-    EXPECT_EQ(Texts(jobs.GetByName(L"NIGHTLY"), &WrkJobCtrlTableRow::wjc_run_userid),
+    EXPECT_EQ(ColumnTexts(jobs.GetByName(L"NIGHTLY"), &WrkJobCtrlTableRow::wjc_run_userid),
               std::vector<std::wstring>{L"runner"});
 
     EXPECT_EQ(ErrorOf([&] { jobs.RenameJob(L"nightly", L"WEEKLY"); }),
@@ -112,7 +103,7 @@ TEST_F(SchedulerRepositoryTest, JobRenameRefusesATakenNameAndRenamesTheRowsThatN
 TEST_F(SchedulerRepositoryTest, TaskInsertStoresTheCallersKeysAndReturnsTheNewTaskKey)
 {
     Execute("INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key) VALUES (1100, 'O''Load', 8)");
-    WrkTaskCtrlTableTeradata tasks(KindFourRepository::Texts(), fixture->statement);
+    WrkTaskCtrlTableTeradata tasks(KindFourRepository::Texts(), statement);
     const std::int32_t first = tasks.Insert(70, 1100, Task(L"O'Task", 2));
     const std::int32_t second = tasks.Insert(70, 1100, Task(L"second", 1));
     const std::int32_t other = tasks.Insert(71, 1100, Task(L"other", 1));
@@ -157,7 +148,7 @@ TEST_F(SchedulerRepositoryTest, TaskInsertStoresTheCallersKeysAndReturnsTheNewTa
 TEST_F(SchedulerRepositoryTest, TaskDependencies)
 {
     Execute("INSERT INTO qv_wrk_job_ctrl (wjc_job_key, wjc_name) VALUES (70, 'live')");
-    WrkDependencyTable dependencies(KindFourRepository::Texts(), fixture->statement);
+    WrkDependencyTable dependencies(KindFourRepository::Texts(), statement);
     EXPECT_TRUE(dependencies.Insert(70, 1, 2));
     EXPECT_TRUE(dependencies.Insert(70, 2, 3));
     EXPECT_TRUE(dependencies.Insert(70, 3, 4));
@@ -180,7 +171,7 @@ TEST_F(SchedulerRepositoryTest, TaskDependencies)
 TEST_F(SchedulerRepositoryTest, JobDependenciesByNameAndTheirKeys)
 {
     Execute("INSERT INTO qv_wrk_job_ctrl (wjc_job_key, wjc_name) VALUES (1, 'Parent'), (2, 'Child'), (3, NULL)");
-    WrkJobDependencyTableTeradata dependencies(KindFourRepository::Texts(), fixture->statement);
+    WrkJobDependencyTableTeradata dependencies(KindFourRepository::Texts(), statement);
     const std::int32_t first = dependencies.Insert(L"Parent", L"child", 5, 6, L"Y");
     const std::int32_t second = dependencies.Insert(L"PARENT", L"O'Gone", 1, 2, L"N");
     const std::int32_t third = dependencies.Insert(L"parent", L"child", 7, 8, L"N");
@@ -225,13 +216,13 @@ TEST_F(SchedulerRepositoryTest, RunsThreadsMonitoringScriptLinesAndLogs)
             "(5, 'O''Job', 'Task', 'audited'), (5, 'O''Job', 'other', 'not this');"
             "INSERT INTO qv_wrk_error_log (wd_sequence, wd_job, wd_task, wd_message) VALUES "
             "(5, 'Job', 'it''s', 'failed')");
-    WrkJobRunTable runs(KindFourRepository::Texts(), fixture->statement);
+    WrkJobRunTable runs(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Numbers(runs.GetByName(L"SUB"), &WrkJobRunTableRow::wjr_job_key).size(), 3u);
     EXPECT_EQ(Numbers(runs.GetByJobKey(70), &WrkJobRunTableRow::wjr_sequence).size(), 2u);
     EXPECT_TRUE(runs.HasAnyRunsByJobKey(70));
     EXPECT_FALSE(runs.HasAnyRunsByJobKey(99));
 
-    WrkJobThreadTableTeradata threads(KindFourRepository::Texts(), fixture->statement);
+    WrkJobThreadTableTeradata threads(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Numbers(threads.GetByJobKey(70), &WrkJobThreadTableRow::wjt_thread).size(), 3u);
     EXPECT_TRUE(threads.DeleteThreadsOfSubJobs(2, 5));
     EXPECT_EQ(Query("SELECT string_agg(wjt_job_key || ':' || wjt_sequence, ',' ORDER BY wjt_job_key, wjt_sequence) "
@@ -241,22 +232,22 @@ TEST_F(SchedulerRepositoryTest, RunsThreadsMonitoringScriptLinesAndLogs)
     EXPECT_FALSE(threads.DeleteThreadsOfSubJobs(2, 5));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM qv_wrk_job_run WHERE wjr_job_key >= 70"), "4");
 
-    WrkMonJobTable monitoring(KindFourRepository::Texts(), fixture->statement);
+    WrkMonJobTable monitoring(KindFourRepository::Texts(), statement);
     EXPECT_TRUE(monitoring.SetJobKeyByJobName(L"O'MON", 70));
     EXPECT_FALSE(monitoring.SetJobKeyByJobName(L"nobody", 70));
-    EXPECT_EQ(Texts(monitoring.GetByJobKey(70), &WrkMonJobTableRow::wmj_job_name).size(), 2u);
+    EXPECT_EQ(ColumnTexts(monitoring.GetByJobKey(70), &WrkMonJobTableRow::wmj_job_name).size(), 2u);
     EXPECT_EQ(Numbers(monitoring.GetByJobName(L"o'mon"), &WrkMonJobTableRow::wmj_job_key), (std::vector{70, 70}));
 
-    WrkTaskScrLineTable scriptLines(KindFourRepository::Texts(), fixture->statement);
-    EXPECT_EQ(Texts(scriptLines.GetByJobKeyTaskKeyAndSequence(7, 12, 3), &WrkTaskScrLineTableRow::wtsl_line),
+    WrkTaskScrLineTable scriptLines(KindFourRepository::Texts(), statement);
+    EXPECT_EQ(ColumnTexts(scriptLines.GetByJobKeyTaskKeyAndSequence(7, 12, 3), &WrkTaskScrLineTableRow::wtsl_line),
               (std::vector<std::wstring>{L"first", L"second"}));
     EXPECT_TRUE(scriptLines.GetByJobKeyTaskKeyAndSequence(7, 12, 5).IsEmpty());
 
-    WrkAuditLogTable audit(KindFourRepository::Texts(), fixture->statement);
-    WrkErrorLogTable errors(KindFourRepository::Texts(), fixture->statement);
-    EXPECT_EQ(Texts(audit.GetBySequence(5, L"o'job", L"TASK"), &WrkAuditLogTableRow::wa_message),
+    WrkAuditLogTable audit(KindFourRepository::Texts(), statement);
+    WrkErrorLogTable errors(KindFourRepository::Texts(), statement);
+    EXPECT_EQ(ColumnTexts(audit.GetBySequence(5, L"o'job", L"TASK"), &WrkAuditLogTableRow::wa_message),
               std::vector<std::wstring>{L"audited"});
-    EXPECT_EQ(Texts(errors.GetBySequence(5, L"JOB", L"It's"), &WrkErrorLogTableRow::wd_message),
+    EXPECT_EQ(ColumnTexts(errors.GetBySequence(5, L"JOB", L"It's"), &WrkErrorLogTableRow::wd_message),
               std::vector<std::wstring>{L"failed"});
     EXPECT_TRUE(errors.GetBySequence(5, L"Job", L"') OR ('1' = '1").IsEmpty());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../fixtures/repository/TestRepository.h"
+#include "DaoLib/core/RowSet.h"
 #include "OdbcBridgeCommonLib/Architecture.h"
 #include "platform/ProcessLocale.h"
 #include "platform/TextConversion.h"
@@ -8,6 +8,7 @@
 #include "rdbms/IConnection.h"
 #include "rdbms/IEnvironment.h"
 #include "rdbms/IStatement.h"
+#include "tests/fixtures/repository/TestRepository.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,23 @@ protected:
 
     // The rows of a query as psql prints them: "|" between columns, a line feed between rows.
     std::string Query(const std::string& sql) const { return repository->Query(sql); }
+    void Execute(const std::string& sql) const { repository->Execute(sql); }
 
     std::unique_ptr<TestRepository> repository;
     std::shared_ptr<Quorvelant::Rdbms::IEnvironment> environment;
     std::shared_ptr<Quorvelant::Rdbms::IConnection> connection;
     std::shared_ptr<Quorvelant::Rdbms::IStatement> statement;
 };
+
+// The rows of a set, each made a text by read, in the order the set gives them.
+template <typename Row, typename ReadRow>
+std::vector<std::wstring> Read(Quorvelant::Dao::RowSet<Row> rows, ReadRow read)
+{
+    std::vector<std::wstring> texts;
+    for (Row& row : rows)
+        texts.push_back(read(row));
+    return texts;
+}
 
 inline std::wstring Text(const Quorvelant::Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR>& column)
 {
