@@ -1,45 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own and runs the
-# whole test suite against the test servers. Every report (of a test, of yvd or of its helper server) is
-# written to a file of the report folder and fails the run, also where no test looks at that process.
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of its own beside
+# the everyday build: tools/run-tests.sh with the sanitizer switch (see there for how reports are caught).
 #   YVD_ASAN_BUILD_DIR  build folder (default build-asan/)
 #   YVD_CMAKE_ARGS      further CMake arguments, split at blanks
 # Extra arguments go to ctest. The test servers of a caller that sourced tools/test-env.sh are used.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${YVD_ASAN_BUILD_DIR:-$root/build-asan}
-read -r -a cmake_args <<<"${YVD_CMAKE_ARGS:-}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYVD_SANITIZE=ON "${cmake_args[@]}" >/dev/null
-
-reports=$(mktemp -d /tmp/yvd-sanitizer.XXXXXX)
-export ASAN_OPTIONS="log_path=$reports/report:detect_stack_use_after_return=1:check_initialization_order=1"
-export UBSAN_OPTIONS="log_path=$reports/report:print_stacktrace=1:halt_on_error=1"
-# Test discovery during the build runs the instrumented tests too.
-cmake --build "$build" -j "$(nproc)"
-[ -n "${YVD_TEST_PGPORT:-}" ] || source "$root/tools/test-env.sh"
-
-# The ODBC driver manager and drivers keep memory in their globals; unloaded before the leak check (the
-# direct back end closes the driver manager, which closes its drivers), that memory counts as leaked and
-# cannot be told apart from ours. Preloaded, they stay loaded and reachable. The test that checks that the
-# driver manager is unloaded runs without.
-driver_dir=/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)/odbc
-odbc_preload="libodbc.so.2 $driver_dir/psqlodbcw.so $driver_dir/libsqlite3odbc.so"
-unloading_test='^QvOdbcDirectBackEnd\.AMissingInstallerLibraryLeavesNothingLoaded$'
-status=0
-LD_PRELOAD="$odbc_preload" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" \
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -E "$unloading_test" "$@" || status=$?
-ctest --test-dir "$build" --output-on-failure -R "$unloading_test" "$@" || status=$?
-# A report file holds a finding when a sanitizer says ERROR (ASan, LSan) or runtime error (UBSan); other
-# lines, such as LeakSanitizer's note on a thread that was ending, are shown but do not fail the run.
-if compgen -G "$reports/report.*" >/dev/null; then
-  for report in "$reports"/report.*; do
-    echo "=== $report"
-    cat "$report"
-  done
-  if grep -lE "ERROR: |runtime error: " "$reports"/report.* >/dev/null; then
-    echo "run-sanitizers: the sanitizers reported the findings above" >&2
-    status=1
-  fi
-fi
-rm -rf "$reports"
-exit "$status"
+YVD_BUILD_DIR=${YVD_ASAN_BUILD_DIR:-$root/build-asan} \
+  YVD_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Debug -DYVD_SANITIZE=ON ${YVD_CMAKE_ARGS:-}" \
+  exec "$root/tools/run-tests.sh" "$@"

@@ -7,9 +7,9 @@ namespace Quorvelant::Dao
 namespace
 {
 // The database assigns the key; timestamps carry seven digits of the second.
-const wchar_t* const KeyValue = nullptr;
+const wchar_t* const Db2KeyValue = nullptr;
 
-std::wstring TimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
+std::wstring Db2TimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
     return L"'" + FormatTimestampLiteral(timestamp, 7) + L"'";
 }
@@ -21,8 +21,8 @@ void ZulCliAuditLogTableDb2::InsertWithParent(std::int32_t parentKey, const std:
                                               const std::wstring& resultMessage, std::int32_t numInserted,
                                               std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, parentKey, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(Db2KeyValue, parentKey, name, description, Db2TimestampLiteral(timeStarted),
+              Db2TimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
 void ZulCliAuditLogTableDb2::Insert(const std::wstring& name, const std::wstring& description,
@@ -30,7 +30,7 @@ void ZulCliAuditLogTableDb2::Insert(const std::wstring& name, const std::wstring
                                     std::int32_t resultCode, const std::wstring& resultMessage,
                                     std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, std::nullopt, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(Db2KeyValue, std::nullopt, name, description, Db2TimestampLiteral(timeStarted),
+              Db2TimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao

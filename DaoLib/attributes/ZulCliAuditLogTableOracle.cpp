@@ -7,9 +7,9 @@ namespace Quorvelant::Dao
 namespace
 {
 // The key comes from the sequence, named without the prefix; dates without the fraction of the second.
-const wchar_t* const KeyValue = L"qv_zul_api_audit_log_seq.nextval";
+const wchar_t* const OracleKeyValue = L"qv_zul_api_audit_log_seq.nextval";
 
-std::wstring TimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
+std::wstring OracleTimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
     return FormatOracleTimestampLiteral(timestamp);
 }
@@ -21,8 +21,8 @@ void ZulCliAuditLogTableOracle::InsertWithParent(std::int32_t parentKey, const s
                                                  const std::wstring& resultMessage, std::int32_t numInserted,
                                                  std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, parentKey, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(OracleKeyValue, parentKey, name, description, OracleTimestampLiteral(timeStarted),
+              OracleTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
 void ZulCliAuditLogTableOracle::Insert(const std::wstring& name, const std::wstring& description,
@@ -30,7 +30,7 @@ void ZulCliAuditLogTableOracle::Insert(const std::wstring& name, const std::wstr
                                        std::int32_t resultCode, const std::wstring& resultMessage,
                                        std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, std::nullopt, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(OracleKeyValue, std::nullopt, name, description, OracleTimestampLiteral(timeStarted),
+              OracleTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao

@@ -7,9 +7,9 @@ namespace Quorvelant::Dao
 namespace
 {
 // The database assigns the key; timestamps carry milliseconds.
-const wchar_t* const KeyValue = nullptr;
+const wchar_t* const SqlServerKeyValue = nullptr;
 
-std::wstring TimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
+std::wstring SqlServerTimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
     return L"'" + FormatTimestampLiteral(timestamp, 3) + L"'";
 }
@@ -22,8 +22,8 @@ void ZulCliAuditLogTableSqlServer::InsertWithParent(std::int32_t parentKey, cons
                                                     const std::wstring& resultMessage, std::int32_t numInserted,
                                                     std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, parentKey, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(SqlServerKeyValue, parentKey, name, description, SqlServerTimestampLiteral(timeStarted),
+              SqlServerTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
 void ZulCliAuditLogTableSqlServer::Insert(const std::wstring& name, const std::wstring& description,
@@ -31,7 +31,7 @@ void ZulCliAuditLogTableSqlServer::Insert(const std::wstring& name, const std::w
                                           std::int32_t resultCode, const std::wstring& resultMessage,
                                           std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, std::nullopt, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(SqlServerKeyValue, std::nullopt, name, description, SqlServerTimestampLiteral(timeStarted),
+              SqlServerTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao

@@ -7,9 +7,9 @@ namespace Quorvelant::Dao
 namespace
 {
 // A NULL key that the database replaces; timestamps carry milliseconds.
-const wchar_t* const KeyValue = L"NULL";
+const wchar_t* const TeradataKeyValue = L"NULL";
 
-std::wstring TimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
+std::wstring TeradataTimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
     return L"'" + FormatTimestampLiteral(timestamp, 3) + L"'";
 }
@@ -21,8 +21,8 @@ void ZulCliAuditLogTableTeradata::InsertWithParent(std::int32_t parentKey, const
                                                    const std::wstring& resultMessage, std::int32_t numInserted,
                                                    std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, parentKey, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(TeradataKeyValue, parentKey, name, description, TeradataTimestampLiteral(timeStarted),
+              TeradataTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
 void ZulCliAuditLogTableTeradata::Insert(const std::wstring& name, const std::wstring& description,
@@ -30,7 +30,7 @@ void ZulCliAuditLogTableTeradata::Insert(const std::wstring& name, const std::ws
                                          std::int32_t resultCode, const std::wstring& resultMessage,
                                          std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, std::nullopt, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(TeradataKeyValue, std::nullopt, name, description, TeradataTimestampLiteral(timeStarted),
+              TeradataTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao

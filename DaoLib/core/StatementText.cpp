@@ -6,6 +6,8 @@
 
 namespace Quorvelant::Dao
 {
+const std::wstring NoTerminator;
+
 StatementText::StatementText(const std::wstring& tablePrefix, const std::wstring& terminator)
     : tablePrefix(tablePrefix), terminator(terminator)
 {
@@ -46,5 +48,15 @@ StatementText& StatementText::operator<<(std::int32_t number)
 std::wstring StatementText::Finish() const
 {
     return text.str() + terminator;
+}
+StatementText& StatementText::operator<<(const KeyList& list)
+{
+    for (std::size_t i = 0; i < list.keys.size(); ++i)
+    {
+        if (i > 0)
+            text << L", ";
+        text << list.keys[i];
+    }
+    return *this;
 }
 } // namespace Quorvelant::Dao

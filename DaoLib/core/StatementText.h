@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Quorvelant::Dao
 {
@@ -24,6 +25,15 @@ struct Columns
     std::wstring list;
 };
 
+// Keys written as a list for IN (...): plain decimal, separated by ", ".
+struct KeyList
+{
+    const std::vector<std::int32_t>& keys;
+};
+
+// The terminator of the statements that are sent without one, and of pieces of other statements.
+extern const std::wstring NoTerminator;
+
 // One DAO statement, assembled piece by piece: fixed pieces as written, table names after the prefix,
 // integers in plain decimal whatever the global locale, caller texts only as literals, and the terminator
 // last. A plain std::wstring is refused on purpose, so that no caller text reaches the SQL unquoted.
@@ -38,6 +48,7 @@ public:
     StatementText& operator<<(Literal literal);
     StatementText& operator<<(const Columns& columns);
     StatementText& operator<<(std::int32_t number);
+    StatementText& operator<<(const KeyList& list);
 
     // The complete text, terminator included.
     std::wstring Finish() const;

@@ -10,7 +10,6 @@ namespace Quorvelant::Dao
 {
 namespace
 {
-const std::wstring noTerminator;
 const wchar_t* const separator = L"\n\nUNION ALL\n";
 
 // The kinds whose column tables record a source table and column, in the order of their branches.
@@ -195,6 +194,6 @@ std::wstring GetDerivedKeyAndColumn::BuildSourceMappingColumnBranch(const std::w
 
 StatementText GetDerivedKeyAndColumn::NewFragment() const
 {
-    return StatementText(GetTablePrefix(), noTerminator);
+    return StatementText(GetTablePrefix(), NoTerminator);
 }
 } // namespace Quorvelant::Dao

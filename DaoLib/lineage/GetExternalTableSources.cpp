@@ -6,11 +6,6 @@
 
 namespace Quorvelant::Dao
 {
-namespace
-{
-const std::wstring noTerminator;
-}
-
 GetExternalTableSources::GetExternalTableSources(std::pair<std::wstring, std::wstring> texts,
                                                  DatabaseType repositoryTypeIn,
                                                  std::shared_ptr<Rdbms::IStatement> statementIn)
@@ -35,7 +30,7 @@ RowSet<GetExternalTableSourceRow> GetExternalTableSources::Get(std::int32_t obje
 // NOT EXISTS, not NOT IN: one target without a connection key would make NOT IN false for every table.
 std::wstring GetExternalTableSources::BuildLoadTableQuery(std::int32_t objectKey, std::int32_t connectKey) const
 {
-    StatementText sql(GetTablePrefix(), noTerminator);
+    StatementText sql(GetTablePrefix(), NoTerminator);
     sql << L"SELECT DISTINCT lc_src_table ext_name, lt_type load_type, lt_file_path file_path, lt_file_name "
            L"file_name, lt_source_schema source_schema, lt_script_key script_key, oo_name script_name, dc_type "
            L"con_type, dc_database_id db_id, dc_odbc_source odbc_source, dc_name con_name, dc_dblink_id dblink_id, "
@@ -55,7 +50,7 @@ std::wstring GetExternalTableSources::BuildLoadTableQuery(std::int32_t objectKey
 
 std::wstring GetExternalTableSources::BuildRetroTableQuery(std::int32_t objectKey, std::int32_t connectKey) const
 {
-    StatementText sql(GetTablePrefix(), noTerminator);
+    StatementText sql(GetTablePrefix(), NoTerminator);
     sql << L"SELECT DISTINCT rc_src_table ext_name, CAST(NULL AS CHAR) load_type, CAST(NULL AS CHAR) file_path, "
            L"CAST(NULL AS CHAR) file_name, rt_source_schema source_schema, 0 script_key, CAST(NULL AS CHAR) "
            L"script_name, dc_type con_type, dc_database_id db_id, dc_odbc_source odbc_source, dc_name con_name, "

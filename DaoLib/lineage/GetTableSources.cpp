@@ -9,7 +9,6 @@ namespace Quorvelant::Dao
 {
 namespace
 {
-const std::wstring noTerminator;
 const std::wstring olapProcess = L"OLAP Process";
 
 // The header prefix of a type; a cube's header is qv_cube_tab, which the type tables do not know.
@@ -88,7 +87,7 @@ std::wstring GetTableSources::BuildSourcesQuery(std::int32_t objectKey, std::int
 
 StatementText GetTableSources::NewFragment() const
 {
-    return StatementText(GetTablePrefix(), noTerminator);
+    return StatementText(GetTablePrefix(), NoTerminator);
 }
 
 std::wstring GetTableSources::BuildSourcesBranchWithUpdateName(const std::wstring& filterText,

@@ -41,16 +41,6 @@ std::vector<std::int32_t> GroupKeys(const std::vector<const ObjGroupTableRow*>& 
     return keys;
 }
 
-void WriteKeyList(StatementText& sql, const std::vector<std::int32_t>& keys)
-{
-    for (std::size_t i = 0; i < keys.size(); ++i)
-    {
-        if (i > 0)
-            sql << L", ";
-        sql << keys[i];
-    }
-}
-
 struct GroupObjectRow
 {
     Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_obj_key;
@@ -238,7 +228,7 @@ void ObjGroupTable::SetActiveByGroupKeys(const std::vector<ObjGroupTableRow>& ro
         StatementText sql = NewStatementText();
         sql << L"UPDATE " << Table{L"qv_obj_group"} << L"\nSET og_active = " << YesNo(active)
             << L"\nWHERE og_group_key IN(";
-        WriteKeyList(sql, unique);
+        sql << KeyList{unique};
         sql << L")";
         RunStatement(GetStatement(), sql.Finish());
     }
@@ -267,7 +257,7 @@ void ObjGroupTable::DeleteByGroupKeys(const std::vector<ObjGroupTableRow>& rows)
         return;
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_obj_group"} << L"\nWHERE og_group_key IN(";
-    WriteKeyList(sql, keys);
+    sql << KeyList{keys};
     sql << L")";
     RunStatement(GetStatement(), sql.Finish());
 }

@@ -7,15 +7,6 @@
 
 namespace Quorvelant::Dao
 {
-namespace
-{
-void WriteKeyList(StatementText& sql, const std::vector<std::int32_t>& keys)
-{
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        sql << (i > 0 ? L", " : L"") << keys[i];
-}
-} // namespace
-
 ObjProjectTable::ObjProjectTable(std::pair<std::wstring, std::wstring> texts,
                                  std::shared_ptr<Rdbms::IStatement> statementIn)
     : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
@@ -85,7 +76,7 @@ void ObjProjectTable::SetActiveByProjectKeys(const std::vector<ObjProjectTableRo
             continue;
         StatementText sql = NewStatementText();
         sql << L"UPDATE " << Table{L"qv_obj_project"} << L"\n" << flag << L"WHERE op_project_key IN(";
-        WriteKeyList(sql, *keys);
+        sql << KeyList{*keys};
         sql << L")";
         texts.push_back(sql.Finish());
     }
@@ -108,7 +99,7 @@ void ObjProjectTable::DeleteByProjectKeys(const std::vector<ObjProjectTableRow>&
         return;
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_obj_project"} << L"\nWHERE op_project_key IN(";
-    WriteKeyList(sql, unique);
+    sql << KeyList{unique};
     sql << L")";
     RunStatement(*statement, sql.Finish());
 }

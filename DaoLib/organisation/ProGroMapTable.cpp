@@ -19,11 +19,6 @@ std::vector<std::int32_t> LastOccurrences(const std::vector<std::int32_t>& keys)
     return unique;
 }
 
-void WriteKeyList(StatementText& sql, const std::vector<std::int32_t>& keys)
-{
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        sql << (i > 0 ? L", " : L"") << keys[i];
-}
 } // namespace
 
 ProGroMapTable::ProGroMapTable(std::pair<std::wstring, std::wstring> texts,
@@ -112,14 +107,14 @@ void ProGroMapTable::DeleteByProjectOrGroupKeys(const std::vector<ProGroMapTable
     if (!projects.empty())
     {
         sql << L"pgm_project_key IN(";
-        WriteKeyList(sql, projects);
+        sql << KeyList{projects};
         sql << L")";
         separator = L"\n   OR ";
     }
     if (!groups.empty())
     {
         sql << separator << L"pgm_group_key IN(";
-        WriteKeyList(sql, groups);
+        sql << KeyList{groups};
         sql << L")";
         separator = L"\n   OR ";
     }

@@ -36,9 +36,6 @@ std::array<std::wstring, Count + DocCount> ReadTexts(const std::array<const Text
         all[Count + i] = &docs[i];
     return ReadTexts(all);
 }
-
-// A sub-select is a piece of another statement: it ends without a terminator.
-const std::wstring NoTerminator;
 } // namespace
 
 InsertImportedSourceMappingsJoin::InsertImportedSourceMappingsJoin(std::pair<std::wstring, std::wstring> texts,
