@@ -111,7 +111,7 @@ public:
     bool LoadExportInfo(int objectKey);
     // The six work files of an export: control, audit, error, script, data and trigger file.
     void BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
-                              CString& scriptFile, CString& exportDataFile, CString& triggerFile);
+                              CString& scriptFile, CString& exportDataFile, CString& triggerFile) const;
 
     // The column lists of the run's object, from its column definitions in the repository.
     bool BuildColumnList(bool dateFormats);
