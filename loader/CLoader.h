@@ -13,6 +13,7 @@
 #include "metadata/records/EngineRecords.h"
 #include "platform/CString.h"
 #include "rdbms/DatabaseType.h"
+#include "scripts/CommandResult.h"
 #include "scripts/ScriptEnvironment.h"
 
 #include <sql.h>
@@ -110,7 +111,7 @@ public:
     bool LoadExportInfo(int objectKey);
     // The six work files of an export: control, audit, error, script, data and trigger file.
     void BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
-                              CString& scriptFile, CString& exportDataFile, CString& triggerFile);
+                              CString& scriptFile, CString& exportDataFile, CString& triggerFile) const;
 
     // The column lists of the run's object, from its column definitions in the repository.
     bool BuildColumnList(bool dateFormats);
@@ -118,7 +119,7 @@ public:
     bool ExtractToFile();
     bool ExtractToFileWide();
 
-    // Native loads of the data file by target kind; false after a failure (the status says which).
+    // Native loads of the data file by target kind; false after a failure, which ends the run (-2).
     bool LoadSqlServer();
     bool LoadOracle();
     bool LoadDb2();
@@ -131,6 +132,12 @@ public:
     // One command line through the command interpreter: 0 or 1 (its exit code), -3 otherwise; logs what
     // went wrong.
     int RunLoadCommand(const char* command);
+    // Runs the command line through the command interpreter; when it did not end with 0, logs the runner's
+    // message, the command and a warning (exit code 1) or an error line, all at level 1.
+    CommandResult RunLoggedCommand(const char* command);
+    // One command line through the command interpreter, logged as RunLoadCommand does: the exit code as the
+    // command gave it (FastLoad's 4, 8, 12 and 16 each say something else), -3 when it did not run at all.
+    int RunUtilityCommand(const char* command);
     // The object's load actions after its load; false when they cannot be read. A failed action makes the
     // run a warning.
     bool RunLoadActions();
@@ -261,7 +268,8 @@ protected:
     FixedText<67> objectSchema;
     int32_t jobNumber = 0;
     int32_t taskNumber = 0;
-    // 1 success, -1 warning, -2 failure, -3 failure of a load utility.
+    // 1 success, -1 warning, -2 failure (every failure step), -3 a script on a Unix host reported its load
+    // utility's failure.
     int32_t status = 1;
     int32_t sequence = 0;
     int32_t rowsRead = 0;

@@ -385,7 +385,7 @@ bool CLoader::ConnectODBCTarget()
 }
 
 void CLoader::BuildExportFileNames(bool usePowerShell, CString& controlFile, CString& auditFile, CString& errorFile,
-                                   CString& scriptFile, CString& exportDataFile, CString& triggerFile)
+                                   CString& scriptFile, CString& exportDataFile, CString& triggerFile) const
 {
     const CString folder(workFiles.workDirectory.c_str());
     CString base;
@@ -395,14 +395,15 @@ void CLoader::BuildExportFileNames(bool usePowerShell, CString& controlFile, CSt
     errorFile = folder + base + ".err";
     scriptFile = folder + base + "." + (usePowerShell ? "ps1" : "bat");
 
-    const auto fileIn = [&](CString& name, const CString& path) {
+    // The export record keeps its patterns: a generated export script turns their tokens into its own
+    // variables, which the run's values would otherwise have replaced already.
+    const auto fileIn = [&](const CString& name, const CString& path) {
         const CString directory = path.IsEmpty() ? folder : path;
         if (name.IsEmpty())
         {
             return directory + base + ".dat";
         }
-        name = Quorvelant::ExpandFileNamePattern(name, sequence);
-        return directory + name;
+        return directory + Quorvelant::ExpandFileNamePattern(name, sequence);
     };
     exportDataFile = fileIn(exportInfo.fileName, exportInfo.filePath);
     triggerFile = fileIn(exportInfo.triggerName, exportInfo.triggerPath);

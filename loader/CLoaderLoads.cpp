@@ -79,7 +79,6 @@ bool CLoader::FinishNativeLoad(const NativeLoadOutcome& outcome)
     if (!outcome.succeeded)
     {
         FailRun();
-        status = outcome.failureStatus;
         return false;
     }
     if (outcome.warning && status == 1)
@@ -89,7 +88,7 @@ bool CLoader::FinishNativeLoad(const NativeLoadOutcome& outcome)
     return true;
 }
 
-int CLoader::RunLoadCommand(const char* command)
+CommandResult CLoader::RunLoggedCommand(const char* command)
 {
     const CommandResult result = RunCommandInterpreter(command);
     if (result.status != 1)
@@ -100,7 +99,24 @@ int CLoader::RunLoadCommand(const char* command)
                                        : "ERROR--> Unable to create process to execute load command",
                    1);
     }
+    return result;
+}
+
+int CLoader::RunLoadCommand(const char* command)
+{
+    const CommandResult result = RunLoggedCommand(command);
     if (result.status != 1 && result.status != -1)
+    {
+        return -3;
+    }
+    return static_cast<int>(result.exitCode);
+}
+
+int CLoader::RunUtilityCommand(const char* command)
+{
+    const CommandResult result = RunLoggedCommand(command);
+    // An exit code of 0 with a failed status: the command never ran.
+    if (result.status == -3 && result.exitCode == 0)
     {
         return -3;
     }
@@ -260,13 +276,8 @@ void CLoader::RunNativeLoad()
     }
     if (!loaded)
     {
-        // A load utility's own failure keeps its status (-3) through the failure step.
-        const int32_t loadStatus = status;
+        // Whatever the load left (a utility's -3 included), the run ends through the failure step: -2.
         FailAndDisconnect();
-        if (loadStatus == -3)
-        {
-            status = -3;
-        }
         return;
     }
     DisconnectTarget();

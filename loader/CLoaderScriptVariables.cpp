@@ -5,6 +5,7 @@
 #include "loader/TargetOperations.h"
 #include "metadata/CZmxMetaCom.h"
 #include "rdbms/DatabaseType.h"
+#include "rdbms/LoadMethod.h"
 
 namespace
 {
@@ -56,7 +57,7 @@ void CLoader::AddLoadVariables(ScriptEnvironment& environment, bool unixForm, co
     CString tempDatabase;
     if (owner.effectiveDatabaseType == DatabaseTeradata)
     {
-        tempDatabase = load != nullptr && load->loadMethod == 6
+        tempDatabase = load != nullptr && load->loadMethod == LoadMethodTypeTWithScript
                            ? (target.tempDatabase.IsEmpty() ? owner.indexTablespace : target.tempDatabase)
                            : owner.tempDatabase;
     }
@@ -85,7 +86,7 @@ void CLoader::AddLoadVariables(ScriptEnvironment& environment, bool unixForm, co
 void CLoader::AddSourceVariables(ScriptEnvironment& environment, bool unixForm, const structZmxLoadInfo* load,
                                  const structZmxConnection& source)
 {
-    const bool parallelTransport = load != nullptr && load->loadMethod == 6;
+    const bool parallelTransport = load != nullptr && load->loadMethod == LoadMethodTypeTWithScript;
     const bool transportSource = parallelTransport && !source.attributes.tptOdbcSource.IsEmpty();
     structZmxConnection copy = source;
     if (copy.databaseType == DatabaseTeradata || copy.databaseType == DatabaseOracle)

@@ -10,8 +10,6 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/OptionText.h"
 #include "metadata/TeradataQueries.h"
-#include "platform/TextConversion.h"
-#include "scripts/RunCommandInterpreter.h"
 
 #include <sqlext.h>
 
@@ -210,21 +208,7 @@ bool CLoader::LoadTeradata()
         return false;
     }
 
-    const auto runUtility = [this](const char* command) {
-        const CommandResult result = RunCommandInterpreter(command);
-        if (result.status != 1)
-        {
-            LogMessage(Quorvelant::Platform::WideToUtf8(result.message).c_str(), 1);
-            LogMessage(command, 1);
-        }
-        // The utility's own exit code is judged (4, 8, 12 and 16 each say something different); only a
-        // command that did not run at all is -3.
-        if (result.status == -3 && result.exitCode == 0)
-        {
-            return -3;
-        }
-        return static_cast<int>(result.exitCode);
-    };
+    const auto runUtility = [this](const char* command) { return RunUtilityCommand(command); };
 
     if (!unixLoad)
     {

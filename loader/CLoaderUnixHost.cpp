@@ -182,7 +182,8 @@ bool CLoader::PrepareUnixScriptEnvironment()
         return fail("Attempt to find script connection has failed. ", true);
     }
     const bool loadScriptRun =
-        object.objType == ObjectLoadTable && (std::strcmp(loadType.c_str(), "S") == 0 || loadInfo.loadMethod == 6);
+        object.objType == ObjectLoadTable
+        && (std::strcmp(loadType.c_str(), "S") == 0 || loadInfo.loadMethod == LoadMethodTypeTWithScript);
     const bool hostScript = object.objType == ObjectHostScript;
     bool scriptExport = false;
     structZmxObject exportSource;
@@ -280,7 +281,7 @@ bool CLoader::PrepareUnixScriptEnvironment()
         {
             AddLoadVariables(scriptEnvironment, true, object, target, &loadInfo);
             if (object.effectiveDatabaseType == DatabaseTeradata && loadInfo.sourceConnectionType == 7
-                && loadInfo.loadMethod == 11)
+                && loadInfo.loadMethod == LoadMethodScript)
             {
                 scriptEnvironment.AddNamed(true, "HADOOPHOST", loadInfo.sourceHost, false, true);
             }

@@ -156,7 +156,8 @@ bool CLoader::WriteUnixLoadScript()
         line("LOADCTL=" + controlBase + ".ctl");
         line("LOADLOG=" + controlBase + ".log");
         line("#");
-        line(CZmxMetaCom::EscapeShellCharacters("LOADTABLE=${LOADTABLE:=" + object.schemaQualifiedName + "}", true));
+        // Only the name is quoted: the default-value form around it must stay an expansion for the shell.
+        line("LOADTABLE=${LOADTABLE:=" + Quote(object.schemaQualifiedName) + "}");
         line("TARGETDB=${TARGETDB:=" + Quote(object.database) + "}");
         line("TARGETUSER=${TARGETUSER:=" + Quote(targetConnection.logins.plainExtractUser) + "}");
         // The password never goes into the script file: it comes with the session's environment.

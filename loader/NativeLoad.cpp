@@ -12,11 +12,6 @@ void LogLoadMessage(const NativeLoadServices& services, int level, const char* f
     services.log(text.GetString(), level);
 }
 
-int32_t FailureStatusOf(int commandResult)
-{
-    return commandResult == 1 ? -2 : -3;
-}
-
 void LogNoRowCount(const NativeLoadServices& services)
 {
     services.log("The load utility reported no row count.", 3);
@@ -28,7 +23,6 @@ NativeLoadOutcome JudgeLoadResult(const NativeLoadServices& services, NativeLoad
     if (result != 0)
     {
         LogLoadMessage(services, 9, "%s%s", failureText, commandText.GetString());
-        outcome.failureStatus = FailureStatusOf(result);
         return outcome;
     }
     if (!outcome.rowsReported)

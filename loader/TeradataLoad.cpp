@@ -151,7 +151,6 @@ NativeLoadOutcome TeradataLoad::Judge(const NativeLoadServices& services, int re
                                       int32_t rowsRead, bool headerRow, bool multiLoad, const CString& auditFile)
 {
     NativeLoadOutcome outcome;
-    outcome.failureStatus = -3;
     if (counts.read)
     {
         outcome.rowsLoaded = counts.inserted + counts.updated;

@@ -199,7 +199,7 @@ TEST_F(ExtractRun, LoadRecordsTheRowCountBeforeTheTargetsLoad)
     const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_pg_load", "Load", 5), folder);
     EXPECT_EQ(run.exitCode, 0);
     // No interpreter that runs batch files is named (ComSpec): sh cannot run the load's batch file.
-    EXPECT_THAT(run.out, StartsWith("-3\r\nUnexpected return when issuing the oracle command.load data \n"));
+    EXPECT_THAT(run.out, StartsWith("-2\r\nUnexpected return when issuing the oracle command.load data \n"));
     EXPECT_THAT(run.out, HasSubstr("Data File created with 3 rows.\r\n"));
     EXPECT_THAT(run.out, HasSubstr("Starting ConnectODBCTarget\r\n"));
     EXPECT_EQ(DataFile("lt_pg_load", 5), "1|Ann|Zürich\r\n2||Bern\r\n3||\r\n");

@@ -184,17 +184,12 @@ TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
     TestRepository repository("run_sqls_fail");
     Prepare(repository, "", "");
     StandInUtilities standIns(folder / "records");
-    struct Case
+    // Every failed load ends through the failure step: -2, also for a utility's code above 1.
+    for (const int exitCode : {1, 2})
     {
-        int exitCode;
-        const char* status;
-    };
-    for (const Case c : {Case{1, "-2\r\n"}, Case{3, "-3\r\n"}})
-    {
-        const YvdOutput run = Load(repository, c.exitCode, "8.00.194");
-        EXPECT_THAT(run.out, StartsWith(std::string(c.status) + "Unexpected return when executing the load step."))
-            << run.out;
-        EXPECT_THAT(run.out, HasSubstr("The command exited with return value " + std::to_string(c.exitCode)));
+        const YvdOutput run = Load(repository, exitCode, "8.00.194");
+        EXPECT_THAT(run.out, StartsWith("-2\r\nUnexpected return when executing the load step.")) << run.out;
+        EXPECT_THAT(run.out, HasSubstr("The command exited with return value " + std::to_string(exitCode)));
         EXPECT_THAT(run.out, Not(HasSubstr("Load completed.")));
         EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_sqls_7.dat"));
         EXPECT_FALSE(std::filesystem::exists(folder / "archive" / "copy of 7.dat"));
@@ -294,11 +289,39 @@ TEST_F(LoadRun, TeradataLoadRunsFastLoadWithTheLogonOnItsInputAndJudgesItsExitCo
     EXPECT_EQ(repository.Query("SELECT dss_parameter_name, dss_parameter_value, dss_parameter_comments FROM "
                                "dss_parameter WHERE dss_parameter_name LIKE 'sn1008_1_' ORDER BY 1"),
               "sn1008_10|" + work + "zmx_lt_td_4.dat|Native Load\nsn1008_11|4|Native Load");
+}
 
-    // The utility's own failure code reaches the judging; the run ends as a failure of a load utility.
-    StandInUtilities::Answer(12, "0");
-    const YvdOutput failed = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 4), folder);
-    EXPECT_THAT(failed.out, StartsWith("-3\r\nLoad Failed. A fatal error occurred in fastload.\r\n")) << failed.out;
+TEST_F(LoadRun, TeradataUtilityFailuresAreJudgedByTheirCodeAndEndTheRunAsFailures)
+{
+    TestRepository repository("run_td_fail");
+    PrepareTeradataTarget(repository, folder, table);
+    const std::string work = folder.string() + "/";
+    StandInUtilities standIns(folder / "records");
+    const std::string command =
+        "\"" + work + "zmx_lt_td_4.bat\" >\"" + work + "zmx_lt_td_4.aud\" 2>\"" + work + "zmx_lt_td_4.err\"\r\n";
+    struct Case
+    {
+        int exitCode;
+        const char* message;
+        const char* runnerLine;
+    };
+    // The utility's own code reaches the judging; the command runner's lines come first, as for every load.
+    for (const Case c : {Case{1, "No result returned from fastload.", "WARNING--> Load command executed with issues"},
+                         Case{8, "Load Failed. A user error occurred in fastload.",
+                              "ERROR--> Unable to create process to execute load command"},
+                         Case{12, "Load Failed. A fatal error occurred in fastload.",
+                              "ERROR--> Unable to create process to execute load command"},
+                         Case{16, "Load Failed. No message destination available from fastload.",
+                              "ERROR--> Unable to create process to execute load command"}})
+    {
+        StandInUtilities::Answer(c.exitCode, "2");
+        const YvdOutput failed = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 4), folder);
+        EXPECT_THAT(failed.out, StartsWith("-2\r\n" + std::string(c.message) + "\r\n")) << failed.out;
+        EXPECT_THAT(failed.out, HasSubstr("The command exited with return value " + std::to_string(c.exitCode) + "\r\n"
+                                          + command + c.runnerLine + "\r\n"))
+            << failed.out;
+        EXPECT_THAT(failed.out, Not(HasSubstr("Load completed.")));
+    }
 }
 
 TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
@@ -319,7 +342,7 @@ TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
     ::setenv("STANDIN_FTP_REPLY", "530 Login incorrect.", 1);
     const YvdOutput refused = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 5), folder);
     ::unsetenv("STANDIN_FTP_REPLY");
-    EXPECT_THAT(refused.out, StartsWith("-3\r\n")) << refused.out;
+    EXPECT_THAT(refused.out, StartsWith("-2\r\n")) << refused.out;
     EXPECT_THAT(refused.out, HasSubstr("Pushing load to UNIX\r\nFTP of data file has failed.\r\nUNIX Load Failed\r\n"));
     EXPECT_EQ(standIns.Record("input", "ftp"),
               "open unixhost\nuser ftpuser Ftp pw&1\ncd /home/dw/\nput zmx_lt_td_5.dat\nbye\n");
@@ -333,7 +356,7 @@ TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
     ::setenv("YVD_UNIX_LOAD_TIMEOUT", "1", 1);
     const YvdOutput waited = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 5), folder);
     ::unsetenv("YVD_UNIX_LOAD_TIMEOUT");
-    EXPECT_THAT(waited.out, StartsWith("-3\r\n")) << waited.out;
+    EXPECT_THAT(waited.out, StartsWith("-2\r\n")) << waited.out;
     EXPECT_THAT(waited.out, HasSubstr("Waiting up to 1 seconds for the UNIX File Load.\r\n"
                                       "UNIX File Load has not finished within 1 seconds.\r\n"));
     EXPECT_FALSE(std::filesystem::exists(dataFile));

@@ -98,7 +98,9 @@ TEST_F(PdwExportRun, AGeneratedExportRunsUnderCmdWithThePasswordOnlyInTheEnviron
         columns += std::string(", ADD COLUMN IF NOT EXISTS ec_") + name + " varchar(4000)";
     for (int doc = 1; doc <= 16; ++doc)
         columns += ", ADD COLUMN IF NOT EXISTS ec_doc_" + std::to_string(doc) + " varchar(4000)";
-    repository.Execute(columns + "; UPDATE qv_export_col SET ec_src_column = ec_col_name;");
+    repository.Execute(columns
+                       + "; UPDATE qv_export_col SET ec_src_column = ec_col_name;"
+                         "UPDATE qv_export_tab SET et_file_name = 'pdw_orders_$SEQUENCE$.csv';");
     const YvdOutput run = Run(repository);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, StartsWith("1\r\n")) << run.out;
@@ -115,6 +117,9 @@ TEST_F(PdwExportRun, AGeneratedExportRunsUnderCmdWithThePasswordOnlyInTheEnviron
     const std::string script = ReadWholeFile(Work() + "zmx_exp_orders1a.bat");
     EXPECT_THAT(script, StartsWith("@echo off\r\nSET ZMX_SERVER="));
     EXPECT_THAT(script, HasSubstr("\r\nsetlocal EnableDelayedExpansion\r\nSET ZMX_USER=!ZMX_USER!\r\n"));
+    // The file name's token is the script's own variable, which the script sets when it runs.
+    EXPECT_THAT(script, HasSubstr("\r\nSET EXP_FILE=\"" + Work() + "pdw_orders_%SEQUENCE%.csv\"\r\n"));
+    EXPECT_THAT(Record("argv"), HasSubstr("\n-o\n" + Work() + "pdw_orders_1.csv\n"));
     for (const std::string& text : {script, Record("argv"), run.out})
         EXPECT_THAT(text, Not(HasSubstr("s3cret")));
 }

@@ -35,6 +35,9 @@ public:
     using CLoader::LookUpTargetConnection;
     using CLoader::LoadExportInfo;
     using CLoader::WriteResult;
+    using CLoader::WriteUnixLoadScript;
+    using CLoader::loadInfo;
+    using CLoader::scriptInfo;
     using CLoader::exportInfo;
     using CLoader::isExport;
     using CLoader::AddExportVariables;

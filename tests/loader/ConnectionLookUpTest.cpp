@@ -179,7 +179,8 @@ TEST(ConnectionLookUp, ExportFileNamesFollowTableNameAndSequence)
     f.loader->BuildExportFileNames(true, control, audit, error, script, data, trigger);
     EXPECT_EQ(script, "/work/exports/zmx_SALES42.ps1");
     EXPECT_EQ(data, "/out/sales_42.csv");
-    EXPECT_EQ(f.loader->exportInfo.fileName, "sales_42.csv");
+    // The record keeps the pattern for the export script, which turns its tokens into its own variables.
+    EXPECT_EQ(f.loader->exportInfo.fileName, "sales_$SEQUENCE$.csv");
 }
 
 TEST(ConnectionLookUp, ExportInfoIsPreparedForTheExportRoad)

@@ -85,21 +85,15 @@ TEST_F(NativeLoadRun, OracleGetsItsLoginFromAPrivateParameterFileThatIsGoneAfter
     EXPECT_THAT(log, HasSubstr("3 Data Load completed with success\n"));
 }
 
-TEST_F(NativeLoadRun, OracleFailuresKeepTheUtilitysStatusAndRemoveTheParameterFile)
+TEST_F(NativeLoadRun, OracleFailuresFailAndRemoveTheParameterFile)
 {
-    struct Case
+    for (const int exitCode : {1, 2})
     {
-        int exitCode;
-        int32_t status;
-    };
-    for (const Case c : {Case{1, -2}, Case{2, -3}})
-    {
-        StandInUtilities::Answer(c.exitCode, "none");
+        StandInUtilities::Answer(exitCode, "none");
         log.clear();
         OracleLoad load(OracleInput(folder / "work"), Services());
         const NativeLoadOutcome outcome = load.Run();
-        EXPECT_FALSE(outcome.succeeded);
-        EXPECT_EQ(outcome.failureStatus, c.status);
+        EXPECT_FALSE(outcome.succeeded) << exitCode;
         EXPECT_FALSE(outcome.rowsReported);
         EXPECT_FALSE(std::filesystem::exists(load.ParameterFile().str()));
         EXPECT_THAT(log, HasSubstr("9 Unexpected return when issuing the oracle command.load data \n"));
@@ -135,7 +129,6 @@ TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
         StandInUtilities::Answer(exitCode, "0");
         outcome = Db2Load(input, Services()).Run();
         EXPECT_FALSE(outcome.succeeded) << exitCode;
-        EXPECT_EQ(outcome.failureStatus, exitCode == 1 ? -2 : -3);
         EXPECT_FALSE(std::filesystem::exists(load.CommandFile().str()));
     }
 }

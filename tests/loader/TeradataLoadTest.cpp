@@ -270,7 +270,6 @@ TEST(TeradataLoadJudging, EachResultAndCountGivesItsOutcome)
                                                               c.multiLoad, "/nonexistent/zmx.aud");
         EXPECT_EQ(outcome.succeeded, c.succeeded) << c.result << " " << log;
         EXPECT_EQ(outcome.warning, c.warning) << c.result;
-        EXPECT_EQ(outcome.failureStatus, -3);
         EXPECT_EQ(outcome.rowsLoaded, c.counts.inserted + c.counts.updated);
         EXPECT_THAT(log, HasSubstr(c.message)) << c.result;
         if (c.succeeded && c.counts.updated > 0)

@@ -129,7 +129,7 @@ TEST_F(WineBatch, OracleAndDb2LoadsRunUnderCmd)
     Db2Load db2Load(db2, Services());
     const NativeLoadOutcome failed = db2Load.Run();
     EXPECT_FALSE(failed.succeeded);
-    EXPECT_EQ(failed.failureStatus, -3);
+    EXPECT_THAT(log, HasSubstr("9 Unexpected return when issuing the db2 command.db2cmd "));
     EXPECT_THAT(standIns->Record("input", "db2cmd"), HasSubstr("CONNECT TO SAMPLE USER db2inst USING pw;\n"));
     EXPECT_FALSE(std::filesystem::exists(db2Load.CommandFile().str()));
 }

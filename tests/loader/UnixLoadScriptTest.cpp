@@ -1,0 +1,113 @@
+// The Unix load script of a file load into Greenplum, written from the fixture repository and run with the
+// real sh and a stand-in gpload that keeps the control file the script wrote for it.
+#include "CLoaderProbe.h"
+#include "StandInUtilities.h"
+
+#include "metadata/CZmxMetaCom.h"
+#include "rdbms/DatabaseType.h"
+#include "tests/fixtures/repository/TestRepository.h"
+
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace
+{
+class UnixLoadScript : public LoaderFixture, public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("unix_load_script_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        for (const char* sub : {"bin", "work", "data"})
+            std::filesystem::create_directories(folder / sub);
+        std::ofstream(folder / "data" / "orders.csv") << "1|Ann\n2|Bob\n";
+        // Called as "gpload -f CONTROL -q -l LOG": keeps the control file, logs two rows and no errors.
+        std::ofstream(folder / "bin" / "gpload")
+            << "#!/bin/sh\ncp \"$2\" '" << (folder / "gpload.ctl").string()
+            << "'\nprintf 'INFO|rows Inserted          = 2\\nINFO|data formatting errors = 0\\n' >\"$5\"\n";
+        std::filesystem::permissions(folder / "bin" / "gpload", std::filesystem::perms::owner_all);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // The script written for a Greenplum table of the given name, as the host gets it.
+    std::string WriteScript(const TestRepository& repository, const char* table)
+    {
+        loader = std::make_unique<CLoaderProbe>(view, "ZmxYvd Version 1.0.0.0 (build 000000-000000)", "/tmp", "yvd",
+                                                environmentSlot);
+        loader->metaDsn = repository.DataSource();
+        loader->metaUserName = TestRepository::User();
+        loader->metaPassword = "repository-pw";
+        loader->metaSchema = TestRepository::SchemaPrefix();
+        loader->metaDsnArchitecture = Quorvelant::Architecture64;
+        EXPECT_TRUE(loader->ConnectODBCDW()) << loader->runLog.c_str();
+        loader->metaCom = std::make_unique<CZmxMetaCom>();
+        loader->sequence = 5;
+        loader->hostStep.scriptShellLine = "#!/bin/sh\n";
+        // The fixture's Unix host (3) is the source; the target is the fixture's load target (1).
+        loader->loadInfo.connectKey = 3;
+        loader->loadInfo.filePath = (folder / "data").string().c_str() + CString("/");
+        loader->loadInfo.fileName = "orders.csv";
+        loader->loadInfo.fileFormat = "TEXT";
+        loader->loadInfo.fileDelimiter = "|";
+        loader->object.name = "lt_gp";
+        loader->object.shortName = "ltgp";
+        loader->object.database = "dw";
+        loader->object.schemaQualifiedName = table;
+        loader->object.targetKey = 1;
+        loader->object.effectiveDatabaseType = Quorvelant::DatabaseGreenplum;
+        EXPECT_TRUE(loader->WriteUnixLoadScript()) << loader->runLog.c_str();
+        loader->DisconnectMetadata();
+        std::string text = loader->scriptInfo.scriptText.str();
+        for (size_t at = 0; (at = text.find("{QV_EOL}", at)) != std::string::npos;)
+            text.replace(at, 8, "\n");
+        return text;
+    }
+
+    // Runs the script with sh, the stand-in loader first on PATH, and the given environment before it.
+    std::string RunScript(const std::string& script, const std::string& environment)
+    {
+        std::ofstream(folder / "load.sh") << script;
+        const std::string command = "cd '" + folder.string() + "' && PATH='" + (folder / "bin").string()
+                                    + "':\"$PATH\" WORKDIR='" + (folder / "work").string() + "' " + environment
+                                    + " /bin/sh load.sh >out.txt 2>err.txt";
+        EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(folder / "err.txt");
+        return ReadText(folder / "out.txt");
+    }
+
+    std::filesystem::path folder;
+};
+} // namespace
+
+TEST_F(UnixLoadScript, TheGreenplumControlFileNamesTheTableOrTheOneTheHostSets)
+{
+    TestRepository repository("eng_unix_load");
+    struct Case
+    {
+        const char* table;
+        const char* environment;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"public.t", "", "public.t"},
+        // A name is data to the shell: nothing in it closes the default value or runs.
+        {"public.o}$(touch pwned)'x", "", "public.o}$(touch pwned)'x"},
+        // The host's own value wins over the default.
+        {"public.t", "LOADTABLE=sales.preset", "sales.preset"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.table);
+        std::filesystem::remove(folder / "gpload.ctl");
+        const std::string output = RunScript(WriteScript(repository, c.table), c.environment);
+        EXPECT_THAT(output, StartsWith("1\nlt_gp completed.\n2 rows inserted from "));
+        EXPECT_THAT(ReadText(folder / "gpload.ctl"),
+                    HasSubstr("   OUTPUT:\n    - TABLE: '" + std::string(c.expected) + "'\n    - MODE: INSERT\n"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+    }
+}
