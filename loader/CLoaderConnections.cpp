@@ -11,6 +11,7 @@
 #include "rdbms/ObjectType.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
 #include "scripts/ExpandFileNamePattern.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstring>
 
@@ -130,6 +131,15 @@ bool CLoader::LookUpScriptConnection()
 
 bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
 {
+    // The shell line opens every script written on the host: a line end in it would start a command.
+    if (Quorvelant::FindControlCharacter(connection.attributes.scriptShell) >= 0)
+    {
+        LogFormat(2,
+                  "The script shell of connection %s holds a line end or another control character, which the "
+                  "first line of a script on the host cannot hold.",
+                  connection.name.GetString());
+        return false;
+    }
     hostStep.scriptShellLine.Format("#!%s\n", connection.attributes.scriptShell.GetString());
     if (!CopyField(hostStep.hostUser, connection.logins.odbcUser, "user", connection.name)
         || !CopyField(hostStep.hostPassword, connection.logins.odbcPassword, "password", connection.name)

@@ -560,12 +560,13 @@ void CLoader::RunLoadRoad()
     {
         scriptInfo.scriptText.Empty();
         scriptInfo.scriptType = Quorvelant::MakeScriptTypeFromChar(hostStep.scriptConnectionType.c_str()[0]);
+        // The writer replaces the tokens of each repository text before it quotes it: a pass over the whole
+        // script would put a token's value into the script unquoted.
         if (!WriteUnixLoadScript())
         {
             FailAndDisconnect();
             return;
         }
-        metaCom->StringSubstitutions(object, scriptInfo.scriptText, false);
     }
 
     if (plan.localPreparation)

@@ -5,6 +5,7 @@
 #include "metadata/CZmxMetaCom.h"
 #include "rdbms/DatabaseType.h"
 #include "scripts/FormatUnixVariableValue.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstring>
 #include <utility>
@@ -130,42 +131,92 @@ bool CLoader::WriteUnixLoadScript()
         return false;
     }
     const bool greenplum = object.effectiveDatabaseType == Quorvelant::DatabaseGreenplum;
+
+    // Every repository text has its tokens replaced here, before it is quoted: a value that a token brings
+    // in is data like the rest, and no line end reaches a line (the session also ends a line at its
+    // marker text).
+    Quorvelant::ScriptValueCheck values("load table " + object.name, "Unix load script");
+    const auto value = [&](const char* field, const CString& written, bool delimiter = false) {
+        CString expanded = written;
+        metaCom->StringSubstitutions(object, expanded, false);
+        if (delimiter)
+        {
+            values.Delimiter(field, expanded);
+        }
+        else
+        {
+            values.Text(field, expanded);
+        }
+        values.Without(field, expanded, "{QV_EOL}", "the SSH session would send as a line end");
+        return expanded;
+    };
+    const CString filePath = value("file path", loadInfo.filePath);
+    const CString fileName = value("file name", loadInfo.fileName);
+    const CString triggerPath = value("trigger file path", loadInfo.triggerPath);
+    const CString triggerName = value("trigger file name", loadInfo.triggerName);
+    const CString objectName = value("name", object.name);
+    const CString loadFile = filePath + fileName;
+
     const auto line = [this](const CString& text) { AppendScriptLine(text); };
-    const CString loadFile = loadInfo.filePath + loadInfo.fileName;
+    const auto refused = [&] {
+        if (values.Passed())
+        {
+            return false;
+        }
+        scriptInfo.scriptText.Empty();
+        LogMessage(values.Refusal().GetString(), 2);
+        return true;
+    };
+    if (refused())
+    {
+        return false;
+    }
 
     line(hostStep.scriptShellLine);
     line(Banner);
     line("#****** Load of " + loadFile);
-    line("#****** into table " + object.name);
+    line("#****** into table " + objectName);
     line(Banner);
     line("#");
     line("LOAD_FILE=" + Quote(loadFile));
-    const bool ownTrigger = !loadInfo.triggerPath.IsEmpty() && !loadInfo.triggerName.IsEmpty();
-    line("TRIG_FILE=" + Quote(ownTrigger ? loadInfo.triggerPath + loadInfo.triggerName : loadFile));
+    const bool ownTrigger = !triggerPath.IsEmpty() && !triggerName.IsEmpty();
+    line("TRIG_FILE=" + Quote(ownTrigger ? triggerPath + triggerName : loadFile));
 
     if (greenplum)
     {
         const structZmxConnection& targetConnection = target.connection;
+        const CString workDir = value("work folder of the source connection", source.workDir);
+        const CString shortName = value("short name", object.shortName);
+        const CString table = value("schema-qualified name", object.schemaQualifiedName);
+        const CString database = value("database", object.database);
+        const CString user = value("target user", targetConnection.logins.plainExtractUser);
+        const CString server = value("target server", targetConnection.attributes.dbServer);
+        const CString port = value("target port", targetConnection.attributes.dbPort);
+        const CString loadHosts = value("load hosts of the source connection", source.attributes.loadHosts);
+        if (refused())
+        {
+            return false;
+        }
         CString text;
         line("#");
-        line("WORKDIR=${WORKDIR:=" + Quote(source.workDir) + "}");
+        line("WORKDIR=${WORKDIR:=" + Quote(workDir) + "}");
         text.Format("SEQUENCE=${SEQ:=%d}", sequence);
         line(text);
         line("#");
-        const CString controlBase = "${WORKDIR}/zmx_" + Quote(object.shortName) + "_${SEQUENCE}";
+        const CString controlBase = "${WORKDIR}/zmx_" + Quote(shortName) + "_${SEQUENCE}";
         line("LOADCTL=" + controlBase + ".ctl");
         line("LOADLOG=" + controlBase + ".log");
         line("#");
         // Only the name is quoted: the default-value form around it must stay an expansion for the shell.
-        line("LOADTABLE=${LOADTABLE:=" + Quote(object.schemaQualifiedName) + "}");
-        line("TARGETDB=${TARGETDB:=" + Quote(object.database) + "}");
-        line("TARGETUSER=${TARGETUSER:=" + Quote(targetConnection.logins.plainExtractUser) + "}");
+        line("LOADTABLE=${LOADTABLE:=" + Quote(table) + "}");
+        line("TARGETDB=${TARGETDB:=" + Quote(database) + "}");
+        line("TARGETUSER=${TARGETUSER:=" + Quote(user) + "}");
         // The password never goes into the script file: it comes with the session's environment.
         line("TARGETPASS=${TARGETPASS:=}");
-        line("TARGETHOST=${TARGETHOST:=" + Quote(targetConnection.attributes.dbServer) + "}");
-        line("TARGETDBPORT=${TARGETDBPORT:=" + Quote(targetConnection.attributes.dbPort) + "}");
+        line("TARGETHOST=${TARGETHOST:=" + Quote(server) + "}");
+        line("TARGETDBPORT=${TARGETDBPORT:=" + Quote(port) + "}");
         line("#");
-        line("LOADHOSTNAME=${LOADHOSTNAME:=" + Quote(source.attributes.loadHosts) + "}");
+        line("LOADHOSTNAME=${LOADHOSTNAME:=" + Quote(loadHosts) + "}");
         const bool defaultRange = source.attributes.loadPortStart < 0 || source.attributes.loadPortEnd < 0;
         text.Format("LOADHOSTPORTRANGE=${LOADHOSTPORTRANGE:=[%d,%d]}",
                     defaultRange ? 8001 : source.attributes.loadPortStart,
@@ -279,7 +330,7 @@ bool CLoader::WriteUnixLoadScript()
     if (!greenplum)
     {
         // The result lines come first; found files that nothing loads are not a success.
-        line("printf '%s\\n' \"-1\" \"" + ForDoubleQuotes(object.name)
+        line("printf '%s\\n' \"-1\" \"" + ForDoubleQuotes(objectName)
              + ": the files were found on the host; no load runs there for this target.\"");
     }
     line("FLIST=`find $LOAD_FILE -print`");
@@ -288,6 +339,17 @@ bool CLoader::WriteUnixLoadScript()
 
     if (greenplum)
     {
+        const CString fileFormat = value("file format", loadInfo.fileFormat);
+        const CString fileDelimiter = value("file delimiter", loadInfo.fileDelimiter, true);
+        const CString escape = value("escape character", loadInfo.escape, true);
+        const CString nullAs = value("null text", loadInfo.nullAs, true);
+        const CString enclosedBy = value("enclosing character", loadInfo.enclosedBy, true);
+        CString options = value("utility options", loadInfo.utilityOptions);
+        CString delimiter = value("options delimiter", loadInfo.optionsDelimiter);
+        if (refused())
+        {
+            return false;
+        }
         line("  # Build the YAML loader control script");
         for (const char* text :
              {"  echo \"VERSION: 1.0.0.1\" > $LOADCTL", "  echo \"DATABASE: $TARGETDB\" >> $LOADCTL",
@@ -301,22 +363,20 @@ bool CLoader::WriteUnixLoadScript()
         {
             line(text);
         }
-        line("  echo \"    - FORMAT: " + ForDoubleQuotes(loadInfo.fileFormat) + " \" >> $LOADCTL");
-        line("  echo \"    - DELIMITER: '" + ControlFileValue(loadInfo.fileDelimiter) + "' \" >> $LOADCTL");
-        if (!loadInfo.escape.IsEmpty())
+        line("  echo \"    - FORMAT: " + ForDoubleQuotes(fileFormat) + " \" >> $LOADCTL");
+        line("  echo \"    - DELIMITER: '" + ControlFileValue(fileDelimiter) + "' \" >> $LOADCTL");
+        if (!escape.IsEmpty())
         {
-            line("  echo \"    - ESCAPE: '" + ControlFileValue(loadInfo.escape) + "' \" >> $LOADCTL");
+            line("  echo \"    - ESCAPE: '" + ControlFileValue(escape) + "' \" >> $LOADCTL");
         }
-        if (!loadInfo.nullAs.IsEmpty())
+        if (!nullAs.IsEmpty())
         {
-            line("  echo \"    - NULL_AS: '" + ControlFileValue(loadInfo.nullAs) + "' \" >> $LOADCTL");
+            line("  echo \"    - NULL_AS: '" + ControlFileValue(nullAs) + "' \" >> $LOADCTL");
         }
-        line("  echo \"    - QUOTE: '" + ControlFileValue(loadInfo.enclosedBy) + "' \" >> $LOADCTL");
+        line("  echo \"    - QUOTE: '" + ControlFileValue(enclosedBy) + "' \" >> $LOADCTL");
         line(CString("  echo \"    - HEADER: ")
              + (!loadInfo.headerLine.IsEmpty() && loadInfo.headerLine[0] == 'Y' ? "TRUE" : "FALSE")
              + " \" >> $LOADCTL");
-        CString options = loadInfo.utilityOptions;
-        CString delimiter = loadInfo.optionsDelimiter;
         TrimBoth(options);
         TrimBoth(delimiter);
         while (!options.IsEmpty())
@@ -353,7 +413,7 @@ bool CLoader::WriteUnixLoadScript()
         {
             line(fixed);
         }
-        const CString name = ForDoubleQuotes(object.name);
+        const CString name = ForDoubleQuotes(objectName);
         line("        echo \"" + name + " completed.\";");
         line("     else");
         line("        echo \"-2\";");
@@ -406,12 +466,18 @@ bool CLoader::WriteUnixLoadScript()
         }
         const CString triggerFormat = ApplyDateToken(loadInfo.triggerNameRename, "$RETRIG");
         const CString fileFormat = ApplyDateToken(loadInfo.fileNameRename, "$REFILE");
-        const CString triggerDestination =
-            Destination(loadInfo.triggerPathRename, loadInfo.triggerNameRename, "$RETRIG");
-        const CString fileDestination = Destination(loadInfo.filePathRename, loadInfo.fileNameRename, "$REFILE");
+        const CString triggerPathRename = value("renamed trigger file path", loadInfo.triggerPathRename);
+        const CString triggerNameRename = value("renamed trigger file name", loadInfo.triggerNameRename);
+        const CString filePathRename = value("renamed file path", loadInfo.filePathRename);
+        const CString fileNameRename = value("renamed file name", loadInfo.fileNameRename);
+        if (refused())
+        {
+            return false;
+        }
+        const CString triggerDestination = Destination(triggerPathRename, triggerNameRename, "$RETRIG");
+        const CString fileDestination = Destination(filePathRename, fileNameRename, "$REFILE");
         const CString compressTarget =
-            Destination(loadInfo.filePathRename,
-                        loadInfo.fileNameRename.IsEmpty() ? loadInfo.fileName : loadInfo.fileNameRename, "$REFILE");
+            Destination(filePathRename, fileNameRename.IsEmpty() ? fileName : fileNameRename, "$REFILE");
         for (const char* text : {"  #***********************************************************************",
                                  "  #************************* R E N A M E *********************************",
                                  "  #***********************************************************************", "  #",

@@ -155,3 +155,72 @@ TEST(UnixHostRun, ASourceFileOnTheHostIsReadIntoTheDataFile)
     EXPECT_THAT(run.out, HasSubstr("Data File created with 4 rows, " + std::to_string(bytes.size()) + " bytes."));
     EXPECT_EQ(ReadWholeFile(work / "zmx_load_host_read_1.dat"), bytes);
 }
+
+// Hostile texts of a file load on the host: a line end (or the session's own line-end marker) in a text that
+// lands on a comment line is refused with the field and the object named; a token's value is quoted like the
+// text it stands in. Nothing of them runs on the host.
+TEST(UnixHostRun, HostileTextsOfAFileLoadNeverRunOnTheHost)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_hostile");
+    const std::filesystem::path work = TestOutputFolder("unix-hostile-");
+    const std::string folder = work.string() + "/";
+    AddUnixHost(repository, sshd, folder, sshd.port);
+    const std::string touch = "touch${IFS}" + folder;
+    // The name's command runs in the login's home folder.
+    std::filesystem::remove(std::filesystem::path(getenv("HOME")) / "pwned3");
+    repository.Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES "
+                       "('hostile_name', 'x'';"
+                       + Quote(touch) + "pwned4;''.dat');");
+    struct Case
+    {
+        const char* object;
+        std::string fileName;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"load_line_end", "in.dat\n" + touch + "pwned1",
+         "-2\r\nThe file name of load table load_line_end holds a line end (character 10), which a line of the Unix "
+         "load script cannot hold; the Unix load script is not written."},
+        {"load_marker", "in.dat{QV_EOL}" + touch + "pwned2",
+         "-2\r\nThe file name of load table load_marker holds \"{QV_EOL}\", which the SSH session would send as a "
+         "line end; the Unix load script is not written."},
+        {"load_name\n"
+         "touch${IFS}pwned3",
+         "in.dat", "-2\r\nThe name of load table load_name\\x0Atouch${IFS}pwned3 holds a line end (character 10)"},
+        {"load_token", "$Phostile_name$", "-2\r\nFile " + folder + "x';" + touch + "pwned4;'.dat was not found"},
+    };
+    int key = 1130;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.object);
+        ++key;
+        repository.Execute(
+            "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (" + std::to_string(key)
+            + ", '" + Quote(c.object)
+            + "', 8, 1);"
+              "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_connect_key, lt_file_name, "
+              "lt_file_path, lt_wait_action, lt_file_delimiter) VALUES ("
+            + std::to_string(key) + ", '" + Quote(c.object) + "', 'lh', 'F', 1100, '" + Quote(c.fileName) + "', '"
+            + Quote(folder)
+            + "', 'E', '|');"
+              "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_nulls_flag, lc_src_table, "
+              "lc_src_column, lc_order) VALUES ("
+            + std::to_string(key) + ", 1, 'c1', 'varchar(10)', 'Y', 'x', 'c1', 1);");
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), c.object, "Load"), work);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith(c.expected));
+    }
+    // The shell line opens every script on the host.
+    const std::string shell = "/bin/sh\n" + touch + "pwned5";
+    repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'ScriptShell~=" + std::to_string(shell.size())
+                       + ";" + Quote(shell) + ";' WHERE dc_obj_key = 1100;");
+    const YvdOutput shellRun = RunYvd(RunArguments(repository.DataSource(), "load_token", "Load"), work);
+    EXPECT_THAT(shellRun.out, StartsWith("-2\r\nThe script shell of connection LoopHost holds a line end"));
+    for (const char* name : {"pwned1", "pwned2", "pwned3", "pwned4", "pwned5"})
+    {
+        EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(getenv("HOME")) / name)) << name;
+    }
+}

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -35,8 +37,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // The script written for a Greenplum table of the given name, as the host gets it.
-    std::string WriteScript(const TestRepository& repository, const char* table)
+    // The script written for a Greenplum table of the given name, as the host gets it; change sets further
+    // texts of the load before it is written. Empty when the writer refused it.
+    std::string WriteScript(const TestRepository& repository, const char* table,
+                            const std::function<void(structZmxLoadInfo&)>& change = {})
     {
         loader = std::make_unique<CLoaderProbe>(view, "ZmxYvd Version 1.0.0.0 (build 000000-000000)", "/tmp", "yvd",
                                                 environmentSlot);
@@ -61,8 +65,12 @@ protected:
         loader->object.schemaQualifiedName = table;
         loader->object.targetKey = 1;
         loader->object.effectiveDatabaseType = Quorvelant::DatabaseGreenplum;
-        EXPECT_TRUE(loader->WriteUnixLoadScript()) << loader->runLog.c_str();
+        if (change)
+            change(loader->loadInfo);
+        const bool written = loader->WriteUnixLoadScript();
         loader->DisconnectMetadata();
+        if (!written)
+            return {};
         std::string text = loader->scriptInfo.scriptText.str();
         for (size_t at = 0; (at = text.find("{QV_EOL}", at)) != std::string::npos;)
             text.replace(at, 8, "\n");
@@ -110,4 +118,46 @@ TEST_F(UnixLoadScript, TheGreenplumControlFileNamesTheTableOrTheOneTheHostSets)
                     HasSubstr("   OUTPUT:\n    - TABLE: '" + std::string(c.expected) + "'\n    - MODE: INSERT\n"));
         EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
     }
+}
+
+// The texts that go into the loader's control file: a line end (or the session's line-end marker) is refused
+// with the field named, anything else reaches the control file as written and nothing of it runs.
+TEST_F(UnixLoadScript, ControlFileTextsAreDataOrRefused)
+{
+    TestRepository repository("eng_unix_hostile");
+    struct Case
+    {
+        const char* label;
+        std::function<void(structZmxLoadInfo&)> change;
+        // Empty: the script is written and runs; else the start of the refusal.
+        const char* refusal;
+        const char* controlLines;
+    };
+    const Case cases[] = {
+        {"delimiter line end", [](structZmxLoadInfo& l) { l.fileDelimiter = "\ntouch pwned"; },
+         "The file delimiter of load table lt_gp holds a line end (character 10)", ""},
+        {"options line end", [](structZmxLoadInfo& l) { l.utilityOptions = "ERROR_LIMIT: 5\rtouch pwned"; },
+         "The utility options of load table lt_gp holds a line end (character 13)", ""},
+        {"format marker", [](structZmxLoadInfo& l) { l.fileFormat = "TEXT{QV_EOL}touch pwned"; },
+         "The file format of load table lt_gp holds \"{QV_EOL}\"", ""},
+        {"escape control", [](structZmxLoadInfo& l) { l.escape = "\\\x1b"; }, "", "    - ESCAPE: '\\\x1b' \n"},
+        {"tab delimiter", [](structZmxLoadInfo& l) { l.fileDelimiter = "\t"; }, "", "    - DELIMITER: '\t' \n"},
+        {"quoting", [](structZmxLoadInfo& l) { l.nullAs = "$(touch pwned)'`touch pwned`\""; }, "",
+         "    - NULL_AS: '$(touch pwned)''`touch pwned`\"' \n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove(folder / "gpload.ctl");
+        const std::string script = WriteScript(repository, "public.t", c.change);
+        if (*c.refusal != '\0')
+        {
+            EXPECT_EQ(script, "");
+            EXPECT_THAT(loader->runLog.c_str(), HasSubstr(c.refusal));
+            continue;
+        }
+        EXPECT_THAT(RunScript(script, ""), StartsWith("1\nlt_gp completed.\n"));
+        EXPECT_THAT(ReadText(folder / "gpload.ctl"), HasSubstr(c.controlLines));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
 }

@@ -1,0 +1,95 @@
+#include "scripts/ScriptValueCheck.h"
+
+namespace Quorvelant
+{
+namespace
+{
+CString DescribeControlCharacter(char ch)
+{
+    CString text;
+    if (ch == '\n' || ch == '\r')
+    {
+        text.Format("a line end (character %d)", ch);
+    }
+    else
+    {
+        text.Format("the control character %d", static_cast<unsigned char>(ch));
+    }
+    return text;
+}
+
+// The owner as the message shows it: a control character in a name is written as its escape.
+CString Printable(const CString& text)
+{
+    CString shown;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7f)
+        {
+            shown.AppendFormat("\\x%02X", byte);
+        }
+        else
+        {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+} // namespace
+
+int FindControlCharacter(const CString& text, bool tabs)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && (byte != '\t' || tabs)) || byte == 0x7f)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+ScriptValueCheck::ScriptValueCheck(const CString& owner, const CString& script) : owner(owner), script(script) {}
+
+const CString& ScriptValueCheck::Text(const char* field, const CString& value)
+{
+    const int at = FindControlCharacter(value);
+    if (at >= 0)
+    {
+        Refuse(field,
+               "holds " + DescribeControlCharacter(value[at]) + ", which a line of the " + script + " cannot hold");
+    }
+    return value;
+}
+
+const CString& ScriptValueCheck::Delimiter(const char* field, const CString& value)
+{
+    const int at = value.FindOneOf("\r\n");
+    if (at >= 0)
+    {
+        Refuse(field,
+               "holds " + DescribeControlCharacter(value[at]) + ", which a line of the " + script + " cannot hold");
+    }
+    return value;
+}
+
+const CString& ScriptValueCheck::Without(const char* field, const CString& value, const char* text, const char* action)
+{
+    if (value.Find(text) >= 0)
+    {
+        Refuse(field, CString("holds \"") + text + "\", which " + action);
+    }
+    return value;
+}
+
+void ScriptValueCheck::Refuse(const char* field, const CString& reason)
+{
+    if (refusal.IsEmpty())
+    {
+        refusal.Format("The %s of %s %s; the %s is not written.", field, Printable(owner).GetString(),
+                       reason.GetString(), script.GetString());
+    }
+}
+} // namespace Quorvelant

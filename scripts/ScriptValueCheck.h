@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/CString.h"
+
+namespace Quorvelant
+{
+// The repository texts that a generated script or batch file takes, checked where each goes in. A line of
+// a shell, batch or utility script ends at a line end, and a terminal or an interpreter may act on the
+// other control characters: a text holding one cannot arrive as data, so the script is not written. The
+// first refused text is named, by its field and its owner, never by its value (it may be a secret).
+class ScriptValueCheck
+{
+public:
+    // owner names the object ("load table lt_sales"); script what is being written ("Unix load script").
+    ScriptValueCheck(const CString& owner, const CString& script);
+
+    // The value as it is; refused when it holds a control character other than the tab.
+    const CString& Text(const char* field, const CString& value);
+    // The value as it is; refused only for a line end (CR or LF): a delimiter of a data file may be any
+    // other character.
+    const CString& Delimiter(const char* field, const CString& value);
+    // The value as it is; refused when it holds the text, which the reader of the script acts on.
+    const CString& Without(const char* field, const CString& value, const char* text, const char* action);
+
+    bool Passed() const { return refusal.IsEmpty(); }
+    // The message of the first refused text; empty when every text passed.
+    const CString& Refusal() const { return refusal; }
+
+private:
+    void Refuse(const char* field, const CString& reason);
+
+    CString owner;
+    CString script;
+    CString refusal;
+};
+
+// The first control character of the text (the tab excepted unless tabs is false), or -1 when none.
+int FindControlCharacter(const CString& text, bool tabs = false);
+} // namespace Quorvelant
