@@ -4,6 +4,7 @@
 #include "platform/WorkFile.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
 #include "scripts/EscapeForBatch.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstdio>
 #include <map>
@@ -92,17 +93,40 @@ CString TokenObjectName(const ScriptEnvironment& environment)
     return !loadTable.IsEmpty() && exportName.IsEmpty() ? loadTable : taskName;
 }
 
+// A variable's name stands bare in its line, where no escape reaches every position it takes (SET, "if not
+// defined", "${env:...}"): a name that an interpreter would act on is refused, never written.
+void CheckVariableName(const CString& name, const char* reader)
+{
+    const int control = FindControlCharacter(name, true);
+    if (control >= 0 || name.FindOneOf(" =%!^&|<>()\"'{}$`") >= 0)
+        throw std::runtime_error(
+            "The name of the script variable \"" + name.Left(control < 0 ? name.GetLength() : control).str()
+            + (control < 0 ? "\"" : "\" (cut at its control character)") + " holds a character that the " + reader
+            + " would act on; the script is not written.");
+}
+
 void WritePrologue(WrittenScript& script, ScriptFile& file, const ScriptEnvironment& environment,
                    const CString& environmentSuffix)
 {
+    const char* form = script.isPowerShell ? "PowerShell script" : "batch script";
+    const char* reader = script.isPowerShell ? "PowerShell" : "command interpreter";
     bool delayedExpansion = false;
     for (const EnvironmentVariable& variable : environment.Variables())
     {
         CString value = variable.value;
         value.Trim();
         const CString& name = variable.name;
+        CheckVariableName(name, reader);
         const CString env = name + environmentSuffix;
         const bool secret = variable.secret && !value.IsEmpty();
+        // A secret is written as a reference only; its value stays in the environment.
+        if (!secret)
+        {
+            ScriptValueCheck check("script variable " + name, form);
+            check.Text("value", value);
+            if (!check.Passed())
+                throw std::runtime_error(check.Refusal().str());
+        }
         if (secret)
             script.PutSecret(env, value);
         CString line;
@@ -242,12 +266,17 @@ std::unique_ptr<WrittenScript> WriteScriptFile(CString workFolder, const CString
     const CString objectName = TokenObjectName(environment);
     std::map<CString, std::optional<CString>> embedded;
     ScriptLineReader reader = lineSource();
-    while (std::optional<std::wstring> wide = reader())
+    for (int number = 1; std::optional<std::wstring> wide = reader(); ++number)
     {
         CString line = NarrowLine(*wide);
+        const bool lineEnds = line.FindOneOf("\r\n") >= 0;
         line = ReplaceEmbeddedScripts(line, name, workFolder, repository, embedded);
         line = repository.ExpandExtendedPropertyTokens(line, objectName);
         line = repository.ExpandParameters(line);
+        // A token's value is one piece of its line: a line end in it would start a line of its own.
+        if (!lineEnds && line.FindOneOf("\r\n") >= 0)
+            throw std::runtime_error("Line " + std::to_string(number) + " of the script " + script->scriptPath.str()
+                                     + " holds a line end that a token's value brought in; the script is not written.");
         bodyFile->Write(line + "\n");
     }
     bodyFile->Close();

@@ -12,6 +12,7 @@
 #include "loader/SqlServerLoad.h"
 #include "scripts/BatchScriptBlocks.h"
 #include "scripts/RunCommandInterpreter.h"
+#include "scripts/WriteScriptFile.h"
 #include "tests/fixtures/repository/TestRepository.h"
 
 #include <unistd.h>
@@ -260,4 +261,86 @@ TEST_F(WineBatch, TriggerFieldsReachTheRepositoryParameterAsWritten)
                                "WHERE dss_parameter_name LIKE 'O''Neil%' ORDER BY 1"),
               "O'Neil_100%_0|it's & \"quoted\" | <x>\nO'Neil_100%_1|100% ^ (done)\n"
               "O'Neil_100%_2|$(ZMX_META_PWD)\nO'Neil_100%_4|rest,with,commas");
+}
+
+namespace
+{
+class NoLanguages : public IScriptLanguages
+{
+public:
+    std::optional<ScriptLanguage> GetByKey(int32_t) override { return std::nullopt; }
+};
+
+// Parameters as a repository might hold them: one value with a line end and a command after it.
+class HostileParameters : public IHostScriptRepository
+{
+public:
+    bool LookUpHostScriptByName(const CString&, CString&, CString&) override { return false; }
+    CString ExpandExtendedPropertyTokens(const CString& text, const CString&) override { return text; }
+    CString ExpandParameters(const CString& text) override
+    {
+        CString out = text;
+        out.Replace("$Pday$", "Monday");
+        out.Replace("$Pbad$", ("x\r\nmkdir \"" + WindowsPath(pwned) + "\"").c_str());
+        return out;
+    }
+    std::string pwned;
+};
+} // namespace
+
+// The host-script writer's prologue under cmd: every value arrives in its variable as written; a value or
+// a token's value with a line end, and a name that cmd would act on, are refused before anything is written.
+TEST_F(WineBatch, HostScriptVariablesArriveAsDataOrAreRefused)
+{
+    NoLanguages languages;
+    HostileParameters parameters;
+    const auto write = [&](const std::vector<std::pair<const char*, std::string>>& entries, const char* body) {
+        ScriptEnvironment environment;
+        for (const auto& [name, value] : entries)
+            environment.AddNamed(false, name, value.c_str(), false, true);
+        return WriteScriptFile(Work(), "zmx_host", false, "", MakeScriptTypeFromChar('W'), environment,
+                               MakeScriptLineSource({body}), languages, parameters);
+    };
+    const std::string pwned = Work() + "pwned";
+    parameters.pwned = pwned;
+    const std::string hostile = "a&echo x>\"" + WindowsPath(pwned) + "\" | (b) ^c <d> %PATH% !PATH! \"e\" $Pday$";
+    const auto script = write({{"A", hostile}, {"B", "tab\there"}}, "set ZMX_");
+    ASSERT_EQ(RunCommandInterpreter(script->CommandLine().str()).exitCode, 0u);
+    EXPECT_EQ(ReadText(script->auditPath.str()), "ZMX_A=" + hostile + "\r\nZMX_B=tab\there\r\n");
+    EXPECT_EQ(ReadText(script->errorPath.str()), "");
+
+    struct Refused
+    {
+        std::vector<std::pair<const char*, std::string>> entries;
+        const char* body;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {{{"A", "a\r\nmkdir \"" + WindowsPath(pwned) + "\""}},
+         "set ZMX_",
+         "The value of script variable ZMX_A holds a line end (character 13), which a line of the batch script cannot "
+         "hold; the batch script is not written."},
+        {{{"PARAM_x&echo", "1"}},
+         "set ZMX_",
+         "The name of the script variable \"ZMX_PARAM_x&echo\" holds a character that the command interpreter would "
+         "act on; the script is not written."},
+        {{},
+         "echo $Pbad$",
+         "zmx_hosta.bat holds a line end that a token's value brought in; the script is not written."},
+    };
+    for (const Refused& c : refused)
+    {
+        SCOPED_TRACE(c.message);
+        try
+        {
+            const auto written = write(c.entries, c.body);
+            RunCommandInterpreter(written->CommandLine().str());
+            ADD_FAILURE() << "written";
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(pwned));
 }
