@@ -141,6 +141,13 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
                                         const CString& batchFile, const CString& dataFile, const CString& triggerFile,
                                         const std::vector<CString>& fileActions)
 {
+    const CString refused = RefusedPsqlExportText(
+        exportInfo, object.name, {sourceTable, dataFile, triggerFile, login.host, login.database, login.user});
+    if (!refused.IsEmpty())
+    {
+        LogMessage(refused.GetString(), 2);
+        return false;
+    }
     CString script;
     BuildPsqlExportSql(script, exportInfo, sourceTable, dataFile);
     // psql reads the script on this machine: its lines end in a line feed.

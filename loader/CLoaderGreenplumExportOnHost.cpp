@@ -9,6 +9,13 @@ bool CLoader::RunGreenplumExportOnHost(const PsqlInvocation& login, const CStrin
                                        const CString& commandScript, const CString& dataFile,
                                        const CString& triggerFile, const std::vector<CString>& fileActions)
 {
+    const CString refused = RefusedPsqlExportText(
+        exportInfo, object.name, {sourceTable, dataFile, triggerFile, login.host, login.database, login.user});
+    if (!refused.IsEmpty())
+    {
+        LogMessage(refused.GetString(), 2);
+        return false;
+    }
     UnixExportSettings& exported = hostStep.exportSettings;
     exported = UnixExportSettings();
     const bool trigger = !exportInfo.triggerName.IsEmpty() && !exportInfo.triggerParam1.IsEmpty();

@@ -1,6 +1,8 @@
 #include "loader/PsqlExportTexts.h"
 
+#include "scripts/EscapeForBatch.h"
 #include "scripts/FormatUnixVariableValue.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstdlib>
 
@@ -107,7 +109,33 @@ void BuildPsqlCommand(CString& out, const CString& scriptFile, const CString& ho
                + Quorvelant::QuoteForShell(user) + " -f " + Quorvelant::QuoteForShell(scriptFile) + "\n";
         return;
     }
-    out += "@echo off\npsql.exe -h " + host + " -d " + database + " -U " + user + " -f \"" + scriptFile + "\"\n";
+    // The record of what ran, in the form of a batch file: each value is one argument there, as data.
+    const auto argument = [](const CString& text) { return Quorvelant::EscapeForBatch(text, 0, 0, 0, false); };
+    out += "@echo off\npsql.exe -h " + argument(host) + " -d " + argument(database) + " -U " + argument(user) + " -f \""
+           + Quorvelant::EscapeForBatch(scriptFile, 2, 0, 0, false) + "\"\n";
+}
+
+CString RefusedPsqlExportText(const structZmxExportInfo& exportInfo, const CString& exportName,
+                              const PsqlExportNames& names)
+{
+    Quorvelant::ScriptValueCheck check("export " + exportName, "psql export script");
+    check.Text("source table", names.table);
+    check.Text("where clause", exportInfo.whereClause);
+    check.Text("export options", exportInfo.exportOptions);
+    check.Delimiter("file delimiter", exportInfo.fileDelimiter.Left(1));
+    check.Text("data file", names.dataFile);
+    if (!exportInfo.triggerName.IsEmpty() && !exportInfo.triggerParam1.IsEmpty())
+    {
+        check.Delimiter("trigger delimiter", exportInfo.triggerDelimiter.Left(1));
+        check.Text("first trigger value", exportInfo.triggerParam1);
+        check.Text("second trigger value", exportInfo.triggerParam2);
+        check.Text("third trigger value", exportInfo.triggerParam3);
+        check.Text("trigger file", names.triggerFile);
+    }
+    check.Text("host", names.host);
+    check.Text("database", names.database);
+    check.Text("user", names.user);
+    return check.Refusal();
 }
 
 void TrimChars(CString& text, const char* set)

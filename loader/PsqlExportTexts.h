@@ -20,6 +20,22 @@ void BuildPsqlTriggerSql(CString& script, CString& command, const structZmxExpor
 // single-quoted word of the shell.
 void BuildPsqlCommand(CString& out, const CString& scriptFile, const CString& host, const CString& database,
                       const CString& user, bool onUnixHost);
+// The login and files that a psql export names besides its record.
+struct PsqlExportNames
+{
+    CString table;
+    CString dataFile;
+    CString triggerFile;
+    CString host;
+    CString database;
+    CString user;
+};
+
+// Empty when every repository text of the export can stand in its psql scripts and command lines as data;
+// else the message naming the first that cannot. A line end ends a line of psql's script: what follows would
+// be read as psql's own command ("\!" runs a shell command).
+CString RefusedPsqlExportText(const structZmxExportInfo& exportInfo, const CString& exportName,
+                              const PsqlExportNames& names);
 // Removes from text every trailing and then every leading character of the set.
 void TrimChars(CString& text, const char* set);
 // The export's result message for psql's exit code.

@@ -4,12 +4,14 @@
 #include "tests/support/LoopbackSshd.h"
 #include "tests/support/ProcessesHolding.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -65,6 +67,10 @@ TEST(PsqlExportTexts, ScriptsAndCommand)
     CString windows;
     BuildPsqlCommand(windows, "C:\\w\\s.ctl", "h", "d", "u", false);
     EXPECT_EQ(windows, "@echo off\npsql.exe -h h -d d -U u -f \"C:\\w\\s.ctl\"\n");
+    // The batch record takes each value as one argument of data.
+    CString windowsHostile;
+    BuildPsqlCommand(windowsHostile, "C:\\w\\100%.ctl", "h&calc", "d b", "%USERNAME%", false);
+    EXPECT_EQ(windowsHostile, "@echo off\npsql.exe -h h^&calc -d d^ b -U %%USERNAME%% -f \"C:\\w\\100%%.ctl\"\n");
 }
 
 // The export through the real psql and the test cluster, with a recording psql first on PATH that hands
@@ -191,6 +197,68 @@ TEST_F(GreenplumExport, PsqlFailuresMapToTheirMessages)
                   std::string::npos);
     }
 }
+// Hostile texts of the export: one with a line end would give psql a line of its own ("\\!" runs a shell
+// command) and is refused with its field named; the others reach psql as data, in a script that runs.
+TEST_F(GreenplumExport, HostileTextsReachPsqlAsDataOrAreRefused)
+{
+    const std::string w = work.string() + "/";
+    const std::string shell = "\n\\! touch " + w + "pwned\n";
+    struct Case
+    {
+        const char* label;
+        std::function<void(structZmxExportInfo&, std::string& table, std::string& dataFile)> change;
+        // Empty: the export succeeds.
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"where clause",
+         [&](structZmxExportInfo& e, std::string&, std::string&) { e.whereClause = "WHERE id = 1" + shell; },
+         "The where clause of export lt_gp_export holds a line end (character 10), which a line of the psql export "
+         "script cannot hold; the psql export script is not written."},
+        {"table", [&](structZmxExportInfo&, std::string& t, std::string&) { t += shell; },
+         "The source table of export"},
+        {"options", [&](structZmxExportInfo& e, std::string&, std::string&) { e.exportOptions = "\r" + shell; },
+         "The export options of export lt_gp_export holds a line end (character 13)"},
+        {"delimiter", [&](structZmxExportInfo& e, std::string&, std::string&) { e.fileDelimiter = "\n"; },
+         "The file delimiter of export"},
+        {"data file", [&](structZmxExportInfo&, std::string&, std::string& d) { d += shell; },
+         "The data file of export"},
+        {"trigger value",
+         [&](structZmxExportInfo& e, std::string&, std::string&) {
+             e.triggerName = "trigger";
+             e.triggerParam1 = "R";
+             e.triggerParam2 = "COUNT(*))" + shell;
+         },
+         "The second trigger value of export"},
+        {"quoted data",
+         [&](structZmxExportInfo& e, std::string&, std::string&) {
+             e.whereClause = "WHERE name <> '$(touch " + w + "pwned)`x`;''\\! x'";
+             e.fileDelimiter = "\t";
+         },
+         ""},
+    };
+    loader->object.name = "lt_gp_export";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        loader->exportInfo = structZmxExportInfo();
+        std::string sourceTable = table;
+        std::string dataFile = w + "out.csv";
+        std::filesystem::remove(dataFile);
+        c.change(loader->exportInfo, sourceTable, dataFile);
+        const bool exported = Run("postgres", sourceTable.c_str(), dataFile);
+        if (*c.refusal != '\0')
+        {
+            EXPECT_FALSE(exported);
+            EXPECT_THAT(loader->lastMessage.c_str(), ::testing::HasSubstr(c.refusal));
+            continue;
+        }
+        EXPECT_TRUE(exported) << loader->lastMessage.c_str();
+        EXPECT_EQ(ReadAll(dataFile), "1\ta|b\n2\tO'Neil\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(w + "pwned"));
+}
+
 // The export on a Unix host: the loopback sshd is the host, and psql there reaches the test cluster with the
 // password-checked login.
 struct GreenplumExportOnHost : GreenplumExport
@@ -290,5 +358,19 @@ TEST_F(GreenplumExportOnHost, AFailingPsqlOnTheHostFailsTheExportWithItsMessage)
     const std::string audit = ReadAll((work / "local" / "e.aud").string());
     EXPECT_EQ(audit.rfind("3\nExport Failed. A script error occurred in the export utility\n\n", 0), 0u) << audit;
     EXPECT_NE(ReadAll((work / "local" / "e.err").string()).find("yvd_no_such_table"), std::string::npos);
+}
+} // namespace
+
+namespace
+{
+// The texts of the export on the host are those of the local one, checked alike before the host is reached.
+TEST_F(GreenplumExportOnHost, ALineEndInAnExportTextNeverReachesTheHost)
+{
+    host->object.name = "lt_gp_host";
+    host->exportInfo.exportOptions = ("\n\\! touch " + w + "pwned\n").c_str();
+    EXPECT_FALSE(RunOnHost(table.c_str(), w + "out.dat", {}));
+    EXPECT_THAT(host->lastMessage.c_str(),
+                ::testing::HasSubstr("The export options of export lt_gp_host holds a line end"));
+    EXPECT_FALSE(std::filesystem::exists(w + "pwned"));
 }
 } // namespace
