@@ -7,6 +7,7 @@
 #include "metadata/LoadQueries.h"
 #include "platform/TextConversion.h"
 #include "rdbms/ObjectType.h"
+#include "scripts/ScriptValueCheck.h"
 #include <sqlext.h>
 
 #include <cctype>
@@ -255,6 +256,24 @@ bool CLoader::BuildColumnList(bool dateFormats)
         ++column;
 
         const CString code = CleanTransformCode(transformCode);
+        if (teradata)
+        {
+            // The Teradata scripts take the column's name, type and date format into their lines.
+            CString owner;
+            owner.Format("column %d of load table %s", column, objectName.GetString());
+            Quorvelant::ScriptValueCheck check(owner, "Teradata load script");
+            check.Text("name", name);
+            check.Text("data type", dataType);
+            if (dateFormats && CString(dataType).CompareNoCase("DATE") == 0)
+            {
+                check.Text("date format", code);
+            }
+            if (!check.Passed())
+            {
+                LogMessage(check.Refusal().GetString(), 2);
+                return false;
+            }
+        }
         const CString table = sourceStep.sourceIsSqlServer ? BracketedWhenNeeded(sourceTable) : CString(sourceTable);
         const CString sourceName =
             sourceStep.sourceIsSqlServer ? BracketedWhenNeeded(sourceColumn) : CString(sourceColumn);

@@ -219,6 +219,12 @@ bool CLoader::LoadTeradata()
         return FinishNativeLoad(outcome);
     }
 
+    const CString refused = TeradataLoadScripts::RefusedText(scripts, "load table " + objectName);
+    if (!refused.IsEmpty())
+    {
+        LogMessage(refused.GetString(), 2);
+        return false;
+    }
     TeradataLoad load(input, LoadServices(), runUtility);
     const CString script = TeradataLoadScripts::WithDataDirectoryToken(
         input.multiLoad ? TeradataLoadScripts::MultiLoadScript(scripts, true)
@@ -277,6 +283,17 @@ bool CLoader::RunFileTransferActions(const CString& script, const CString& comma
         action.host = host;
     }
     Wipe(host.password);
+    const CString refused =
+        TeradataFileTransfer::RefusedTransferText(actions, CString(workFiles.dataFileName.c_str()), objectName);
+    if (!refused.IsEmpty())
+    {
+        for (TransferAction& action : actions)
+        {
+            Wipe(action.host.password);
+        }
+        LogMessage(refused.GetString(), 2);
+        return false;
+    }
     CString transferScript = TeradataFileTransfer::TransferScript(actions, CString(workFiles.dataFileName.c_str()));
     for (TransferAction& action : actions)
     {

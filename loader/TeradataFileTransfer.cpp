@@ -4,6 +4,7 @@
 #include "loader/NativeLoadFiles.h"
 #include "loader/OdbcStatement.h"
 #include "metadata/TeradataQueries.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <sqlext.h>
 
@@ -125,6 +126,29 @@ CString TeradataFileTransfer::TransferScript(const std::vector<TransferAction>& 
     const int split = static_cast<int>(dataFileName.str().find_last_of("/\\") + 1);
     script = ReplaceFirst(script, "$FILE$", dataFileName.Mid(split));
     return ReplaceFirst(script, "$WORKDIR$", dataFileName.Left(split));
+}
+
+CString TeradataFileTransfer::RefusedTransferText(const std::vector<TransferAction>& actions,
+                                                  const CString& dataFileName, const CString& objectName)
+{
+    Quorvelant::ScriptValueCheck check("load table " + objectName, "ftp script");
+    check.Text("data file", dataFileName);
+    for (const TransferAction& action : actions)
+    {
+        if (action.type != "B" || action.program != "unixload")
+        {
+            continue;
+        }
+        check.Text("host of a unixload action", action.host.hostId);
+        check.Text("user of a unixload action", action.host.user);
+        check.Text("password of a unixload action", action.host.password);
+        check.Text("work folder of a unixload action", action.host.workDir);
+        for (const CString& parameter : action.parameters)
+        {
+            check.Text("parameter of a unixload action", parameter);
+        }
+    }
+    return check.Refusal();
 }
 
 bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const CString& script,

@@ -59,6 +59,11 @@ public:
     bool ReadActions(const char* objectKeyText, std::vector<TransferAction>& actions);
     // The ftp script of the "unixload" actions of type "B" and the data file's tokens.
     static CString TransferScript(const std::vector<TransferAction>& actions, const CString& dataFileName);
+    // Empty when every text of the ftp script is one line of data; else the message naming the first that
+    // is not (a line end would add a command of the client's own, which can run a local command). A
+    // password is named, never shown. objectName names the load.
+    static CString RefusedTransferText(const std::vector<TransferAction>& actions, const CString& dataFileName,
+                                       const CString& objectName);
     // Writes the script to a private file, runs ftp on it, removes it as soon as ftp ends, and reads the
     // client's log for the server's completion reply. The local data file is removed only after that reply.
     bool SendDataFile(const CString& transferScriptPath, const CString& script, const CString& dataFileName);

@@ -1,6 +1,7 @@
 #include "loader/TeradataLoad.h"
 
 #include "loader/NativeLoadFiles.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,6 +66,19 @@ TeradataLoad::TeradataLoad(const TeradataLoadInput& input, NativeLoadServices se
 NativeLoadOutcome TeradataLoad::RunLocal()
 {
     NativeLoadOutcome outcome;
+    CString refused = TeradataLoadScripts::RefusedText(input_.scripts, "load table " + input_.objectName);
+    if (refused.IsEmpty() && Quorvelant::FindControlCharacter(input_.targetPassword) >= 0)
+    {
+        // Named, never shown: the logon line would end in it and the rest be read as the utility's statements.
+        refused = "The target password of load table " + input_.objectName
+                  + " holds a line end or another control character, which the logon line of the Teradata load "
+                    "script cannot hold; the Teradata load script is not written.";
+    }
+    if (!refused.IsEmpty())
+    {
+        services_.log(refused.GetString(), 2);
+        return outcome;
+    }
     for (const CString* path : {&batchFile_, &controlFile_, &logonFile_, &auditFile_, &errorFile_})
     {
         if (!QuotablePath(*path))

@@ -1,5 +1,9 @@
 #include "loader/TeradataLoadScripts.h"
 
+#include "scripts/EscapeForBatch.h"
+#include "scripts/FormatUnixVariableValue.h"
+#include "scripts/ScriptValueCheck.h"
+
 namespace
 {
 CString Qualified(const CString& database, const CString& name)
@@ -7,10 +11,6 @@ CString Qualified(const CString& database, const CString& name)
     return database + "." + name;
 }
 
-CString SessionOptions(const TeradataScriptInput& input)
-{
-    return "-N " + input.minSessions + " -M " + input.maxSessions;
-}
 } // namespace
 
 CString TeradataLoadScripts::FastLoadScript(const TeradataScriptInput& input, bool unixLoad)
@@ -84,9 +84,13 @@ CString TeradataLoadScripts::LocalLogonText(const TeradataScriptInput& input, co
 CString TeradataLoadScripts::LocalBatchText(const TeradataScriptInput& input, bool multiLoad, const CString& logonFile,
                                             const CString& controlFile)
 {
-    CString text = "@echo off \n(type \"" + logonFile + "\" && type \"" + controlFile + "\") | ";
+    // Each text as data in its place of the batch line: the paths inside their quotes, the session counts as
+    // bare arguments.
+    const auto quoted = [](const CString& path) { return Quorvelant::EscapeForBatch(path, 2, 0, 0, false); };
+    const auto argument = [](const CString& text) { return Quorvelant::EscapeForBatch(text, 0, 0, 0, false); };
+    CString text = "@echo off \n(type \"" + quoted(logonFile) + "\" && type \"" + quoted(controlFile) + "\") | ";
     text += multiLoad ? "mload -b  " : "fastload ";
-    text += SessionOptions(input);
+    text += "-N " + argument(input.minSessions) + " -M " + argument(input.maxSessions);
     if (input.utf8DataFile)
     {
         text += " -c utf8 ";
@@ -98,11 +102,13 @@ CString TeradataLoadScripts::UnixCommandLine(const TeradataScriptInput& input, b
                                              const CString& controlFile, const CString& auditFile,
                                              const CString& errorFile)
 {
+    // A shell line on the host: each text one word of data (ordinary names and counts keep their form).
+    const auto word = [](const CString& text) { return Quorvelant::QuoteForShellWhereNeeded(text); };
     CString text = multiLoad ? "mload -b  " : "fastload ";
-    text += SessionOptions(input);
-    text += " < ${WORK_DIR}/" + FileNameOf(controlFile);
-    text += " > ${WORK_DIR}/" + FileNameOf(auditFile);
-    text += " 2> ${WORK_DIR}/" + FileNameOf(errorFile);
+    text += "-N " + word(input.minSessions) + " -M " + word(input.maxSessions);
+    text += " < ${WORK_DIR}/" + word(FileNameOf(controlFile));
+    text += " > ${WORK_DIR}/" + word(FileNameOf(auditFile));
+    text += " 2> ${WORK_DIR}/" + word(FileNameOf(errorFile));
     return text;
 }
 
@@ -119,4 +125,20 @@ CString TeradataLoadScripts::WithDataDirectoryToken(const CString& script, const
 CString TeradataLoadScripts::FileNameOf(const CString& path)
 {
     return path.Mid(path.FindOneOf("/\\") < 0 ? 0 : static_cast<int>(path.str().find_last_of("/\\")) + 1);
+}
+
+CString TeradataLoadScripts::RefusedText(const TeradataScriptInput& input, const CString& owner)
+{
+    Quorvelant::ScriptValueCheck check(owner, "Teradata load script");
+    check.Text("temporary database", input.tempDatabase);
+    check.Text("short name", input.shortName);
+    check.Text("database", input.database);
+    check.Text("name", input.objectName);
+    check.Text("data file", input.dataFileName);
+    check.Delimiter("file delimiter", input.fileDelimiter);
+    check.Text("logon identifier", input.logonId);
+    check.Text("target user", input.targetUser);
+    check.Text("minimum session count", input.minSessions);
+    check.Text("maximum session count", input.maxSessions);
+    return check.Refusal();
 }

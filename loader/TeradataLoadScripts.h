@@ -48,4 +48,8 @@ public:
     static CString WithDataDirectoryToken(const CString& script, const CString& dataFileName);
     // The last part of a path.
     static CString FileNameOf(const CString& path);
+    // Empty when every text of the load can stand in the utility's scripts and command lines as data; else
+    // the message naming the first that cannot: a line end would start a statement of the utility's own,
+    // and the utilities run system commands too. owner names the load ("load table lt_sales").
+    static CString RefusedText(const TeradataScriptInput& input, const CString& owner);
 };

@@ -1,5 +1,7 @@
 #include "scripts/FormatUnixVariableValue.h"
 
+#include <cstring>
+
 namespace Quorvelant
 {
 CString QuoteForShell(const CString& value)
@@ -18,6 +20,25 @@ CString QuoteForShell(const CString& value)
     }
     quoted += '\'';
     return quoted;
+}
+
+CString QuoteForShellWhereNeeded(const CString& value)
+{
+    if (value.IsEmpty())
+    {
+        return QuoteForShell(value);
+    }
+    for (int i = 0; i < value.GetLength(); ++i)
+    {
+        const char ch = value[i];
+        const bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')
+                           || std::strchr("_./,:@%+=-", ch) != nullptr;
+        if (!plain)
+        {
+            return QuoteForShell(value);
+        }
+    }
+    return value;
 }
 
 bool IsShellVariableName(const CString& name)

@@ -8,6 +8,10 @@ namespace Quorvelant
 // "'" and "'", so that the shell takes it as data whatever it holds ("$(...)", backquotes, ";").
 CString QuoteForShell(const CString& value);
 
+// The text as it is when a POSIX shell takes it unquoted as one word of data (letters, digits and
+// "_./,:@%+=-" only, not empty), else QuoteForShell of it: ordinary names keep their form.
+CString QuoteForShellWhereNeeded(const CString& value);
+
 // True for a name that a POSIX shell takes as a variable name: [A-Za-z_][A-Za-z0-9_]*.
 bool IsShellVariableName(const CString& name);
 

@@ -36,6 +36,7 @@ public:
     using CLoader::LoadExportInfo;
     using CLoader::WriteResult;
     using CLoader::WriteUnixLoadScript;
+    using CLoader::RunFileTransferActions;
     using CLoader::loadInfo;
     using CLoader::scriptInfo;
     using CLoader::exportInfo;

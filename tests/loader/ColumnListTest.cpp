@@ -115,3 +115,40 @@ TEST(ColumnList, AtMost2048Columns)
                  "load_columns contains more than the 2048 column limitation. Load aborted.\r\n");
     refused.loader->DisconnectMetadata();
 }
+
+// The Teradata scripts take each column's name, type and date format into their lines: a line end there would
+// start a statement of the utility's own, so the list is refused with the column named.
+TEST(ColumnList, TeradataColumnTextsWithALineEndAreRefused)
+{
+    TestRepository repository("eng_cols_hostile");
+    repository.Execute(R"(
+        INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_src_table, lc_src_column,
+                                 lc_transform_type, lc_transform_code, lc_order)
+        VALUES (1000, 1, E'c1\n.OS touch pwned', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1001, 1, 'c1', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1001, 2, 'c2', E'varchar(10)\r\n.OS touch pwned', 'T', 'C', NULL, NULL, 2),
+               (1002, 1, 'c1', 'DATE', 'T', 'C', 'D', E'YYYY-MM-DD'';\n.OS touch pwned', 1);)");
+    const struct
+    {
+        int objectKey;
+        const char* message;
+    } cases[] = {
+        {1000, "The name of column 1 of load table load_columns holds a line end (character 10), which a line of the "
+               "Teradata load script cannot hold; the Teradata load script is not written.\r\n"},
+        {1001, "The data type of column 2 of load table load_columns holds a line end (character 13)"},
+        {1002, "The date format of column 1 of load table load_columns holds a line end (character 10)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.objectKey);
+        LoaderFixture f;
+        ConnectTo(*f.loader, repository, c.objectKey);
+        f.loader->targetStep.targetKind = Quorvelant::DatabaseTeradata;
+        f.loader->targetStep.teradataColumnDefinitions = EmptyList();
+        f.loader->targetStep.teradataFieldLayout = EmptyList();
+        f.loader->targetStep.teradataInsertValues = EmptyList();
+        EXPECT_FALSE(f.loader->BuildColumnList(true));
+        EXPECT_THAT(f.loader->lastMessage.c_str(), testing::StartsWith(c.message));
+        f.loader->DisconnectMetadata();
+    }
+}

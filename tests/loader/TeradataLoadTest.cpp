@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -387,5 +389,60 @@ TEST_F(TeradataLoadRun, TheUtilitysOwnExitCodeIsJudged)
         // A code above 0 shows the utility's output in the log.
         EXPECT_THAT(log, HasSubstr("2 Total Inserts Applied = 2\n\n")) << c.exitCode;
     }
+}
+// Hostile texts of a Teradata load. A control character where a line of the script or of the logon would end
+// is refused with its field named (a line of its own could be the utility's ".OS" command); the session counts
+// and the file names reach the utility on the host as data, through the real sh.
+TEST_F(TeradataLoadRun, HostileTextsAreDataOrRefused)
+{
+    const std::string pwned = (folder / "pwned").string();
+    struct Refused
+    {
+        std::function<void(TeradataLoadInput&)> change;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {[&](TeradataLoadInput& i) { i.scripts.dataFileName += "\n.OS touch " + pwned; },
+         "2 The data file of load table lt_td holds a line end (character 10), which a line of the Teradata load "
+         "script cannot hold; the Teradata load script is not written.\n"},
+        {[&](TeradataLoadInput& i) { i.scripts.objectName = ("lt_td;\r\n.OS touch " + pwned).c_str(); },
+         "2 The name of load table lt_td holds a line end (character 13)"},
+        {[&](TeradataLoadInput& i) { i.scripts.tempDatabase = "TMPDB\x1b"; },
+         "2 The temporary database of load table lt_td holds the control character 27"},
+        {[&](TeradataLoadInput& i) { i.scripts.fileDelimiter = "\n"; }, "2 The file delimiter of load table lt_td"},
+        {[&](TeradataLoadInput& i) { i.scripts.logonId = ("td\n.OS touch " + pwned).c_str(); },
+         "2 The logon identifier of load table lt_td"},
+        {[&](TeradataLoadInput& i) { i.targetPassword = ("pw\";\r\n.OS touch " + pwned).c_str(); },
+         "2 The target password of load table lt_td holds a line end or another control character"},
+    };
+    StandInUtilities::Answer(0, "2");
+    for (const Refused& c : refused)
+    {
+        SCOPED_TRACE(c.message);
+        TeradataLoadInput input = Input(false);
+        c.change(input);
+        EXPECT_FALSE(Run(input).succeeded);
+        EXPECT_THAT(log, HasSubstr(c.message));
+        EXPECT_EQ(standIns->InterpreterLog(), "");
+    }
+
+    // On the host: the command line runs in sh, where each text is one word.
+    TeradataScriptInput scripts = ScriptInput();
+    scripts.minSessions = ("1;touch " + pwned).c_str();
+    scripts.maxSessions = ("$(touch " + pwned + ")").c_str();
+    const std::string name = "zmx_lt td'`touch " + std::string(ScriptInput().objectName) + "`_3";
+    const std::string work = (folder / "work").string();
+    std::ofstream(folder / "work" / (name + ".ctl")) << "LOGON x;\n";
+    const CString command =
+        TeradataLoadScripts::UnixCommandLine(scripts, false, ("/w/" + name + ".ctl").c_str(),
+                                             ("/w/" + name + ".aud").c_str(), ("/w/" + name + ".err").c_str());
+    std::ofstream(folder / "host.sh") << command.str() << "\n";
+    ASSERT_EQ(std::system(("WORK_DIR='" + work + "' sh '" + (folder / "host.sh").string() + "'").c_str()), 0)
+        << command.str();
+    EXPECT_THAT(standIns->Record("argv", "fastload"),
+                HasSubstr("/fastload\n-N\n1;touch " + pwned + "\n-M\n$(touch " + pwned + ")\n"));
+    EXPECT_EQ(standIns->Record("input", "fastload"), "LOGON x;\n");
+    EXPECT_THAT(ReadText(folder / "work" / (name + ".aud")), HasSubstr("Total Inserts Applied = 2"));
+    EXPECT_FALSE(std::filesystem::exists(pwned));
 }
 } // namespace

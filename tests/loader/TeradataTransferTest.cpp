@@ -1,10 +1,12 @@
 // The hand-off of a Teradata load to a Unix host: the ftp script and its run with the stand-in client, and
 // the scheduler's work tables on the PostgreSQL test repository.
+#include "CLoaderProbe.h"
 #include "StandInUtilities.h"
 
 #include "loader/OdbcConnection.h"
 #include "loader/OdbcEnvironment.h"
 #include "loader/TeradataFileTransfer.h"
+#include "metadata/CZmxMetaCom.h"
 #include "platform/ProcessLocale.h"
 #include "scripts/RunCommandInterpreter.h"
 #include "tests/fixtures/repository/TestRepository.h"
@@ -23,6 +25,18 @@ using ::testing::Not;
 
 namespace
 {
+std::string Quoted(const std::string& text)
+{
+    std::string quoted;
+    for (const char ch : text)
+    {
+        quoted += ch;
+        if (ch == '\'')
+            quoted += '\'';
+    }
+    return quoted;
+}
+
 TransferAction Action(const char* type, const char* program, std::vector<CString> parameters, const char* host)
 {
     TransferAction action;
@@ -219,5 +233,59 @@ TEST_F(TeradataWorkTables, ThePollWaitsForItsOwnRowAndEndsByItsStatusOrItsDeadli
     }
     ASSERT_TRUE(transfer.RemoveTask(keys));
     EXPECT_EQ(repository->Query("SELECT wtsq_sequence FROM qv_wrk_task_scr_queue"), "8");
+}
+// Hostile texts of the unixload actions and their hosts: a line end in a line of the ftp script would add a
+// command of the client's own ("!" runs a local one). The transfer is refused with the field named, before
+// the client or the scheduler sees anything.
+TEST_F(TeradataWorkTables, ALineEndInATransferTextNeverReachesTheFtpClient)
+{
+    LoaderFixture fixture;
+    CLoaderProbe& loader = *fixture.loader;
+    loader.metaDsn = repository->DataSource();
+    loader.metaUserName = TestRepository::User();
+    loader.metaPassword = "repository-pw";
+    loader.metaSchema = TestRepository::SchemaPrefix();
+    loader.metaDsnArchitecture = Quorvelant::Architecture64;
+    ASSERT_TRUE(loader.ConnectODBCDW()) << loader.runLog.c_str();
+    loader.metaCom = std::make_unique<CZmxMetaCom>();
+    loader.objectKeyText.Assign("1200");
+    loader.objectName = "lt_td";
+    loader.workFiles.dataFileName.Assign(dataFile.c_str());
+    ::setenv("STANDIN_FTP_REPLY", "530 Login incorrect.", 1);
+    const std::string pwned = (folder / "pwned").string();
+    struct Case
+    {
+        std::string host;
+        std::string user;
+        std::string parameter;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tdhost\n!touch " + pwned, "ftpuser", "put $FILE$",
+         "The host of a unixload action of load table lt_td holds a line end (character 10), which a line of the "
+         "ftp script cannot hold; the ftp script is not written."},
+        {"tdhost", "ftpuser x\r\n!touch " + pwned, "put $FILE$", "The user of a unixload action of load table lt_td"},
+        {"tdhost", "ftpuser", "put $FILE$\n!touch " + pwned, "The parameter of a unixload action of load table lt_td"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        repository->Execute("DELETE FROM qv_load_act; DELETE FROM qv_dbc_connect WHERE dc_obj_key = 1201;"
+                            "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_host_id, dc_extract_userid, "
+                            "dc_work_dir) VALUES (1201, 'TdHost', 'U', '"
+                            + Quoted(c.host) + "', '" + Quoted(c.user)
+                            + "', '/u');"
+                              "INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program, la_param1, "
+                              "la_connect_key) VALUES (1200, 1, 'B', 'unixload', '"
+                            + Quoted(c.parameter) + "', 1201);");
+        loader.runLog.Clear();
+        EXPECT_FALSE(loader.RunFileTransferActions("LOGON x;\r\n", "fastload", "zmx_lt_td_3.ctl",
+                                                   (folder / "zmx_lt_td_3.ftp").string().c_str()));
+        EXPECT_THAT(loader.runLog.c_str(), HasSubstr(c.message));
+        EXPECT_FALSE(std::filesystem::exists(folder / "records" / "input.ftp"));
+        EXPECT_EQ(Rows("queue", "wtsq_name", "1"), "");
+    }
+    loader.DisconnectMetadata();
+    EXPECT_FALSE(std::filesystem::exists(pwned));
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "loader/PdwLoadScript.h"
 #include "loader/ScopedProcessVariable.h"
 #include "loader/SqlServerLoad.h"
+#include "loader/TeradataLoad.h"
 #include "scripts/BatchScriptBlocks.h"
 #include "scripts/RunCommandInterpreter.h"
 #include "scripts/WriteScriptFile.h"
@@ -342,5 +343,34 @@ TEST_F(WineBatch, HostScriptVariablesArriveAsDataOrAreRefused)
             EXPECT_THAT(error.what(), HasSubstr(c.message));
         }
     }
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+}
+
+// The Teradata load's batch line under cmd: the session counts of the load options are arguments of the
+// utility, never commands of their own.
+TEST_F(WineBatch, TeradataSessionCountsReachTheUtilityAsArguments)
+{
+    const std::string pwned = Work() + "pwned";
+    TeradataLoadInput input;
+    input.scripts.tempDatabase = "TMPDB";
+    input.scripts.shortName = "sn";
+    input.scripts.database = "DW";
+    input.scripts.objectName = "lt_tw";
+    input.scripts.dataFileName = (Work() + "zmx_lt_tw_4.dat").c_str();
+    input.scripts.fileDelimiter = "|";
+    input.scripts.logonId = "tdprod";
+    input.scripts.targetUser = "loader";
+    input.scripts.minSessions = "1";
+    input.scripts.maxSessions = ("4&mkdir \"" + WindowsPath(pwned) + "\"").c_str();
+    input.workDirectory = Work().c_str();
+    input.objectName = "lt_tw";
+    input.sequence = 4;
+    input.targetPassword = "pw";
+    input.rowsRead = 2;
+    StandInUtilities::Answer(0, "2");
+    TeradataLoad load(input, Services(),
+                      [](const char* command) { return static_cast<int>(RunCommandInterpreter(command).exitCode); });
+    load.RunLocal();
+    EXPECT_THAT(standIns->Record("argv", "fastload"), HasSubstr("\n-N\n1\n-M\n4&mkdir\n"));
     EXPECT_FALSE(std::filesystem::exists(pwned));
 }
