@@ -12,6 +12,7 @@
 #include "rdbms/DatabaseType.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
 #include "scripts/ScriptEnvironment.h"
+#include "scripts/ScriptValueCheck.h"
 #include "scripts/WriteScriptFile.h"
 
 #include "loader/SplitScriptLines.h"
@@ -118,6 +119,16 @@ bool CLoader::DoPdwWinExport(const CString& server, const CString& port, const C
         if (!script.Generate(lines))
         {
             LogMessage(script.errorText.GetString(), 2);
+            return false;
+        }
+        // The script prefers these variables to its own defaults and expands them as %NAME%.
+        ScriptValueCheck check("export " + exportInfo.tableName, "PDW export script");
+        check.ExpandedVariables(environment,
+                                {"ZMX_EXP_NAME", "ZMX_EXP_TABLE", "ZMX_SERVER", "ZMX_DATABASE", "ZMX_SEQUENCE"});
+        check.ExpandedVariables(environment, {"ZMX_WORKDIR"}, true);
+        if (!check.Passed())
+        {
+            LogMessage(check.Refusal().GetString(), 2);
             return false;
         }
     }

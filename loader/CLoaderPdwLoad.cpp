@@ -9,6 +9,7 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/HostScriptRepository.h"
 #include "platform/ExecutablePath.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstring>
 #include <optional>
@@ -106,6 +107,21 @@ bool CLoader::DoPdwWinLoad()
     services.runCommand = [this](const char* command) { return RunLoadCommand(command); };
     services.onRunFinished = &onRunFinished;
 
+    if (std::strcmp(loadType.c_str(), "S") != 0)
+    {
+        // The generated script prefers these variables to its own defaults and expands them as %NAME%.
+        ScriptEnvironment environment;
+        services.addEnvironment(environment, taskNumber);
+        ScriptValueCheck check("load table " + object.name, "PDW load script");
+        check.ExpandedVariables(environment,
+                                {"ZMX_LOAD_TABLE", "ZMX_LOAD_SCHEMA", "ZMX_LOAD_DB", "ZMX_TEMP_DB", "ZMX_TGT_SERVER",
+                                 "ZMX_META_SERVER", "ZMX_META_DB", "ZMX_META_SCHEMA", "ZMX_SEQUENCE"});
+        if (!check.Passed())
+        {
+            LogMessage(check.Refusal().GetString(), 2);
+            return false;
+        }
+    }
     if (!ExecutePdwLoadWinScript(scriptInfo.scriptType, lines, object, target, loadInfo, workFolder, sequence,
                                  jobNumber, taskNumber, services)
         || (nativeLoad && !RunLoadActions()))

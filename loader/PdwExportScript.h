@@ -36,6 +36,10 @@ public:
     CString errorText;
 
 private:
+    // False, with errorText naming the field, when a repository text holds a character that no batch line
+    // can hold as data (a line end above all), or that the script would act on where it expands the text.
+    bool RefuseUnsafeTexts();
+
     CString generatedBy;
     CString generatedFor;
     CString author;

@@ -4,6 +4,7 @@
 #include "scripts/BatchScriptBlocks.h"
 #include "scripts/EscapeForBatch.h"
 #include "scripts/PatternToBatchVariables.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cctype>
 #include <cstdio>
@@ -66,6 +67,23 @@ CString ParameterValue(const CString& text)
     return EscapeForBatch(text, 0, 0, 0, true);
 }
 
+// A repository text in a REM line: the line is read for percent signs, and a caret at its end would carry
+// the next line into the remark.
+CString Remark(const CString& text)
+{
+    return EscapeForBatch(text, 0, 1, 1, false);
+}
+
+// A repository text as the bare value of a SET or an echo, or as arguments of a program, on a line that
+// runs with delayed expansion: it stays data (blanks keep separating a program's arguments).
+CString Bare(const CString& text)
+{
+    // A double quote would switch the escapes after it off: it is escaped too.
+    CString escaped = EscapeForBatch(text, 0, 1, 1, true);
+    escaped.Replace("\"", "^\"");
+    return escaped;
+}
+
 // The trigger prefix inside the quoted query of a line without an exclamation mark of its own.
 CString QuotedSqlText(const CString& text)
 {
@@ -80,8 +98,8 @@ void AppendHead(std::vector<CString>& lines, const structZmxObject& object, cons
     AppendBatchPrologue(lines);
     lines.emplace_back();
     AppendBatchRemarkRule(lines, BannerWidth);
-    lines.push_back(Joined({"REM ***** Load of ", load.filePath, load.fileName}));
-    lines.push_back(Joined({"REM ***** into ", targetDatabase, ".", object.schema, ".", object.name}));
+    lines.push_back(Joined({"REM ***** Load of ", Remark(load.filePath + load.fileName)}));
+    lines.push_back(Joined({"REM ***** into ", Remark(targetDatabase + "." + object.schema + "." + object.name)}));
     AppendBatchRemarkRule(lines, BannerWidth);
     lines.emplace_back();
     AppendBatchRemarkRule(lines, BannerWidth);
@@ -154,7 +172,7 @@ bool AppendColumnWidths(std::vector<CString>& lines, const structZmxColumnList& 
             return false;
         }
         CString line;
-        line.Format("echo %s=%u %s%%COL_WIDTH_CFG_FILE%%", column.name.GetString(), width, i == 1 ? ">" : ">>");
+        line.Format("echo %s=%u %s%%COL_WIDTH_CFG_FILE%%", Bare(column.name).GetString(), width, i == 1 ? ">" : ">>");
         lines.push_back(line);
     }
     lines.emplace_back();
@@ -169,6 +187,63 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
                            std::vector<CString>& lines, CString& errorText)
 {
     lines.clear();
+
+    // Every repository text that the script takes: none may end a line of it.
+    ScriptValueCheck check("load table " + object.name, "PDW load script");
+    check.Text("data file", dataFile);
+    // The defaults of the variables that the script expands as %NAME% outside double quotes.
+    check.ExpandedInBatch("name", object.name);
+    check.ExpandedInBatch("schema", object.schema);
+    check.ExpandedInBatch("target server", targetServer);
+    check.ExpandedInBatch("target database", targetDatabase);
+    if (load.pdwUseStage != 0)
+        check.ExpandedInBatch("staging database of the target connection",
+                              targetConnection.attributes.ssisStageDatabase);
+    if (!load.triggerName.IsEmpty() && !load.triggerPrefix.IsEmpty())
+    {
+        check.ExpandedInBatch("repository server", repositoryServer);
+        check.ExpandedInBatch("repository database", repositoryDatabase);
+        check.ExpandedInBatch("repository schema", repositorySchema);
+    }
+    for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const CString&>>{
+             {"file path", load.filePath},
+             {"file name", load.fileName},
+             {"renamed file path", load.filePathRename},
+             {"renamed file name", load.fileNameRename},
+             {"trigger file path", load.triggerPath},
+             {"trigger file name", load.triggerName},
+             {"renamed trigger file path", load.triggerPathRename},
+             {"renamed trigger file name", load.triggerNameRename},
+             {"trigger prefix", load.triggerPrefix},
+             {"load mode", load.pdwLoadMode},
+             {"upsert key", load.pdwUpsertKey},
+             {"enclosing character", load.enclosedBy},
+             {"record delimiter", load.recordDelimiter},
+             {"character set", load.charset},
+             {"utility options", load.utilityOptions},
+             {"repository schema", repositorySchema}})
+        check.Text(field, text);
+    // Tabs and line ends of the delimiters are written as dwloader's escapes.
+    check.Text("field delimiter", FieldDelimiter(load.fileDelimiter));
+    check.Text("trigger delimiter", load.triggerDelimiter);
+    // A column's texts where the script writes them: its date format, its fixed width.
+    const bool fixedWidthFile = load.fileDelimiter.IsEmpty() && load.fileParsed == "Y";
+    for (int i = 1; i <= columns.count; ++i)
+    {
+        const structZmxColumn& column = columns.columns[static_cast<size_t>(i)];
+        const bool dateFormat = !column.transformCode.IsEmpty() && column.transformType.Left(1) == "D";
+        if (dateFormat || fixedWidthFile)
+            check.Text("name of a column", column.name);
+        if (dateFormat)
+            check.Text("date format of a column", column.transformCode);
+        if (fixedWidthFile)
+            check.Text("source column of a column", column.sourceColumn);
+    }
+    if (!check.Passed())
+    {
+        errorText = check.Refusal();
+        return false;
+    }
 
     const bool sourceOnWindows = load.sourceConnectionType == 4;
     const bool fileRename = !load.filePathRename.IsEmpty() || !load.fileNameRename.IsEmpty();
@@ -195,18 +270,19 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
         lines.push_back(Joined({"SET TRIG_FILE=", EscapeForBatch(triggerFile, 1, 0, 0, true)}));
     lines.emplace_back();
 
-    lines.push_back(
-        Joined({"if defined ZMX_LOAD_TABLE (SET LOAD_TABLE=%ZMX_LOAD_TABLE%) else SET LOAD_TABLE=", object.name}));
+    lines.push_back(Joined(
+        {"if defined ZMX_LOAD_TABLE (SET LOAD_TABLE=%ZMX_LOAD_TABLE%) else SET LOAD_TABLE=", Bare(object.name)}));
     lines.push_back(Joined({"if defined ZMX_LOAD_SCHEMA (if \"!ZMX_LOAD_SCHEMA:~-1!\" == \".\" (SET "
                             "LOAD_SCHEMA=!ZMX_LOAD_SCHEMA:~0,-1!) else SET LOAD_SCHEMA=!ZMX_LOAD_SCHEMA!) else SET "
                             "LOAD_SCHEMA=",
-                            object.schema}));
-    lines.push_back(Joined({"if defined ZMX_LOAD_DB (SET LOAD_DB=%ZMX_LOAD_DB%) else SET LOAD_DB=", targetDatabase}));
+                            Bare(object.schema)}));
+    lines.push_back(
+        Joined({"if defined ZMX_LOAD_DB (SET LOAD_DB=%ZMX_LOAD_DB%) else SET LOAD_DB=", Bare(targetDatabase)}));
     if (staging)
         lines.push_back(Joined({"if defined ZMX_TEMP_DB (SET TEMP_DB=%ZMX_TEMP_DB%) else SET TEMP_DB=",
-                                stageDatabase.IsEmpty() ? targetDatabase : stageDatabase}));
-    lines.push_back(
-        Joined({"if defined ZMX_TGT_SERVER (SET TGT_SERVER=%ZMX_TGT_SERVER%) else SET TGT_SERVER=", targetServer}));
+                                Bare(stageDatabase.IsEmpty() ? targetDatabase : stageDatabase)}));
+    lines.push_back(Joined(
+        {"if defined ZMX_TGT_SERVER (SET TGT_SERVER=%ZMX_TGT_SERVER%) else SET TGT_SERVER=", Bare(targetServer)}));
     // dwloader takes its password only on its command line; the doubled carets keep it out of the script
     // text until the dwloader line expands it.
     lines.emplace_back("if defined ZMX_TGT_USER (SET DWLOADER_AUTH=-U ^^!ZMX_TGT_USER^^! -P ^^!ZMX_TGT_PWD^^!) else "
@@ -216,13 +292,13 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
     if (triggerParameters)
     {
         lines.push_back(Joined({"if defined ZMX_META_SERVER (SET META_SERVER=%ZMX_META_SERVER%) else SET META_SERVER=",
-                                repositoryServer}));
+                                Bare(repositoryServer)}));
         lines.push_back(
-            Joined({"if defined ZMX_META_DB (SET META_DB=%ZMX_META_DB%) else SET META_DB=", repositoryDatabase}));
+            Joined({"if defined ZMX_META_DB (SET META_DB=%ZMX_META_DB%) else SET META_DB=", Bare(repositoryDatabase)}));
         lines.push_back(Joined({"if defined ZMX_META_SCHEMA (if \"!ZMX_META_SCHEMA:~-1!\" == \".\" (SET "
                                 "META_SCHEMA=!ZMX_META_SCHEMA!) else SET META_SCHEMA=!ZMX_META_SCHEMA!.) else SET "
                                 "META_SCHEMA=",
-                                repositorySchema}));
+                                Bare(repositorySchema)}));
         // sqlcmd reads the password from SQLCMDPASSWORD, so it never stands on sqlcmd's command line.
         lines.emplace_back("if defined ZMX_META_USER (SET SQLCMD_AUTH=-U ^^!ZMX_META_USER^^!) else SET SQLCMD_AUTH=-E");
         lines.emplace_back("if defined ZMX_META_PWD SET SQLCMDPASSWORD=!ZMX_META_PWD!");
@@ -267,8 +343,8 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
             Banner(lines, "BUILD DATE FORMAT CONFIG FILE");
             lines.emplace_back("SET DATE_FMT_CFG_FILE=\"%~dpn0.datefmt.cfg\"");
         }
-        lines.push_back(Joined(
-            {"echo ", column.name, "=", column.transformCode, " ", dateFormats ? ">>" : ">", "%DATE_FMT_CFG_FILE%"}));
+        lines.push_back(Joined({"echo ", Bare(column.name), "=", Bare(column.transformCode), " ",
+                                dateFormats ? ">>" : ">", "%DATE_FMT_CFG_FILE%"}));
         dateFormats = true;
     }
     if (dateFormats)
@@ -282,9 +358,9 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
     lines.emplace_back("SET REJECT_LOG_FILE=\"%~dpn0.reject.log\"");
     lines.emplace_back("echo S=%TGT_SERVER% >%PARAMS_CFG_FILE%");
     lines.emplace_back("echo T=%LOAD_DB%.%LOAD_SCHEMA%.%LOAD_TABLE% >>%PARAMS_CFG_FILE%");
-    lines.push_back(Joined({"echo M=", load.pdwLoadMode, ToParameters}));
+    lines.push_back(Joined({"echo M=", Bare(load.pdwLoadMode), ToParameters}));
     if (load.pdwLoadMode == "Upsert")
-        lines.push_back(Joined({"echo K=", load.pdwUpsertKey, ToParameters}));
+        lines.push_back(Joined({"echo K=", Bare(load.pdwUpsertKey), ToParameters}));
     if (staging)
         lines.emplace_back("echo d=%TEMP_DB% >>%PARAMS_CFG_FILE%");
     if (load.hasHeaderLine)
@@ -303,7 +379,7 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
     if (!recordDelimiter.IsEmpty())
         lines.push_back(Joined({"echo r=", ParameterValue(recordDelimiter), ToParameters}));
     if (!load.charset.IsEmpty())
-        lines.push_back(Joined({"echo e=", load.charset, ToParameters}));
+        lines.push_back(Joined({"echo e=", Bare(load.charset), ToParameters}));
     lines.emplace_back("echo R=%REJECT_LOG_FILE:\"=% >>%PARAMS_CFG_FILE%");
     lines.emplace_back();
 
@@ -328,7 +404,7 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
     if (load.pdwUseMultiTransactionMode)
         loader += " -m";
     if (!load.utilityOptions.IsEmpty())
-        loader += CString(" ") + load.utilityOptions;
+        loader += CString(" ") + Bare(load.utilityOptions);
     loader += " >>%FILEAUD%";
     lines.push_back(loader);
     for (const char* line : {

@@ -84,6 +84,47 @@ const CString& ScriptValueCheck::Without(const char* field, const CString& value
     return value;
 }
 
+const CString& ScriptValueCheck::ExpandedInBatch(const char* field, const CString& value)
+{
+    Text(field, value);
+    const int at = value.FindOneOf("&|<>^()\"%!");
+    if (at >= 0)
+    {
+        Refuse(field, CString("holds \"") + value[at] + "\", which the command interpreter would act on where the "
+                          + script + " expands it");
+    }
+    return value;
+}
+
+void ScriptValueCheck::ExpandedVariables(const ScriptEnvironment& environment, std::initializer_list<const char*> names,
+                                         bool quotedOnly)
+{
+    for (const EnvironmentVariable& variable : environment.Variables())
+    {
+        for (const char* name : names)
+        {
+            if (variable.name != name)
+            {
+                continue;
+            }
+            CString value = variable.value;
+            value.Trim();
+            const CString field = "script variable " + variable.name;
+            if (!quotedOnly)
+            {
+                ExpandedInBatch(field.GetString(), value);
+                continue;
+            }
+            Text(field.GetString(), value);
+            for (const char* text : {"\"", "!"})
+            {
+                Without(field.GetString(), value, text,
+                        "the command interpreter would act on where the script expands it");
+            }
+        }
+    }
+}
+
 void ScriptValueCheck::Refuse(const char* field, const CString& reason)
 {
     if (refusal.IsEmpty())

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "scripts/ScriptEnvironment.h"
+
+#include <initializer_list>
 
 namespace Quorvelant
 {
@@ -21,6 +24,17 @@ public:
     const CString& Delimiter(const char* field, const CString& value);
     // The value as it is; refused when it holds the text, which the reader of the script acts on.
     const CString& Without(const char* field, const CString& value, const char* text, const char* action);
+
+    // The value as it is; refused when it holds a character that the command interpreter acts on in a value
+    // it has expanded itself ("&", "|", "<", ">", "^", "(", ")", a double quote, "%", "!"): a batch script
+    // that reads the value as %NAME% outside double quotes would run it as part of a command.
+    const CString& ExpandedInBatch(const char* field, const CString& value);
+
+    // ExpandedInBatch for each variable of the environment that is named (with its value trimmed, as the
+    // script's prologue sets it); with quotedOnly only a double quote and "!" are refused, for variables
+    // that the script expands inside double quotes.
+    void ExpandedVariables(const ScriptEnvironment& environment, std::initializer_list<const char*> names,
+                           bool quotedOnly = false);
 
     bool Passed() const { return refusal.IsEmpty(); }
     // The message of the first refused text; empty when every text passed.

@@ -7,10 +7,13 @@
 #include "loader/Db2Load.h"
 #include "loader/NativeLoadFiles.h"
 #include "loader/OracleLoad.h"
+#include "loader/PdwExportScript.h"
 #include "loader/PdwLoadScript.h"
 #include "loader/ScopedProcessVariable.h"
 #include "loader/SqlServerLoad.h"
 #include "loader/TeradataLoad.h"
+#include "metadata/CZmxMetaCom.h"
+#include "metadata/records/structZmxExportInfo.h"
 #include "scripts/BatchScriptBlocks.h"
 #include "scripts/RunCommandInterpreter.h"
 #include "scripts/WriteScriptFile.h"
@@ -372,5 +375,189 @@ TEST_F(WineBatch, TeradataSessionCountsReachTheUtilityAsArguments)
                       [](const char* command) { return static_cast<int>(RunCommandInterpreter(command).exitCode); });
     load.RunLocal();
     EXPECT_THAT(standIns->Record("argv", "fastload"), HasSubstr("\n-N\n1\n-M\n4&mkdir\n"));
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+}
+
+// The PDW export script under cmd with hostile texts: where it can hold them they reach the control file and
+// sqlcmd's arguments as data and the script runs to its end; where no batch line can hold them (a line end),
+// or where the script would expand them unquoted, the script is refused with the field named.
+TEST_F(WineBatch, PdwExportScriptTakesHostileTextsAsDataOrIsRefused)
+{
+    const std::string pwned = Work() + "pwned";
+    const std::string mkdir = "mkdir \"" + WindowsPath(pwned) + "\"";
+    CZmxMetaCom metaCom;
+    structZmxObject exportObject;
+    exportObject.name = "exp_sales";
+    structZmxConnection source;
+    source.attributes.dbServer = "srv";
+    source.attributes.dbPort = "1433";
+    source.databaseId = "dw";
+    structZmxConnection connection;
+    connection.workDir = (WindowsPath(Work().substr(0, Work().size() - 1)) + "\\").c_str();
+    const auto generate = [&](const std::function<void(structZmxExportInfo&, structZmxColumnList&)>& change,
+                              std::vector<CString>& lines, CString& error) {
+        structZmxExportInfo info;
+        info.tableName = "exp_sales";
+        info.exportFormat = "D";
+        info.exportRoutine = "sqlcmd";
+        info.fileDelimiter = "|";
+        info.headerRowInd = 'N';
+        std::unique_ptr<structZmxColumnList> columns = CreateColumnList();
+        columns->valid = true;
+        columns->count = 1;
+        columns->columns[1].name = "note";
+        columns->columns[1].sourceColumn = "note";
+        columns->columns[1].dataType = "varchar(20)";
+        change(info, *columns);
+        PdwExportScript script(metaCom, "Product", ("for & " + mkdir + " ^").c_str(), "", "dbo.sales", 7, exportObject,
+                               info, source, connection, columns);
+        const bool generated = script.Generate(lines);
+        error = script.errorText;
+        return generated;
+    };
+
+    std::vector<CString> lines;
+    CString error;
+    ASSERT_TRUE(generate(
+        [&](structZmxExportInfo& info, structZmxColumnList&) {
+            info.exportOptions = ("-t 30 & " + mkdir + " | x").c_str();
+            info.whereClause = "WHERE note LIKE '%&%' OR note = '(^|<x>)'";
+        },
+        lines, error))
+        << error.str();
+    std::string output, errors;
+    StandInUtilities::Answer(0, "none");
+    // Wine's cmd leaves an undefined "!ZMX_PWD!" as it stands: the login is given.
+    const ScopedProcessVariable user("ZMX_USER", "exporter");
+    const ScopedProcessVariable password("ZMX_PWD", "pw");
+    ASSERT_EQ(RunBatchLines(lines, folder / "export.bat", output, errors).exitCode, 0u) << errors;
+    EXPECT_EQ(output, "1\r\nExport script Completed\r\n");
+    EXPECT_THAT(standIns->Record("input", "sqlcmd"), HasSubstr("WHERE note LIKE '%&%' OR note = '(^|<x>)' \r\n"));
+    EXPECT_THAT(standIns->Record("argv", "sqlcmd"),
+                HasSubstr("\n-U\nexporter\n-d\ndw\n-h-1\n-s\n-w10000\n-b\n-i\n" + Work() + "zmx_exp_sales7.ctl\n-o\n"
+                          + Work() + "zmx7.dat\n-t\n30\n&\nmkdir\n" + pwned + "\n|\nx\n"));
+
+    struct Refused
+    {
+        std::function<void(structZmxExportInfo&, structZmxColumnList&)> change;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {[&](structZmxExportInfo& i, structZmxColumnList&) { i.tableName = ("exp&" + mkdir).c_str(); },
+         "The name of export exp&mkdir"},
+        {[&](structZmxExportInfo& i, structZmxColumnList&) { i.whereClause = ("WHERE 1 = 1\r\n" + mkdir).c_str(); },
+         "The where clause of export exp_sales holds a line end (character 13), which a line of the PDW export "
+         "script cannot hold; the PDW export script is not written."},
+        {[&](structZmxExportInfo& i, structZmxColumnList&) { i.exportOptions = ("-t 30\n" + mkdir).c_str(); },
+         "The export options of export exp_sales holds a line end"},
+        {[&](structZmxExportInfo&, structZmxColumnList& c) { c.columns[1].transformCode = ("note\n" + mkdir).c_str(); },
+         "The transformation of column 1 of export exp_sales holds a line end"},
+        {[&](structZmxExportInfo& i, structZmxColumnList&) { i.fileName = "out!ZMX_PWD!.csv"; },
+         "The file name of export exp_sales holds \"!\""},
+    };
+    for (const Refused& c : refused)
+    {
+        SCOPED_TRACE(c.message);
+        std::vector<CString> refusedLines;
+        EXPECT_FALSE(generate(c.change, refusedLines, error));
+        EXPECT_THAT(error.str(), HasSubstr(c.message));
+    }
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+}
+
+// The PDW load script under cmd with hostile texts: its parameter and date format files get them as data;
+// a line end, or a character that the script would act on where it expands the name, refuses the script with
+// the field named. Wine's cmd mis-runs some of the script's other lines (PLATFORM.md), so the lines that set
+// the names and write the two files run here.
+TEST_F(WineBatch, PdwLoadScriptTakesHostileTextsAsDataOrIsRefused)
+{
+    const std::string pwned = Work() + "pwned";
+    const std::string mkdir = "mkdir \"" + WindowsPath(pwned) + "\"";
+    const auto generate =
+        [&](const std::function<void(structZmxObject&, structZmxLoadInfo&, structZmxColumnList&)>& change,
+            std::vector<CString>& lines, CString& error) {
+            structZmxObject object;
+            object.name = "lt_sales";
+            object.schema = "dbo";
+            structZmxLoadInfo load;
+            load.filePath = "/src/";
+            load.fileName = "sales & (1).csv^";
+            load.fileDelimiter = "|";
+            load.enclosedBy = "\"";
+            load.sourceConnectionType = 1;
+            load.pdwLoadMode = ("Append & " + mkdir + " | x").c_str();
+            load.charset = ("UTF8 & " + mkdir).c_str();
+            std::unique_ptr<structZmxColumnList> columns = CreateColumnList();
+            columns->count = 1;
+            columns->columns[1].name = "c1";
+            columns->columns[1].sourceColumn = "c1";
+            columns->columns[1].transformType = "D";
+            columns->columns[1].transformCode = ("yyyy-MM-dd & " + mkdir + " <x>").c_str();
+            change(object, load, *columns);
+            return GeneratePdwLoadScript("/data/zmx_lt_sales_1.dat", object, load, *columns, structZmxConnection(),
+                                         "pdw01", "dw", "meta01", "metadb", "dbo.", lines, error);
+        };
+
+    std::vector<CString> script;
+    CString error;
+    ASSERT_TRUE(generate([](structZmxObject&, structZmxLoadInfo&, structZmxColumnList&) {}, script, error))
+        << error.str();
+    std::vector<CString> lines;
+    for (const CString& line : script)
+    {
+        const std::string text = line.str();
+        const bool prologue = text == "@echo off" || text.starts_with("setlocal ");
+        const bool names =
+            text.starts_with("REM ") || text.starts_with("SET LOAD_FILE=")
+            || text.starts_with("if defined ZMX_LOAD_TABLE") || text.starts_with("if defined ZMX_LOAD_DB")
+            || text.starts_with("if defined ZMX_TGT_SERVER") || text.starts_with("if defined ZMX_LOAD_SCHEMA");
+        const bool files = text.starts_with("SET DATE_FMT_CFG_FILE=") || text.starts_with("SET PARAMS_CFG_FILE=")
+                           || text.starts_with("SET REJECT_LOG_FILE=")
+                           || (text.starts_with("echo ")
+                               && (text.find("%DATE_FMT_CFG_FILE%") != std::string::npos
+                                   || text.find("%PARAMS_CFG_FILE%") != std::string::npos));
+        if (prologue || names || files)
+            lines.push_back(line);
+    }
+    std::string output, errors;
+    ASSERT_EQ(RunBatchLines(lines, folder / "load.bat", output, errors).exitCode, 0u) << errors;
+    EXPECT_EQ(errors, "");
+    const std::string parameters = ReadText(folder / "load.params.cfg");
+    EXPECT_THAT(parameters, HasSubstr("S=pdw01 \r\nT=dw.dbo.lt_sales \r\nM=Append & " + mkdir + " | x \r\n"));
+    EXPECT_THAT(parameters, HasSubstr("e=UTF8 & " + mkdir + " \r\n"));
+    EXPECT_EQ(ReadText(folder / "load.datefmt.cfg"), "c1=yyyy-MM-dd & " + mkdir + " <x> \r\n");
+
+    struct Refused
+    {
+        std::function<void(structZmxObject&, structZmxLoadInfo&, structZmxColumnList&)> change;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {[&](structZmxObject& o, structZmxLoadInfo&, structZmxColumnList&) { o.name = ("lt&" + mkdir).c_str(); },
+         "holds \"&\", which the command interpreter would act on where the PDW load script expands it; the PDW load "
+         "script is not written."},
+        {[&](structZmxObject& o, structZmxLoadInfo&, structZmxColumnList&) { o.schema = "dbo!ZMX_TGT_PWD!"; },
+         "The schema of load table lt_sales holds \"!\""},
+        {[&](structZmxObject&, structZmxLoadInfo& l, structZmxColumnList&) {
+             l.fileName = ("s.csv\n" + mkdir).c_str();
+         },
+         "The file name of load table lt_sales holds a line end (character 10), which a line of the PDW load script "
+         "cannot hold; the PDW load script is not written."},
+        {[&](structZmxObject&, structZmxLoadInfo& l, structZmxColumnList&) {
+             l.charset = ("UTF8\r\n" + mkdir).c_str();
+         },
+         "The character set of load table lt_sales holds a line end"},
+        {[&](structZmxObject&, structZmxLoadInfo&, structZmxColumnList& c) {
+             c.columns[1].transformCode = ("yyyy\n" + mkdir).c_str();
+         },
+         "The date format of a column of load table lt_sales holds a line end"},
+    };
+    for (const Refused& c : refused)
+    {
+        SCOPED_TRACE(c.message);
+        std::vector<CString> refusedLines;
+        EXPECT_FALSE(generate(c.change, refusedLines, error));
+        EXPECT_THAT(error.str(), HasSubstr(c.message));
+    }
     EXPECT_FALSE(std::filesystem::exists(pwned));
 }
