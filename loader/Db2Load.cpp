@@ -1,6 +1,7 @@
 #include "loader/Db2Load.h"
 
 #include "loader/NativeLoadFiles.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,10 +81,15 @@ CString Db2Load::CommandText(const Db2LoadInput& input)
 NativeLoadOutcome Db2Load::Run()
 {
     NativeLoadOutcome outcome;
-    if (!QuotablePath(commandFile_))
+    for (const CString* path : {&commandFile_, &messageFile_})
     {
-        LogLoadMessage(services_, 2, "The work file %s cannot be named on a command line.", commandFile_.GetString());
-        return outcome;
+        const CString refused =
+            Quorvelant::RefusedCommandLinePath(*path, "load table " + input_.objectName, "the load is not run");
+        if (!refused.IsEmpty())
+        {
+            services_.log(refused.GetString(), 2);
+            return outcome;
+        }
     }
     int errorNumber = 0;
     CString text = CommandText(input_);

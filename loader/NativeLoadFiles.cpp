@@ -60,8 +60,3 @@ bool ReadLoadLog(const CString& path, const std::function<void(const CString& li
     }
     return true;
 }
-
-bool QuotablePath(const CString& path)
-{
-    return path.FindOneOf("\"\r\n") < 0;
-}

@@ -19,7 +19,3 @@ bool WriteLoadFile(const CString& path, const CString& text, int& errorNumber);
 // Calls line for each line of a utility's output or log, in pieces of at most 254 characters, each without
 // its trailing blanks, carriage returns and line feeds. False when the file cannot be opened.
 bool ReadLoadLog(const CString& path, const std::function<void(const CString& line)>& line);
-
-// A path that can stand between double quotes on an interpreter's command line: no double quote and no line
-// end in it.
-bool QuotablePath(const CString& path);

@@ -2,6 +2,8 @@
 
 #include "loader/NativeLoadFiles.h"
 #include "platform/CString.h"
+#include "scripts/EscapeForBatch.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -63,14 +65,17 @@ CString OracleLoad::ControlText(const OracleLoadInput& input, const CString& bad
 CString OracleLoad::BatchText(const OracleLoadInput& input, const CString& parameterFile, const CString& controlFile,
                               const CString& outputLog)
 {
+    // The paths stand bare to the interpreter (sqlldr's own quotes mean nothing to it), on a line that runs
+    // with delayed expansion.
+    const auto path = [](const CString& text) { return Quorvelant::EscapeForBatch(text, 0, 1, 1, true); };
     CString text = "@echo off \nsetlocal enabledelayedexpansion\n";
-    text += "sqlldr parfile='" + parameterFile + "'";
-    text += " > NUL control='" + controlFile + "' ";
+    text += "sqlldr parfile='" + path(parameterFile) + "'";
+    text += " > NUL control='" + path(controlFile) + "' ";
     if (input.headerRow)
     {
         text += "skip=1 ";
     }
-    text += "silent=header,feedback log='" + outputLog + "'\r\n";
+    text += "silent=header,feedback log='" + path(outputLog) + "'\r\n";
     return text;
 }
 
@@ -82,10 +87,23 @@ CString OracleLoad::ParameterText(const OracleLoadInput& input)
 NativeLoadOutcome OracleLoad::Run()
 {
     NativeLoadOutcome outcome;
-    if (!QuotablePath(batchFile_))
+    for (const CString* path : {&batchFile_, &auditFile_, &errorFile_})
     {
-        LogLoadMessage(services_, 2, "The work file %s cannot be named on a command line.", batchFile_.GetString());
-        return outcome;
+        CString refused =
+            Quorvelant::RefusedCommandLinePath(*path, "load table " + input_.objectName, "the load is not run");
+        if (refused.IsEmpty())
+        {
+            // The batch line runs with delayed expansion.
+            Quorvelant::ScriptValueCheck check("load table " + input_.objectName, "load batch file");
+            check.Without("work file name", *path, "!",
+                          "the command interpreter would expand in the load's batch file");
+            refused = check.Refusal();
+        }
+        if (!refused.IsEmpty())
+        {
+            services_.log(refused.GetString(), 2);
+            return outcome;
+        }
     }
     int errorNumber = 0;
     const CString control = ControlText(input_, badFile_);

@@ -3,6 +3,8 @@
 #include "loader/NativeLoadFiles.h"
 #include "loader/OdbcStatement.h"
 #include "loader/ScopedProcessVariable.h"
+#include "scripts/EscapeForBatch.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <sqlext.h>
 
@@ -130,17 +132,55 @@ bool SqlServerLoad::UsesIsql(const CString& productVersion)
 CString SqlServerLoad::BatchText(const SqlServerLoadInput& input, bool useIsql, const CString& serverName,
                                  const CString& databaseName, const CString& controlFile, const CString& outputLog)
 {
+    // The line runs with delayed expansion: each text is escaped for its place, so that neither "%NAME%" nor
+    // "!NAME!" in a name is expanded (a log named after the password, for one).
+    const auto argument = [](const CString& text) { return Quorvelant::EscapeForBatch(text, 0, 0, 0, true); };
+    const auto quoted = [](const CString& text) { return Quorvelant::EscapeForBatch(text, 2, 0, 0, true); };
     CString text = "@echo off \nsetlocal enabledelayedexpansion\n";
     text += useIsql ? "isql -S " : "sqlcmd -S ";
-    text += serverName;
-    text += input.targetPassword.IsEmpty() ? CString(" -E") : " -U" + input.targetUser;
-    text += " -d " + databaseName;
+    text += argument(serverName);
+    text += input.targetPassword.IsEmpty() ? CString(" -E") : " -U" + argument(input.targetUser);
+    text += " -d " + argument(databaseName);
     if (useIsql)
     {
         text += " -n";
     }
-    text += " -i \"" + controlFile + "\" -o \"" + outputLog + "\"";
+    text += " -i \"" + quoted(controlFile) + "\" -o \"" + quoted(outputLog) + "\"";
     return text;
+}
+
+CString SqlServerLoad::RefusedBatchText(const SqlServerLoadInput& input, const CString& controlFile,
+                                        const CString& outputLog)
+{
+    // The batch line runs with delayed expansion; "!" is refused rather than escaped, as an escape of it
+    // inside double quotes is lost on an interpreter that reads carets there as text.
+    Quorvelant::ScriptValueCheck check("load table " + input.objectName, "load batch file");
+    const char* action = "the command interpreter would expand in the load's batch file";
+    for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const CString&>>{
+             {"control file", controlFile}, {"output log", outputLog}, {"target user", input.targetUser}})
+    {
+        check.Text(field, text);
+        check.Without(field, text, "!", action);
+    }
+    return check.Refusal();
+}
+
+CString SqlServerLoad::RefusedControlText(const SqlServerLoadInput& input)
+{
+    Quorvelant::ScriptValueCheck check("load table " + input.objectName, "load control file");
+    // Lines of the client's script: a line of its own would be the client's command (":!!" runs a system
+    // command), and sqlcmd replaces "$(NAME)" anywhere in it by a variable of the environment.
+    const auto text = [&](const char* field, const CString& value) {
+        check.Text(field, value);
+        check.Without(field, value, "$(", "sqlcmd would replace by a variable of its environment");
+    };
+    text("qualified name", input.qualifiedName);
+    text("data file", input.dataFileName);
+    check.Without("data file", input.dataFileName, "\"", "would end its double quotes in the control file");
+    text("insert hint of the load options", InsertHint(input.loadOptions));
+    check.Delimiter("file delimiter", input.fileDelimiter);
+    check.Without("file delimiter", input.fileDelimiter, "$(", "sqlcmd would replace by a variable of its environment");
+    return check.Refusal();
 }
 
 bool SqlServerLoad::ReadServerAndDatabase(CString& serverName, CString& databaseName)
@@ -209,9 +249,26 @@ bool SqlServerLoad::ReadProductVersion(CString& version)
 NativeLoadOutcome SqlServerLoad::Run()
 {
     NativeLoadOutcome outcome;
-    if (!QuotablePath(batchFile_) || !QuotablePath(input_.dataFileName))
+    CString refused;
+    for (const CString* path : {&batchFile_, &auditFile_, &errorFile_})
     {
-        LogLoadMessage(services_, 2, "The work file %s cannot be named on a command line.", batchFile_.GetString());
+        if (refused.IsEmpty())
+        {
+            refused =
+                Quorvelant::RefusedCommandLinePath(*path, "load table " + input_.objectName, "the load is not run");
+        }
+    }
+    if (refused.IsEmpty())
+    {
+        refused = RefusedBatchText(input_, controlFile_, outputLog_);
+    }
+    if (refused.IsEmpty())
+    {
+        refused = RefusedControlText(input_);
+    }
+    if (!refused.IsEmpty())
+    {
+        services_.log(refused.GetString(), 2);
         return outcome;
     }
     CString serverName;
@@ -231,6 +288,18 @@ NativeLoadOutcome SqlServerLoad::Run()
     if (!ReadProductVersion(version))
     {
         return outcome;
+    }
+    for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const CString&>>{
+             {"server name", serverName}, {"database name", databaseName}})
+    {
+        Quorvelant::ScriptValueCheck check("the target of load table " + input_.objectName, "load batch file");
+        check.Text(field, text);
+        check.Without(field, text, "!", "the command interpreter would expand in the load's batch file");
+        if (!check.Passed())
+        {
+            services_.log(check.Refusal().GetString(), 2);
+            return outcome;
+        }
     }
     const CString batch = BatchText(input_, UsesIsql(version), serverName, databaseName, controlFile_, outputLog_);
     if (!WriteLoadFile(batchFile_, batch, errorNumber))

@@ -43,6 +43,13 @@ public:
     static CString ControlText(const SqlServerLoadInput& input, const CString& hint);
     static CString BatchText(const SqlServerLoadInput& input, bool useIsql, const CString& serverName,
                              const CString& databaseName, const CString& controlFile, const CString& outputLog);
+    // Empty when the files and the login that the batch line names can stand there as data; else the message
+    // naming the first that cannot.
+    static CString RefusedBatchText(const SqlServerLoadInput& input, const CString& controlFile,
+                                    const CString& outputLog);
+    // Empty when every repository text of the control file is data there; else the message naming the first
+    // that is not.
+    static CString RefusedControlText(const SqlServerLoadInput& input);
     // isql for a major version of exactly "8", else sqlcmd.
     static bool UsesIsql(const CString& productVersion);
 

@@ -155,11 +155,11 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
                                         const CString& dataFileName)
 {
     const CString logPath = transferScriptPath + ".out";
-    if (!QuotablePath(transferScriptPath))
+    const CString refused =
+        Quorvelant::RefusedCommandLinePath(logPath, "the transfer of the load", "the load is not run");
+    if (!refused.IsEmpty())
     {
-        CString message;
-        message.Format("The work file %s cannot be named on a command line.", transferScriptPath.GetString());
-        log_(message.GetString(), 2);
+        log_(refused.GetString(), 2);
         return false;
     }
     int errorNumber = 0;

@@ -81,9 +81,11 @@ NativeLoadOutcome TeradataLoad::RunLocal()
     }
     for (const CString* path : {&batchFile_, &controlFile_, &logonFile_, &auditFile_, &errorFile_})
     {
-        if (!QuotablePath(*path))
+        const CString refusedPath =
+            Quorvelant::RefusedCommandLinePath(*path, "load table " + input_.objectName, "the load is not run");
+        if (!refusedPath.IsEmpty())
         {
-            LogLoadMessage(services_, 2, "The work file %s cannot be named on a command line.", path->GetString());
+            services_.log(refusedPath.GetString(), 2);
             return outcome;
         }
     }

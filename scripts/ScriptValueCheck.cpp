@@ -17,9 +17,33 @@ CString DescribeControlCharacter(char ch)
     }
     return text;
 }
+} // namespace
 
-// The owner as the message shows it: a control character in a name is written as its escape.
-CString Printable(const CString& text)
+CString RefusedCommandLinePath(const CString& path, const CString& owner, const char* outcome)
+{
+    const char* reason = nullptr;
+    if (FindControlCharacter(path) >= 0)
+    {
+        reason = "a line end or another control character";
+    }
+    else if (path.Find('"') >= 0)
+    {
+        reason = "a double quote";
+    }
+    else if (path.Find('%') >= 0)
+    {
+        reason = "\"%\", which the command interpreter would expand";
+    }
+    if (reason == nullptr)
+    {
+        return CString();
+    }
+    return "The work file " + PrintableText(path) + " of " + PrintableText(owner)
+           + " cannot be named on the command line of the command interpreter: it holds " + reason + "; " + outcome
+           + ".";
+}
+
+CString PrintableText(const CString& text)
 {
     CString shown;
     for (int i = 0; i < text.GetLength(); ++i)
@@ -36,7 +60,6 @@ CString Printable(const CString& text)
     }
     return shown;
 }
-} // namespace
 
 int FindControlCharacter(const CString& text, bool tabs)
 {
@@ -129,7 +152,7 @@ void ScriptValueCheck::Refuse(const char* field, const CString& reason)
 {
     if (refusal.IsEmpty())
     {
-        refusal.Format("The %s of %s %s; the %s is not written.", field, Printable(owner).GetString(),
+        refusal.Format("The %s of %s %s; the %s is not written.", field, PrintableText(owner).GetString(),
                        reason.GetString(), script.GetString());
     }
 }

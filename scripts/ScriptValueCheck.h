@@ -48,6 +48,16 @@ private:
     CString refusal;
 };
 
+// Empty when the path can stand between double quotes on the command interpreter's command line as data;
+// else the message that refuses it, naming the path and its owner ("load table lt_sales") and ending with
+// outcome ("the load is not run"). A double quote would end the quotes, a control character the line, and
+// a percent sign is expanded on a command line, where no escape protects it ("%SQLCMDPASSWORD%" would
+// become the password).
+CString RefusedCommandLinePath(const CString& path, const CString& owner, const char* outcome);
+
+// The text with each control character written as its escape ("\x0A"), for a message.
+CString PrintableText(const CString& text);
+
 // The first control character of the text (the tab excepted unless tabs is false), or -1 when none.
 int FindControlCharacter(const CString& text, bool tabs = false);
 } // namespace Quorvelant

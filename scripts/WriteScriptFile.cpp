@@ -237,6 +237,14 @@ std::unique_ptr<WrittenScript> WriteScriptFile(CString workFolder, const CString
     CString fileName;
     fileName.Format("%sa.%s", name.GetString(), script->isPowerShell ? "ps1" : "bat");
     script->scriptPath = workFolder + fileName;
+    // The caller starts the script through the interpreter's command line, its output files named there too.
+    for (const char* extension : {"", "a.aud", "a.err"})
+    {
+        const CString path = *extension == '\0' ? script->scriptPath : workFolder + name + extension;
+        const CString refused = RefusedCommandLinePath(path, "the script " + name, "the script is not written");
+        if (!refused.IsEmpty())
+            throw std::runtime_error(refused.str());
+    }
 
     std::optional<ScriptFile> mainFile;
     mainFile.emplace(script->scriptPath, false);

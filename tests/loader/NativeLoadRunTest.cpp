@@ -4,6 +4,8 @@
 
 #include "loader/Db2Load.h"
 #include "loader/OracleLoad.h"
+#include "loader/SqlServerLoad.h"
+#include "loader/TeradataLoad.h"
 #include "scripts/RunCommandInterpreter.h"
 
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -140,5 +143,131 @@ TEST_F(NativeLoadRun, AMissingRowCountIsSaidNotGuessed)
     EXPECT_TRUE(outcome.succeeded);
     EXPECT_FALSE(outcome.rowsReported);
     EXPECT_THAT(log, HasSubstr("3 The load utility reported no row count.\n"));
+}
+// A percent sign in a work file's name would be expanded on the interpreter's command line, where nothing
+// escapes it ("%SQLCMDPASSWORD%" holds the password while sqlcmd runs), and an exclamation mark in a batch
+// line that runs with delayed expansion: every load refuses such a name with the field and the load table
+// named, before anything is written or run.
+TEST_F(NativeLoadRun, AVariableReferenceInAWorkFileNameIsRefusedBeforeAnythingRuns)
+{
+    const std::string work = (folder / "work").string() + "/";
+    const CString name = "lt%SQLCMDPASSWORD%";
+    const auto refusal = [&](const std::string& file) {
+        return "2 The work file " + work + file
+               + " of load table lt%SQLCMDPASSWORD% cannot be named on the command "
+                 "line of the command interpreter: it holds \"%\", which the command interpreter would expand; the "
+                 "load is not run.\n";
+    };
+    struct Case
+    {
+        const char* load;
+        std::function<NativeLoadOutcome()> run;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"SQL Server",
+         [&] {
+             SqlServerLoadInput input;
+             input.workDirectory = work.c_str();
+             input.objectName = name;
+             input.sequence = 7;
+             return SqlServerLoad(input, Services()).Run();
+         },
+         refusal("zmx_lt%SQLCMDPASSWORD%_7.bat")},
+        {"Oracle",
+         [&] {
+             OracleLoadInput input = OracleInput(folder / "work");
+             input.objectName = name;
+             return OracleLoad(input, Services()).Run();
+         },
+         refusal("zmx_lt%SQLCMDPASSWORD%_2.bat")},
+        {"DB2",
+         [&] {
+             Db2LoadInput input;
+             input.workDirectory = work.c_str();
+             input.objectName = name;
+             input.sequence = 6;
+             return Db2Load(input, Services()).Run();
+         },
+         refusal("zmx_lt%SQLCMDPASSWORD%_6.ctl")},
+        {"Teradata",
+         [&] {
+             TeradataLoadInput input;
+             input.workDirectory = work.c_str();
+             input.objectName = name;
+             input.sequence = 3;
+             input.scripts.minSessions = "1";
+             input.scripts.maxSessions = "4";
+             return TeradataLoad(input, Services(), [](const char*) { return 0; }).RunLocal();
+         },
+         refusal("zmx_lt%SQLCMDPASSWORD%_3.bat")},
+    };
+    // The batch lines run with delayed expansion: "!" is refused there too.
+    const auto bang = [&](const std::string& field) {
+        return "2 The " + field
+               + " of load table lt!SQLCMDPASSWORD! holds \"!\", which the command interpreter "
+                 "would expand in the load's batch file; the load batch file is not written.\n";
+    };
+    const Case delayed[] = {
+        {"SQL Server batch",
+         [&] {
+             SqlServerLoadInput input;
+             input.workDirectory = work.c_str();
+             input.objectName = "lt!SQLCMDPASSWORD!";
+             input.sequence = 7;
+             return SqlServerLoad(input, Services()).Run();
+         },
+         bang("control file")},
+        {"Oracle batch",
+         [&] {
+             OracleLoadInput input = OracleInput(folder / "work");
+             input.objectName = "lt!SQLCMDPASSWORD!";
+             return OracleLoad(input, Services()).Run();
+         },
+         bang("work file name")},
+    };
+    // The control file's lines are sqlcmd's script.
+    const auto control = [&](const std::function<void(SqlServerLoadInput&)>& change) {
+        SqlServerLoadInput input;
+        input.workDirectory = work.c_str();
+        input.objectName = "lt_ctl";
+        input.sequence = 7;
+        input.fileDelimiter = "|";
+        change(input);
+        return SqlServerLoad(input, Services()).Run();
+    };
+    const Case controlFile[] = {
+        {"qualified name", [&] { return control([](SqlServerLoadInput& i) { i.qualifiedName = "dbo.t\n:!! del x"; }); },
+         "2 The qualified name of load table lt_ctl holds a line end (character 10), which a line of the load control "
+         "file cannot hold; the load control file is not written.\n"},
+        {"data file",
+         [&] { return control([](SqlServerLoadInput& i) { i.dataFileName = "/w/zmx_$(SQLCMDPASSWORD)_7.dat"; }); },
+         "2 The data file of load table lt_ctl holds \"$(\", which sqlcmd would replace by a variable of its "
+         "environment; the load control file is not written.\n"},
+    };
+    StandInUtilities::Answer(0, "1");
+    for (const Case& c : controlFile)
+    {
+        SCOPED_TRACE(c.load);
+        log.clear();
+        EXPECT_FALSE(c.run().succeeded);
+        EXPECT_EQ(log, c.message);
+    }
+    for (const Case& c : delayed)
+    {
+        SCOPED_TRACE(c.load);
+        log.clear();
+        EXPECT_FALSE(c.run().succeeded);
+        EXPECT_EQ(log, c.message);
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.load);
+        log.clear();
+        EXPECT_FALSE(c.run().succeeded);
+        EXPECT_EQ(log, c.message);
+    }
+    EXPECT_EQ(standIns->InterpreterLog(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "work"));
 }
 } // namespace

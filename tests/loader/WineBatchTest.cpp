@@ -98,6 +98,34 @@ TEST_F(WineBatch, SqlServerBatchRunsTheClientWithThePasswordOnlyInItsEnvironment
     EXPECT_THAT(standIns->Record("argv", "sqlcmd"), Not(HasSubstr("p w")));
 }
 
+// The names that the SQL Server batch line takes from the repository and the target are arguments of sqlcmd
+// as written: a percent sign is never expanded, an ampersand never starts a command.
+TEST_F(WineBatch, SqlServerBatchTakesItsNamesAsWritten)
+{
+    const std::string pwned = Work() + "pwned";
+    SqlServerLoadInput input;
+    input.workDirectory = Work();
+    input.objectName = "lt_names";
+    input.sequence = 75;
+    input.targetUser = ("lo%SQLCMDPASSWORD%&mkdir \"" + WindowsPath(pwned) + "\"").c_str();
+    input.targetPassword = "s3cr3t";
+    const SqlServerLoad load(input, Services());
+    int error = 0;
+    ASSERT_TRUE(WriteLoadFile(load.ControlFile(), "BULK INSERT", error));
+    ASSERT_TRUE(WriteLoadFile(
+        load.BatchFile(), SqlServerLoad::BatchText(input, false, "srv|x", "d(w)", load.ControlFile(), load.OutputLog()),
+        error));
+    StandInUtilities::Answer(0, "4");
+    {
+        const ScopedProcessVariable password("SQLCMDPASSWORD", input.targetPassword);
+        ASSERT_EQ(RunCommandInterpreter(load.CommandLine().str()).exitCode, 0u);
+    }
+    EXPECT_THAT(standIns->Record("argv", "sqlcmd"),
+                HasSubstr("\n-S\nsrv|x\n-Ulo%SQLCMDPASSWORD%&mkdir\n" + pwned + "\n-d\nd(w)\n"));
+    EXPECT_EQ(ReadText(load.OutputLog().str()), "Stand-in sqlcmd output\r\n   4 Rows successfully loaded.\r\n");
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+}
+
 TEST_F(WineBatch, OracleAndDb2LoadsRunUnderCmd)
 {
     OracleLoadInput oracle;

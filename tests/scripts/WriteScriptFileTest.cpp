@@ -291,6 +291,28 @@ TEST_F(WriteScriptFileTest, UserDefinedLanguageGetsTheBodyInItsOwnFile)
     EXPECT_EQ(bare->languageScriptPath, Work() + "zmx_e1x.");
 }
 
+// The caller starts the script on the interpreter's command line, which expands a percent sign whatever
+// quotes stand around it: such a name is refused before anything is written.
+TEST_F(WriteScriptFileTest, AScriptNameThatTheCommandLineWouldExpandIsRefused)
+{
+    try
+    {
+        WriteScriptFile(Work(), "zmx_e%ZMX_PWD%", true, "", MakeScriptTypeFromChar('W'), ScriptEnvironment(),
+                        MakeScriptLineSource({"echo"}), languages, repository);
+        ADD_FAILURE() << "written";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_EQ(
+            std::string(error.what()),
+            "The work file " + Work()
+                + "zmx_e%ZMX_PWD%a.bat of the script zmx_e%ZMX_PWD% cannot be named on "
+                  "the command line of the command interpreter: it holds \"%\", which the command interpreter would "
+                  "expand; the script is not written.");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
 TEST_F(WriteScriptFileTest, FileErrorsNameTheFile)
 {
     const std::string missing = Work() + "no/such/";
