@@ -801,9 +801,8 @@ bool CLoader::WriteDataFile()
         sqlFile.reset(Quorvelant::Platform::CreateWorkFile(workFiles.sqlFileName.c_str(), openError));
         if (!sqlFile)
         {
-            LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error number %d",
-                      workFiles.sqlFileName.c_str(), errno);
-            LogFormat(2, "%s: %s", workFiles.sqlFileName.c_str(), openError.c_str());
+            LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error: %s",
+                      workFiles.sqlFileName.c_str(), openError.c_str());
         }
         CString select(extractStep.extractSelect.c_str());
         if (metaCom->ExpandParametersWithLimit(select,

@@ -91,16 +91,15 @@ NativeLoadOutcome Db2Load::Run()
             return outcome;
         }
     }
-    int errorNumber = 0;
+    std::string error;
     CString text = CommandText(input_);
-    const bool written = WriteLoadFile(commandFile_, text, errorNumber);
+    const bool written = WriteLoadFile(commandFile_, text, error);
     std::fill(text.str().begin(), text.str().end(), '\0');
     std::error_code removal;
     if (!written)
     {
         std::filesystem::remove(commandFile_.str(), removal);
-        LogLoadMessage(services_, 2, "An attempt to create the load control (ctl) file %s has failed. Error number %d",
-                       commandFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "load control (ctl)", commandFile_, error);
         return outcome;
     }
     const int result = services_.runCommand(commandLine_.GetString());

@@ -22,23 +22,17 @@ CString NativeLoadBaseName(const CString& workDirectory, int32_t jobNumber, int3
     return name;
 }
 
-bool WriteLoadFile(const CString& path, const CString& text, int& errorNumber)
+bool WriteLoadFile(const CString& path, const CString& text, std::string& error)
 {
-    std::string error;
-    errno = 0;
     std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.str(), error);
-    if (!file)
-    {
-        errorNumber = errno != 0 ? errno : EIO;
-        return false;
-    }
-    errno = 0;
-    if (!Quorvelant::Platform::WriteAndCloseWorkFile(file, text.str(), error))
-    {
-        errorNumber = errno != 0 ? errno : EIO;
-        return false;
-    }
-    return true;
+    return file != nullptr && Quorvelant::Platform::WriteAndCloseWorkFile(file, text.str(), error);
+}
+
+void LogWriteFailure(const NativeLoadServices& services, const char* kind, const CString& path,
+                     const std::string& error)
+{
+    LogLoadMessage(services, 2, "An attempt to create the %s file %s has failed. Error: %s", kind, path.GetString(),
+                   error.c_str());
 }
 
 bool ReadLoadLog(const CString& path, const std::function<void(const CString& line)>& line)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "loader/NativeLoad.h"
 #include "platform/CString.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // The work files that the native loads write and read back.
 
@@ -12,9 +14,15 @@
 CString NativeLoadBaseName(const CString& workDirectory, int32_t jobNumber, int32_t taskNumber, int32_t sequence,
                            const CString& objectName);
 
-// Writes a control or batch file, created private (0600) and never through a link. False with the C
-// runtime's error number when it cannot be created or written.
-bool WriteLoadFile(const CString& path, const CString& text, int& errorNumber);
+// Writes a control or batch file, created private (0600) and never through a link. False with the system's
+// reason in error when it cannot be created or written ("No space left on device", or that the name is a
+// symbolic link).
+bool WriteLoadFile(const CString& path, const CString& text, std::string& error);
+
+// Logs that the file could not be written, in the one form of every work file of a load: "An attempt to
+// create the <kind> file <path> has failed. Error: <reason>".
+void LogWriteFailure(const NativeLoadServices& services, const char* kind, const CString& path,
+                     const std::string& error);
 
 // Calls line for each line of a utility's output or log, in pieces of at most 254 characters, each without
 // its trailing blanks, carriage returns and line feeds. False when the file cannot be opened.

@@ -105,29 +105,26 @@ NativeLoadOutcome OracleLoad::Run()
             return outcome;
         }
     }
-    int errorNumber = 0;
+    std::string error;
     const CString control = ControlText(input_, badFile_);
-    if (!WriteLoadFile(controlFile_, control, errorNumber))
+    if (!WriteLoadFile(controlFile_, control, error))
     {
-        LogLoadMessage(services_, 2, "An attempt to create the load control (ctl) file %s has failed. Error number %d",
-                       controlFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "load control (ctl)", controlFile_, error);
         return outcome;
     }
-    if (!WriteLoadFile(batchFile_, BatchText(input_, parameterFile_, controlFile_, outputLog_), errorNumber))
+    if (!WriteLoadFile(batchFile_, BatchText(input_, parameterFile_, controlFile_, outputLog_), error))
     {
-        LogLoadMessage(services_, 2, "An attempt to create the bat file %s has failed. Error number %d",
-                       batchFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "bat", batchFile_, error);
         return outcome;
     }
     CString parameters = ParameterText(input_);
-    const bool parametersWritten = WriteLoadFile(parameterFile_, parameters, errorNumber);
+    const bool parametersWritten = WriteLoadFile(parameterFile_, parameters, error);
     Wipe(parameters);
     if (!parametersWritten)
     {
         std::error_code ignored;
         std::filesystem::remove(parameterFile_.str(), ignored);
-        LogLoadMessage(services_, 2, "An attempt to create the parameter file %s has failed. Error number %d",
-                       parameterFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "parameter", parameterFile_, error);
         return outcome;
     }
 

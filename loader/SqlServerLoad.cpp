@@ -277,11 +277,10 @@ NativeLoadOutcome SqlServerLoad::Run()
     {
         return outcome;
     }
-    int errorNumber = 0;
-    if (!WriteLoadFile(controlFile_, ControlText(input_, InsertHint(input_.loadOptions)), errorNumber))
+    std::string error;
+    if (!WriteLoadFile(controlFile_, ControlText(input_, InsertHint(input_.loadOptions)), error))
     {
-        LogLoadMessage(services_, 2, "An attempt to create the load control (ctl) file %s has failed. Error number %d",
-                       controlFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "load control (ctl)", controlFile_, error);
         return outcome;
     }
     CString version;
@@ -302,10 +301,9 @@ NativeLoadOutcome SqlServerLoad::Run()
         }
     }
     const CString batch = BatchText(input_, UsesIsql(version), serverName, databaseName, controlFile_, outputLog_);
-    if (!WriteLoadFile(batchFile_, batch, errorNumber))
+    if (!WriteLoadFile(batchFile_, batch, error))
     {
-        LogLoadMessage(services_, 2, "An attempt to create the bat file %s has failed. Error number %d",
-                       batchFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "bat", batchFile_, error);
         return outcome;
     }
 

@@ -162,14 +162,14 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         log_(refused.GetString(), 2);
         return false;
     }
-    int errorNumber = 0;
-    if (!WriteLoadFile(transferScriptPath, script, errorNumber))
+    std::string error;
+    if (!WriteLoadFile(transferScriptPath, script, error))
     {
         std::error_code ignored;
         std::filesystem::remove(transferScriptPath.str(), ignored);
         CString message;
-        message.Format("An attempt to create the ftp file %s has failed. Error number %d",
-                       transferScriptPath.GetString(), errorNumber);
+        message.Format("An attempt to create the ftp file %s has failed. Error: %s", transferScriptPath.GetString(),
+                       error.c_str());
         log_(message.GetString(), 2);
         return false;
     }

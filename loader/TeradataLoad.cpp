@@ -89,32 +89,29 @@ NativeLoadOutcome TeradataLoad::RunLocal()
             return outcome;
         }
     }
-    int errorNumber = 0;
+    std::string error;
     const CString script = input_.multiLoad ? TeradataLoadScripts::MultiLoadScript(input_.scripts, false)
                                             : TeradataLoadScripts::FastLoadScript(input_.scripts, false);
-    if (!WriteLoadFile(controlFile_, script, errorNumber))
+    if (!WriteLoadFile(controlFile_, script, error))
     {
-        LogLoadMessage(services_, 2, "An attempt to create the load control (ctl) file %s has failed. Error number %d",
-                       controlFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "load control (ctl)", controlFile_, error);
         return outcome;
     }
     if (!WriteLoadFile(batchFile_,
                        TeradataLoadScripts::LocalBatchText(input_.scripts, input_.multiLoad, logonFile_, controlFile_),
-                       errorNumber))
+                       error))
     {
-        LogLoadMessage(services_, 2, "An attempt to create the load batch (bat) file %s has failed. Error number %d",
-                       batchFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "load batch (bat)", batchFile_, error);
         return outcome;
     }
     CString logon = TeradataLoadScripts::LocalLogonText(input_.scripts, input_.targetPassword, input_.multiLoad);
-    const bool logonWritten = WriteLoadFile(logonFile_, logon, errorNumber);
+    const bool logonWritten = WriteLoadFile(logonFile_, logon, error);
     Wipe(logon);
     std::error_code removal;
     if (!logonWritten)
     {
         std::filesystem::remove(logonFile_.str(), removal);
-        LogLoadMessage(services_, 2, "An attempt to create the logon file %s has failed. Error number %d",
-                       logonFile_.GetString(), errorNumber);
+        LogWriteFailure(services_, "logon", logonFile_, error);
         return outcome;
     }
 

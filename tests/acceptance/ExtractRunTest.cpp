@@ -275,6 +275,17 @@ TEST_F(ExtractRun, WorkFilesArePrivateAndNeverWrittenThroughALink)
                                           "followed\r\n"));
     EXPECT_EQ(ReadBytes(victim.string()), "keep me");
 
+    // The statement file is kept for the reader of the run only: a link at its name is logged in the work
+    // files' one form, and the extract goes on.
+    AddLoadTable(repository, 1002, "lt_planted_sql", 1000, 1002, "");
+    const std::filesystem::path plantedSql = folder / "zmx_lt_planted_sql_6.sql";
+    std::filesystem::create_symlink(victim, plantedSql);
+    const YvdOutput sqlRefused = RunYvd(RunArguments(repository.DataSource(), "lt_planted_sql", "Extract", 6), folder);
+    EXPECT_THAT(sqlRefused.out, HasSubstr("\r\nAn attempt to create the SQL Log file " + plantedSql.string()
+                                          + " has failed. Error: the name is a symbolic link, which is not "
+                                            "followed\r\n"));
+    EXPECT_EQ(ReadBytes(victim.string()), "keep me");
+
     const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_private", "Extract", 6), folder);
     EXPECT_THAT(run.out, StartsWith("1\r\n"));
     for (const char* extension : {".dat", ".sql"})

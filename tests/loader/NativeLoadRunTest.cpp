@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -269,5 +270,54 @@ TEST_F(NativeLoadRun, AVariableReferenceInAWorkFileNameIsRefusedBeforeAnythingRu
     }
     EXPECT_EQ(standIns->InterpreterLog(), "");
     EXPECT_TRUE(std::filesystem::is_empty(folder / "work"));
+}
+// A work file that cannot be written is reported in one form with the system's reason, as the data file's
+// is; here a symbolic link planted at its name, which is refused rather than followed.
+TEST_F(NativeLoadRun, AWorkFileThatCannotBeWrittenIsReportedWithTheReason)
+{
+    const std::string work = (folder / "work").string() + "/";
+    const std::string victim = (folder / "victim").string();
+    struct Case
+    {
+        std::string file;
+        const char* kind;
+        std::function<NativeLoadOutcome()> run;
+    };
+    const Case cases[] = {
+        {"zmx_lt_ora_2.ctl", "load control (ctl)",
+         [&] { return OracleLoad(OracleInput(folder / "work"), Services()).Run(); }},
+        {"zmx_lt_ora_2.bat", "bat", [&] { return OracleLoad(OracleInput(folder / "work"), Services()).Run(); }},
+        {"zmx_lt_ora_2.par", "parameter", [&] { return OracleLoad(OracleInput(folder / "work"), Services()).Run(); }},
+        {"zmx_lt_db2_6.ctl", "load control (ctl)",
+         [&] {
+             Db2LoadInput input;
+             input.workDirectory = work.c_str();
+             input.objectName = "lt_db2";
+             input.sequence = 6;
+             return Db2Load(input, Services()).Run();
+         }},
+        {"zmx_lt_td_3.logon", "logon",
+         [&] {
+             TeradataLoadInput input;
+             input.workDirectory = work.c_str();
+             input.objectName = "lt_td";
+             input.sequence = 3;
+             return TeradataLoad(input, Services(), [](const char*) { return 0; }).RunLocal();
+         }},
+    };
+    StandInUtilities::Answer(0, "1");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove_all(folder / "work");
+        std::filesystem::create_directories(folder / "work");
+        std::ofstream(victim) << "victim";
+        std::filesystem::create_symlink(victim, work + c.file);
+        log.clear();
+        EXPECT_FALSE(c.run().succeeded);
+        EXPECT_THAT(log, HasSubstr(std::string("2 An attempt to create the ") + c.kind + " file " + work + c.file
+                                   + " has failed. Error: the name is a symbolic link, which is not followed\n"));
+        EXPECT_EQ(ReadText(victim), "victim");
+    }
 }
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(WineBatch, SqlServerBatchRunsTheClientWithThePasswordOnlyInItsEnvironment
     input.targetUser = "loader";
     input.targetPassword = "p w&!x!%y%";
     const SqlServerLoad load(input, Services());
-    int error = 0;
+    std::string error;
     ASSERT_TRUE(WriteLoadFile(load.ControlFile(), "BULK INSERT", error));
     ASSERT_TRUE(WriteLoadFile(load.BatchFile(),
                               SqlServerLoad::BatchText(input, false, "srv", "dw", load.ControlFile(), load.OutputLog()),
@@ -110,7 +110,7 @@ TEST_F(WineBatch, SqlServerBatchTakesItsNamesAsWritten)
     input.targetUser = ("lo%SQLCMDPASSWORD%&mkdir \"" + WindowsPath(pwned) + "\"").c_str();
     input.targetPassword = "s3cr3t";
     const SqlServerLoad load(input, Services());
-    int error = 0;
+    std::string error;
     ASSERT_TRUE(WriteLoadFile(load.ControlFile(), "BULK INSERT", error));
     ASSERT_TRUE(WriteLoadFile(
         load.BatchFile(), SqlServerLoad::BatchText(input, false, "srv|x", "d(w)", load.ControlFile(), load.OutputLog()),
