@@ -48,7 +48,7 @@ bool CLoader::WriteExportWorkFile(const CString& path, const std::string& text)
     std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.GetString(), error);
     if (file == nullptr || !Quorvelant::Platform::WriteAndCloseWorkFile(file, text, error))
     {
-        LogFormat(2, "An attempt to create the file \"%s\" has failed", path.GetString());
+        LogFormat(2, "An attempt to create the file \"%s\" has failed. Error: %s", path.GetString(), error.c_str());
         return false;
     }
     return true;
@@ -148,6 +148,12 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
         LogMessage(refused.GetString(), 2);
         return false;
     }
+    // psql writes the data and trigger files into files made private already, never through a link.
+    const bool trigger = !exportInfo.triggerName.IsEmpty() && !exportInfo.triggerParam1.IsEmpty();
+    if (!WriteExportWorkFile(dataFile, std::string()) || (trigger && !WriteExportWorkFile(triggerFile, std::string())))
+    {
+        return false;
+    }
     CString script;
     BuildPsqlExportSql(script, exportInfo, sourceTable, dataFile);
     // psql reads the script on this machine: its lines end in a line feed.
@@ -161,7 +167,6 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
     {
         return false;
     }
-    const bool trigger = !exportInfo.triggerName.IsEmpty() && !exportInfo.triggerParam1.IsEmpty();
     PsqlInvocation data = login;
     data.scriptFile = controlFile;
     if (!EvaluateExportResult(data, auditFile, errorFile, trigger ? 0 : 1))

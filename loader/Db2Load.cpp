@@ -92,6 +92,10 @@ NativeLoadOutcome Db2Load::Run()
         }
     }
     std::string error;
+    if (!PrepareOutputFiles(services_, {messageFile_}))
+    {
+        return outcome;
+    }
     CString text = CommandText(input_);
     const bool written = WriteLoadFile(commandFile_, text, error);
     std::fill(text.str().begin(), text.str().end(), '\0');

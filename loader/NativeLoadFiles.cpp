@@ -35,6 +35,20 @@ void LogWriteFailure(const NativeLoadServices& services, const char* kind, const
                    error.c_str());
 }
 
+bool PrepareOutputFiles(const NativeLoadServices& services, std::initializer_list<CString> paths)
+{
+    for (const CString& path : paths)
+    {
+        std::string error;
+        if (!WriteLoadFile(path, CString(), error))
+        {
+            LogWriteFailure(services, "output", path, error);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ReadLoadLog(const CString& path, const std::function<void(const CString& line)>& line)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.GetString(), "r"), &std::fclose);

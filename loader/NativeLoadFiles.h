@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 // The work files that the native loads write and read back.
@@ -23,6 +24,11 @@ bool WriteLoadFile(const CString& path, const CString& text, std::string& error)
 // create the <kind> file <path> has failed. Error: <reason>".
 void LogWriteFailure(const NativeLoadServices& services, const char* kind, const CString& path,
                      const std::string& error);
+
+// Creates each file that the interpreter (a redirection) or a utility (its log) is to write, empty, private
+// (0600) and never through a link, so that what they write is neither readable by others nor sent through
+// a link planted at the name; false with the first failure logged in the work files' form.
+bool PrepareOutputFiles(const NativeLoadServices& services, std::initializer_list<CString> paths);
 
 // Calls line for each line of a utility's output or log, in pieces of at most 254 characters, each without
 // its trailing blanks, carriage returns and line feeds. False when the file cannot be opened.

@@ -117,6 +117,10 @@ NativeLoadOutcome OracleLoad::Run()
         LogWriteFailure(services_, "bat", batchFile_, error);
         return outcome;
     }
+    if (!PrepareOutputFiles(services_, {auditFile_, errorFile_, outputLog_, badFile_}))
+    {
+        return outcome;
+    }
     CString parameters = ParameterText(input_);
     const bool parametersWritten = WriteLoadFile(parameterFile_, parameters, error);
     Wipe(parameters);

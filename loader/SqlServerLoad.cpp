@@ -306,6 +306,10 @@ NativeLoadOutcome SqlServerLoad::Run()
         LogWriteFailure(services_, "bat", batchFile_, error);
         return outcome;
     }
+    if (!PrepareOutputFiles(services_, {auditFile_, errorFile_, outputLog_}))
+    {
+        return outcome;
+    }
 
     int result;
     {

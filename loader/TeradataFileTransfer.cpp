@@ -163,6 +163,14 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         return false;
     }
     std::string error;
+    if (!WriteLoadFile(logPath, CString(), error))
+    {
+        CString message;
+        message.Format("An attempt to create the output file %s has failed. Error: %s", logPath.GetString(),
+                       error.c_str());
+        log_(message.GetString(), 2);
+        return false;
+    }
     if (!WriteLoadFile(transferScriptPath, script, error))
     {
         std::error_code ignored;

@@ -104,6 +104,10 @@ NativeLoadOutcome TeradataLoad::RunLocal()
         LogWriteFailure(services_, "load batch (bat)", batchFile_, error);
         return outcome;
     }
+    if (!PrepareOutputFiles(services_, {auditFile_, errorFile_}))
+    {
+        return outcome;
+    }
     CString logon = TeradataLoadScripts::LocalLogonText(input_.scripts, input_.targetPassword, input_.multiLoad);
     const bool logonWritten = WriteLoadFile(logonFile_, logon, error);
     Wipe(logon);

@@ -304,6 +304,13 @@ std::unique_ptr<WrittenScript> WriteScriptFile(CString workFolder, const CString
         script->arguments += " >\"" + script->errorPath + "\" 2>&1";
     else
         script->arguments += " >\"" + script->auditPath + "\" 2>\"" + script->errorPath + "\"";
+    // The interpreter's redirections find their files made private already, never a link planted there.
+    for (const CString* path : {&script->auditPath, &script->errorPath})
+    {
+        if (path == &script->auditPath && combinedOutput)
+            continue;
+        ScriptFile(*path, false).Close();
+    }
     return script;
 }
 } // namespace Quorvelant

@@ -179,6 +179,35 @@ TEST_F(LoadRun, SqlServerLoadRunsTheClientWithoutThePasswordAndThenTheActions)
     EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_sqls_7.ctl"));
 }
 
+// The files that the interpreter (the batch's redirections) and the client (its log) write are made by yvd
+// first: private, and never a link planted at their names, which the interpreter would follow.
+TEST_F(LoadRun, TheFilesOfTheInterpreterAndTheClientArePrivateAndNeverALink)
+{
+    TestRepository repository("run_sqls_files");
+    Prepare(repository, TargetPassword, "");
+    StandInUtilities standIns(folder / "records");
+    const std::filesystem::path victim = folder / "victim";
+    for (const char* extension : {".aud", ".err", ".load.log"})
+    {
+        SCOPED_TRACE(extension);
+        std::ofstream(victim) << "keep me";
+        const std::filesystem::path planted = folder / ("zmx_lt_sqls_7" + std::string(extension));
+        std::filesystem::create_symlink(victim, planted);
+        const YvdOutput run = Load(repository, 0, "15.0.2000.5");
+        EXPECT_THAT(run.out, StartsWith("-2\r\nAn attempt to create the output file " + planted.string()
+                                        + " has failed. Error: the name is a symbolic link, which is not "
+                                          "followed\r\n"));
+        EXPECT_EQ(ReadText(victim), "keep me");
+        std::filesystem::remove(planted);
+    }
+    const YvdOutput run = Load(repository, 0, "15.0.2000.5");
+    EXPECT_THAT(run.out, StartsWith("1\r\n")) << run.out;
+    for (const char* extension : {".aud", ".err", ".load.log"})
+        EXPECT_EQ(std::filesystem::status(folder / ("zmx_lt_sqls_7" + std::string(extension))).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << extension;
+}
+
 TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
 {
     TestRepository repository("run_sqls_fail");

@@ -142,6 +142,29 @@ TEST_F(GreenplumExport, WritesTheFileThroughPsqlWithThePasswordOnlyInItsEnvironm
               std::string::npos);
 }
 
+// psql writes the data and trigger files into files that the export made first: private, and never a link
+// planted at their names.
+TEST_F(GreenplumExport, TheDataAndTriggerFilesArePrivateAndNeverALink)
+{
+    const std::string w = work.string() + "/";
+    loader->exportInfo.triggerName = "trigger";
+    loader->exportInfo.triggerParam1 = "R";
+    ASSERT_TRUE(Run("postgres", table.c_str(), w + "out.csv")) << loader->lastMessage.c_str();
+    for (const char* file : {"out.csv", "trigger.txt"})
+        EXPECT_EQ(std::filesystem::status(w + file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+
+    std::ofstream(w + "victim") << "keep me";
+    std::filesystem::create_symlink(w + "victim", w + "planted.csv");
+    EXPECT_FALSE(Run("postgres", table.c_str(), w + "planted.csv"));
+    EXPECT_EQ(std::string(loader->lastMessage.c_str()),
+              "An attempt to create the file \"" + w
+                  + "planted.csv\" has failed. Error: the name is a symbolic link, "
+                    "which is not followed\r\n");
+    EXPECT_EQ(ReadAll(w + "victim"), "keep me");
+}
+
 // The first three file actions run after the export, an empty one skipped, and stop at the first that fails;
 // the password reaches the action's process only through its environment, never its command line.
 TEST_F(GreenplumExport, FileActionsRunWithTheLoginInTheirEnvironmentAndStopAtAFailure)

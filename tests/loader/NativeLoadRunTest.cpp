@@ -320,4 +320,62 @@ TEST_F(NativeLoadRun, AWorkFileThatCannotBeWrittenIsReportedWithTheReason)
         EXPECT_EQ(ReadText(victim), "victim");
     }
 }
+// The files that the interpreter (the batch's redirections) and a utility (its log or bad file) write are
+// made by the load first: private, and never through a link planted at their names.
+TEST_F(NativeLoadRun, TheOutputFilesArePrivateAndNeverALink)
+{
+    const std::string work = (folder / "work").string() + "/";
+    const std::string victim = (folder / "victim").string();
+    const auto oracle = [&] { return OracleLoad(OracleInput(folder / "work"), Services()).Run(); };
+    const auto db2 = [&] {
+        Db2LoadInput input;
+        input.workDirectory = work.c_str();
+        input.objectName = "lt_db2";
+        input.sequence = 6;
+        return Db2Load(input, Services()).Run();
+    };
+    const auto teradata = [&] {
+        TeradataLoadInput input;
+        input.workDirectory = work.c_str();
+        input.objectName = "lt_td";
+        input.sequence = 3;
+        input.rowsRead = 1;
+        return TeradataLoad(
+                   input, Services(),
+                   [](const char* command) { return static_cast<int>(RunCommandInterpreter(command).exitCode); })
+            .RunLocal();
+    };
+    struct Case
+    {
+        std::vector<std::string> files;
+        std::function<NativeLoadOutcome()> run;
+    };
+    const Case cases[] = {
+        {{"zmx_lt_ora_2.aud", "zmx_lt_ora_2.err", "zmx_lt_ora_2.load.log", "zmx_lt_ora_2.bad"}, oracle},
+        {{"zmx_lt_db2_6.loadlog"}, db2},
+        {{"zmx_lt_td_3.aud", "zmx_lt_td_3.err"}, teradata},
+    };
+    StandInUtilities::Answer(0, "1");
+    for (const Case& c : cases)
+    {
+        for (const std::string& file : c.files)
+        {
+            SCOPED_TRACE(file);
+            std::ofstream(victim) << "victim";
+            std::filesystem::remove(work + file);
+            std::filesystem::create_symlink(victim, work + file);
+            log.clear();
+            EXPECT_FALSE(c.run().succeeded);
+            EXPECT_THAT(log, HasSubstr("2 An attempt to create the output file " + work + file
+                                       + " has failed. Error: the name is a symbolic link, which is not followed\n"));
+            EXPECT_EQ(ReadText(victim), "victim");
+            std::filesystem::remove(work + file);
+        }
+        c.run();
+        for (const std::string& file : c.files)
+            EXPECT_EQ(std::filesystem::status(work + file).permissions(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << file;
+    }
+}
 } // namespace

@@ -313,6 +313,35 @@ TEST_F(WriteScriptFileTest, AScriptNameThatTheCommandLineWouldExpandIsRefused)
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+// The files that the caller's redirections name are made here first: private, never a link planted there.
+TEST_F(WriteScriptFileTest, TheOutputFilesArePrivateAndNeverALink)
+{
+    const auto separate = Write(MakeScriptTypeFromChar('W'), ScriptEnvironment(), {"echo"}, false);
+    for (const CString* path : {&separate->auditPath, &separate->errorPath})
+    {
+        EXPECT_EQ(std::filesystem::status(path->str()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << path->str();
+        EXPECT_EQ(ReadFile(path->str()), "");
+    }
+    const std::string victim = Work() + "victim";
+    std::ofstream(victim) << "keep me";
+    std::filesystem::remove(Work() + "zmx_e1a.err");
+    std::filesystem::create_symlink(victim, Work() + "zmx_e1a.err");
+    try
+    {
+        Write(MakeScriptTypeFromChar('W'), ScriptEnvironment(), {"echo"}, true);
+        ADD_FAILURE() << "written";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_EQ(std::string(error.what()), "An attempt to create the file " + Work()
+                                                 + "zmx_e1a.err has failed: the name is a symbolic link, which is not "
+                                                   "followed");
+    }
+    EXPECT_EQ(ReadFile(victim), "keep me");
+}
+
 TEST_F(WriteScriptFileTest, FileErrorsNameTheFile)
 {
     const std::string missing = Work() + "no/such/";
