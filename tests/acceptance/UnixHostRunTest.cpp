@@ -214,8 +214,8 @@ TEST(UnixHostRun, HostileTextsOfAFileLoadNeverRunOnTheHost)
     }
     // The shell line opens every script on the host.
     const std::string shell = "/bin/sh\n" + touch + "pwned5";
-    repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'ScriptShell~=" + std::to_string(shell.size())
-                       + ";" + Quote(shell) + ";' WHERE dc_obj_key = 1100;");
+    repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'ScriptShell~=" + std::to_string(shell.size()) + ";"
+                       + Quote(shell) + ";' WHERE dc_obj_key = 1100;");
     const YvdOutput shellRun = RunYvd(RunArguments(repository.DataSource(), "load_token", "Load"), work);
     EXPECT_THAT(shellRun.out, StartsWith("-2\r\nThe script shell of connection LoopHost holds a line end"));
     for (const char* name : {"pwned1", "pwned2", "pwned3", "pwned4", "pwned5"})
