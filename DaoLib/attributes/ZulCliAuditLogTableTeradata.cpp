@@ -7,7 +7,10 @@ namespace Quorvelant::Dao
 namespace
 {
 // A NULL key that the database replaces; timestamps carry milliseconds.
-const wchar_t* const KeyValue = L"NULL";
+NewKeyValue KeyValue()
+{
+    return GetNewKeyValue(DatabaseTeradata, L"qv_zul_api_audit_log_seq");
+}
 
 std::wstring TimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
@@ -21,7 +24,7 @@ void ZulCliAuditLogTableTeradata::InsertWithParent(std::int32_t parentKey, const
                                                    const std::wstring& resultMessage, std::int32_t numInserted,
                                                    std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, parentKey, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
+    RunInsert(KeyValue(), parentKey, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
               resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
@@ -30,7 +33,7 @@ void ZulCliAuditLogTableTeradata::Insert(const std::wstring& name, const std::ws
                                          std::int32_t resultCode, const std::wstring& resultMessage,
                                          std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(KeyValue, std::nullopt, name, description, TimestampLiteral(timeStarted), TimestampLiteral(timeFinished),
-              resultCode, resultMessage, numInserted, numUpdated, numDeleted);
+    RunInsert(KeyValue(), std::nullopt, name, description, TimestampLiteral(timeStarted),
+              TimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao
