@@ -151,6 +151,15 @@ TEST_F(ScriptLanguageRepositoryTest, StatementsGivenNewOrShared)
     EXPECT_TRUE(second->GetByKey(1));
     EXPECT_EQ(ErrorOf([&] { first->GetByKey(1); }),
               "A row set is still open on this statement; release it before the next operation");
+    // Read to its end, the set no longer holds the statement, and letting it go later leaves the next read be.
+    for (auto row = all.begin(); row != all.end(); ++row)
+    {
+    }
+    EXPECT_TRUE(first->GetByKey(1)) << "a set read to its end holds nothing";
+    RowSet<ScriptLanguageTableRow> again = first->GetAll();
+    all = again;
+    ASSERT_FALSE(again.IsEnd());
+    EXPECT_EQ(Text(again.begin()->sl_name), L"Python");
 
     const std::shared_ptr<Rdbms::IStatement> given = engine->first->CreateStatement();
     const auto sharing = factory->CreateScriptLanguageTable(given);
