@@ -192,7 +192,21 @@ TEST_F(ScriptLanguageRepositoryTest, UnknownRepositoryTypeOrUnsafePrefixIsRefuse
 
     Record(4, "yvdmeta.qv_app;--.");
     EXPECT_EQ(ErrorOf([&] { engine->MakeFactory(); }),
-              "The repository table prefix [yvdmeta.qv_app;--.] is not an identifier followed by \".\"");
+              "The repository table prefix [yvdmeta.qv_app;--.] is not names, plain, in brackets or in double "
+              "quotes, each followed by \".\"");
+}
+
+// A schema in double quotes, and one qualified by its database, reach the same tables.
+TEST_F(ScriptLanguageRepositoryTest, QuotedAndQualifiedPrefixes)
+{
+    for (const std::string& prefix : {std::string("\"yvdmeta\"."), repository->Database() + ".yvdmeta."})
+    {
+        SCOPED_TRACE(prefix);
+        Record(4, prefix);
+        const auto table = engine->MakeFactory()->CreateScriptLanguageTable(nullptr);
+        ASSERT_TRUE(table->GetByKey(1));
+        EXPECT_EQ(Text(table->GetByKey(1)->sl_name), L"Python");
+    }
 }
 
 TEST_F(ScriptLanguageRepositoryTest, PoolHandsOutTenPairsAndReusesTheOneGivenBack)
