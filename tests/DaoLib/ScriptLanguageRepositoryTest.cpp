@@ -101,6 +101,12 @@ TEST_F(ScriptLanguageRepositoryTest, KindFourReadsAndWritesScriptLanguages)
     // Nothing that matches changes nothing and reports nothing.
     EXPECT_NO_THROW(table->UpdateByKey(999999, L"x", L"", L"x", L""));
     EXPECT_NO_THROW(table->DeleteByKey(999999));
+
+    // A language without an extension is written and read back alike.
+    table->UpdateByKey(key, L"Bash", L"", L"", L"bash $SCRIPT_NAME$");
+    EXPECT_EQ(table->GetByKey(key)->GetFileExtension(), L"");
+    table->Insert(L"Plain", L"", L"", L"run $SCRIPT_NAME$");
+    EXPECT_EQ(table->GetByName(L"plain")->GetFileExtension(), L"");
 }
 
 TEST_F(ScriptLanguageRepositoryTest, DeleteClearsTheHeadersThatUseTheLanguage)
