@@ -66,7 +66,7 @@ public:
     std::vector<std::wstring> texts;
     // Execute throws on this text, after recording it.
     std::wstring failOn;
-    // Execute reports NoData for this text, as for a change that touched no row.
+    // Execute reports NoData for this text, as a driver does for a change that touched no row.
     std::wstring noDataOn;
     std::deque<SQLINTEGER> rows;
     std::vector<Quorvelant::Rdbms::ColumnBinding> bound;

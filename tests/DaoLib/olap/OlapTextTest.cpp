@@ -288,7 +288,7 @@ TEST(OlapTextTest, CubeDimensionHierarchyAndTableTexts)
     };
 
     dimensions.GetByObjKey(-3);
-    // A literal name: "_" and "%" are no wildcards ("dim_date" must not find "dimXdate").
+    // The caller's pattern: its wildcards and backslash are written as given, its quote doubled.
     dimensions.GetByObjKeyAndNameLike(7, L"dim_date%'s\\");
     EXPECT_FALSE(dimensions.SetSourceDimKeyByDimName({}, 7, L"dim's")) << "an empty key list sends nothing";
     dimensions.SetSourceDimKeyByDimName({12, -14}, 7, L"dim's");
@@ -303,13 +303,13 @@ TEST(OlapTextTest, CubeDimensionHierarchyAndTableTexts)
         statement->texts,
         (std::vector<std::wstring>{
             dimSelect + L"WHERE cd_obj_key = -3;",
-            dimSelect + L"WHERE cd_obj_key = 7\nAND cd_dim_name LIKE 'dim\\_date\\%''s\\\\' ESCAPE '\\';",
+            dimSelect + L"WHERE cd_obj_key = 7\nAND cd_dim_name LIKE 'dim_date%''s\\';",
             L"UPDATE DWH.qv_cube_dim\nSET cd_src_dim_key =\n" + sourceOf(L"MIN(cd_dim_key)")
                 + L"\nWHERE UPPER(CAST(cd_dim_name AS VARCHAR(4000))) = UPPER('dim''s')\nAND cd_obj_key = 7\nAND "
                   L"EXISTS "
                 + sourceOf(L"cd_dim_key") + L";",
-            hieSelect + L"WHERE ch_obj_key = 7\nAND ch_name LIKE 'by\\_year' ESCAPE '\\';",
-            hieSelect + L"WHERE ch_obj_key = 7\nAND ch_name LIKE '' ESCAPE '\\'\nAND ch_dim_key = 0;",
+            hieSelect + L"WHERE ch_obj_key = 7\nAND ch_name LIKE 'by_year';",
+            hieSelect + L"WHERE ch_obj_key = 7\nAND ch_name LIKE ''\nAND ch_dim_key = 0;",
             L"SELECT " + GetSelectColumnList<CubeTabTableRow>() + L"\nFROM DWH.qv_cube_tab\nWHERE ct_obj_key = 7;",
             // With no key given nothing is sent (the text had no SET clause).
             L"UPDATE DWH.qv_cube_tab\nSET ct_connect_key = 1\n, ct_src_key = -3\nWHERE ct_obj_key = 7;",

@@ -144,6 +144,19 @@ TEST(SchedulerTextTest, JobTexts)
     EXPECT_EQ(statement->texts[3], L"DELETE FROM dw.qv_wrk_job_ctrl WHERE wjc_job_key = 7");
 }
 
+// The run passwords are read on their own, by the key of the job or of the run.
+TEST(SchedulerTextTest, RunPasswordTexts)
+{
+    auto statement = std::make_shared<RecordingStatement>();
+    EXPECT_FALSE(WrkJobCtrlTable(TextsOf("Oracle"), DatabaseOracle, statement).GetRunPassword(-7));
+    EXPECT_FALSE(WrkJobRunTable(TextsOf("SqlServer"), statement).GetRunPassword(7, 3));
+    EXPECT_EQ(statement->texts,
+              (std::vector<std::wstring>{L"SELECT wjc_run_pwd\nFROM dw.qv_wrk_job_ctrl\nWHERE wjc_job_key = -7",
+                                         L"SELECT wjr_run_pwd\nFROM dbo.qv_wrk_job_run\nWHERE wjr_job_key = 7 AND "
+                                         L"wjr_sequence = 3;"}));
+    EXPECT_TRUE(statement->bound.empty()) << "no binding outlives the read";
+}
+
 // The rename finds the one job of the name, refuses a name another job has, and renames the job by its key
 // and the rows that name it in one transaction.
 TEST(SchedulerTextTest, JobRenameChecksThenRenamesEverythingInOneTransaction)
