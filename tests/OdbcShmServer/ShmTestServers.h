@@ -13,9 +13,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -220,5 +222,14 @@ private:
     std::shared_ptr<Script> script_;
     std::vector<ScriptedServer*>* started_;
 };
+
+// Entries of /dev/shm (semaphores included) whose name holds the text.
+inline size_t SharedNamesWith(const std::string& text)
+{
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+        count += entry.path().filename().string().find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
 
 } // namespace Quorvelant::Testing
