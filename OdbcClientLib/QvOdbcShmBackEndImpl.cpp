@@ -49,6 +49,8 @@ QvOdbcShmBackEnd::Impl::Impl(Architecture architecture, std::unique_ptr<IShmServ
 {
     if (!factory_)
         factory_ = std::make_unique<ProcessFactory>();
+    // Every process with the bridge clears what killed runs left, also one that never starts a helper.
+    Platform::RemoveIpcObjectsOfEndedProcesses({kManagementChannelPrefix, kThreadChannelPrefix});
 }
 
 QvOdbcShmBackEnd::Impl::~Impl()

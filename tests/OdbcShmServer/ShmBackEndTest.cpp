@@ -8,10 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Quorvelant;
@@ -858,35 +855,8 @@ TEST(ShmBackEndNamesTest, NamesAreGoneOnceBothSidesHoldTheChannels)
 
 TEST(ShmBackEndNamesTest, AStartRemovesTheNamesThatAKilledCreatorLeft)
 {
-    // A creator that made its channel and is then killed before any helper took it. Its names are checked
-    // while it lives: other processes' starts may remove them as soon as it is gone.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t creator = ::fork();
-    ASSERT_GE(creator, 0);
-    if (creator == 0)
-    {
-        try
-        {
-            const auto name = L"ThreadManagementChannel_" + std::to_wstring(::getpid()) + L"_1";
-            auto channel = ShmChannel::Create(name, ShmChannel::kManagementChannelSize);
-            [[maybe_unused]] const ssize_t written = ::write(ready[1], "x", 1);
-            ::pause();
-        }
-        catch (...)
-        {
-        }
-        ::_exit(1);
-    }
-    ::close(ready[1]);
-    char mark = 0;
-    ASSERT_EQ(::read(ready[0], &mark, 1), 1);
-    ::close(ready[0]);
-    const std::string stale = "ThreadManagementChannel_" + std::to_string(creator) + "_";
-    EXPECT_EQ(SharedNamesWith(stale), 3u);
-    ::kill(creator, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(creator, &status, 0), creator);
+    // A creator that made its channel and is then killed before any helper took it.
+    const std::string stale = LeaveNamesOfAKilledCreator();
     // A channel of a running creator stays.
     const std::wstring liveName = L"QvOdbcShmThreadEvent_" + std::to_wstring(::getpid()) + L"_0_0";
     const auto live = ShmChannel::Create(liveName, ShmChannel::kManagementChannelSize);

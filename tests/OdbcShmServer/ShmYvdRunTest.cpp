@@ -196,3 +196,15 @@ TEST(ShmYvdStart, AHelperThatCannotStartOrEndsAtOnceFailsTheRunWithTheReason)
     }
     std::filesystem::remove_all(base);
 }
+
+// A run that never starts a helper clears the names that killed runs left too.
+TEST(ShmYvdStart, ARunAtArchitecture64ClearsTheNamesThatKilledRunsLeft)
+{
+    const std::string stale = Quorvelant::Testing::LeaveNamesOfAKilledCreator();
+    const auto folder = TestOutputFolder("shm-start-");
+    const YvdOutput run = RunYvd(RunArguments("yvd_no_such_dsn", "load_customer", "Extract"), folder);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\n"));
+    EXPECT_EQ(Quorvelant::Testing::SharedNamesWith(stale), 0u);
+    std::filesystem::remove_all(folder);
+}
