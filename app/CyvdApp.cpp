@@ -3,6 +3,7 @@
 #include "OdbcClientLib/QvOdbcDispatcher.h"
 #include "app/OemBranding.h"
 #include "loader/CLoader.h"
+#include "loader/CommandLineMask.h"
 #include "platform/BuildInfo.h"
 #include "platform/KnownFolders.h"
 #include "platform/MessageBox.h"
@@ -40,6 +41,13 @@ void RegisterFatalErrorHandler()
     }
 }
 } // namespace
+
+std::vector<std::string> CyvdApp::TakeArguments(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv, argv + argc);
+    WipeArgumentPasswords(argc, argv);
+    return arguments;
+}
 
 CyvdApp::CyvdApp(std::vector<std::string> arguments, const Platform::VersionBlock* versionBlock)
     : arguments_(std::move(arguments)), commandLine_(Platform::JoinCommandLine(arguments_)), versionBlock_(versionBlock)

@@ -22,6 +22,7 @@ extern char** environ;
 
 struct YvdOutput
 {
+    pid_t pid = 0;
     bool exited = false;
     int exitCode = -1;
     std::string out;
@@ -38,12 +39,13 @@ inline std::string ReadWholeFile(const std::filesystem::path& path)
 
 inline constexpr const char* YvdProgram = YVD_BINARY_DIR "/bin/yvd";
 
-// Starts the built yvd with the argument vector (argv[0] the path it is started by) and the environment
-// ("NAME=value" entries), standard input from /dev/null and standard output and error into files of the
-// folder, and waits for it; a run that waits for a person would hang a scheduler, so it is killed after
-// the time limit.
+// Starts the built yvd (or a copy of it at program) with the argument vector (argv[0] the path it is started
+// by) and the environment ("NAME=value" entries), standard input from /dev/null and standard output and error
+// into files of the folder, and waits for it; a run that waits for a person would hang a scheduler, so it is
+// killed after the time limit.
 inline YvdOutput SpawnYvd(std::vector<std::string> argv, std::vector<std::string> environment,
-                          const std::filesystem::path& folder, std::chrono::seconds limit)
+                          const std::filesystem::path& folder, std::chrono::seconds limit,
+                          const std::string& program = YvdProgram)
 {
     std::filesystem::create_directories(folder);
     const std::filesystem::path outPath = folder / "yvd.stdout";
@@ -66,14 +68,15 @@ inline YvdOutput SpawnYvd(std::vector<std::string> argv, std::vector<std::string
     std::vector<char*> envPointers = pointers(environment);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, YvdProgram, &actions, nullptr, argPointers.data(), envPointers.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argPointers.data(), envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     YvdOutput output;
     if (spawned != 0)
     {
-        ADD_FAILURE() << "cannot start " << YvdProgram;
+        ADD_FAILURE() << "cannot start " << program;
         return output;
     }
+    output.pid = pid;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (::waitpid(pid, &status, WNOHANG) == 0)
