@@ -110,12 +110,7 @@ UnixHostSession::~UnixHostSession()
 
 void UnixHostSession::RemoveAskPassHelper()
 {
-    if (!askPassFile.empty())
-    {
-        std::error_code ignored;
-        std::filesystem::remove(askPassFile, ignored);
-        askPassFile.clear();
-    }
+    askPassHelper.reset();
 }
 
 void UnixHostSession::Log(const std::string& message, int level)
@@ -197,19 +192,20 @@ bool UnixHostSession::WriteAskPassHelper()
     std::random_device device;
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("yvd-askpass-" + std::to_string(device()) + std::to_string(device()));
+    askPassHelper.emplace(path.string());
     std::string error;
     std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
     if (file == nullptr
         || !Quorvelant::Platform::WriteAndCloseWorkFile(file, "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))
     {
+        askPassHelper.reset();
         Log("SshCreatePipeAndConnect: ERROR--> The password helper " + path.string() + " cannot be written: " + error,
             2);
         return false;
     }
-    askPassFile = path.string();
     std::error_code permissionError;
     std::filesystem::permissions(path, std::filesystem::perms::owner_all, permissionError);
-    settings.askPassProgram = askPassFile;
+    settings.askPassProgram = path.string();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "loader/DataFileWriter.h"
 #include "platform/ChildProcess.h"
+#include "platform/SecretFileGuard.h"
 #include "scripts/EnvironmentVariable.h"
 
 #include <atomic>
@@ -65,7 +66,7 @@ struct UnixSessionSettings
     std::string passwordPrompt;
     std::string commandPrompt;
     // The client's password helper, a program that prints the environment variable YVD_SSH_SECRET; empty:
-    // the session writes one of its own into the temporary folder for its lifetime.
+    // the session writes one of its own into the temporary folder for its lifetime (a stop removes it too).
     std::string askPassProgram;
     UnixSessionMode mode = UnixSessionMode::Script;
     // Host folder of the session's files; ends in "/".
@@ -198,5 +199,5 @@ private:
     uint32_t decodeBits = 0;
     int decodeCount = 0;
     std::string trailer;
-    std::string askPassFile;
+    std::optional<Quorvelant::Platform::SecretFileGuard> askPassHelper;
 };
