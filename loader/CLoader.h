@@ -77,6 +77,9 @@ public:
     void LogMessage(const char* message, int level);
     // Logs at the run's own event level, so the message is always admitted.
     void LogAtCurrentLevel(const char* message);
+    // The result of a run that a stop signal ended, written from the stop thread: -2, the reason, the run log
+    // so far with the reason at its end. Nothing when the run has written its result already.
+    void ReportStop(const char* reason);
 
     // The main frame's view, which every run hands to its target-connection cache. Until the frame gives
     // one, the cache gets a view that cannot ask the user.
@@ -234,8 +237,10 @@ protected:
     CString statementTerminator;
     CString productName;
     CString workFolder;
-    // Guards the run log and the message buffers.
+    // Guards the run log, the message buffers and resultWritten.
     std::mutex logLock;
+    // The run's result protocol is on standard output: a stop adds none.
+    bool resultWritten = false;
     bool sshReaderActive = false;
     CString captionText;
     CString metaDsn;
