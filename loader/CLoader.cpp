@@ -1,6 +1,7 @@
 #include "loader/CLoader.h"
 
 #include "OdbcBridgeCommonLib/QvOdbcTypes.h"
+#include "OdbcClientLib/QvOdbcShmBackEnd.h"
 #include "app/commandline/CommandLineArguments.h"
 #include "loader/CommandLineMask.h"
 #include "loader/EmptyViewBase.h"
@@ -172,6 +173,7 @@ void CLoader::Reset()
 
 void CLoader::Run(const CString& commandLine)
 {
+    RemoveLeftoversOfEndedRuns();
     Reset();
     status = 1;
     interactive = false;
@@ -347,6 +349,13 @@ void CLoader::FailRun()
     aborted = true;
     std::lock_guard<std::mutex> lock(logLock);
     errorText.Assign(lastMessage.c_str());
+}
+
+void CLoader::RemoveLeftoversOfEndedRuns()
+{
+    UnixHostSession::RemoveHelpersOfEndedRuns();
+    // A run on 64-bit data sources never starts the helper, which removes these when it starts.
+    Quorvelant::QvOdbcShmBackEnd::RemoveChannelsOfEndedProcesses();
 }
 
 void CLoader::ReportStop(const char* reason)

@@ -468,6 +468,8 @@ private:
     bool CopyField(FixedText<N>& field, const CString& value, const char* what, const CString& owner);
     // Overwrites the connection passwords the run copied from the repository and the texts holding them.
     void WipeSecrets();
+    // What runs killed before they could clean up left behind: password helpers and shared-memory names.
+    static void RemoveLeftoversOfEndedRuns();
     // Where the interactive options dialog would ask for the run's values: true when it gave them.
     bool TakeOptionsFromDialog(const CString& commandLine);
     void CheckAction(const CString& actionAsGiven, const CString& commandLine);

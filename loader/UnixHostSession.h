@@ -115,6 +115,9 @@ public:
     bool WaitForLogon();
     // Judges the final state; logs why a logon failed.
     bool CheckLogon();
+    // Removes the password helpers that runs killed before they could remove them left in the temporary
+    // folder (those of this user whose writing process has ended).
+    static void RemoveHelpersOfEndedRuns();
 
     // The logon states: 0 nothing yet, -1 host key refused, 1 login sent, 2 password sent (or none used),
     // 3 shell set up, 4 work started, 5 audit, 6 error output, 7 end.

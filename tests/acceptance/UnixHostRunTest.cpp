@@ -9,7 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
 
 using ::testing::HasSubstr;
@@ -232,5 +235,43 @@ TEST(UnixHostRun, AStoppedRunEndsItsClientAndRemovesThePasswordHelper)
     WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
     EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty());
     KillProcessesWithEnvironment(runMark);
+    EndHangingScript(work);
+}
+
+// A run killed with SIGKILL can remove nothing: the start of the next run, whatever it does, removes the
+// password helper it left and the helper server's shared-memory names of ended processes, also at 64 bits
+// where no helper server starts. What belongs to a running process stays.
+TEST(UnixHostRun, TheNextRunRemovesWhatAKilledRunLeft)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_killed");
+    const std::filesystem::path work = TestOutputFolder("unix-killed-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    AddHangingScript(repository, work);
+    const std::filesystem::path temporary = work / "tmp";
+
+    const pid_t yvd = StartHangingScript(repository, work, temporary);
+    ASSERT_NE(yvd, 0);
+    ::kill(yvd, SIGKILL);
+    FinishYvd(yvd, work, std::chrono::seconds(60));
+    const std::vector<std::string> left = AskPassFiles(temporary);
+    ASSERT_EQ(left.size(), 1u);
+    // Named as the killed run's helper server would have named its channels, and as a running one would.
+    const std::string deadChannel = "/ThreadManagementChannel_" + std::to_string(yvd) + "_1";
+    const std::string liveChannel = "/QvOdbcShmThreadEvent_" + std::to_string(::getpid()) + "_1_1";
+    for (const std::string& name : {deadChannel, liveChannel})
+        ::close(::shm_open(name.c_str(), O_CREAT | O_RDWR, 0600));
+    const std::string liveHelper = "yvd-askpass-" + std::to_string(::getpid()) + "-1";
+    std::ofstream(temporary / liveHelper) << "#!/bin/sh\n";
+
+    const YvdOutput next = SpawnYvd(YvdArgv(RunArguments(repository.DataSource(), "no_such_object", "ScriptExec")),
+                                    TestEnvironment({"TMPDIR=" + temporary.string()}), work, std::chrono::seconds(60));
+    EXPECT_THAT(next.out, StartsWith("-2\r\n"));
+    EXPECT_EQ(AskPassFiles(temporary), std::vector<std::string>{liveHelper});
+    EXPECT_FALSE(std::filesystem::exists("/dev/shm" + deadChannel));
+    EXPECT_TRUE(std::filesystem::exists("/dev/shm" + liveChannel));
+    ::shm_unlink(deadChannel.c_str());
+    ::shm_unlink(liveChannel.c_str());
     EndHangingScript(work);
 }
