@@ -289,7 +289,8 @@ TEST_F(ExtractRun, WorkFilesArePrivateAndNeverWrittenThroughALink)
 }
 
 // A source database that stops answering mid-extract holds the run without a limit; a scheduler's stop ends
-// it with -2 and the reason, and the helper server of the 32-bit repository connection ends with it.
+// it with -2 and the reason, and the helper server of the 32-bit repository connection ends with it,
+// leaving no shared-memory name behind.
 TEST_F(ExtractRun, AStopEndsARunWhoseSourceDoesNotAnswer)
 {
     TestRepository repository("run_stop_extract");
@@ -315,4 +316,10 @@ TEST_F(ExtractRun, AStopEndsARunWhoseSourceDoesNotAnswer)
     WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
     EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty());
     KillProcessesWithEnvironment(runMark);
+    // Every channel name carries the id of the process that made it.
+    std::vector<std::string> channels;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+        if (entry.path().filename().string().find("_" + std::to_string(yvd) + "_") != std::string::npos)
+            channels.push_back(entry.path().filename().string());
+    EXPECT_THAT(channels, IsEmpty());
 }
