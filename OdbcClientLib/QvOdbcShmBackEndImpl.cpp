@@ -338,4 +338,9 @@ void QvOdbcShmBackEnd::Impl::RestartServer()
     threadSlot_.ClearAll();
     StopServer();
 }
+
+void QvOdbcShmBackEnd::RemoveChannelsOfEndedProcesses()
+{
+    Platform::RemoveIpcObjectsOfEndedProcesses({kManagementChannelPrefix, kThreadChannelPrefix});
+}
 } // namespace Quorvelant

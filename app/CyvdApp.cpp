@@ -8,6 +8,7 @@
 #include "platform/KnownFolders.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessCommandLine.h"
+#include "platform/RunStop.h"
 #include "platform/TextConversion.h"
 #include "platform/VersionResource.h"
 
@@ -54,7 +55,19 @@ CyvdApp::CyvdApp(std::vector<std::string> arguments, const Platform::VersionBloc
 {
 }
 
-CyvdApp::~CyvdApp() = default;
+CyvdApp::~CyvdApp()
+{
+    ReleaseFrame();
+}
+
+void CyvdApp::ReleaseFrame()
+{
+    if (!mainFrame_)
+        return;
+    // The run has reported; a stop from now on only ends the process.
+    Platform::RunStop::SetReporter({});
+    mainFrame_.reset();
+}
 
 bool CyvdApp::InitInstance()
 {
@@ -89,6 +102,12 @@ bool CyvdApp::InitInstance()
         return false;
     }
 
+    // A stop signal ends the run from the stop thread: the terminal is given back, then the run reports.
+    Platform::RunStop::SetReporter([&frame](const std::string& reason) {
+        frame.EndTerminal();
+        frame.GetView().GetLoader()->ReportStop(reason.c_str());
+    });
+
     // The options dialog needs a person at a terminal; without one a run that needs it ends as Cancel.
     if (CursesScreen::IsAvailable())
     {
@@ -115,7 +134,7 @@ int CyvdApp::Run()
             RunTerminal(frame);
         frame.EndTerminal();
         quitCode_ = 0;
-        mainFrame_.reset();
+        ReleaseFrame();
     }
     return ExitInstance();
 }
@@ -197,7 +216,7 @@ int CyvdApp::WinMain()
 {
     if (!InitInstance())
     {
-        mainFrame_.reset();
+        ReleaseFrame();
         return ExitInstance();
     }
     return Run();

@@ -46,6 +46,8 @@ public:
 private:
     // The message loop of a frame on the terminal: File New (F2), About (F1), scrolling, Exit (F10).
     void RunTerminal(CMainFrame& frame);
+    // Destroys the frame, after taking it away from the stop's reporting.
+    void ReleaseFrame();
 
     std::vector<std::string> arguments_;
     CString commandLine_;

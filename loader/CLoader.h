@@ -77,6 +77,9 @@ public:
     void LogMessage(const char* message, int level);
     // Logs at the run's own event level, so the message is always admitted.
     void LogAtCurrentLevel(const char* message);
+    // The result of a run that a stop signal ended, written from the stop thread: -2, the reason, the run log
+    // so far with the reason at its end. Nothing when the run has written its result already.
+    void ReportStop(const char* reason);
 
     // The main frame's view, which every run hands to its target-connection cache. Until the frame gives
     // one, the cache gets a view that cannot ask the user.
@@ -234,8 +237,10 @@ protected:
     CString statementTerminator;
     CString productName;
     CString workFolder;
-    // Guards the run log and the message buffers.
+    // Guards the run log, the message buffers and resultWritten.
     std::mutex logLock;
+    // The run's result protocol is on standard output: a stop adds none.
+    bool resultWritten = false;
     bool sshReaderActive = false;
     CString captionText;
     CString metaDsn;
@@ -463,6 +468,8 @@ private:
     bool CopyField(FixedText<N>& field, const CString& value, const char* what, const CString& owner);
     // Overwrites the connection passwords the run copied from the repository and the texts holding them.
     void WipeSecrets();
+    // What runs killed before they could clean up left behind: password helpers and shared-memory names.
+    static void RemoveLeftoversOfEndedRuns();
     // Where the interactive options dialog would ask for the run's values: true when it gave them.
     bool TakeOptionsFromDialog(const CString& commandLine);
     void CheckAction(const CString& actionAsGiven, const CString& commandLine);

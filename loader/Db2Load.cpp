@@ -1,6 +1,7 @@
 #include "loader/Db2Load.h"
 
 #include "loader/NativeLoadFiles.h"
+#include "platform/SecretFileGuard.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,6 +88,7 @@ NativeLoadOutcome Db2Load::Run()
     }
     int errorNumber = 0;
     CString text = CommandText(input_);
+    const Quorvelant::Platform::SecretFileGuard commandGuard(commandFile_.str());
     const bool written = WriteLoadFile(commandFile_, text, errorNumber);
     std::fill(text.str().begin(), text.str().end(), '\0');
     std::error_code removal;

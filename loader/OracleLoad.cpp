@@ -2,6 +2,7 @@
 
 #include "loader/NativeLoadFiles.h"
 #include "platform/CString.h"
+#include "platform/SecretFileGuard.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +103,7 @@ NativeLoadOutcome OracleLoad::Run()
         return outcome;
     }
     CString parameters = ParameterText(input_);
+    const Quorvelant::Platform::SecretFileGuard parameterGuard(parameterFile_.str());
     const bool parametersWritten = WriteLoadFile(parameterFile_, parameters, errorNumber);
     Wipe(parameters);
     if (!parametersWritten)

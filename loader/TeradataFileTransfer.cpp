@@ -4,6 +4,7 @@
 #include "loader/NativeLoadFiles.h"
 #include "loader/OdbcStatement.h"
 #include "metadata/TeradataQueries.h"
+#include "platform/SecretFileGuard.h"
 
 #include <sqlext.h>
 
@@ -139,6 +140,7 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         return false;
     }
     int errorNumber = 0;
+    const Quorvelant::Platform::SecretFileGuard scriptGuard(transferScriptPath.str());
     if (!WriteLoadFile(transferScriptPath, script, errorNumber))
     {
         std::error_code ignored;

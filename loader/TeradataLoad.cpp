@@ -1,6 +1,7 @@
 #include "loader/TeradataLoad.h"
 
 #include "loader/NativeLoadFiles.h"
+#include "platform/SecretFileGuard.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -91,6 +92,7 @@ NativeLoadOutcome TeradataLoad::RunLocal()
         return outcome;
     }
     CString logon = TeradataLoadScripts::LocalLogonText(input_.scripts, input_.targetPassword, input_.multiLoad);
+    const Quorvelant::Platform::SecretFileGuard logonGuard(logonFile_.str());
     const bool logonWritten = WriteLoadFile(logonFile_, logon, errorNumber);
     Wipe(logon);
     std::error_code removal;

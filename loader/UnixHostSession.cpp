@@ -1,5 +1,6 @@
 #include "loader/UnixHostSession.h"
 
+#include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 #include "scripts/FormatUnixVariableValue.h"
 
@@ -15,6 +16,9 @@ extern char** environ;
 namespace
 {
 using Clock = std::chrono::steady_clock;
+
+// The password helper's name: the prefix, the id of the process that wrote it, "-" and a random part.
+constexpr const char* AskPassPrefix = "yvd-askpass-";
 
 int64_t NowMs()
 {
@@ -110,11 +114,16 @@ UnixHostSession::~UnixHostSession()
 
 void UnixHostSession::RemoveAskPassHelper()
 {
-    if (!askPassFile.empty())
+    askPassHelper.reset();
+}
+
+void UnixHostSession::RemoveHelpersOfEndedRuns()
+{
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(noFolder);
+    if (!noFolder)
     {
-        std::error_code ignored;
-        std::filesystem::remove(askPassFile, ignored);
-        askPassFile.clear();
+        Quorvelant::Platform::RemoveFilesOfEndedProcesses(folder.string(), AskPassPrefix);
     }
 }
 
@@ -194,22 +203,25 @@ bool UnixHostSession::Start()
 bool UnixHostSession::WriteAskPassHelper()
 {
     // A program without a secret of its own: it prints the password the client finds in its environment.
+    // Its name carries this process's id: a run that was killed leaves it for the next run to remove.
     std::random_device device;
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("yvd-askpass-" + std::to_string(device()) + std::to_string(device()));
+        std::filesystem::temp_directory_path()
+        / Quorvelant::Platform::ProcessFileName(AskPassPrefix, std::to_string(device()) + std::to_string(device()));
+    askPassHelper.emplace(path.string());
     std::string error;
     std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
     if (file == nullptr
         || !Quorvelant::Platform::WriteAndCloseWorkFile(file, "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))
     {
+        askPassHelper.reset();
         Log("SshCreatePipeAndConnect: ERROR--> The password helper " + path.string() + " cannot be written: " + error,
             2);
         return false;
     }
-    askPassFile = path.string();
     std::error_code permissionError;
     std::filesystem::permissions(path, std::filesystem::perms::owner_all, permissionError);
-    settings.askPassProgram = askPassFile;
+    settings.askPassProgram = path.string();
     return true;
 }
 

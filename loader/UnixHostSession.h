@@ -2,6 +2,7 @@
 
 #include "loader/DataFileWriter.h"
 #include "platform/ChildProcess.h"
+#include "platform/SecretFileGuard.h"
 #include "scripts/EnvironmentVariable.h"
 
 #include <atomic>
@@ -65,7 +66,7 @@ struct UnixSessionSettings
     std::string passwordPrompt;
     std::string commandPrompt;
     // The client's password helper, a program that prints the environment variable YVD_SSH_SECRET; empty:
-    // the session writes one of its own into the temporary folder for its lifetime.
+    // the session writes one of its own into the temporary folder for its lifetime (a stop removes it too).
     std::string askPassProgram;
     UnixSessionMode mode = UnixSessionMode::Script;
     // Host folder of the session's files; ends in "/".
@@ -114,6 +115,9 @@ public:
     bool WaitForLogon();
     // Judges the final state; logs why a logon failed.
     bool CheckLogon();
+    // Removes the password helpers that runs killed before they could remove them left in the temporary
+    // folder (those of this user whose writing process has ended).
+    static void RemoveHelpersOfEndedRuns();
 
     // The logon states: 0 nothing yet, -1 host key refused, 1 login sent, 2 password sent (or none used),
     // 3 shell set up, 4 work started, 5 audit, 6 error output, 7 end.
@@ -198,5 +202,5 @@ private:
     uint32_t decodeBits = 0;
     int decodeCount = 0;
     std::string trailer;
-    std::string askPassFile;
+    std::optional<Quorvelant::Platform::SecretFileGuard> askPassHelper;
 };

@@ -6,11 +6,13 @@
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/loader/SourceDatabase.h"
 #include "tests/loader/StandInUtilities.h"
+#include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -366,4 +368,53 @@ TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
         EXPECT_THAT(run->out, Not(HasSubstr("Ftp pw")));
     EXPECT_THAT(standIns.Record("argv", "ftp"), Not(HasSubstr("Ftp pw")));
     EXPECT_THAT(standIns.InterpreterLog(), Not(HasSubstr("Ftp pw")));
+}
+
+// A scheduler stops the run while its utility hangs (SIGTERM; SIGINT and SIGHUP alike): the interpreter and
+// the utility end with the run, the file with the target's login goes, and the result says why.
+TEST_F(LoadRun, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndSaysSo)
+{
+    const std::filesystem::path records = folder / "records";
+    StandInUtilities standIns(records);
+    StandInUtilities::Answer(0, "2");
+    StandInUtilities::Hang();
+    // Every process of a run inherits the records folder.
+    const std::string runMark = "STANDIN_DIR=" + records.string();
+    struct Case
+    {
+        bool teradata;
+        const char* object;
+        const char* utility;
+        const char* loginFile;
+        int signal;
+        const char* signalName;
+    };
+    for (const Case c : {Case{false, "lt_ora", "sqlldr", "zmx_lt_ora_4.par", SIGTERM, "SIGTERM"},
+                         Case{false, "lt_db2", "db2cmd", "zmx_lt_db2_4.ctl", SIGINT, "SIGINT"},
+                         Case{true, "lt_td", "fastload", "zmx_lt_td_4.logon", SIGHUP, "SIGHUP"}})
+    {
+        TestRepository repository(std::string("run_stop_") + c.object);
+        if (c.teradata)
+            PrepareTeradataTarget(repository, folder, table);
+        else
+            PrepareOtherTargets(repository);
+        const pid_t yvd =
+            StartYvd(YvdArgv(RunArguments(repository.DataSource(), c.object, "Load", 4)), TestEnvironment(), folder);
+        const std::filesystem::path hung = records / (std::string("hung.") + c.utility);
+        const bool utilityHangs = WaitUntil([&] { return ReadText(hung).find('\n') != std::string::npos; });
+        EXPECT_TRUE(utilityHangs) << c.object;
+        EXPECT_TRUE(std::filesystem::exists(folder / c.loginFile)) << c.object;
+        ::kill(yvd, utilityHangs ? c.signal : SIGKILL);
+        const YvdOutput run = FinishYvd(yvd, folder, std::chrono::seconds(60));
+
+        EXPECT_TRUE(run.exited && run.exitCode == 0) << c.object;
+        EXPECT_THAT(run.out, StartsWith(std::string("-2\r\nThe run was stopped: the process received ") + c.signalName
+                                        + ".\r\n"))
+            << run.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / c.loginFile)) << c.object;
+        WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
+        EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty()) << c.object;
+        KillProcessesWithEnvironment(runMark);
+        std::filesystem::remove(hung);
+    }
 }
