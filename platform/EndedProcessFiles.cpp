@@ -10,15 +10,12 @@
 
 namespace Quorvelant::Platform
 {
-namespace
-{
-// The process id after the prefix, or 0 when the name does not have the form.
-pid_t OwnerOf(std::string_view name, std::string_view prefix)
+pid_t ProcessIdInName(std::string_view name, std::string_view prefix, char separator)
 {
     if (!name.starts_with(prefix))
         return 0;
     name.remove_prefix(prefix.size());
-    const size_t end = name.find('-');
+    const size_t end = name.find(separator);
     if (end == 0 || end == std::string_view::npos || end > 9 || end + 1 == name.size())
         return 0;
     pid_t pid = 0;
@@ -26,11 +23,10 @@ pid_t OwnerOf(std::string_view name, std::string_view prefix)
     return error == std::errc() && last == name.data() + end ? pid : 0;
 }
 
-bool IsRunning(pid_t pid)
+bool IsProcessRunning(pid_t pid)
 {
     return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
-} // namespace
 
 std::string ProcessFileName(std::string_view prefix, std::string_view rest)
 {
@@ -45,8 +41,8 @@ void RemoveFilesOfEndedProcesses(const std::string& folder, std::string_view pre
     const uid_t self = ::geteuid();
     while (const dirent* entry = ::readdir(entries))
     {
-        const pid_t owner = OwnerOf(entry->d_name, prefix);
-        if (owner <= 0 || IsRunning(owner))
+        const pid_t owner = ProcessIdInName(entry->d_name, prefix, '-');
+        if (owner <= 0 || IsProcessRunning(owner))
             continue;
         struct stat info = {};
         if (::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
