@@ -273,7 +273,8 @@ protected:
     int32_t status = 1;
     int32_t sequence = 0;
     int32_t rowsRead = 0;
-    int32_t rowsLoaded = 0;
+    // As the utility reported it: a count beyond 32 bits is still a count.
+    int64_t rowsLoaded = 0;
     int32_t runLogLength = 0;
     int32_t repositoryKind = -1;
     bool isFileLoad = false;

@@ -3,7 +3,6 @@
 #include "loader/NativeLoadFiles.h"
 #include "platform/CString.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -133,8 +132,7 @@ NativeLoadOutcome OracleLoad::Run()
         }
         if (at >= 0)
         {
-            outcome.rowsLoaded = std::atoi(line.Left(at).GetString());
-            outcome.rowsReported = true;
+            TakeRowCount(outcome, line.Left(at));
         }
         services_.log(line.GetString(), 3);
     });

@@ -199,6 +199,63 @@ TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
     EXPECT_EQ(standIns.Record("env", "isql"), "SQLCMDPASSWORD=\nTGT_PASS=<unset>\n");
 }
 
+// The count is the utility's own, in full; a count that is none, or no count at all, makes the load a warning.
+TEST_F(LoadRun, RowCountsAreTakenAsTheUtilityWroteThemOrTheLoadIsAWarning)
+{
+    StandInUtilities standIns(folder / "records");
+    ::setenv("YVD_STANDIN_VERSION", "15.0.2000.5", 1);
+    ::setenv("YVD_STANDIN_SERVER", "sqlhost", 1);
+    ::setenv("YVD_STANDIN_DATABASE", "dw", 1);
+    struct Case
+    {
+        const char* object;
+        const char* rows;
+        std::string start;
+    };
+    const std::string noCount = "-1\r\nThe load utility reported no row count.\r\n";
+    const auto refused = [](const std::string& count) {
+        return "-1\r\nThe load utility reported the row count \"" + count + "\", which is not a number of rows.\r\n";
+    };
+    const auto loaded = [](const std::string& count) {
+        return "1\r\nLoad completed successfully. " + count + " rows loaded\r\n";
+    };
+    const auto check = [&](const TestRepository& repository, const std::vector<Case>& cases) {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.object) + " " + c.rows);
+            StandInUtilities::Answer(0, c.rows);
+            const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), c.object, "Load", 7), folder);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_THAT(run.out, StartsWith(c.start)) << run.out;
+            if (c.start[0] == '1')
+                EXPECT_THAT(run.out,
+                            HasSubstr(std::string("Load completed. 2 rows read, ") + c.rows + " rows loaded\r\n"));
+            else
+                EXPECT_THAT(run.out, Not(HasSubstr("completed successfully")));
+        }
+    };
+    {
+        TestRepository repository("run_sqls_counts");
+        Prepare(repository, TargetPassword, "");
+        check(repository, {{"lt_sqls", "2147483648", loaded("2147483648")},
+                           {"lt_sqls", "4294967301", loaded("4294967301")},
+                           {"lt_sqls", "-7", refused("-7")},
+                           {"lt_sqls", "12abc", refused("12abc")},
+                           {"lt_sqls", "99999999999999999999", refused("99999999999999999999")},
+                           {"lt_sqls", "none", noCount}});
+    }
+    {
+        TestRepository repository("run_other_counts");
+        PrepareOtherTargets(repository);
+        check(repository, {{"lt_ora", "4294967301", loaded("4294967301")},
+                           {"lt_ora", "none", noCount},
+                           {"lt_db2", "2147483648", loaded("2147483648")},
+                           {"lt_db2", "-7", refused("-7")}});
+    }
+    for (const char* name : {"YVD_STANDIN_VERSION", "YVD_STANDIN_SERVER", "YVD_STANDIN_DATABASE"})
+        ::unsetenv(name);
+}
+
 TEST_F(LoadRun, OracleDb2AndNetezzaLoadsEndToEnd)
 {
     TestRepository repository("run_other_loads");
@@ -322,6 +379,18 @@ TEST_F(LoadRun, TeradataUtilityFailuresAreJudgedByTheirCodeAndEndTheRunAsFailure
             << failed.out;
         EXPECT_THAT(failed.out, Not(HasSubstr("Load completed.")));
     }
+}
+
+// A count beyond 32 bits is not cut down to one that matches the rows read.
+TEST_F(LoadRun, ATeradataCountIsComparedInFull)
+{
+    TestRepository repository("run_td_count");
+    PrepareTeradataTarget(repository, folder, table);
+    StandInUtilities standIns(folder / "records");
+    StandInUtilities::Answer(0, "4294967298");
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 4), folder);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nLoad Failed. Not all rows loaded.\r\n")) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("Fastload: 4294967298 rows loaded.\r\n"));
 }
 
 TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
