@@ -783,12 +783,12 @@ bool UnixHostSession::CheckLogon()
 
 std::string UnixHostSession::ExportScript() const
 {
-    return settings.workDirectory + "zmx_exp_script.sh";
+    return settings.workDirectory + "zmx_exp_script_" + std::to_string(settings.sequence) + "_" + nonce + ".sh";
 }
 
 std::string UnixHostSession::ExportResultsFile() const
 {
-    return RemoteFile("_export_results.txt");
+    return RemoteFile(("_" + nonce + "_export_results.txt").c_str());
 }
 
 std::string UnixHostSession::ExportTemporaryFiles() const

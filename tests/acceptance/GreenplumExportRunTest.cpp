@@ -1,0 +1,123 @@
+// Black-box runs of yvd for a Greenplum export: psql reads a table of the test cluster, either on this
+// machine or on a Unix host (this machine again, through a throw-away sshd on 127.0.0.1).
+#include "YvdProcess.h"
+
+#include "tests/fixtures/repository/TestRepository.h"
+#include "tests/support/LoopbackSshd.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace
+{
+class GreenplumExportRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RequireTestServers();
+        folder = TestOutputFolder("gp-export-");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "work");
+        table = "gp_orders_" + std::to_string(::getpid());
+        Psql("DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table + " (id int, name text); INSERT INTO " + table
+             + " VALUES (1, 'a'), (2, 'b');");
+    }
+    void TearDown() override { Psql("DROP TABLE IF EXISTS " + table); }
+
+    void Psql(const std::string& sql) const
+    {
+        const std::filesystem::path script = folder / "table.sql";
+        std::ofstream(script) << sql;
+        EXPECT_EQ(std::system(("psql -q -d postgres -f '" + script.string() + "' >/dev/null").c_str()), 0) << sql;
+    }
+
+    // The Greenplum connection 1200 with the password-checked login, the table as an object on it, and the
+    // export exp_gp of that table into gp_<sequence>.dat, whose scripts run on the host connection 1100 (the
+    // loopback sshd) or, without one, on this machine.
+    void AddExport(TestRepository& repository, const LoopbackSshd* sshd)
+    {
+        const std::string work = Work();
+        std::string sql =
+            "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_database_id, "
+            "dc_extract_userid, dc_extract_pwd, dc_work_dir, dc_attributes, dc_db_type_ind) VALUES (1200, 'Gp', 'O', "
+            "'ODBC', 'yvd_pg', 'postgres', '"
+            + std::string(std::getenv("YVD_TEST_PASSWORD_USER")) + "', '" + std::getenv("YVD_TEST_PASSWORD") + "', '"
+            + work
+            + "', 'DBServer~=9;127.0.0.1;OdbcDsnArch~=2;64;', 7);"
+              "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name, dt_database) VALUES "
+              "(1200, 1200, 'gp', 'postgres');"
+              "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+              "(1201, '"
+            + table
+            + "', 8, 1200), (1202, 'exp_gp', 13, NULL);"
+              "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_connect_key) VALUES "
+              "(1201, '"
+            + table
+            + "', 'gpord', 'N', 1200);"
+              "INSERT INTO qv_export_tab (et_obj_key, et_table_name, et_short_name, et_type, et_connect_key, "
+              "et_file_name, et_file_path, et_file_delimiter) VALUES (1202, 'exp_gp', 'expgp', 'F', "
+            + (sshd ? "1100" : "1200") + ", 'gp_$SEQUENCE$.dat', '" + work
+            + "', '|');"
+              "INSERT INTO qv_export_col (ec_obj_key, ec_col_key, ec_col_name, ec_src_table, ec_order) VALUES "
+              "(1202, 1, 'id', '"
+            + table + "', 1);";
+        if (sshd)
+        {
+            const std::string command = "ssh -F " + sshd->dir + "/ssh_config -p " + std::to_string(sshd->port) + " "
+                                        + sshd->user + "@127.0.0.1";
+            sql += "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_work_dir, "
+                   "dc_command_prompt, dc_telnet_attributes) VALUES (1100, 'LoopHost', 'U', 'SSH', '"
+                   + work + "', '" + (::geteuid() == 0 ? "#" : "$") + "', 'ssh;SSHPATH~=" + command + ";');";
+        }
+        repository.Execute(sql);
+    }
+
+    YvdOutput Export(const TestRepository& repository, int sequence, const std::string& run)
+    {
+        return RunYvd(RunArguments(repository.DataSource(), "exp_gp", "Export", sequence), folder / run);
+    }
+
+    std::string Work() const { return (folder / "work").string() + "/"; }
+    std::string DataFile(int sequence) const { return Work() + "gp_" + std::to_string(sequence) + ".dat"; }
+
+    std::filesystem::path folder;
+    std::string table;
+};
+
+} // namespace
+
+// A scheduler runs many objects at once: exports on one host must not share a file there.
+TEST_F(GreenplumExportRun, ExportsOnOneHostAtOnceAllSucceed)
+{
+    LoopbackSshd sshd;
+    TestRepository repository("run_gp_parallel");
+    AddExport(repository, &sshd);
+
+    constexpr int Runs = 6;
+    std::vector<YvdOutput> outputs(Runs);
+    std::vector<std::thread> runs;
+    for (int i = 0; i < Runs; ++i)
+        runs.emplace_back([&, i] { outputs[i] = Export(repository, i + 1, "run" + std::to_string(i + 1)); });
+    for (std::thread& run : runs)
+        run.join();
+
+    for (int i = 0; i < Runs; ++i)
+    {
+        SCOPED_TRACE("sequence " + std::to_string(i + 1));
+        EXPECT_EQ(outputs[i].exitCode, 0);
+        EXPECT_THAT(outputs[i].out, StartsWith("1\r\nExport completed successfully.\r\n")) << outputs[i].out;
+        EXPECT_EQ(ReadWholeFile(DataFile(i + 1)), "1|a\n2|b\n");
+    }
+    // The runs' scripts are gone from the host.
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "work"))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("script"))) << entry.path();
+}
