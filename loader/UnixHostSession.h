@@ -34,6 +34,8 @@ struct UnixExportStep
     std::string sqlText;
     std::string commandText;
     bool alwaysWriteResults = true;
+    // The file the step writes on the host: an exit code of 0 without it is a failure.
+    std::string outputFile;
 };
 
 struct UnixExportSettings

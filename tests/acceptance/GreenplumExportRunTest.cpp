@@ -18,6 +18,9 @@ using ::testing::StartsWith;
 
 namespace
 {
+// A psql that answers with text and success, and writes no file.
+constexpr const char* SilentPsql = "#!/bin/sh\necho 'garbage from a psql that is none'\nexit 0\n";
+
 class GreenplumExportRun : public ::testing::Test
 {
 protected:
@@ -31,7 +34,12 @@ protected:
         Psql("DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table + " (id int, name text); INSERT INTO " + table
              + " VALUES (1, 'a'), (2, 'b');");
     }
-    void TearDown() override { Psql("DROP TABLE IF EXISTS " + table); }
+    void TearDown() override
+    {
+        Psql("DROP TABLE IF EXISTS " + table);
+        if (!savedPath.empty())
+            ::setenv("PATH", savedPath.c_str(), 1);
+    }
 
     void Psql(const std::string& sql) const
     {
@@ -86,13 +94,29 @@ protected:
         return RunYvd(RunArguments(repository.DataSource(), "exp_gp", "Export", sequence), folder / run);
     }
 
+    // A folder of programs that come before everything else on this machine's PATH.
+    std::filesystem::path LocalPrograms()
+    {
+        const std::filesystem::path bin = folder / "bin";
+        std::filesystem::create_directories(bin);
+        savedPath = std::getenv("PATH");
+        ::setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+        return bin;
+    }
+
     std::string Work() const { return (folder / "work").string() + "/"; }
     std::string DataFile(int sequence) const { return Work() + "gp_" + std::to_string(sequence) + ".dat"; }
 
     std::filesystem::path folder;
     std::string table;
+    std::string savedPath;
 };
 
+void WriteProgram(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path) << text;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
 } // namespace
 
 // A scheduler runs many objects at once: exports on one host must not share a file there.
@@ -120,4 +144,37 @@ TEST_F(GreenplumExportRun, ExportsOnOneHostAtOnceAllSucceed)
     // The runs' scripts are gone from the host.
     for (const auto& entry : std::filesystem::directory_iterator(folder / "work"))
         EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("script"))) << entry.path();
+}
+
+// psql's exit code 0 alone is no export: the data file must be there afterwards.
+TEST_F(GreenplumExportRun, AnExportThatLeavesNoDataFileFails)
+{
+    TestRepository repository("run_gp_nofile");
+    AddExport(repository, nullptr);
+    WriteProgram(LocalPrograms() / "psql", SilentPsql);
+
+    const YvdOutput run = Export(repository, 3, "local");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nExport Failed. The export utility ended without writing its output file"))
+        << run.out;
+    EXPECT_THAT(run.out, HasSubstr("the file " + DataFile(3) + " does not exist."));
+    EXPECT_FALSE(std::filesystem::exists(DataFile(3)));
+}
+
+TEST_F(GreenplumExportRun, AnExportOnTheHostThatLeavesNoDataFileFails)
+{
+    LoopbackSshd sshd;
+    TestRepository repository("run_gp_hostnofile");
+    AddExport(repository, &sshd);
+    const std::filesystem::path hostPrograms = folder / "host-bin";
+    std::filesystem::create_directories(hostPrograms);
+    WriteProgram(hostPrograms / "psql", SilentPsql);
+    sshd.PrependRemotePath(hostPrograms.string());
+
+    const YvdOutput run = Export(repository, 4, "host");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nExport Failed. The export utility ended without writing its output file"))
+        << run.out;
+    EXPECT_THAT(run.out, HasSubstr("the file " + DataFile(4) + " does not exist."));
+    EXPECT_FALSE(std::filesystem::exists(DataFile(4)));
 }
