@@ -179,6 +179,45 @@ TEST_F(LoadRun, SqlServerLoadRunsTheClientWithoutThePasswordAndThenTheActions)
     EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_sqls_7.ctl"));
 }
 
+// An action's file name is a name in its folder; what the log shows of names holds no line end of theirs.
+TEST_F(LoadRun, LoadActionsStayInTheirFolderAndTheirNamesForgeNoLogLine)
+{
+    TestRepository repository("run_sqls_actions");
+    Prepare(repository, TargetPassword, "");
+    const std::string archive = (folder / "archive").string();
+    repository.Execute("DELETE FROM qv_load_act;"
+                       "INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program, la_param1, "
+                       "la_param2) VALUES "
+                       "(1000, 1, 'A', 'copy data file', '"
+                       + archive + "', '../escaped_$SEQUENCE$.dat'), (1000, 2, 'A', 'copy data file', '" + archive
+                       + "', '*'), (1000, 3, 'A', 'copy data file', '" + archive
+                       + "', 'x' || chr(10) || 'File Action: forged completed'), (1000, 4, 'A', 'copy data file', '"
+                       + archive
+                       + "/gone' || chr(10) || 'File Action: forged too completed', NULL),"
+                         "(1000, 5, 'A', 'move data file', '"
+                       + archive + "', 'kept_$SEQUENCE$.dat');");
+    StandInUtilities standIns(folder / "records");
+
+    const YvdOutput run = Load(repository, 0, "15.0.2000.5");
+    // The refused and failed actions make the run a warning; the last one still runs.
+    EXPECT_THAT(run.out, StartsWith("-1\r\n")) << run.out;
+    EXPECT_THAT(run.out,
+                HasSubstr("The load action copy data file is refused: its file name \"../escaped_$SEQUENCE$.dat\" "
+                          "is not a plain file name.\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("its file name \"*\" is not a plain file name.\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("its file name \"x\\nFile Action: forged completed\" is not a plain file name."));
+    EXPECT_THAT(run.out, HasSubstr("its folder \"" + archive
+                                   + "/gone\\nFile Action: forged too completed\" holds a wildcard or control "
+                                     "character.\r\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("\nFile Action: forged")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "escaped_7.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "archive" / "*"));
+    std::vector<std::string> archived;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "archive"))
+        archived.push_back(entry.path().filename().string());
+    EXPECT_THAT(archived, ::testing::ElementsAre("kept_7.dat"));
+}
+
 TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
 {
     TestRepository repository("run_sqls_fail");
