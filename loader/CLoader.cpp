@@ -388,8 +388,8 @@ void CLoader::WriteResult(const CString& actionAsGiven)
         std::fputs("1\r\n", stdout);
         if (isLoad)
         {
-            FormatMessageText(messageBuffer, "%s completed successfully. %d rows loaded\r\n", actionAsGiven.GetString(),
-                              rowsLoaded);
+            FormatMessageText(messageBuffer, "%s completed successfully. %lld rows loaded\r\n",
+                              actionAsGiven.GetString(), static_cast<long long>(rowsLoaded));
         }
         else
         {

@@ -196,9 +196,10 @@ public:
     // The trigger phase: the trigger file's script and batch, then psql; its outcome is only logged.
     void WritePsqlBatchFile(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
                             const CString& auditFile, const CString& errorFile, const CString& batchFile);
-    // Runs psql and judges its exit code; error-file mode 1 rewrites the error file always, 0 on failure only.
-    bool EvaluateExportResult(const PsqlInvocation& psql, const CString& auditFile, const CString& errorFile,
-                              int errorFileMode);
+    // Runs psql and judges its exit code, and that outputFile is there after it; error-file mode 1 rewrites
+    // the error file always, 0 on failure only.
+    bool EvaluateExportResult(const PsqlInvocation& psql, const CString& outputFile, const CString& auditFile,
+                              const CString& errorFile, int errorFileMode);
     // Appends one line with the end-of-line marker; an empty line is left out.
     bool AppendScriptLine(const CString& line);
     // The SSH session of the run: started, waited for (within its deadlines; no client is left running),
@@ -278,7 +279,8 @@ protected:
     int32_t status = 1;
     int32_t sequence = 0;
     int32_t rowsRead = 0;
-    int32_t rowsLoaded = 0;
+    // As the utility reported it: a count beyond 32 bits is still a count.
+    int64_t rowsLoaded = 0;
     int32_t runLogLength = 0;
     int32_t repositoryKind = -1;
     bool isFileLoad = false;

@@ -4,7 +4,6 @@
 #include "platform/SecretFileGuard.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -111,8 +110,7 @@ NativeLoadOutcome Db2Load::Run()
     ReadLoadLog(messageFile_, [&](const CString& line) {
         if (line.GetLength() >= 24 && std::strncmp(line.GetString(), RowsLoadedPrefix, RowsLoadedPrefixLength) == 0)
         {
-            outcome.rowsLoaded = std::atoi(line.GetString() + RowsLoadedPrefixLength);
-            outcome.rowsReported = true;
+            TakeRowCount(outcome, line.Mid(static_cast<int>(RowsLoadedPrefixLength)));
         }
         services_.log(line.GetString(), 3);
     });

@@ -4,7 +4,6 @@
 #include "platform/CString.h"
 #include "platform/SecretFileGuard.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -135,8 +134,7 @@ NativeLoadOutcome OracleLoad::Run()
         }
         if (at >= 0)
         {
-            outcome.rowsLoaded = std::atoi(line.Left(at).GetString());
-            outcome.rowsReported = true;
+            TakeRowCount(outcome, line.Left(at));
         }
         services_.log(line.GetString(), 3);
     });

@@ -1,5 +1,6 @@
 #include "loader/UnixHostSession.h"
 
+#include "loader/PsqlExportTexts.h"
 #include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 #include "scripts/FormatUnixVariableValue.h"
@@ -795,12 +796,12 @@ bool UnixHostSession::CheckLogon()
 
 std::string UnixHostSession::ExportScript() const
 {
-    return settings.workDirectory + "zmx_exp_script.sh";
+    return settings.workDirectory + "zmx_exp_script_" + std::to_string(settings.sequence) + "_" + nonce + ".sh";
 }
 
 std::string UnixHostSession::ExportResultsFile() const
 {
-    return RemoteFile("_export_results.txt");
+    return RemoteFile(("_" + nonce + "_export_results.txt").c_str());
 }
 
 std::string UnixHostSession::ExportTemporaryFiles() const
@@ -849,17 +850,16 @@ void UnixHostSession::RunExportStep(size_t step)
     const char* indent = current.alwaysWriteResults ? "" : "    ";
     std::string script = settings.scriptShellLine;
     script += Quoted(exported.commandScript) + " >> " + audit + " 2>> " + Quoted(exported.errorFile) + "\n";
-    script += "RESULT_CODE=$?\n"
-              "if [ $RESULT_CODE -eq 0 ]\nthen\n    RESULT_MESSAGE=\"Export completed normally\"\n"
-              "elif [ $RESULT_CODE -eq 1 ]\nthen\n"
-              "    RESULT_MESSAGE=\"Export Failed. A fatal error occurred in the export utility\"\n"
-              "elif [ $RESULT_CODE -eq 2 ]\nthen\n"
-              "    RESULT_MESSAGE=\"Export Failed. A connection error occurred in the export utility\"\n"
-              "elif [ $RESULT_CODE -eq 3 ]\nthen\n"
-              "    RESULT_MESSAGE=\"Export Failed. A script error occurred in the export utility\"\n"
-              "else\n"
-              "    RESULT_MESSAGE=\"Export Failed. An unrecognised error occurred in the export utility\"\n"
-              "fi\n\n";
+    script += "RESULT_CODE=$?\n";
+    // psql's exit code 0 alone is no export: the file must be there.
+    script += "if [ $RESULT_CODE -eq 0 ] && [ ! -e " + Quoted(current.outputFile)
+              + " ]\nthen\n    RESULT_CODE=" + std::to_string(ExportFileMissingStatus) + "\nfi\n";
+    for (int code = 0; code <= ExportFileMissingStatus; ++code)
+    {
+        script += std::string(code == 0 ? "if" : "elif") + " [ $RESULT_CODE -eq " + std::to_string(code)
+                  + " ]\nthen\n    RESULT_MESSAGE=\"" + ExportResultMessage(code) + "\"\n";
+    }
+    script += std::string("else\n    RESULT_MESSAGE=\"") + ExportResultMessage(-1) + "\"\nfi\n\n";
     if (!current.alwaysWriteResults)
     {
         script += "if [ $RESULT_CODE -ne 0 ]\nthen\n";

@@ -35,6 +35,8 @@ struct UnixExportStep
     std::string sqlText;
     std::string commandText;
     bool alwaysWriteResults = true;
+    // The file the step writes on the host: an exit code of 0 without it is a failure.
+    std::string outputFile;
 };
 
 struct UnixExportSettings
@@ -162,6 +164,7 @@ private:
     // Creates one file on the host through "cat"; its lines arrive as data.
     void WriteRemoteFile(const std::string& path, const std::string& text, bool executable);
     void SetRemoteVariable(const std::string& name, const std::string& value);
+    // The run's own result script and results file on the host: exports at once on one host share no file.
     std::string ExportScript() const;
     std::string ExportResultsFile() const;
     // The export's scripts and its results file on the host, each quoted.
