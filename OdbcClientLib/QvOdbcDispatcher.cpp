@@ -344,20 +344,26 @@ SQLRETURN QvOdbcDispatcher::ConnectWithArchitecture(uint64_t connection, int arc
     FreeBinding(TakeFailedBinding(connection));
 
     IQvOdbcBackEnd& backEnd = FindBackEnd(architecture);
+    // An allocation that fails but gives a handle keeps its diagnostics there (the shared-memory back end's
+    // helper could not start or was lost): the connect fails with them, as a refused login does.
     QvOdbcHandle environment = nullptr;
-    SQLRETURN result = backEnd.AllocEnv(&environment);
-    if (!SQL_SUCCEEDED(result))
-        throw std::runtime_error("Unable to allocate back end environment handle: " + std::to_string(result));
+    const SQLRETURN allocated = backEnd.AllocEnv(&environment);
+    if (!SQL_SUCCEEDED(allocated) && !environment)
+        throw std::runtime_error("Unable to allocate back end environment handle: " + std::to_string(allocated));
     ScopeExit environmentCloser = MakeScopeExitEnvHandleCloser(environment, backEnd);
     QvOdbcHandle backEndConnection = nullptr;
-    result = backEnd.AllocConnect(environment, &backEndConnection);
-    if (!SQL_SUCCEEDED(result))
+    SQLRETURN result = backEnd.AllocConnect(environment, &backEndConnection);
+    if (!SQL_SUCCEEDED(result) && !backEndConnection)
         return result;
     ScopeExit connectionCloser = MakeScopeExitDbcHandleCloser(backEndConnection, backEnd);
 
     const auto options = BindConnection(connection, {&backEnd, backEndConnection, environment});
     connectionCloser.Dismiss();
     environmentCloser.Dismiss();
+    if (!SQL_SUCCEEDED(allocated))
+        return allocated;
+    if (!SQL_SUCCEEDED(result))
+        return result;
 
     for (const auto& [option, value] : options)
     {

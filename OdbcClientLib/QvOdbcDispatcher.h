@@ -88,7 +88,8 @@ public:
     SQLRETURN FreeEnvironment(uint64_t environment);
     SQLRETURN SetConnectOption(uint64_t connection, SQLUSMALLINT option, SQLULEN value);
     // Binds the connection to a new back-end environment and connection of that architecture and replays
-    // the pending options; 0 when all of that worked, else the first failing code.
+    // the pending options; 0 when all of that worked, else the first failing code. An allocation that fails
+    // with a handle is bound too, as after a failed connect, so that its diagnostics can be read.
     SQLRETURN ConnectWithArchitecture(uint64_t connection, int architecture);
     // ConnectWithArchitecture, then the back end's connect with the three zero-terminated texts.
     SQLRETURN Connect(uint64_t connection, const SQLWCHAR* dataSource, const SQLWCHAR* user, const SQLWCHAR* password,

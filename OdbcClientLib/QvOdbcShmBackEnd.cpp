@@ -166,6 +166,24 @@ SQLRETURN Answer(QvOdbcShmBackEnd::Impl& impl, Body body)
     }
 }
 
+// An allocation whose server is lost or cannot start still gives a handle, one of the lost server, so that the
+// caller can read why it failed.
+template <typename Body>
+SQLRETURN Allocate(QvOdbcShmBackEnd::Impl& impl, QvOdbcHandle* handle, Body body)
+{
+    return Answer(impl, [&]() -> SQLRETURN {
+        try
+        {
+            return body();
+        }
+        catch (const QvOdbcShmBackEnd::Impl::ServerLostException& lost)
+        {
+            WriteOut(handle, impl.LostHandle(lost.Generation()));
+            throw;
+        }
+    });
+}
+
 // The one diagnostic of a handle whose server is lost: a communication link failure with the loss's text.
 constexpr char kLinkFailure[] = "08S01";
 
@@ -229,6 +247,29 @@ SQLRETURN LostDiagnosticField(const std::string& text, SQLSMALLINT recordNumber,
     const auto units = LostUnits<Char>(fieldIdentifier == SQL_DIAG_SQLSTATE ? std::string(kLinkFailure) : text);
     WriteOut(stringLength, std::min<size_t>(units.size() * sizeof(Char), SHRT_MAX));
     return CopyTerminated(units, static_cast<Char*>(value), bufferLength / static_cast<int64_t>(sizeof(Char)));
+}
+
+// A diagnostic query about a handle of a lost server answers with the loss, also when the server goes while
+// it is asked (then the loss is what the caller most needs to know).
+template <typename Lost, typename Ask>
+SQLRETURN AnswerDiagnostic(QvOdbcShmBackEnd::Impl& impl, QvOdbcHandle asked, Lost lost, Ask ask)
+{
+    return Answer(impl, [&]() -> SQLRETURN {
+        if (const auto text = impl.LostText(asked))
+            return lost(*text);
+        try
+        {
+            return ask();
+        }
+        catch (const QvOdbcShmBackEnd::Impl::ServerLostException&)
+        {
+            const auto text = impl.LostText(asked);
+            if (!text)
+                throw;
+            impl.ForgetLostStatements();
+            return lost(*text);
+        }
+    });
 }
 
 // Units before the terminator, never past the buffer when its length is known.
@@ -329,7 +370,7 @@ SQLRETURN QvOdbcShmBackEnd::FreeConnect(QvOdbcHandle connection)
 
 SQLRETURN QvOdbcShmBackEnd::AllocEnv(QvOdbcHandle* environment)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Allocate(*impl_, environment, [&]() -> SQLRETURN {
         const auto reply = Read<HandleReply>(impl_->Send(AllocEnvRequest()));
         WriteOut(environment, impl_->FromServer(reply.handle));
         return Result(reply.result);
@@ -338,7 +379,7 @@ SQLRETURN QvOdbcShmBackEnd::AllocEnv(QvOdbcHandle* environment)
 
 SQLRETURN QvOdbcShmBackEnd::AllocConnect(QvOdbcHandle environment, QvOdbcHandle* connection)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Allocate(*impl_, connection, [&]() -> SQLRETURN {
         AllocConnectRequest request;
         request.environment = impl_->ToServer(environment);
         const auto reply = Read<HandleReply>(impl_->Send(request));
@@ -554,42 +595,48 @@ SQLRETURN QvOdbcShmBackEnd::ErrorW(QvOdbcHandle environment, QvOdbcHandle connec
                                    SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
                                    SQLSMALLINT bufferLength, SQLSMALLINT* messageLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        // The most specific handle given is the one asked about.
-        const QvOdbcHandle asked = statement ? statement : (connection ? connection : environment);
-        if (const auto lost = impl_->LostText(asked))
+    // The most specific handle given is the one asked about.
+    const QvOdbcHandle asked = statement ? statement : (connection ? connection : environment);
+    return AnswerDiagnostic(
+        *impl_, asked,
+        [&](const std::string& lost) {
             return impl_->TakeLostError(asked)
-                       ? WriteLostDiagnostic(*lost, state, nativeError, message, bufferLength, messageLength)
+                       ? WriteLostDiagnostic(lost, state, nativeError, message, bufferLength, messageLength)
                        : SQL_NO_DATA;
-        ErrorRequestW request;
-        request.environment = impl_->ToServerOptional(environment);
-        request.connection = impl_->ToServerOptional(connection);
-        request.statement = impl_->ToServerOptional(statement);
-        request.bufferLength = bufferLength;
-        return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message, bufferLength,
-                               messageLength, kWideTextTooLong);
-    });
+        },
+        [&]() -> SQLRETURN {
+            ErrorRequestW request;
+            request.environment = impl_->ToServerOptional(environment);
+            request.connection = impl_->ToServerOptional(connection);
+            request.statement = impl_->ToServerOptional(statement);
+            request.bufferLength = bufferLength;
+            return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message,
+                                   bufferLength, messageLength, kWideTextTooLong);
+        });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ErrorA(QvOdbcHandle environment, QvOdbcHandle connection, QvOdbcHandle statement,
                                    SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message, SQLSMALLINT bufferLength,
                                    SQLSMALLINT* messageLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        // The most specific handle given is the one asked about.
-        const QvOdbcHandle asked = statement ? statement : (connection ? connection : environment);
-        if (const auto lost = impl_->LostText(asked))
+    // The most specific handle given is the one asked about.
+    const QvOdbcHandle asked = statement ? statement : (connection ? connection : environment);
+    return AnswerDiagnostic(
+        *impl_, asked,
+        [&](const std::string& lost) {
             return impl_->TakeLostError(asked)
-                       ? WriteLostDiagnostic(*lost, state, nativeError, message, bufferLength, messageLength)
+                       ? WriteLostDiagnostic(lost, state, nativeError, message, bufferLength, messageLength)
                        : SQL_NO_DATA;
-        ErrorRequestA request;
-        request.environment = impl_->ToServerOptional(environment);
-        request.connection = impl_->ToServerOptional(connection);
-        request.statement = impl_->ToServerOptional(statement);
-        request.bufferLength = bufferLength;
-        return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message, bufferLength,
-                               messageLength, kNarrowTextTooLong);
-    });
+        },
+        [&]() -> SQLRETURN {
+            ErrorRequestA request;
+            request.environment = impl_->ToServerOptional(environment);
+            request.connection = impl_->ToServerOptional(connection);
+            request.statement = impl_->ToServerOptional(statement);
+            request.bufferLength = bufferLength;
+            return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message,
+                                   bufferLength, messageLength, kNarrowTextTooLong);
+        });
 }
 
 namespace
@@ -858,36 +905,42 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagRecW(SQLSMALLINT handleType, QvOdbcHandle han
                                         SQLWCHAR* state, SQLINTEGER* nativeError, SQLWCHAR* message,
                                         SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        if (const auto lost = impl_->LostText(handle))
-            return recordNumber == 1 ? WriteLostDiagnostic(*lost, state, nativeError, message, bufferLength, textLength)
+    return AnswerDiagnostic(
+        *impl_, handle,
+        [&](const std::string& lost) {
+            return recordNumber == 1 ? WriteLostDiagnostic(lost, state, nativeError, message, bufferLength, textLength)
                                      : (recordNumber < 1 ? SQL_ERROR : SQL_NO_DATA);
-        GetDiagRecRequestW request;
-        request.handleType = handleType;
-        request.handle = impl_->ToServer(handle);
-        request.recordNumber = recordNumber;
-        request.bufferLength = bufferLength;
-        return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message, bufferLength,
-                               textLength, kWideTextTooLong);
-    });
+        },
+        [&]() -> SQLRETURN {
+            GetDiagRecRequestW request;
+            request.handleType = handleType;
+            request.handle = impl_->ToServer(handle);
+            request.recordNumber = recordNumber;
+            request.bufferLength = bufferLength;
+            return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message,
+                                   bufferLength, textLength, kWideTextTooLong);
+        });
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetDiagRecA(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
                                         SQLCHAR* state, SQLINTEGER* nativeError, SQLCHAR* message,
                                         SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        if (const auto lost = impl_->LostText(handle))
-            return recordNumber == 1 ? WriteLostDiagnostic(*lost, state, nativeError, message, bufferLength, textLength)
+    return AnswerDiagnostic(
+        *impl_, handle,
+        [&](const std::string& lost) {
+            return recordNumber == 1 ? WriteLostDiagnostic(lost, state, nativeError, message, bufferLength, textLength)
                                      : (recordNumber < 1 ? SQL_ERROR : SQL_NO_DATA);
-        GetDiagRecRequestA request;
-        request.handleType = handleType;
-        request.handle = impl_->ToServer(handle);
-        request.recordNumber = recordNumber;
-        request.bufferLength = bufferLength;
-        return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message, bufferLength,
-                               textLength, kNarrowTextTooLong);
-    });
+        },
+        [&]() -> SQLRETURN {
+            GetDiagRecRequestA request;
+            request.handleType = handleType;
+            request.handle = impl_->ToServer(handle);
+            request.recordNumber = recordNumber;
+            request.bufferLength = bufferLength;
+            return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message,
+                                   bufferLength, textLength, kNarrowTextTooLong);
+        });
 }
 
 namespace
@@ -897,20 +950,25 @@ SQLRETURN GetDiagField(QvOdbcShmBackEnd::Impl& impl, SQLSMALLINT handleType, QvO
                        SQLSMALLINT recordNumber, SQLSMALLINT fieldIdentifier, SQLPOINTER value,
                        SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
 {
-    if (const auto lost = impl.LostText(handle))
-        return LostDiagnosticField<
-            std::conditional_t<std::is_same_v<Request, GetDiagFieldRequestW>, SQLWCHAR, SQLCHAR>>(
-            *lost, recordNumber, fieldIdentifier, value, bufferLength, stringLength);
-    Request request;
-    request.handleType = handleType;
-    request.handle = impl.ToServer(handle);
-    request.recordNumber = recordNumber;
-    request.fieldIdentifier = fieldIdentifier;
-    request.bufferLength = bufferLength;
-    const auto reply = Read<VariantReply>(impl.Send(request));
-    SetVariantOutParam(value, bufferLength, reply.value);
-    WriteOut(stringLength, reply.length);
-    return Result(reply.result);
+    return AnswerDiagnostic(
+        impl, handle,
+        [&](const std::string& lost) {
+            return LostDiagnosticField<
+                std::conditional_t<std::is_same_v<Request, GetDiagFieldRequestW>, SQLWCHAR, SQLCHAR>>(
+                lost, recordNumber, fieldIdentifier, value, bufferLength, stringLength);
+        },
+        [&]() -> SQLRETURN {
+            Request request;
+            request.handleType = handleType;
+            request.handle = impl.ToServer(handle);
+            request.recordNumber = recordNumber;
+            request.fieldIdentifier = fieldIdentifier;
+            request.bufferLength = bufferLength;
+            const auto reply = Read<VariantReply>(impl.Send(request));
+            SetVariantOutParam(value, bufferLength, reply.value);
+            WriteOut(stringLength, reply.length);
+            return Result(reply.result);
+        });
 }
 } // namespace
 
@@ -918,20 +976,16 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagFieldW(SQLSMALLINT handleType, QvOdbcHandle h
                                           SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
                                           SQLSMALLINT* stringLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        return GetDiagField<GetDiagFieldRequestW>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
-                                                  bufferLength, stringLength);
-    });
+    return GetDiagField<GetDiagFieldRequestW>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
+                                              bufferLength, stringLength);
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetDiagFieldA(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT recordNumber,
                                           SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
                                           SQLSMALLINT* stringLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        return GetDiagField<GetDiagFieldRequestA>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
-                                                  bufferLength, stringLength);
-    });
+    return GetDiagField<GetDiagFieldRequestA>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
+                                              bufferLength, stringLength);
 }
 
 SQLRETURN QvOdbcShmBackEnd::SetStmtAttrW(QvOdbcHandle statement, SQLINTEGER attribute, SQLPOINTER value,

@@ -24,6 +24,10 @@ public:
     QvOdbcShmBackEnd(const QvOdbcShmBackEnd&) = delete;
     QvOdbcShmBackEnd& operator=(const QvOdbcShmBackEnd&) = delete;
 
+    // Removes the channel names of this user that processes killed before their helper took them left
+    // behind; also done whenever a helper starts.
+    static void RemoveChannelsOfEndedProcesses();
+
     int GetArchitecture() override;
     std::optional<size_t> GetMaxRowSize(SQLUSMALLINT columnCount) override;
     SQLRETURN FreeEnv(QvOdbcHandle environment) override;

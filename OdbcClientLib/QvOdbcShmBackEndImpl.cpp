@@ -49,6 +49,8 @@ QvOdbcShmBackEnd::Impl::Impl(Architecture architecture, std::unique_ptr<IShmServ
 {
     if (!factory_)
         factory_ = std::make_unique<ProcessFactory>();
+    // Every process with the bridge clears what killed runs left, also one that never starts a helper.
+    Platform::RemoveIpcObjectsOfEndedProcesses({kManagementChannelPrefix, kThreadChannelPrefix});
 }
 
 QvOdbcShmBackEnd::Impl::~Impl()
@@ -89,6 +91,9 @@ std::shared_ptr<ShmThreadChannel> QvOdbcShmBackEnd::Impl::GetThreadChannel()
     }
     catch (const std::system_error& error)
     {
+        // A helper killed right after its answer leaves no thread to watch: the call fails with its loss.
+        if (const std::optional<std::string> lost = LoseServerIfEnded(channel->Generation()))
+            throw ServerLostException(*lost, channel->Generation());
         throw std::runtime_error("Error opening server thread: "
                                  + std::to_string(static_cast<unsigned>(error.code().value())));
     }
@@ -110,7 +115,19 @@ RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, Sh
     if (server_ && ServerHasEnded())
         LoseServerLocked(generation_);
     if (!server_)
-        StartServer();
+    {
+        try
+        {
+            StartServer();
+        }
+        catch (const std::exception& error)
+        {
+            // The calls that need it fail as calls on a lost helper do, saying why.
+            const uint32_t life = generation_;
+            throw ServerLostException(
+                RecordLossLocked(std::string("Cannot start the ODBC helper: ") + error.what() + "."), life);
+        }
+    }
     channel.SetGeneration(generation_);
     RegisterThreadRequest request;
     request.threadId = threadId;
@@ -124,7 +141,8 @@ RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, Sh
     }
     catch (const SharedMemoryBufferClient::SendCanceledException&)
     {
-        throw ServerLostException(LoseServerLocked(generation_));
+        const uint32_t life = generation_;
+        throw ServerLostException(LoseServerLocked(life), life);
     }
     catch (const SharedMemoryBufferClient::ServerException&)
     {
@@ -179,7 +197,7 @@ int32_t QvOdbcShmBackEnd::Impl::Convert(QvOdbcHandle handle, bool call)
         // A new failure on the handle: its diagnostic is there to be read again.
         if (call)
             lostErrorsTaken_.erase(value);
-        throw ServerLostException(lostTexts_[static_cast<uint32_t>(life)]);
+        throw ServerLostException(lostTexts_[static_cast<uint32_t>(life)], static_cast<uint32_t>(life));
     }
     return CheckedNarrow<int32_t>(value);
 }
@@ -192,6 +210,14 @@ OptionalHandle QvOdbcShmBackEnd::Impl::ToServerOptional(QvOdbcHandle handle)
 QvOdbcHandle QvOdbcShmBackEnd::Impl::FromServer(int32_t handle) const
 {
     const int64_t value = int64_t{handle} + static_cast<int64_t>(uint64_t{ReplyGeneration()} << 32);
+    return reinterpret_cast<QvOdbcHandle>(static_cast<intptr_t>(value));
+}
+
+QvOdbcHandle QvOdbcShmBackEnd::Impl::LostHandle(uint32_t generation)
+{
+    // Below zero, where the server never numbers; each one its own, for SQLError's once-per-failure rule.
+    const int32_t number = --lostHandleNumber_;
+    const int64_t value = int64_t{number} + static_cast<int64_t>(uint64_t{generation} << 32);
     return reinterpret_cast<QvOdbcHandle>(static_cast<intptr_t>(value));
 }
 
@@ -238,26 +264,42 @@ std::string QvOdbcShmBackEnd::Impl::LoseServerLocked(uint32_t generation)
     // The first thread to see a server's loss records it; the others find the text.
     if (generation == generation_)
     {
-        const std::string text = "Lost the connection to the ODBC helper: "
-                                 + (server_ ? server_->DescribeEnd() : std::string("the helper server ended")) + ".";
-        {
-            std::lock_guard<std::mutex> lock(lostMutex_);
-            lostTexts_[generation] = text;
-        }
-        RestartServer();
-        ++generation_;
+        RecordLossLocked("Lost the connection to the ODBC helper: "
+                         + (server_ ? server_->DescribeEnd() : std::string("the helper server ended")) + ".");
     }
     return LostTextOf(generation);
 }
 
-bool QvOdbcShmBackEnd::Impl::ServerHasEnded()
+std::string QvOdbcShmBackEnd::Impl::RecordLossLocked(const std::string& text)
+{
+    {
+        std::lock_guard<std::mutex> lock(lostMutex_);
+        lostTexts_[generation_] = text;
+    }
+    RestartServer();
+    ++generation_;
+    return text;
+}
+
+std::optional<std::string> QvOdbcShmBackEnd::Impl::LoseServerIfEnded(uint32_t generation)
+{
+    std::lock_guard<std::mutex> lock(serverMutex_);
+    if (generation != generation_)
+        return LostTextOf(generation);
+    // A killed process's threads may be gone a moment before the process is seen to end.
+    if (!server_ || !ServerHasEnded(std::chrono::seconds(1)))
+        return std::nullopt;
+    return LoseServerLocked(generation);
+}
+
+bool QvOdbcShmBackEnd::Impl::ServerHasEnded(std::chrono::milliseconds limit)
 {
     std::vector<pollfd> handles;
     for (int handle : server_->GetWaitHandles())
         handles.push_back({handle, POLLIN, 0});
     int ready;
     do
-        ready = ::poll(handles.data(), handles.size(), 0);
+        ready = ::poll(handles.data(), handles.size(), static_cast<int>(limit.count()));
     while (ready < 0 && errno == EINTR);
     return ready > 0;
 }
@@ -295,5 +337,10 @@ void QvOdbcShmBackEnd::Impl::RestartServer()
     // that a caller that gives up after this failure leaves no fresh helper and channel behind.
     threadSlot_.ClearAll();
     StopServer();
+}
+
+void QvOdbcShmBackEnd::RemoveChannelsOfEndedProcesses()
+{
+    Platform::RemoveIpcObjectsOfEndedProcesses({kManagementChannelPrefix, kThreadChannelPrefix});
 }
 } // namespace Quorvelant

@@ -8,6 +8,7 @@
 #include "OdbcClientLib/QvOdbcShmThreadSlot.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -81,12 +82,20 @@ public:
     void ResetThreadChannel();
     RegisterThreadReply RegisterThread(uint32_t threadId, ShmThreadChannel& channel);
 
-    // A request that the server cannot answer because it is gone, or a handle of a server that is gone: the
-    // operation fails like a call on a broken connection. The text names the server and how it ended.
+    // A request that the server cannot answer because it is gone or never started, or a handle of a server
+    // that is gone: the operation fails like a call on a broken connection. The text names the server and how
+    // it ended; the generation is the life of the server that was lost.
     class ServerLostException : public std::runtime_error
     {
     public:
-        using std::runtime_error::runtime_error;
+        ServerLostException(const std::string& text, uint32_t generation)
+            : std::runtime_error(text), generation_(generation)
+        {
+        }
+        uint32_t Generation() const { return generation_; }
+
+    private:
+        uint32_t generation_;
     };
 
     // One request on the calling thread's channel. A lost server is dropped with every channel it served
@@ -113,7 +122,7 @@ public:
         std::shared_ptr<ShmThreadChannel> channel = GetThreadChannel();
         // The request's handles may belong to a server whose loss the registration has only now found.
         if (const std::optional<uint32_t> life = HandleGeneration(); life && *life != channel->Generation())
-            throw ServerLostException(LostTextOf(*life));
+            throw ServerLostException(LostTextOf(*life), *life);
         try
         {
             auto result = action(channel->Client());
@@ -123,7 +132,7 @@ public:
         catch (const SharedMemoryBufferClient::SendCanceledException&)
         {
             ResetThreadChannel();
-            throw ServerLostException(LoseServer(channel->Generation()));
+            throw ServerLostException(LoseServer(channel->Generation()), channel->Generation());
         }
     }
 
@@ -134,6 +143,9 @@ public:
     OptionalHandle ToServerOptional(QvOdbcHandle handle);
     // A handle that the server of the calling thread's last reply issued.
     QvOdbcHandle FromServer(int32_t handle) const;
+    // A new handle of the lost server of that life, never one the server issued: what an allocation that
+    // failed with the loss gives back, so that the loss's diagnostic can be read from it.
+    QvOdbcHandle LostHandle(uint32_t generation);
     // The text of the server's loss when the handle belongs to a lost server.
     std::optional<std::string> LostText(QvOdbcHandle handle);
     // True once per failure on a lost handle: SQLError hands each diagnostic out once.
@@ -163,7 +175,13 @@ private:
     std::string LostTextOf(uint32_t generation);
     // ToServer; a call (not a diagnostic query) on a lost handle makes its diagnostic readable again.
     int32_t Convert(QvOdbcHandle handle, bool call);
-    bool ServerHasEnded();
+    // Whether the running server has ended, or ends within the limit.
+    bool ServerHasEnded(std::chrono::milliseconds limit = std::chrono::milliseconds(0));
+    // The text of the loss of the server of that life when it is lost or has ended (it is then marked lost).
+    std::optional<std::string> LoseServerIfEnded(uint32_t generation);
+    // Records the loss of the server of the running life (which never started when no server runs) with that
+    // text and moves on to the next life; returns the text. Called with the server mutex held.
+    std::string RecordLossLocked(const std::string& text);
     void StartServer();
     void StopServer();
     void RestartServer();
@@ -182,5 +200,7 @@ private:
     std::mutex lostMutex_;
     std::map<uint32_t, std::string> lostTexts_;
     std::set<int64_t> lostErrorsTaken_;
+    // The number of the last handle made for a lost server; they count down from -1.
+    std::atomic<int32_t> lostHandleNumber_{0};
 };
 } // namespace Quorvelant

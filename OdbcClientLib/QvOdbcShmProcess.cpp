@@ -3,6 +3,7 @@
 #include "platform/HelperProcess.h"
 #include "platform/TextConversion.h"
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -51,8 +52,10 @@ Process::Process(Architecture architecture, const std::wstring& managementChanne
     }
     catch (const std::system_error& error)
     {
-        throw std::runtime_error("CreateProcess failed: "
-                                 + std::to_string(static_cast<unsigned>(error.code().value())));
+        // Said for the person who reads the run's connection error.
+        if (error.code().value() == ENOENT)
+            throw std::runtime_error(path + " was not found");
+        throw std::runtime_error(path + " could not be started: " + error.code().message());
     }
 }
 

@@ -21,7 +21,7 @@ std::string MakeShmServerPath(const std::string& folder, Architecture architectu
 class Process : public IShmServer
 {
 public:
-    // Throws std::runtime_error "CreateProcess failed: " + the system error (2 for a missing executable).
+    // Throws std::runtime_error naming the executable's path and why it did not start ("... was not found").
     Process(Architecture architecture, const std::wstring& managementChannelName, const std::string& folder = {});
     ~Process() override;
 

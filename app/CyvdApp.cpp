@@ -3,10 +3,12 @@
 #include "OdbcClientLib/QvOdbcDispatcher.h"
 #include "app/OemBranding.h"
 #include "loader/CLoader.h"
+#include "loader/CommandLineMask.h"
 #include "platform/BuildInfo.h"
 #include "platform/KnownFolders.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessCommandLine.h"
+#include "platform/RunStop.h"
 #include "platform/TextConversion.h"
 #include "platform/VersionResource.h"
 
@@ -41,12 +43,31 @@ void RegisterFatalErrorHandler()
 }
 } // namespace
 
+std::vector<std::string> CyvdApp::TakeArguments(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv, argv + argc);
+    WipeArgumentPasswords(argc, argv);
+    return arguments;
+}
+
 CyvdApp::CyvdApp(std::vector<std::string> arguments, const Platform::VersionBlock* versionBlock)
     : arguments_(std::move(arguments)), commandLine_(Platform::JoinCommandLine(arguments_)), versionBlock_(versionBlock)
 {
 }
 
-CyvdApp::~CyvdApp() = default;
+CyvdApp::~CyvdApp()
+{
+    ReleaseFrame();
+}
+
+void CyvdApp::ReleaseFrame()
+{
+    if (!mainFrame_)
+        return;
+    // The run has reported; a stop from now on only ends the process.
+    Platform::RunStop::SetReporter({});
+    mainFrame_.reset();
+}
 
 bool CyvdApp::InitInstance()
 {
@@ -81,6 +102,12 @@ bool CyvdApp::InitInstance()
         return false;
     }
 
+    // A stop signal ends the run from the stop thread: the terminal is given back, then the run reports.
+    Platform::RunStop::SetReporter([&frame](const std::string& reason) {
+        frame.EndTerminal();
+        frame.GetView().GetLoader()->ReportStop(reason.c_str());
+    });
+
     // The options dialog needs a person at a terminal; without one a run that needs it ends as Cancel.
     if (CursesScreen::IsAvailable())
     {
@@ -107,7 +134,7 @@ int CyvdApp::Run()
             RunTerminal(frame);
         frame.EndTerminal();
         quitCode_ = 0;
-        mainFrame_.reset();
+        ReleaseFrame();
     }
     return ExitInstance();
 }
@@ -189,7 +216,7 @@ int CyvdApp::WinMain()
 {
     if (!InitInstance())
     {
-        mainFrame_.reset();
+        ReleaseFrame();
         return ExitInstance();
     }
     return Run();

@@ -13,6 +13,10 @@
 class CyvdApp
 {
 public:
+    // The program's first step: the process's arguments copied for the run, then every repository password
+    // in them overwritten in the arguments' own memory, which other local users read in the process list.
+    static std::vector<std::string> TakeArguments(int argc, char** argv);
+
     // The process's arguments, program path first.
     explicit CyvdApp(std::vector<std::string> arguments, const Quorvelant::Platform::VersionBlock* versionBlock =
                                                              &Quorvelant::Platform::GetModuleVersionBlock());
@@ -42,6 +46,8 @@ public:
 private:
     // The message loop of a frame on the terminal: File New (F2), About (F1), scrolling, Exit (F10).
     void RunTerminal(CMainFrame& frame);
+    // Destroys the frame, after taking it away from the stop's reporting.
+    void ReleaseFrame();
 
     std::vector<std::string> arguments_;
     CString commandLine_;

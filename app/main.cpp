@@ -1,15 +1,18 @@
 #include "app/CyvdApp.h"
-#include "loader/CommandLineMask.h"
 #include "platform/ProcessLocale.h"
+#include "platform/RunStop.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // First of all: until this step other local users can read the repository password in the process list.
+    std::vector<std::string> arguments = CyvdApp::TakeArguments(argc, argv);
     Quorvelant::Platform::InitialiseProcessLocale();
-    CyvdApp app(std::vector<std::string>(argv, argv + argc));
-    // The run reads the copy; the process list must not show the repository password while it runs.
-    Quorvelant::WipeArgumentPasswords(argc, argv);
+    // Before any thread starts: every thread then leaves the stop signals to the stop thread.
+    Quorvelant::Platform::RunStop::TakeStopSignals();
+    CyvdApp app(std::move(arguments));
     return app.WinMain();
 }

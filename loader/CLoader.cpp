@@ -1,6 +1,7 @@
 #include "loader/CLoader.h"
 
 #include "OdbcBridgeCommonLib/QvOdbcTypes.h"
+#include "OdbcClientLib/QvOdbcShmBackEnd.h"
 #include "app/commandline/CommandLineArguments.h"
 #include "loader/CommandLineMask.h"
 #include "loader/EmptyViewBase.h"
@@ -89,10 +90,13 @@ void CLoader::Reset()
     extractStep.selectColumnList.Clear();
     extractStep.loadColumnNames.Clear();
     extractStep.loaderFieldList.Clear();
-    messageBuffer.Clear();
-    errorText.Clear();
-    lastMessage.Clear();
-    runLog.Clear();
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        messageBuffer.Clear();
+        errorText.Clear();
+        lastMessage.Clear();
+        runLog.Clear();
+    }
     workFiles.dataFileName.Clear();
     workFiles.sqlFileName.Clear();
     workFiles.workFilePattern.Clear();
@@ -169,11 +173,16 @@ void CLoader::Reset()
 
 void CLoader::Run(const CString& commandLine)
 {
+    RemoveLeftoversOfEndedRuns();
     Reset();
     status = 1;
     interactive = false;
-    runLog.Clear();
-    runLogLength = 0;
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        runLog.Clear();
+        runLogLength = 0;
+        resultWritten = false;
+    }
     object.objKey = 0;
     object.objType = 0;
     object.name.Empty();
@@ -342,16 +351,45 @@ void CLoader::FailRun()
     errorText.Assign(lastMessage.c_str());
 }
 
+void CLoader::RemoveLeftoversOfEndedRuns()
+{
+    UnixHostSession::RemoveHelpersOfEndedRuns();
+    // A run on 64-bit data sources never starts the helper, which removes these when it starts.
+    Quorvelant::QvOdbcShmBackEnd::RemoveChannelsOfEndedProcesses();
+}
+
+void CLoader::ReportStop(const char* reason)
+{
+    std::lock_guard<std::mutex> lock(logLock);
+    if (resultWritten)
+    {
+        return;
+    }
+    resultWritten = true;
+    // Always admitted, as a level-1 message is.
+    runLog.AppendLine(reason, std::strlen(reason));
+    std::fputs("-2\r\n", stdout);
+    std::fputs(reason, stdout);
+    std::fputs("\r\n", stdout);
+    std::fputs(runLog.c_str(), stdout);
+    std::fflush(stdout);
+}
+
 void CLoader::WriteResult(const CString& actionAsGiven)
 {
     std::lock_guard<std::mutex> lock(logLock);
+    if (resultWritten)
+    {
+        return;
+    }
+    resultWritten = true;
     if (status == 1)
     {
         std::fputs("1\r\n", stdout);
         if (isLoad)
         {
-            FormatMessageText(messageBuffer, "%s completed successfully. %d rows loaded\r\n", actionAsGiven.GetString(),
-                              rowsLoaded);
+            FormatMessageText(messageBuffer, "%s completed successfully. %lld rows loaded\r\n",
+                              actionAsGiven.GetString(), static_cast<long long>(rowsLoaded));
         }
         else
         {

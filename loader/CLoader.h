@@ -77,6 +77,9 @@ public:
     void LogMessage(const char* message, int level);
     // Logs at the run's own event level, so the message is always admitted.
     void LogAtCurrentLevel(const char* message);
+    // The result of a run that a stop signal ended, written from the stop thread: -2, the reason, the run log
+    // so far with the reason at its end. Nothing when the run has written its result already.
+    void ReportStop(const char* reason);
 
     // The main frame's view, which every run hands to its target-connection cache. Until the frame gives
     // one, the cache gets a view that cannot ask the user.
@@ -193,9 +196,10 @@ public:
     // The trigger phase: the trigger file's script and batch, then psql; its outcome is only logged.
     void WritePsqlBatchFile(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
                             const CString& auditFile, const CString& errorFile, const CString& batchFile);
-    // Runs psql and judges its exit code; error-file mode 1 rewrites the error file always, 0 on failure only.
-    bool EvaluateExportResult(const PsqlInvocation& psql, const CString& auditFile, const CString& errorFile,
-                              int errorFileMode);
+    // Runs psql and judges its exit code, and that outputFile is there after it; error-file mode 1 rewrites
+    // the error file always, 0 on failure only.
+    bool EvaluateExportResult(const PsqlInvocation& psql, const CString& outputFile, const CString& auditFile,
+                              const CString& errorFile, int errorFileMode);
     // Appends one line with the end-of-line marker; an empty line is left out.
     bool AppendScriptLine(const CString& line);
     // The SSH session of the run: started, waited for (within its deadlines; no client is left running),
@@ -234,8 +238,10 @@ protected:
     CString statementTerminator;
     CString productName;
     CString workFolder;
-    // Guards the run log and the message buffers.
+    // Guards the run log, the message buffers and resultWritten.
     std::mutex logLock;
+    // The run's result protocol is on standard output: a stop adds none.
+    bool resultWritten = false;
     bool sshReaderActive = false;
     CString captionText;
     CString metaDsn;
@@ -273,7 +279,8 @@ protected:
     int32_t status = 1;
     int32_t sequence = 0;
     int32_t rowsRead = 0;
-    int32_t rowsLoaded = 0;
+    // As the utility reported it: a count beyond 32 bits is still a count.
+    int64_t rowsLoaded = 0;
     int32_t runLogLength = 0;
     int32_t repositoryKind = -1;
     bool isFileLoad = false;
@@ -463,6 +470,8 @@ private:
     bool CopyField(FixedText<N>& field, const CString& value, const char* what, const CString& owner);
     // Overwrites the connection passwords the run copied from the repository and the texts holding them.
     void WipeSecrets();
+    // What runs killed before they could clean up left behind: password helpers and shared-memory names.
+    static void RemoveLeftoversOfEndedRuns();
     // Where the interactive options dialog would ask for the run's values: true when it gave them.
     bool TakeOptionsFromDialog(const CString& commandLine);
     void CheckAction(const CString& actionAsGiven, const CString& commandLine);

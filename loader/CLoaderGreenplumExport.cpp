@@ -8,6 +8,7 @@
 #include "platform/WorkFile.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -72,8 +73,8 @@ bool CLoader::CheckExportSourceTable(int exportKey, CString& table)
     return true;
 }
 
-bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& auditFile, const CString& errorFile,
-                                   int errorFileMode)
+bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& outputFile, const CString& auditFile,
+                                   const CString& errorFile, int errorFileMode)
 {
     // The batch's command line, run the way a Linux user has it: psql with an argument vector, its output
     // appended to the audit file and its errors to the error file.
@@ -120,6 +121,14 @@ bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& au
     }
     WriteExportWorkFile(auditFile, ReadFileText(auditFile) + output);
     const std::string previousErrors = ReadFileText(errorFile) + errors;
+    // psql's exit code 0 alone is no export: the file must be there.
+    std::error_code ignored;
+    if (status == 0 && !std::filesystem::exists(outputFile.str(), ignored))
+    {
+        LogFormat(2, "The export utility ended with exit code 0, but the file %s does not exist.",
+                  outputFile.GetString());
+        status = ExportFileMissingStatus;
+    }
     LogFormat(3, "%s", ExportResultMessage(status));
     if (errorFileMode == 1 || status != 0)
     {
@@ -169,7 +178,7 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
     }
     PsqlInvocation data = login;
     data.scriptFile = controlFile;
-    if (!EvaluateExportResult(data, auditFile, errorFile, trigger ? 0 : 1))
+    if (!EvaluateExportResult(data, dataFile, auditFile, errorFile, trigger ? 0 : 1))
     {
         return false;
     }
@@ -209,5 +218,5 @@ void CLoader::WritePsqlBatchFile(const PsqlInvocation& login, const CString& sou
     }
     PsqlInvocation trigger = login;
     trigger.scriptFile = controlFile;
-    EvaluateExportResult(trigger, auditFile, errorFile, 1);
+    EvaluateExportResult(trigger, exportInfo.triggerName, auditFile, errorFile, 1);
 }

@@ -23,7 +23,7 @@ bool CLoader::RunGreenplumExportOnHost(const PsqlInvocation& login, const CStrin
     CString command;
     BuildPsqlExportSql(script, exportInfo, sourceTable, dataFile);
     BuildPsqlCommand(command, controlFile, login.host, login.database, login.user, true);
-    exported.steps.push_back({script.str(), command.str(), !trigger});
+    exported.steps.push_back({script.str(), command.str(), !trigger, dataFile.str()});
     if (trigger)
     {
         exportInfo.triggerName = triggerFile;
@@ -31,7 +31,7 @@ bool CLoader::RunGreenplumExportOnHost(const PsqlInvocation& login, const CStrin
         CString triggerCommand;
         BuildPsqlTriggerSql(triggerScript, triggerCommand, exportInfo, sourceTable, login.host, login.database,
                             login.user, controlFile, true);
-        exported.steps.push_back({triggerScript.str(), triggerCommand.str(), true});
+        exported.steps.push_back({triggerScript.str(), triggerCommand.str(), true, triggerFile.str()});
     }
     exported.sqlFile = controlFile.str();
     exported.commandScript = commandScript.str();
@@ -81,8 +81,14 @@ bool CLoader::RunGreenplumExportOnHost(const PsqlInvocation& login, const CStrin
         LogMessage("ERROR: The result of the export on the host did not arrive.", 2);
         return false;
     }
-    for (const int result : session.exportResults)
+    for (size_t step = 0; step < session.exportResults.size(); ++step)
     {
+        const int result = session.exportResults[step];
+        if (result == ExportFileMissingStatus && step < exported.steps.size())
+        {
+            LogFormat(2, "The export utility ended with exit code 0, but the file %s does not exist.",
+                      exported.steps[step].outputFile.c_str());
+        }
         LogFormat(3, "%s", ExportResultMessage(result));
     }
     // The data step decides the run; a failed trigger step is only logged.

@@ -85,6 +85,14 @@ bool CLoader::FinishNativeLoad(const NativeLoadOutcome& outcome)
     {
         status = -1;
     }
+    if (outcome.warning && !outcome.warningText.IsEmpty())
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        if (errorText.IsEmpty())
+        {
+            errorText.Assign(outcome.warningText.GetString());
+        }
+    }
     return true;
 }
 
@@ -281,7 +289,7 @@ void CLoader::RunNativeLoad()
         return;
     }
     DisconnectTarget();
-    LogFormat(3, "Load completed. %d rows read, %d rows loaded", rowsRead, rowsLoaded);
+    LogFormat(3, "Load completed. %d rows read, %lld rows loaded", rowsRead, static_cast<long long>(rowsLoaded));
     if (object.objType != ObjectRetroCopy && targetStep.targetKind != DatabaseTeradata
         && (targetStep.targetKind == DatabaseDb2 || targetStep.targetKey > 0))
     {

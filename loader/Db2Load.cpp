@@ -1,10 +1,10 @@
 #include "loader/Db2Load.h"
 
 #include "loader/NativeLoadFiles.h"
+#include "platform/SecretFileGuard.h"
 #include "scripts/ScriptValueCheck.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -97,6 +97,7 @@ NativeLoadOutcome Db2Load::Run()
         return outcome;
     }
     CString text = CommandText(input_);
+    const Quorvelant::Platform::SecretFileGuard commandGuard(commandFile_.str());
     const bool written = WriteLoadFile(commandFile_, text, error);
     std::fill(text.str().begin(), text.str().end(), '\0');
     std::error_code removal;
@@ -118,8 +119,7 @@ NativeLoadOutcome Db2Load::Run()
     ReadLoadLog(messageFile_, [&](const CString& line) {
         if (line.GetLength() >= 24 && std::strncmp(line.GetString(), RowsLoadedPrefix, RowsLoadedPrefixLength) == 0)
         {
-            outcome.rowsLoaded = std::atoi(line.GetString() + RowsLoadedPrefixLength);
-            outcome.rowsReported = true;
+            TakeRowCount(outcome, line.Mid(static_cast<int>(RowsLoadedPrefixLength)));
         }
         services_.log(line.GetString(), 3);
     });

@@ -1,5 +1,6 @@
 #include "loader/LoadActions.h"
 
+#include "loader/EscapeControlCharacters.h"
 #include "loader/OdbcStatement.h"
 
 #include <sqlext.h>
@@ -189,21 +190,51 @@ std::vector<CString> LoadActions::ExpandPattern(const CString& pattern)
     return files;
 }
 
-CString LoadActions::Destination(const LoadAction& action) const
+bool LoadActions::IsPlainFileName(const CString& name)
 {
+    return !name.IsEmpty() && name != "." && name != ".." && name.str().find_first_of("/\\*?") == std::string::npos
+           && !HoldsControlCharacter(name);
+}
+
+CString LoadActions::Destination(const LoadAction& action, CString& refusal) const
+{
+    const CString& name = action.destinationName;
+    // The command interpreter's copy and move never made a file with a wildcard or a control character in
+    // its name; neither does this.
+    if (action.destinationFolder.str().find_first_of("*?") != std::string::npos
+        || HoldsControlCharacter(action.destinationFolder))
+    {
+        refusal.Format("The load action %s is refused: its folder \"%s\" holds a wildcard or control character.",
+                       action.program.GetString(), EscapeControlCharacters(action.destinationFolder).GetString());
+        return CString();
+    }
     CString destination = action.destinationFolder;
-    if (!action.destinationName.IsEmpty())
+    if (!name.IsEmpty())
     {
         if (!EndsWithSeparator(destination))
         {
             destination += "/";
         }
-        destination += action.destinationName;
+        destination += name;
     }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return ReplaceFirstDollarToken(destination, files_.sequence, local);
+    destination = ReplaceFirstDollarToken(destination, files_.sequence, local);
+    if (!name.IsEmpty())
+    {
+        // The name as written and the last part of the path its token leaves must both be a file's name.
+        const size_t separator = destination.str().find_last_of("/\\");
+        const CString last =
+            separator == std::string::npos ? destination : destination.Mid(static_cast<int>(separator + 1));
+        if (!IsPlainFileName(name) || !IsPlainFileName(last))
+        {
+            refusal.Format("The load action %s is refused: its file name \"%s\" is not a plain file name.",
+                           action.program.GetString(), EscapeControlCharacters(name).GetString());
+            return CString();
+        }
+    }
+    return destination;
 }
 
 bool LoadActions::Run(const LoadAction& action)
@@ -212,9 +243,16 @@ bool LoadActions::Run(const LoadAction& action)
     const CString source = allFiles ? files_.workFilePattern : files_.dataFileName;
     const bool deletes = action.program.Find("delete") == 0;
     const bool moves = action.program.Find("move") == 0;
-    const CString destination = deletes ? CString() : Destination(action);
-    const CString description = (deletes ? CString("del ") : CString(moves ? "move " : "copy ")) + source
-                                + (deletes ? CString() : " " + destination);
+    CString refusal;
+    const CString destination = deletes ? CString() : Destination(action, refusal);
+    if (!refusal.IsEmpty())
+    {
+        log_(refusal.GetString(), 3);
+        log_("Unexpected return when issuing the action command.", 9);
+        return false;
+    }
+    const CString description = EscapeControlCharacters((deletes ? CString("del ") : CString(moves ? "move " : "copy "))
+                                                        + source + (deletes ? CString() : " " + destination));
 
     CString message;
     message.Format("Executing action: %s", Cut(description, 256 - 19).GetString());
@@ -255,7 +293,7 @@ bool LoadActions::Run(const LoadAction& action)
     }
     catch (const fs::filesystem_error& error)
     {
-        log_(error.what(), 3);
+        log_(EscapeControlCharacters(error.what()).GetString(), 3);
         log_("Unexpected return when issuing the action command.", 9);
         return false;
     }

@@ -28,7 +28,8 @@ struct LoadActionFiles
 
 // The load actions of an object, run after its load. Files are moved, copied and deleted by the program
 // itself, with the patterns expanded here: no command interpreter sees a path, so a blank or an "&" in a
-// repository value is only a character of a file name.
+// repository value is only a character of a file name. A destination name stays in its folder, and the log
+// shows paths with their control characters escaped.
 class LoadActions
 {
 public:
@@ -52,9 +53,14 @@ public:
     static CString ReplaceFirstDollarToken(const CString& text, int32_t sequence, const std::tm& now);
     // The files a pattern with "*" and "?" in its last part names, sorted.
     static std::vector<CString> ExpandPattern(const CString& pattern);
+    // A name of a file in a folder: not empty, not "." or "..", and without a path separator, wildcard or
+    // control character.
+    static bool IsPlainFileName(const CString& name);
 
 private:
-    CString Destination(const LoadAction& action) const;
+    // The destination of a move or copy: the folder, or the file named in it. Empty, with the reason in
+    // refusal, for a name that would leave the folder or is no file name.
+    CString Destination(const LoadAction& action, CString& refusal) const;
 
     LoadActionFiles files_;
     Log log_;

@@ -1,5 +1,7 @@
 #include "loader/NativeLoad.h"
 
+#include "loader/RowCount.h"
+
 #include <cstdarg>
 
 void LogLoadMessage(const NativeLoadServices& services, int level, const char* format, ...)
@@ -12,9 +14,13 @@ void LogLoadMessage(const NativeLoadServices& services, int level, const char* f
     services.log(text.GetString(), level);
 }
 
-void LogNoRowCount(const NativeLoadServices& services)
+void TakeRowCount(NativeLoadOutcome& outcome, const CString& text)
 {
-    services.log("The load utility reported no row count.", 3);
+    const std::optional<int64_t> count = ParseRowCount(text);
+    outcome.rowsReported = count.has_value();
+    outcome.countRefused = !count;
+    outcome.rowsLoaded = count.value_or(0);
+    outcome.refusedCount = count ? CString() : CString(text).Trim();
 }
 
 NativeLoadOutcome JudgeLoadResult(const NativeLoadServices& services, NativeLoadOutcome outcome, int result,
@@ -25,9 +31,19 @@ NativeLoadOutcome JudgeLoadResult(const NativeLoadServices& services, NativeLoad
         LogLoadMessage(services, 9, "%s%s", failureText, commandText.GetString());
         return outcome;
     }
-    if (!outcome.rowsReported)
+    // An exit code of 0 alone is no proof that rows arrived.
+    if (outcome.countRefused)
     {
-        LogNoRowCount(services);
+        outcome.warningText.Format("The load utility reported the row count \"%s\", which is not a number of rows.",
+                                   outcome.refusedCount.GetString());
+        outcome.warning = true;
+        services.log(outcome.warningText.GetString(), 3);
+    }
+    else if (!outcome.rowsReported)
+    {
+        outcome.warningText = "The load utility reported no row count.";
+        outcome.warning = true;
+        services.log(outcome.warningText.GetString(), 3);
     }
     services.log("Data Load completed with success", 3);
     outcome.succeeded = true;

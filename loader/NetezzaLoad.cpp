@@ -63,7 +63,7 @@ NativeLoadOutcome NetezzaLoad::Run()
                        failure->error.message);
         return outcome;
     }
-    outcome.rowsLoaded = static_cast<int32_t>(rows);
+    outcome.rowsLoaded = rows;
     outcome.rowsReported = rows >= 0;
     outcome.succeeded = true;
     if (outcome.rowsLoaded == input_.rowsRead)
@@ -73,7 +73,8 @@ NativeLoadOutcome NetezzaLoad::Run()
     }
     // Rows lost between the data file and the table: the load is not a clean success.
     services_.log("Not all rows loaded.", 3);
-    LogLoadMessage(services_, 2, "%d rows read, %d rows loaded.", input_.rowsRead, outcome.rowsLoaded);
+    LogLoadMessage(services_, 2, "%d rows read, %lld rows loaded.", input_.rowsRead,
+                   static_cast<long long>(outcome.rowsLoaded));
     outcome.warning = true;
     return outcome;
 }

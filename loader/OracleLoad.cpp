@@ -2,10 +2,10 @@
 
 #include "loader/NativeLoadFiles.h"
 #include "platform/CString.h"
+#include "platform/SecretFileGuard.h"
 #include "scripts/EscapeForBatch.h"
 #include "scripts/ScriptValueCheck.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -122,6 +122,7 @@ NativeLoadOutcome OracleLoad::Run()
         return outcome;
     }
     CString parameters = ParameterText(input_);
+    const Quorvelant::Platform::SecretFileGuard parameterGuard(parameterFile_.str());
     const bool parametersWritten = WriteLoadFile(parameterFile_, parameters, error);
     Wipe(parameters);
     if (!parametersWritten)
@@ -152,8 +153,7 @@ NativeLoadOutcome OracleLoad::Run()
         }
         if (at >= 0)
         {
-            outcome.rowsLoaded = std::atoi(line.Left(at).GetString());
-            outcome.rowsReported = true;
+            TakeRowCount(outcome, line.Left(at));
         }
         services_.log(line.GetString(), 3);
     });

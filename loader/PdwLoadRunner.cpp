@@ -3,8 +3,9 @@
 #include "scripts/ScriptLineSource.h"
 #include "scripts/WriteScriptFile.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -16,19 +17,25 @@ namespace
 // The script's output is read in pieces of at most this many characters, each ending at a line end.
 constexpr int PieceSize = 254;
 
-int32_t NumberAfter(const char* line, const char* marker)
+// The digits after the marker as a count of 64 bits; nothing for no digits or too many.
+int64_t NumberAfter(const char* line, const char* marker)
 {
     const char* found = std::strstr(line, marker);
     if (!found)
         return 0;
-    return static_cast<int32_t>(std::strtol(found + std::strlen(marker), nullptr, 10));
+    const char* digits = found + std::strlen(marker);
+    const char* end = digits;
+    while (std::isdigit(static_cast<unsigned char>(*end)))
+        ++end;
+    int64_t value = 0;
+    return std::from_chars(digits, end, value).ec == std::errc() ? value : 0;
 }
 
 struct AuditResult
 {
     long resultCode = -1;
-    int32_t processed = 0;
-    int32_t rejected = 0;
+    int64_t processed = 0;
+    int64_t rejected = 0;
 };
 
 AuditResult ReadAudit(const CString& auditPath, const std::function<void(const char*, int)>& log)
@@ -59,8 +66,15 @@ AuditResult ReadAudit(const CString& auditPath, const std::function<void(const c
                            ? NumberAfter(line.c_str(), marker)
                            : 0;
             };
-            result.processed += digits("Total Rows Processed: ");
-            result.rejected += digits("Total Rows Rejected: ");
+            // A sum beyond 64 bits stays at what it was: no count wraps round.
+            int64_t processed = 0;
+            int64_t rejected = 0;
+            if (!__builtin_add_overflow(result.processed, digits("Total Rows Processed: "), &processed)
+                && !__builtin_add_overflow(result.rejected, digits("Total Rows Rejected: "), &rejected))
+            {
+                result.processed = processed;
+                result.rejected = rejected;
+            }
         }
     }
     std::fclose(file);
@@ -129,8 +143,8 @@ bool ExecutePdwLoadWinScript(const ScriptType& scriptType, const std::vector<CSt
     if (audit.resultCode != 1)
         return false;
     CString completed;
-    completed.Format("Load completed. %d rows read, %d rows loaded.", audit.processed,
-                     audit.processed - audit.rejected);
+    completed.Format("Load completed. %lld rows read, %lld rows loaded.", static_cast<long long>(audit.processed),
+                     static_cast<long long>(audit.processed - audit.rejected));
     services.log(completed.GetString(), 3);
     return true;
 }

@@ -152,6 +152,7 @@ const char* ExportResultMessage(int status)
     case 1: return "Export Failed. A fatal error occurred in the export utility";
     case 2: return "Export Failed. A connection error occurred in the export utility";
     case 3: return "Export Failed. A script error occurred in the export utility";
+    case ExportFileMissingStatus: return "Export Failed. The export utility ended without writing its output file";
     default: return "Export Failed. An unrecognised error occurred in the export utility";
     }
 }

@@ -38,5 +38,8 @@ CString RefusedPsqlExportText(const structZmxExportInfo& exportInfo, const CStri
                               const PsqlExportNames& names);
 // Removes from text every trailing and then every leading character of the set.
 void TrimChars(CString& text, const char* set);
-// The export's result message for psql's exit code.
+// The status of an export whose utility ended with exit code 0 but left no output file; psql's own codes
+// are 0 to 3.
+inline constexpr int ExportFileMissingStatus = 4;
+// The export's result message for psql's exit code (or ExportFileMissingStatus).
 const char* ExportResultMessage(int status);

@@ -321,8 +321,7 @@ NativeLoadOutcome SqlServerLoad::Run()
         const int at = line.Find("Rows successfully loaded.");
         if (at >= 0)
         {
-            outcome.rowsLoaded = std::atoi(line.Left(at).GetString());
-            outcome.rowsReported = true;
+            TakeRowCount(outcome, line.Left(at));
         }
         services_.log(line.GetString(), 3);
     });

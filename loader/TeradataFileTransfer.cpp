@@ -4,6 +4,7 @@
 #include "loader/NativeLoadFiles.h"
 #include "loader/OdbcStatement.h"
 #include "metadata/TeradataQueries.h"
+#include "platform/SecretFileGuard.h"
 #include "scripts/ScriptValueCheck.h"
 
 #include <sqlext.h>
@@ -171,6 +172,7 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         log_(message.GetString(), 2);
         return false;
     }
+    const Quorvelant::Platform::SecretFileGuard scriptGuard(transferScriptPath.str());
     if (!WriteLoadFile(transferScriptPath, script, error))
     {
         std::error_code ignored;

@@ -1,11 +1,12 @@
 #include "loader/TeradataLoad.h"
 
 #include "loader/NativeLoadFiles.h"
+#include "loader/RowCount.h"
+#include "platform/SecretFileGuard.h"
 #include "scripts/ScriptValueCheck.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -19,9 +20,9 @@ void Wipe(CString& text)
     text.Empty();
 }
 
-// The number after the marker, its colons, equal signs and blanks taken out (only blanks when equalSigns is
-// false).
-int32_t NumberAfter(const CString& line, int at, bool equalSigns)
+// The text after the marker, its colons, equal signs and blanks taken out (only blanks when equalSigns is
+// false), and the line end.
+CString NumberTextAfter(const CString& line, int at, bool equalSigns)
 {
     CString rest = line.Mid(at);
     rest.Remove(' ');
@@ -30,7 +31,20 @@ int32_t NumberAfter(const CString& line, int at, bool equalSigns)
         rest.Remove(':');
         rest.Remove('=');
     }
-    return static_cast<int32_t>(std::atoi(rest.GetString()));
+    return rest.TrimRight("\r\n");
+}
+
+// Adds the count on the line to sum; keeps the text in refused when it is no count or the sum would not fit.
+void AddCount(int64_t& sum, const CString& text, CString& refused)
+{
+    const std::optional<int64_t> count = ParseRowCount(text);
+    int64_t total = 0;
+    if (!count || __builtin_add_overflow(sum, *count, &total))
+    {
+        refused = text;
+        return;
+    }
+    sum = total;
 }
 
 // Calls line for each line of the file, up to 4,095 characters a line. False when it cannot be opened.
@@ -109,6 +123,7 @@ NativeLoadOutcome TeradataLoad::RunLocal()
         return outcome;
     }
     CString logon = TeradataLoadScripts::LocalLogonText(input_.scripts, input_.targetPassword, input_.multiLoad);
+    const Quorvelant::Platform::SecretFileGuard logonGuard(logonFile_.str());
     const bool logonWritten = WriteLoadFile(logonFile_, logon, error);
     Wipe(logon);
     std::error_code removal;
@@ -152,15 +167,28 @@ TeradataLoadCounts TeradataLoad::Count(const CString& auditFile)
         }
         if (at >= 0)
         {
-            counts.inserted += NumberAfter(line, at, true);
+            AddCount(counts.inserted, NumberTextAfter(line, at, true), counts.refusedCount);
             counts.insertsFound = true;
         }
         const int updates = line.Find("Updates:");
         if (updates >= 0)
         {
-            counts.updated += NumberAfter(line, updates + static_cast<int>(std::strlen("Updates:")), false);
+            AddCount(counts.updated, NumberTextAfter(line, updates + static_cast<int>(std::strlen("Updates:")), false),
+                     counts.refusedCount);
         }
     });
+    int64_t total = 0;
+    if (__builtin_add_overflow(counts.inserted, counts.updated, &total))
+    {
+        counts.refusedCount.Format("%lld + %lld", static_cast<long long>(counts.inserted),
+                                   static_cast<long long>(counts.updated));
+    }
+    // One count that is none spoils the sum: the load has no count.
+    if (!counts.refusedCount.IsEmpty())
+    {
+        counts.insertsFound = false;
+        counts.inserted = counts.updated = 0;
+    }
     return counts;
 }
 
@@ -174,12 +202,18 @@ NativeLoadOutcome TeradataLoad::Judge(const NativeLoadServices& services, int re
         outcome.rowsReported = true;
     }
     const char* utility = multiLoad ? "mload" : "fastload";
+    if (!counts.refusedCount.IsEmpty())
+    {
+        LogLoadMessage(services, 2, "The load utility reported the row count \"%s\", which is not a number of rows.",
+                       counts.refusedCount.GetString());
+    }
     int r = result;
     if (counts.insertsFound)
     {
-        LogLoadMessage(services, 2, multiLoad ? "Multiload: %d rows loaded." : "Fastload: %d rows loaded.",
-                       outcome.rowsLoaded);
-        const bool countsAgree = rowsRead == outcome.rowsLoaded || (headerRow && rowsRead == outcome.rowsLoaded + 1);
+        LogLoadMessage(services, 2, multiLoad ? "Multiload: %lld rows loaded." : "Fastload: %lld rows loaded.",
+                       static_cast<long long>(outcome.rowsLoaded));
+        const int64_t read = rowsRead;
+        const bool countsAgree = read == outcome.rowsLoaded || (headerRow && read - 1 == outcome.rowsLoaded);
         if (r == 0 && !countsAgree)
         {
             r = 99;
@@ -227,11 +261,11 @@ NativeLoadOutcome TeradataLoad::Judge(const NativeLoadServices& services, int re
     {
         if (counts.inserted > 0)
         {
-            LogLoadMessage(services, 2, " %d rows inserted.", counts.inserted);
+            LogLoadMessage(services, 2, " %lld rows inserted.", static_cast<long long>(counts.inserted));
         }
         if (counts.updated > 0)
         {
-            LogLoadMessage(services, 2, " %d rows updated.", counts.updated);
+            LogLoadMessage(services, 2, " %lld rows updated.", static_cast<long long>(counts.updated));
         }
     }
     return outcome;

@@ -13,8 +13,10 @@ struct TeradataLoadCounts
     // The output could be read.
     bool read = false;
     bool insertsFound = false;
-    int32_t inserted = 0;
-    int32_t updated = 0;
+    int64_t inserted = 0;
+    int64_t updated = 0;
+    // The text of a count line that held no count: then no count was found at all.
+    CString refusedCount;
 };
 
 // What the Teradata load reads from the engine besides its script texts.

@@ -1,5 +1,7 @@
 #include "loader/UnixHostSession.h"
 
+#include "loader/PsqlExportTexts.h"
+#include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 #include "scripts/FormatUnixVariableValue.h"
 
@@ -15,6 +17,9 @@ extern char** environ;
 namespace
 {
 using Clock = std::chrono::steady_clock;
+
+// The password helper's name: the prefix, the id of the process that wrote it, "-" and a random part.
+constexpr const char* AskPassPrefix = "yvd-askpass-";
 
 int64_t NowMs()
 {
@@ -110,11 +115,16 @@ UnixHostSession::~UnixHostSession()
 
 void UnixHostSession::RemoveAskPassHelper()
 {
-    if (!askPassFile.empty())
+    askPassHelper.reset();
+}
+
+void UnixHostSession::RemoveHelpersOfEndedRuns()
+{
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(noFolder);
+    if (!noFolder)
     {
-        std::error_code ignored;
-        std::filesystem::remove(askPassFile, ignored);
-        askPassFile.clear();
+        Quorvelant::Platform::RemoveFilesOfEndedProcesses(folder.string(), AskPassPrefix);
     }
 }
 
@@ -194,22 +204,25 @@ bool UnixHostSession::Start()
 bool UnixHostSession::WriteAskPassHelper()
 {
     // A program without a secret of its own: it prints the password the client finds in its environment.
+    // Its name carries this process's id: a run that was killed leaves it for the next run to remove.
     std::random_device device;
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("yvd-askpass-" + std::to_string(device()) + std::to_string(device()));
+        std::filesystem::temp_directory_path()
+        / Quorvelant::Platform::ProcessFileName(AskPassPrefix, std::to_string(device()) + std::to_string(device()));
+    askPassHelper.emplace(path.string());
     std::string error;
     std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
     if (file == nullptr
         || !Quorvelant::Platform::WriteAndCloseWorkFile(file, "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))
     {
+        askPassHelper.reset();
         Log("SshCreatePipeAndConnect: ERROR--> The password helper " + path.string() + " cannot be written: " + error,
             2);
         return false;
     }
-    askPassFile = path.string();
     std::error_code permissionError;
     std::filesystem::permissions(path, std::filesystem::perms::owner_all, permissionError);
-    settings.askPassProgram = askPassFile;
+    settings.askPassProgram = path.string();
     return true;
 }
 
@@ -783,12 +796,12 @@ bool UnixHostSession::CheckLogon()
 
 std::string UnixHostSession::ExportScript() const
 {
-    return settings.workDirectory + "zmx_exp_script.sh";
+    return settings.workDirectory + "zmx_exp_script_" + std::to_string(settings.sequence) + "_" + nonce + ".sh";
 }
 
 std::string UnixHostSession::ExportResultsFile() const
 {
-    return RemoteFile("_export_results.txt");
+    return RemoteFile(("_" + nonce + "_export_results.txt").c_str());
 }
 
 std::string UnixHostSession::ExportTemporaryFiles() const
@@ -837,17 +850,16 @@ void UnixHostSession::RunExportStep(size_t step)
     const char* indent = current.alwaysWriteResults ? "" : "    ";
     std::string script = settings.scriptShellLine;
     script += Quoted(exported.commandScript) + " >> " + audit + " 2>> " + Quoted(exported.errorFile) + "\n";
-    script += "RESULT_CODE=$?\n"
-              "if [ $RESULT_CODE -eq 0 ]\nthen\n    RESULT_MESSAGE=\"Export completed normally\"\n"
-              "elif [ $RESULT_CODE -eq 1 ]\nthen\n"
-              "    RESULT_MESSAGE=\"Export Failed. A fatal error occurred in the export utility\"\n"
-              "elif [ $RESULT_CODE -eq 2 ]\nthen\n"
-              "    RESULT_MESSAGE=\"Export Failed. A connection error occurred in the export utility\"\n"
-              "elif [ $RESULT_CODE -eq 3 ]\nthen\n"
-              "    RESULT_MESSAGE=\"Export Failed. A script error occurred in the export utility\"\n"
-              "else\n"
-              "    RESULT_MESSAGE=\"Export Failed. An unrecognised error occurred in the export utility\"\n"
-              "fi\n\n";
+    script += "RESULT_CODE=$?\n";
+    // psql's exit code 0 alone is no export: the file must be there.
+    script += "if [ $RESULT_CODE -eq 0 ] && [ ! -e " + Quoted(current.outputFile)
+              + " ]\nthen\n    RESULT_CODE=" + std::to_string(ExportFileMissingStatus) + "\nfi\n";
+    for (int code = 0; code <= ExportFileMissingStatus; ++code)
+    {
+        script += std::string(code == 0 ? "if" : "elif") + " [ $RESULT_CODE -eq " + std::to_string(code)
+                  + " ]\nthen\n    RESULT_MESSAGE=\"" + ExportResultMessage(code) + "\"\n";
+    }
+    script += std::string("else\n    RESULT_MESSAGE=\"") + ExportResultMessage(-1) + "\"\nfi\n\n";
     if (!current.alwaysWriteResults)
     {
         script += "if [ $RESULT_CODE -ne 0 ]\nthen\n";

@@ -2,6 +2,7 @@
 
 #include "loader/DataFileWriter.h"
 #include "platform/ChildProcess.h"
+#include "platform/SecretFileGuard.h"
 #include "scripts/EnvironmentVariable.h"
 
 #include <atomic>
@@ -34,6 +35,8 @@ struct UnixExportStep
     std::string sqlText;
     std::string commandText;
     bool alwaysWriteResults = true;
+    // The file the step writes on the host: an exit code of 0 without it is a failure.
+    std::string outputFile;
 };
 
 struct UnixExportSettings
@@ -65,7 +68,7 @@ struct UnixSessionSettings
     std::string passwordPrompt;
     std::string commandPrompt;
     // The client's password helper, a program that prints the environment variable YVD_SSH_SECRET; empty:
-    // the session writes one of its own into the temporary folder for its lifetime.
+    // the session writes one of its own into the temporary folder for its lifetime (a stop removes it too).
     std::string askPassProgram;
     UnixSessionMode mode = UnixSessionMode::Script;
     // Host folder of the session's files; ends in "/".
@@ -114,6 +117,9 @@ public:
     bool WaitForLogon();
     // Judges the final state; logs why a logon failed.
     bool CheckLogon();
+    // Removes the password helpers that runs killed before they could remove them left in the temporary
+    // folder (those of this user whose writing process has ended).
+    static void RemoveHelpersOfEndedRuns();
 
     // The logon states: 0 nothing yet, -1 host key refused, 1 login sent, 2 password sent (or none used),
     // 3 shell set up, 4 work started, 5 audit, 6 error output, 7 end.
@@ -158,6 +164,7 @@ private:
     // Creates one file on the host through "cat"; its lines arrive as data.
     void WriteRemoteFile(const std::string& path, const std::string& text, bool executable);
     void SetRemoteVariable(const std::string& name, const std::string& value);
+    // The run's own result script and results file on the host: exports at once on one host share no file.
     std::string ExportScript() const;
     std::string ExportResultsFile() const;
     // The export's scripts and its results file on the host, each quoted.
@@ -198,5 +205,5 @@ private:
     uint32_t decodeBits = 0;
     int decodeCount = 0;
     std::string trailer;
-    std::string askPassFile;
+    std::optional<Quorvelant::Platform::SecretFileGuard> askPassHelper;
 };

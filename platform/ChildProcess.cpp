@@ -1,5 +1,7 @@
 #include "platform/ChildProcess.h"
 
+#include "platform/RunStop.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -144,6 +146,8 @@ ChildProcess ChildProcess::Start(const ChildProcessOptions& options)
     // The child reports a failed step before exec through this pipe; a successful exec closes it empty.
     OpenPipe(report, program);
 
+    // No stop may come between the start and the registration of the child's process group.
+    const auto holdOff = RunStop::HoldOff();
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0)
@@ -158,6 +162,8 @@ ChildProcess ChildProcess::Start(const ChildProcessOptions& options)
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(127);
+        // A group of its own: what the child starts can be ended with it.
+        ::setpgid(0, 0);
         // The child's ends move above the standard numbers first, so that no dup2 below overwrites one
         // still needed (a pipe end is 0, 1 or 2 when this process runs with a standard stream closed).
         int childEnds[3] = {input.ends[0], output.ends[1], errors.ends[1]};
@@ -202,6 +208,7 @@ ChildProcess ChildProcess::Start(const ChildProcessOptions& options)
         throw std::system_error(message[1], std::generic_category(), "start " + program);
     }
 
+    RunStop::AddProcessGroup(pid);
     ChildProcess child;
     child.pid_ = pid;
     std::swap(child.stdin_, input.ends[1]);
@@ -256,10 +263,10 @@ int ChildProcess::Wait()
         return *exitCode_;
     if (pid_ < 0)
         throw std::system_error(ECHILD, std::generic_category(), "wait for a child process that was moved away");
-    int status = 0;
-    if (WaitFor(pid_, status, 0) != pid_)
-        throw std::system_error(errno, std::generic_category(), "wait for process " + std::to_string(pid_));
-    exitCode_ = ExitCodeOf(status);
+    WaitForEnd(0);
+    Reap();
+    if (!exitCode_)
+        throw std::system_error(ECHILD, std::generic_category(), "reap process " + std::to_string(pid_));
     return *exitCode_;
 }
 
@@ -267,12 +274,8 @@ std::optional<int> ChildProcess::TryWait()
 {
     if (exitCode_ || pid_ < 0)
         return exitCode_;
-    int status = 0;
-    const pid_t result = WaitFor(pid_, status, WNOHANG);
-    if (result == pid_)
-        exitCode_ = ExitCodeOf(status);
-    else if (result < 0)
-        throw std::system_error(errno, std::generic_category(), "wait for process " + std::to_string(pid_));
+    if (WaitForEnd(WNOHANG))
+        Reap();
     return exitCode_;
 }
 
@@ -280,8 +283,31 @@ void ChildProcess::Kill()
 {
     if (pid_ < 0 || exitCode_)
         return;
-    // The child is not reaped yet, so its pid cannot have been given to another process.
-    ::kill(pid_, SIGKILL);
+    // The child is not reaped yet, so neither its pid nor its group's id can have been given to another
+    // process. The whole group goes: the programs that an interpreter started too.
+    if (::kill(-pid_, SIGKILL) != 0)
+        ::kill(pid_, SIGKILL);
+    Reap();
+}
+
+bool ChildProcess::WaitForEnd(int options)
+{
+    // Waits without reaping: the group is forgotten first (Reap).
+    siginfo_t info = {};
+    int result;
+    do
+        result = ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | options);
+    while (result < 0 && errno == EINTR);
+    if (result < 0)
+        throw std::system_error(errno, std::generic_category(), "wait for process " + std::to_string(pid_));
+    return info.si_pid == pid_;
+}
+
+void ChildProcess::Reap()
+{
+    // While a stop ends the process this waits for its end: the stop may still signal the group.
+    const auto holdOff = RunStop::HoldOff();
+    RunStop::ForgetProcessGroup(pid_);
     int status = 0;
     if (WaitFor(pid_, status, 0) == pid_)
         exitCode_ = ExitCodeOf(status);

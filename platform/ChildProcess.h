@@ -21,11 +21,12 @@ struct ChildProcessOptions
 };
 
 // A child program bound to this process: it inherits no descriptor but its standard streams, ignores no
-// signal this process ignores, and gets SIGKILL when its parent goes. That parent-death signal follows the
-// *thread* that called Start (the kernel's rule): start children from a thread that lives as long as they
-// should. The child is started with fork and exec rather than posix_spawn, which has no step for the
-// parent-death signal or a working folder on this C library. Move-only; a child still running when the
-// object goes is killed and reaped, never left as a zombie.
+// signal this process ignores, leads a process group of its own, and gets SIGKILL when its parent goes.
+// That parent-death signal follows the *thread* that called Start (the kernel's rule): start children from
+// a thread that lives as long as they should. A stop of the run (RunStop) ends the child's group. The child
+// is started with fork and exec rather than posix_spawn, which has no step for the parent-death signal or a
+// working folder on this C library. Move-only; a child still running when the object goes is killed with
+// its group and reaped, never left as a zombie.
 class ChildProcess
 {
 public:
@@ -58,12 +59,17 @@ public:
     int Wait();
     // The exit code once the child has ended, nullopt while it runs.
     std::optional<int> TryWait();
-    // SIGKILL, then reaps the child; nothing when it has been reaped already.
+    // SIGKILL to the child's process group, then reaps the child; nothing when it has been reaped already.
     void Kill();
 
 private:
     ChildProcess() = default;
     void Release();
+    // Waits (options: WNOHANG or 0) until the child has ended, leaving it unreaped; false while it runs.
+    // Throws std::system_error when the wait fails.
+    bool WaitForEnd(int options);
+    // Forgets the child's group for the stop, then reaps the child and keeps its exit code.
+    void Reap();
 
     pid_t pid_ = -1;
     std::optional<int> exitCode_;

@@ -129,6 +129,8 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, 
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(127);
+        // A stop signal sent to this process's group is this process's to handle: the helper ends with it.
+        ::setpgid(0, 0);
         const int devNull = ::open("/dev/null", O_RDWR);
         if (devNull >= 0)
         {

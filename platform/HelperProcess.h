@@ -13,7 +13,8 @@ class ProcessWatch;
 
 // A helper program started by this process and bound to its life: it gets the parent-death signal (the
 // start runs on a thread that lives as long as the process, so the signal means the process's end, not the
-// starting thread's), inherits no handle but standard error (standard input and output are /dev/null), and
+// starting thread's), inherits no handle but standard error (standard input and output are /dev/null), leads
+// a process group of its own (a stop signal sent to this process's group is this process's to take), and
 // is killed and reaped when this object goes (in the process that started it: a forked child that inherits
 // the object leaves the helper to its parent).
 class HelperProcess

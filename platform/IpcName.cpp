@@ -1,8 +1,8 @@
 #include "platform/IpcName.h"
 
+#include "platform/EndedProcessFiles.h"
+
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <semaphore.h>
@@ -27,28 +27,6 @@ std::string MakeIpcPath(const std::string& name)
     return "/" + name;
 }
 
-namespace
-{
-// The creator's process id after the prefix, or 0 when the name does not have that form.
-pid_t CreatorOf(std::string_view name, std::string_view prefix)
-{
-    if (!name.starts_with(prefix))
-        return 0;
-    name.remove_prefix(prefix.size());
-    const size_t end = name.find('_');
-    if (end == 0 || end == std::string_view::npos || end > 9)
-        return 0;
-    pid_t pid = 0;
-    const auto [last, error] = std::from_chars(name.data(), name.data() + end, pid);
-    return error == std::errc() && last == name.data() + end ? pid : 0;
-}
-
-bool IsRunning(pid_t pid)
-{
-    return ::kill(pid, 0) == 0 || errno != ESRCH;
-}
-} // namespace
-
 void RemoveIpcObjectsOfEndedProcesses(std::initializer_list<std::string_view> prefixes)
 {
     DIR* folder = ::opendir("/dev/shm");
@@ -64,8 +42,8 @@ void RemoveIpcObjectsOfEndedProcesses(std::initializer_list<std::string_view> pr
             name.remove_prefix(4);
         pid_t creator = 0;
         for (std::string_view prefix : prefixes)
-            creator = creator ? creator : CreatorOf(name, prefix);
-        if (creator <= 0 || IsRunning(creator))
+            creator = creator ? creator : ProcessIdInName(name, prefix, '_');
+        if (creator <= 0 || IsProcessRunning(creator))
             continue;
         struct stat info = {};
         if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)

@@ -1,5 +1,7 @@
 #include "platform/WorkFile.h"
 
+#include "platform/RunStop.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +22,8 @@ std::string ErrorText(int number)
 
 std::FILE* CreateWorkFile(const std::string& path, std::string& error)
 {
+    // A stop removes the secret files it knows of: none may be created after it has begun.
+    const auto holdOff = RunStop::HoldOff();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
     {

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang-format ccache
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpq-dev
   libboost-program-options-dev libncurses-dev
   unixodbc unixodbc-dev odbc-postgresql libsqliteodbc libsqlite3-dev
   postgresql postgresql-client

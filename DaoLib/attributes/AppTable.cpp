@@ -1,6 +1,7 @@
 #include "DaoLib/attributes/AppTable.h"
 
 #include "DaoLib/core/ChangeStatements.h"
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 #include <stdexcept>
@@ -40,6 +41,23 @@ bool AppTable::UpdateStatusAndCountsByAppKey(std::int32_t appKey, const std::wst
 StatementText AppTable::NewStatementText() const
 {
     return StatementText(repository->GetTablePrefix(), repository->GetStatementTerminator());
+}
+
+std::int32_t AppTable::InsertWithIdentityKey(DatabaseType repositoryType, const std::wstring& identifier,
+                                             const std::wstring& version, const std::wstring& name,
+                                             const std::wstring& description, const std::wstring& status,
+                                             const wchar_t* now)
+{
+    return InsertWithNewKey(*statement, repositoryType, GetTablePrefix(), GetStatementTerminator(),
+                            {L"qv_app",
+                             L"ap_app_key",
+                             nullptr,
+                             L"ap_identifier, ap_version, ap_name, ap_description, ap_status, ap_installed",
+                             [&](StatementText& sql) {
+                                 WriteTexts(sql, identifier, version, name, description, status);
+                                 sql << L", " << now;
+                             },
+                             {}});
 }
 
 void AppTable::WriteTexts(StatementText& sql, const std::wstring& identifier, const std::wstring& version,

@@ -2,6 +2,7 @@
 
 #include "DaoLib/attributes/IAppTable.h"
 #include "DaoLib/core/StatementText.h"
+#include "rdbms/DatabaseType.h"
 #include "rdbms/IMetadataRepository.h"
 #include "rdbms/IStatement.h"
 
@@ -26,7 +27,14 @@ public:
 protected:
     StatementText NewStatementText() const;
     Rdbms::IStatement& GetStatement() const { return *statement; }
+    const std::wstring& GetTablePrefix() const { return repository->GetTablePrefix(); }
     const std::wstring& GetStatementTerminator() const { return repository->GetStatementTerminator(); }
+
+    // Inserts the application into a table whose identity column gives the key (SQL Server, DB2) and reads
+    // the key back by the key rule of the repository's database; now is the database's current time.
+    std::int32_t InsertWithIdentityKey(DatabaseType repositoryType, const std::wstring& identifier,
+                                       const std::wstring& version, const std::wstring& name,
+                                       const std::wstring& description, const std::wstring& status, const wchar_t* now);
 
     // "'identifier', 'version', 'name', 'description', 'status'", each a literal.
     static void WriteTexts(StatementText& sql, const std::wstring& identifier, const std::wstring& version,

@@ -1,6 +1,7 @@
 #include "DaoLib/attributes/AppTableTeradata.h"
 
 #include "DaoLib/core/ExplicitTransaction.h"
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
@@ -13,9 +14,7 @@ std::int32_t AppTableTeradata::Insert(const std::wstring& identifier, const std:
 {
     std::int32_t result = -1;
     RunInExplicitTransaction(GetStatement(), DatabaseTeradata, GetStatementTerminator(), [&] {
-        StatementText lock = NewStatementText();
-        lock << L"LOCK TABLE " << Table{L"qv_app"} << L" IN EXCLUSIVE MODE";
-        RunStatement(GetStatement(), lock.Finish());
+        LockTableForWriting(GetStatement(), DatabaseTeradata, GetTablePrefix(), GetStatementTerminator(), L"qv_app");
         const std::int32_t key = GetNextAppKey();
         if (key == -1)
             return;

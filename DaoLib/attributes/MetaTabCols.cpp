@@ -19,13 +19,29 @@ MetaTabCols::MetaTabCols(Rdbms::IMetadataRepository* repositoryIn, std::shared_p
     }
 }
 
-std::wstring MetaTabCols::GetSchemaName(bool upperCase) const
+std::wstring MetaTabCols::GetSchemaName(bool upperCasePlain) const
 {
-    std::wstring schema = repository->GetSchema();
-    if (schema.empty())
+    std::wstring prefix = repository->GetSchema();
+    if (prefix.empty())
+        return prefix;
+    prefix.pop_back();
+    if (prefix.size() >= 2 && (prefix.back() == L']' || prefix.back() == L'"'))
+    {
+        const wchar_t opening = prefix.back() == L']' ? L'[' : L'"';
+        const size_t start = prefix.rfind(opening, prefix.size() - 2);
+        if (start != std::wstring::npos)
+            return prefix.substr(start + 1, prefix.size() - start - 2);
+    }
+    const size_t dot = prefix.rfind(L'.');
+    std::wstring schema = dot == std::wstring::npos ? prefix : prefix.substr(dot + 1);
+    return upperCasePlain ? UpperCase(schema) : schema;
+}
+
+std::wstring MetaTabCols::GetRequiredSchemaName(bool upperCasePlain) const
+{
+    if (repository->GetSchema().empty())
         throw std::invalid_argument("The repository has no schema, and the catalogue query needs one");
-    schema.pop_back();
-    return upperCase ? UpperCase(schema) : schema;
+    return GetSchemaName(upperCasePlain);
 }
 
 std::wstring MetaTabCols::GetColumnTableName(int objectType)

@@ -14,8 +14,8 @@
 namespace Quorvelant::Dao
 {
 // The catalogue reader; each repository database's variant writes its two queries. Every query is limited
-// to the repository's own schema. Reads the schema and terminator from the factory's repository, which must
-// outlive it.
+// to the repository's own schema where the repository has one; DB2 and Teradata need one. Reads the schema and
+// terminator from the factory's repository, which must outlive it.
 class MetaTabCols : public IMetaTabCols
 {
 public:
@@ -25,9 +25,12 @@ protected:
     // Catalogue views are named as they are, without the table prefix.
     StatementText NewStatementText() const { return StatementText(noPrefix, repository->GetStatementTerminator()); }
 
-    // The repository's schema without its trailing dot, upper-cased where the catalogue keeps names so;
-    // std::invalid_argument when the repository has no schema.
-    std::wstring GetSchemaName(bool upperCase) const;
+    // The schema as the catalogue names it: the last name of the repository's schema prefix, without its dot
+    // and without its brackets or quotes. A plain name is upper-cased where the catalogue keeps plain names so
+    // (upperCasePlain); a delimited one keeps its case. Empty when the repository has no schema.
+    std::wstring GetSchemaName(bool upperCasePlain) const;
+    // GetSchemaName, or std::invalid_argument when the repository has no schema.
+    std::wstring GetRequiredSchemaName(bool upperCasePlain) const;
     // The keys of MetaColTableObjectTypes, quoted and separated by commas.
     const wchar_t* GetTableList() const { return tableList.c_str(); }
     // The object type's column table in upper case; std::logic_error for a type without one.

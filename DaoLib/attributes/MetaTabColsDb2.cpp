@@ -4,10 +4,10 @@
 
 namespace Quorvelant::Dao
 {
-// The schema is kept in upper case.
+// A plain schema name is kept in upper case.
 std::vector<int> MetaTabColsDb2::GetObjectTypesHavingColumn(const std::wstring& columnName)
 {
-    const std::wstring schema = GetSchemaName(true);
+    const std::wstring schema = GetRequiredSchemaName(true);
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<MetaTabColsRowDb2>()} << L"\n"
         << L"FROM SYSCAT.COLUMNS\n"
@@ -20,7 +20,7 @@ std::vector<int> MetaTabColsDb2::GetObjectTypesHavingColumn(const std::wstring& 
 std::vector<std::wstring> MetaTabColsDb2::GetColumnNamesByObjectType(int objectType)
 {
     const std::wstring tableName = GetColumnTableName(objectType);
-    const std::wstring schema = GetSchemaName(true);
+    const std::wstring schema = GetRequiredSchemaName(true);
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<MetaTabColsRowDb2>()} << L"\n"
         << L"FROM SYSCAT.COLUMNS\n"

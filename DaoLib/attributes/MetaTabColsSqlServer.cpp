@@ -4,16 +4,26 @@
 
 namespace Quorvelant::Dao
 {
-// One database may hold tables of these names in several schemas; only the repository's count.
+namespace
+{
+// One database may hold tables of these names in several schemas; only the repository's count. Without a
+// schema every schema of the database is read.
+void WriteSchemaCondition(StatementText& sql, const std::wstring& schema)
+{
+    if (!schema.empty())
+        sql << L"TABLE_SCHEMA = " << Literal{schema} << L"\n  AND ";
+}
+} // namespace
+
 std::vector<int> MetaTabColsSqlServer::GetObjectTypesHavingColumn(const std::wstring& columnName)
 {
     const std::wstring schema = GetSchemaName(false);
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<MetaTabColsRowSqlServer>()} << L"\n"
         << L"FROM INFORMATION_SCHEMA.COLUMNS\n"
-        << L"WHERE TABLE_SCHEMA = " << Literal{schema} << L"\n"
-        << L"  AND TABLE_NAME IN (" << GetTableList() << L")\n"
-        << L"ORDER BY COLUMN_NAME";
+        << L"WHERE ";
+    WriteSchemaCondition(sql, schema);
+    sql << L"TABLE_NAME IN (" << GetTableList() << L")\n" << L"ORDER BY COLUMN_NAME";
     return ReadObjectTypesHavingColumn<MetaTabColsRowSqlServer>(sql.Finish(), columnName);
 }
 
@@ -24,9 +34,9 @@ std::vector<std::wstring> MetaTabColsSqlServer::GetColumnNamesByObjectType(int o
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<MetaTabColsRowSqlServer>()} << L"\n"
         << L"FROM INFORMATION_SCHEMA.COLUMNS\n"
-        << L"WHERE TABLE_SCHEMA = " << Literal{schema} << L"\n"
-        << L"  AND TABLE_NAME = N" << Literal{tableName} << L"\n"
-        << L"ORDER BY COLUMN_NAME";
+        << L"WHERE ";
+    WriteSchemaCondition(sql, schema);
+    sql << L"TABLE_NAME = N" << Literal{tableName} << L"\n" << L"ORDER BY COLUMN_NAME";
     return ReadColumnNames<MetaTabColsRowSqlServer>(sql.Finish());
 }
 } // namespace Quorvelant::Dao

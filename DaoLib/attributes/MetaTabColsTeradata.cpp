@@ -7,7 +7,7 @@ namespace Quorvelant::Dao
 // The schema is the repository's database, in its own letter case.
 std::vector<int> MetaTabColsTeradata::GetObjectTypesHavingColumn(const std::wstring& columnName)
 {
-    const std::wstring schema = GetSchemaName(false);
+    const std::wstring schema = GetRequiredSchemaName(false);
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<MetaTabColsRowTeradata>()} << L"\n"
         << L"FROM DBC.Columns\n"
@@ -20,7 +20,7 @@ std::vector<int> MetaTabColsTeradata::GetObjectTypesHavingColumn(const std::wstr
 std::vector<std::wstring> MetaTabColsTeradata::GetColumnNamesByObjectType(int objectType)
 {
     const std::wstring tableName = GetColumnTableName(objectType);
-    const std::wstring schema = GetSchemaName(false);
+    const std::wstring schema = GetRequiredSchemaName(false);
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<MetaTabColsRowTeradata>()} << L"\n"
         << L"FROM DBC.Columns\n"

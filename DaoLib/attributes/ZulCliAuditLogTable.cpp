@@ -40,7 +40,7 @@ RowSet<ZulCliAuditLogTableRow> ZulCliAuditLogTable::GetByName(const std::wstring
     return RunQuery<ZulCliAuditLogTableRow>(statement, sql.Finish());
 }
 
-void ZulCliAuditLogTable::RunInsert(const wchar_t* keyValue, std::optional<std::int32_t> parentKey,
+void ZulCliAuditLogTable::RunInsert(const NewKeyValue& key, std::optional<std::int32_t> parentKey,
                                     const std::wstring& name, const std::wstring& description,
                                     const std::wstring& timeStarted, const std::wstring& timeFinished,
                                     std::int32_t resultCode, const std::wstring& resultMessage,
@@ -48,14 +48,14 @@ void ZulCliAuditLogTable::RunInsert(const wchar_t* keyValue, std::optional<std::
 {
     StatementText sql = NewStatementText();
     sql << L"INSERT INTO " << Table{L"qv_zul_api_audit_log"} << L" (";
-    if (keyValue)
+    if (key.IsWritten())
         sql << L"zaal_key, ";
     if (parentKey)
         sql << L"zaal_parent_key, ";
     sql << L"zaal_name, zaal_description, zaal_time_started, zaal_time_finished, zaal_result_code, "
            L"zaal_result_message, zaal_num_inserted, zaal_num_updated, zaal_num_deleted) VALUES (";
-    if (keyValue)
-        sql << keyValue << L", ";
+    if (key.IsWritten())
+        sql << key << L", ";
     if (parentKey)
         sql << *parentKey << L", ";
     sql << Literal{name} << L", " << Literal{description} << L", " << timeStarted.c_str() << L", "

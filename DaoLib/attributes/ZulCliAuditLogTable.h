@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaoLib/attributes/IZulCliAuditLogTable.h"
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/IMetadataRepository.h"
 #include "rdbms/IStatement.h"
@@ -24,9 +25,9 @@ public:
     RowSet<ZulCliAuditLogTableRow> GetByName(const std::wstring& name) override;
 
 protected:
-    // The insert's one line. keyValue: what goes into zaal_key, or nullptr to leave the column out; the
-    // times are complete literals of the dialect.
-    void RunInsert(const wchar_t* keyValue, std::optional<std::int32_t> parentKey, const std::wstring& name,
+    // The insert's one line. key: the dialect's new key for zaal_key (GetNewKeyValue); the times are
+    // complete literals of the dialect.
+    void RunInsert(const NewKeyValue& key, std::optional<std::int32_t> parentKey, const std::wstring& name,
                    const std::wstring& description, const std::wstring& timeStarted, const std::wstring& timeFinished,
                    std::int32_t resultCode, const std::wstring& resultMessage, std::int32_t numInserted,
                    std::int32_t numUpdated, std::int32_t numDeleted);

@@ -7,7 +7,10 @@ namespace Quorvelant::Dao
 namespace
 {
 // The database assigns the key; timestamps carry seven digits of the second.
-const wchar_t* const Db2KeyValue = nullptr;
+NewKeyValue Db2KeyValue()
+{
+    return GetNewKeyValue(DatabaseDb2, L"qv_zul_api_audit_log_seq");
+}
 
 std::wstring Db2TimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
@@ -21,7 +24,7 @@ void ZulCliAuditLogTableDb2::InsertWithParent(std::int32_t parentKey, const std:
                                               const std::wstring& resultMessage, std::int32_t numInserted,
                                               std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(Db2KeyValue, parentKey, name, description, Db2TimestampLiteral(timeStarted),
+    RunInsert(Db2KeyValue(), parentKey, name, description, Db2TimestampLiteral(timeStarted),
               Db2TimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
@@ -30,7 +33,7 @@ void ZulCliAuditLogTableDb2::Insert(const std::wstring& name, const std::wstring
                                     std::int32_t resultCode, const std::wstring& resultMessage,
                                     std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(Db2KeyValue, std::nullopt, name, description, Db2TimestampLiteral(timeStarted),
+    RunInsert(Db2KeyValue(), std::nullopt, name, description, Db2TimestampLiteral(timeStarted),
               Db2TimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao

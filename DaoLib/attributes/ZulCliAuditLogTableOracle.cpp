@@ -6,8 +6,11 @@ namespace Quorvelant::Dao
 {
 namespace
 {
-// The key comes from the sequence, named without the prefix; dates without the fraction of the second.
-const wchar_t* const OracleKeyValue = L"qv_zul_api_audit_log_seq.nextval";
+// The key comes from the sequence; dates without the fraction of the second.
+NewKeyValue OracleKeyValue()
+{
+    return GetNewKeyValue(DatabaseOracle, L"qv_zul_api_audit_log_seq");
+}
 
 std::wstring OracleTimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
@@ -21,7 +24,7 @@ void ZulCliAuditLogTableOracle::InsertWithParent(std::int32_t parentKey, const s
                                                  const std::wstring& resultMessage, std::int32_t numInserted,
                                                  std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(OracleKeyValue, parentKey, name, description, OracleTimestampLiteral(timeStarted),
+    RunInsert(OracleKeyValue(), parentKey, name, description, OracleTimestampLiteral(timeStarted),
               OracleTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
@@ -30,7 +33,7 @@ void ZulCliAuditLogTableOracle::Insert(const std::wstring& name, const std::wstr
                                        std::int32_t resultCode, const std::wstring& resultMessage,
                                        std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(OracleKeyValue, std::nullopt, name, description, OracleTimestampLiteral(timeStarted),
+    RunInsert(OracleKeyValue(), std::nullopt, name, description, OracleTimestampLiteral(timeStarted),
               OracleTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao

@@ -7,7 +7,10 @@ namespace Quorvelant::Dao
 namespace
 {
 // The database assigns the key; timestamps carry milliseconds.
-const wchar_t* const SqlServerKeyValue = nullptr;
+NewKeyValue SqlServerKeyValue()
+{
+    return GetNewKeyValue(DatabaseSqlServer, L"qv_zul_api_audit_log_seq");
+}
 
 std::wstring SqlServerTimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
@@ -22,7 +25,7 @@ void ZulCliAuditLogTableSqlServer::InsertWithParent(std::int32_t parentKey, cons
                                                     const std::wstring& resultMessage, std::int32_t numInserted,
                                                     std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(SqlServerKeyValue, parentKey, name, description, SqlServerTimestampLiteral(timeStarted),
+    RunInsert(SqlServerKeyValue(), parentKey, name, description, SqlServerTimestampLiteral(timeStarted),
               SqlServerTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
@@ -31,7 +34,7 @@ void ZulCliAuditLogTableSqlServer::Insert(const std::wstring& name, const std::w
                                           std::int32_t resultCode, const std::wstring& resultMessage,
                                           std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(SqlServerKeyValue, std::nullopt, name, description, SqlServerTimestampLiteral(timeStarted),
+    RunInsert(SqlServerKeyValue(), std::nullopt, name, description, SqlServerTimestampLiteral(timeStarted),
               SqlServerTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao

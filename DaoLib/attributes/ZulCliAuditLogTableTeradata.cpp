@@ -7,7 +7,10 @@ namespace Quorvelant::Dao
 namespace
 {
 // A NULL key that the database replaces; timestamps carry milliseconds.
-const wchar_t* const TeradataKeyValue = L"NULL";
+NewKeyValue TeradataKeyValue()
+{
+    return GetNewKeyValue(DatabaseTeradata, L"qv_zul_api_audit_log_seq");
+}
 
 std::wstring TeradataTimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 {
@@ -21,7 +24,7 @@ void ZulCliAuditLogTableTeradata::InsertWithParent(std::int32_t parentKey, const
                                                    const std::wstring& resultMessage, std::int32_t numInserted,
                                                    std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(TeradataKeyValue, parentKey, name, description, TeradataTimestampLiteral(timeStarted),
+    RunInsert(TeradataKeyValue(), parentKey, name, description, TeradataTimestampLiteral(timeStarted),
               TeradataTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 
@@ -30,7 +33,7 @@ void ZulCliAuditLogTableTeradata::Insert(const std::wstring& name, const std::ws
                                          std::int32_t resultCode, const std::wstring& resultMessage,
                                          std::int32_t numInserted, std::int32_t numUpdated, std::int32_t numDeleted)
 {
-    RunInsert(TeradataKeyValue, std::nullopt, name, description, TeradataTimestampLiteral(timeStarted),
+    RunInsert(TeradataKeyValue(), std::nullopt, name, description, TeradataTimestampLiteral(timeStarted),
               TeradataTimestampLiteral(timeFinished), resultCode, resultMessage, numInserted, numUpdated, numDeleted);
 }
 } // namespace Quorvelant::Dao

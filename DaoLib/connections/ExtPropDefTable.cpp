@@ -26,16 +26,20 @@ std::int32_t ExtPropDefTable::InsertWithOrderText(const std::wstring& variableNa
 {
     return InsertWithNewKey(GetStatement(), GetDatabaseType(), GetTablePrefix(), GetStatementTerminator(),
                             {L"qv_ext_prop_def", L"epd_key", L"qv_ext_prop_def_seq",
-                             L"epd_variable_name, epd_display_name, epd_desc, epd_mask, epd_order"},
-                            [&](StatementText& sql) {
-                                sql << Literal{variableName} << L", " << Literal{displayName} << L", "
-                                    << Literal{description} << L", " << MaskLetter(mask) << L", ";
-                                if (order)
-                                    sql << *order;
-                                else
-                                    sql << L"(SELECT COALESCE(MAX(epd_order)+1, 0) FROM " << Table{L"qv_ext_prop_def"}
-                                        << L")";
-                            });
+                             L"epd_variable_name, epd_display_name, epd_desc, epd_mask, epd_order",
+                             [&](StatementText& sql) {
+                                 sql << Literal{variableName} << L", " << Literal{displayName} << L", "
+                                     << Literal{description} << L", " << MaskLetter(mask) << L", ";
+                                 if (order)
+                                     sql << *order;
+                                 else
+                                     sql << L"(SELECT COALESCE(MAX(epd_order)+1, 0) FROM " << Table{L"qv_ext_prop_def"}
+                                         << L")";
+                             },
+                             [&](StatementText& sql) {
+                                 sql << L"SELECT epd_key FROM " << Table{L"qv_ext_prop_def"}
+                                     << L" WHERE UPPER(epd_variable_name) = UPPER(" << Literal{variableName} << L")";
+                             }});
 }
 
 std::int32_t ExtPropDefTable::InsertWithOrder(const std::wstring& variableName, const std::wstring& displayName,

@@ -19,12 +19,17 @@ std::int32_t MetaWizardNameTable::InsertWithKey(DatabaseType repositoryType, std
     return InsertWithNewKey(GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
                             {L"qv_meta_wizard_name", L"mwn_wizard_key", L"qv_meta_wizard_name_seq",
                              L"mwn_wizard_set_key, mwn_name_in, mwn_order, mwn_active_flag, mwn_name_out, "
-                             L"mwn_display_name_out, mwn_attributes"},
-                            [&](StatementText& sql) {
-                                sql << wizardSetKey << L", " << Literal{values.nameIn} << L", " << values.order << L", "
-                                    << Literal{values.activeFlag} << L", " << Literal{values.nameOut} << L", "
-                                    << Literal{values.displayNameOut} << L", " << Literal{values.attributes};
-                            });
+                             L"mwn_display_name_out, mwn_attributes",
+                             [&](StatementText& sql) {
+                                 sql << wizardSetKey << L", " << Literal{values.nameIn} << L", " << values.order
+                                     << L", " << Literal{values.activeFlag} << L", " << Literal{values.nameOut} << L", "
+                                     << Literal{values.displayNameOut} << L", " << Literal{values.attributes};
+                             },
+                             [&](StatementText& sql) {
+                                 sql << L"SELECT mwn_wizard_key FROM " << Table{L"qv_meta_wizard_name"}
+                                     << L" WHERE mwn_wizard_set_key = " << wizardSetKey
+                                     << L" AND UPPER(mwn_name_in) = UPPER(" << Literal{values.nameIn} << L")";
+                             }});
 }
 
 RowSet<MetaWizardNameTableRow> MetaWizardNameTable::GetWhere(const wchar_t* column, const std::wstring& name)

@@ -23,10 +23,15 @@ StatementText MetaWizardSetTable::SelectAll() const
 std::int32_t MetaWizardSetTable::InsertWithKey(DatabaseType repositoryType, const std::wstring& name,
                                                const std::wstring& description)
 {
-    return InsertWithNewKey(
-        GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
-        {L"qv_meta_wizard_set", L"mws_wizard_set_key", L"qv_meta_wizard_set_seq", L"mws_name, mws_description"},
-        [&](StatementText& sql) { sql << Literal{name} << L", " << Literal{description}; });
+    return InsertWithNewKey(GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
+                            {L"qv_meta_wizard_set", L"mws_wizard_set_key", L"qv_meta_wizard_set_seq",
+                             L"mws_name, mws_description",
+                             [&](StatementText& sql) { sql << Literal{name} << L", " << Literal{description}; },
+                             [&](StatementText& sql) {
+                                 sql << L"SELECT mws_wizard_set_key FROM " << Table{L"qv_meta_wizard_set"}
+                                     << L" WHERE UPPER(mws_name) = UPPER(" << Literal{name}
+                                     << L") AND UPPER(mws_description) = UPPER(" << Literal{description} << L")";
+                             }});
 }
 
 RowSet<MetaWizardSetTableRow> MetaWizardSetTable::GetAll()

@@ -28,14 +28,20 @@ std::int32_t MetaWizardTypeTable::InsertWithKey(DatabaseType repositoryType, std
         {L"qv_meta_wizard_type", L"mwt_wizard_key", L"qv_meta_wizard_type_seq",
          L"mwt_wizard_set_key, mwt_data_type_in, mwt_order, mwt_active_flag, mwt_data_type_out, mwt_transform_type, "
          L"mwt_transform_model, mwt_transform_code, mwt_attributes, mwt_nulls, mwt_numeric, mwt_additive, "
-         L"mwt_collation_out, mwt_format_out"},
-        [&](StatementText& sql) {
-            sql << wizardSetKey << L", " << Literal{v.dataTypeIn} << L", " << v.order << L", " << Literal{v.activeFlag}
-                << L", " << Literal{v.dataTypeOut} << L", " << Literal{v.transformType} << L", "
-                << Literal{v.transformModel} << L", " << Literal{v.transformCode} << L", " << Literal{v.attributes}
-                << L", " << Literal{v.nulls} << L", " << Literal{v.numeric} << L", " << Literal{v.additive} << L", "
-                << Literal{v.collationOut} << L", " << Literal{v.formatOut};
-        });
+         L"mwt_collation_out, mwt_format_out",
+         [&](StatementText& sql) {
+             sql << wizardSetKey << L", " << Literal{v.dataTypeIn} << L", " << v.order << L", " << Literal{v.activeFlag}
+                 << L", " << Literal{v.dataTypeOut} << L", " << Literal{v.transformType} << L", "
+                 << Literal{v.transformModel} << L", " << Literal{v.transformCode} << L", " << Literal{v.attributes}
+                 << L", " << Literal{v.nulls} << L", " << Literal{v.numeric} << L", " << Literal{v.additive} << L", "
+                 << Literal{v.collationOut} << L", " << Literal{v.formatOut};
+         },
+         [&](StatementText& sql) {
+             sql << L"SELECT mwt_wizard_key FROM " << Table{L"qv_meta_wizard_type"} << L" WHERE mwt_wizard_set_key = "
+                 << wizardSetKey << L" AND UPPER(mwt_data_type_in) = UPPER(" << Literal{v.dataTypeIn}
+                 << L") AND UPPER(mwt_data_type_out) = UPPER(" << Literal{v.dataTypeOut} << L") AND mwt_order = "
+                 << v.order;
+         }});
 }
 
 RowSet<MetaWizardTypeTableRow> MetaWizardTypeTable::GetByWizardSetKey(std::int32_t wizardSetKey)

@@ -1,6 +1,5 @@
 #include "DaoLib/core/DialectLiterals.h"
 
-#include "DaoLib/core/LikePattern.h"
 #include "DaoLib/core/SqlLiterals.h"
 
 #include <stdexcept>
@@ -60,10 +59,5 @@ StatementText& operator<<(StatementText& sql, CharLiteral literal)
 {
     const std::wstring text(1, literal.character);
     return sql << Literal{text};
-}
-
-StatementText& operator<<(StatementText& sql, LikeLiteral literal)
-{
-    return sql << LikePattern{L"", literal.name, L""};
 }
 } // namespace Quorvelant::Dao

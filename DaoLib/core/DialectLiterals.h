@@ -38,13 +38,4 @@ struct CharLiteral
 };
 
 StatementText& operator<<(StatementText& sql, CharLiteral literal);
-
-// A name compared with LIKE as the literal it is: "'" + the name with "\", "%" and "_" escaped by "\" and its
-// quotes doubled + "' ESCAPE '\'".
-struct LikeLiteral
-{
-    const std::wstring& name;
-};
-
-StatementText& operator<<(StatementText& sql, LikeLiteral literal);
 } // namespace Quorvelant::Dao

@@ -16,7 +16,8 @@ class RdbmsRowSet : public IRowSet<Row>
 {
 public:
     // Binds the Row's columns; nothing is fetched yet. Refused while another row set reads the statement,
-    // since releasing either would unbind the other's buffers.
+    // since releasing either would unbind the other's buffers. A set read to its end lets go of the statement
+    // at once, so the next operation may run while the set is still held.
     explicit RdbmsRowSet(std::shared_ptr<Rdbms::IStatement> statementIn)
         : RdbmsRowSet(std::move(statementIn), [](Row& bound) { return bound.GetColumnBindings(); })
     {
@@ -45,17 +46,29 @@ public:
     RdbmsRowSet(const RdbmsRowSet&) = delete;
     RdbmsRowSet& operator=(const RdbmsRowSet&) = delete;
 
-    ~RdbmsRowSet() override { Release(); }
+    ~RdbmsRowSet() override
+    {
+        if (!released)
+            Release();
+    }
 
     bool IsEnd() const override { return end; }
 
     bool IsEmpty() const override { return empty; }
 
-    // There is no rewinding: a second call fetches the next row.
+    // There is no rewinding: a second call fetches the next row, or, once the set let go of the statement,
+    // finds none.
     void First() override
     {
+        if (released)
+        {
+            end = empty = true;
+            return;
+        }
         end = statement->Fetch() == Rdbms::StatementResult::NoData;
         empty = end;
+        if (end)
+            Release();
     }
 
     void MoveNext() override
@@ -63,6 +76,8 @@ public:
         if (end)
             throw std::runtime_error("Reached the end of data -- can't move next");
         end = statement->Fetch() == Rdbms::StatementResult::NoData;
+        if (end)
+            Release();
     }
 
     const Row& Current() const override { return row; }
@@ -70,9 +85,11 @@ public:
     Row& Current() override { return row; }
 
 private:
-    // The buffers go with this set, so no binding may outlive it.
+    // The buffers go with this set, so no binding may outlive it. Done once: after it, the statement may
+    // carry another operation's cursor and bindings, which this set must leave alone.
     void Release() noexcept
     {
+        released = true;
         try
         {
             statement->CloseCursor();
@@ -96,5 +113,6 @@ private:
     std::shared_ptr<Rdbms::IStatement> statement;
     bool end = false;
     bool empty = false;
+    bool released = false;
 };
 } // namespace Quorvelant::Dao

@@ -49,9 +49,12 @@ std::wstring FormatOracleTimestampLiteral(const TIMESTAMP_STRUCT& timestamp)
 
 void CheckTablePrefix(const std::wstring& tablePrefix)
 {
-    static const std::wregex identifierAndDot(L"([A-Za-z_][A-Za-z0-9_$#]*\\.)?");
-    if (!std::regex_match(tablePrefix, identifierAndDot))
+    // A delimited name keeps out what could end the statement or a literal even where a driver does not know
+    // its delimiters.
+    static const std::wregex identifiersAndDots(
+        LR"re((([A-Za-z_][A-Za-z0-9_$#]*|\[[^\]\["';\x00-\x1f\x7f]+\]|"[^\]\["';\x00-\x1f\x7f]+")\.)*)re");
+    if (!std::regex_match(tablePrefix, identifiersAndDots))
         throw std::invalid_argument("The repository table prefix [" + Platform::WideToUtf8(tablePrefix)
-                                    + "] is not an identifier followed by \".\"");
+                                    + "] is not names, plain, in brackets or in double quotes, each followed by \".\"");
 }
 } // namespace Quorvelant::Dao

@@ -32,15 +32,21 @@ private:
     Rdbms::IStatement& statement;
 };
 
-// Runs the texts one by one between the dialect's begin and commit; rolls back when one fails.
+// Runs the texts one by one between the dialect's begin and commit; rolls back when one fails or its check
+// throws.
 void RunBetween(Rdbms::IStatement& statement, const std::wstring& begin, const std::wstring& commit,
-                const std::wstring& rollback, const std::vector<std::wstring>& texts)
+                const std::wstring& rollback, const std::vector<std::wstring>& texts,
+                const TransactionResultCheck& check)
 {
     RunStatement(statement, begin);
     try
     {
-        for (const std::wstring& text : texts)
-            RunStatement(statement, text);
+        for (std::size_t index = 0; index < texts.size(); ++index)
+        {
+            const Rdbms::StatementResult result = RunStatement(statement, texts[index]);
+            if (check)
+                check(index, result);
+        }
         RunStatement(statement, commit);
     }
     catch (...)
@@ -55,6 +61,14 @@ void RunBetween(Rdbms::IStatement& statement, const std::wstring& begin, const s
         }
         throw;
     }
+}
+
+// The one result of an atomic block stands for its last text.
+void CheckBlock(const TransactionResultCheck& check, const std::vector<std::wstring>& texts,
+                Rdbms::StatementResult result)
+{
+    if (check && !texts.empty())
+        check(texts.size() - 1, result);
 }
 
 // One statement that the database runs atomically; each text inside it ends with ";".
@@ -89,20 +103,24 @@ std::int32_t ReadNumber(Rdbms::IStatement& statement, const std::wstring& text)
 }
 
 void RunInOneTransaction(Rdbms::IStatement& statement, DatabaseType repositoryType, const std::wstring& terminator,
-                         const std::vector<std::wstring>& texts)
+                         const std::vector<std::wstring>& texts, const TransactionResultCheck& check)
 {
     switch (repositoryType)
     {
     case DatabaseSqlServer:
         RunBetween(statement, L"BEGIN TRANSACTION" + terminator, L"COMMIT TRANSACTION" + terminator,
-                   L"ROLLBACK TRANSACTION" + terminator, texts);
+                   L"ROLLBACK TRANSACTION" + terminator, texts, check);
         return;
     case DatabaseTeradata:
         RunBetween(statement, L"BEGIN TRANSACTION" + terminator, L"END TRANSACTION" + terminator,
-                   L"ROLLBACK" + terminator, texts);
+                   L"ROLLBACK" + terminator, texts, check);
         return;
-    case DatabaseDb2: RunStatement(statement, AtomicBlock(L"BEGIN ATOMIC", L"END", terminator, texts)); return;
-    case DatabaseOracle: RunStatement(statement, AtomicBlock(L"BEGIN", L"END;", terminator, texts)); return;
+    case DatabaseDb2:
+        CheckBlock(check, texts, RunStatement(statement, AtomicBlock(L"BEGIN ATOMIC", L"END", terminator, texts)));
+        return;
+    case DatabaseOracle:
+        CheckBlock(check, texts, RunStatement(statement, AtomicBlock(L"BEGIN", L"END;", terminator, texts)));
+        return;
     default: throw std::runtime_error("Unsupported metadata repository type");
     }
 }

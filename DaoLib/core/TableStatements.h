@@ -5,7 +5,9 @@
 #include "rdbms/DatabaseType.h"
 #include "rdbms/IStatement.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,9 +39,14 @@ std::optional<Row> RunSingleRowQuery(const std::shared_ptr<Rdbms::IStatement>& s
 // raises "Can't access null object". The buffer is unbound again before returning.
 std::int32_t ReadNumber(Rdbms::IStatement& statement, const std::wstring& text);
 
+// Looks at what the database reported for the text of that index; a throw fails the unit of work.
+using TransactionResultCheck = std::function<void(std::size_t index, Rdbms::StatementResult result)>;
+
 // Runs statements, each complete with its terminator, as one unit of work of the repository's database:
 // all of them or, when one fails, none. The connection commits every statement on its own, so SQL Server
-// and Teradata get an explicit transaction around them and DB2 and Oracle one atomic block.
+// and Teradata get an explicit transaction around them and DB2 and Oracle one atomic block. check, when
+// given, sees each result before the commit; the atomic block has one result, which it sees as the last
+// text's, once the block has run.
 void RunInOneTransaction(Rdbms::IStatement& statement, DatabaseType repositoryType, const std::wstring& terminator,
-                         const std::vector<std::wstring>& texts);
+                         const std::vector<std::wstring>& texts, const TransactionResultCheck& check = {});
 } // namespace Quorvelant::Dao

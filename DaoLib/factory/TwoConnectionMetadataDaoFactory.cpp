@@ -4,17 +4,25 @@
 #include "DaoLib/attributes/AppTableOracle.h"
 #include "DaoLib/attributes/AppTableSqlServer.h"
 #include "DaoLib/attributes/AppTableTeradata.h"
-#include "DaoLib/attributes/ColumnAttributesTable.h"
+#include "DaoLib/attributes/ColumnAttributesTableDb2.h"
+#include "DaoLib/attributes/ColumnAttributesTableOracle.h"
+#include "DaoLib/attributes/ColumnAttributesTableSqlServer.h"
+#include "DaoLib/attributes/ColumnAttributesTableTeradata.h"
 #include "DaoLib/attributes/ColumnRelationshipTable.h"
 #include "DaoLib/attributes/DssParameterTable.h"
 #include "DaoLib/attributes/MetaTabColsDb2.h"
 #include "DaoLib/attributes/MetaTabColsOracle.h"
 #include "DaoLib/attributes/MetaTabColsSqlServer.h"
 #include "DaoLib/attributes/MetaTabColsTeradata.h"
-#include "DaoLib/attributes/ObjectAttributesTable.h"
+#include "DaoLib/attributes/ObjectAttributesTableDb2.h"
+#include "DaoLib/attributes/ObjectAttributesTableOracle.h"
+#include "DaoLib/attributes/ObjectAttributesTableSqlServer.h"
+#include "DaoLib/attributes/ObjectAttributesTableTeradata.h"
 #include "DaoLib/attributes/ObjectAttributesVTable.h"
-#include "DaoLib/attributes/UIConfigurationsTable.h"
+#include "DaoLib/attributes/UIConfigurationsTableDb2.h"
 #include "DaoLib/attributes/UIConfigurationsTableOracle.h"
+#include "DaoLib/attributes/UIConfigurationsTableSqlServer.h"
+#include "DaoLib/attributes/UIConfigurationsTableTeradata.h"
 #include "DaoLib/attributes/ViewReplTable.h"
 #include "DaoLib/attributes/ViewTabTable.h"
 #include "DaoLib/attributes/ZulCliAuditLogTableDb2.h"
@@ -271,8 +279,10 @@
 #include "DaoLib/stage/StageColTableSqlServer.h"
 #include "DaoLib/stage/StageColTableTeradata.h"
 #include "DaoLib/stage/StageTabKeys.h"
-#include "DaoLib/stage/StageTabTable.h"
+#include "DaoLib/stage/StageTabTableDb2.h"
 #include "DaoLib/stage/StageTabTableOracle.h"
+#include "DaoLib/stage/StageTabTableSqlServer.h"
+#include "DaoLib/stage/StageTabTableTeradata.h"
 #include "DaoLib/stage/TableAttributesTable.h"
 #include "DaoLib/stage/TableAttributesVTable.h"
 #include "DaoLib/stage/TableJoinsTable.h"
@@ -1099,12 +1109,12 @@ TwoConnectionMetadataDaoFactory::CreatePooledStageColTable(Rdbms::ConnectionStat
     return CreatePooled(lease, &MetadataDaoFactory::CreateStageColTable);
 }
 
-// Only Oracle writes its insert its own way: the class itself serves SQL Server, DB2 and Teradata.
+// Only Oracle writes its insert its own way; the other three are the class's statements.
 std::shared_ptr<IStageTabTable>
 TwoConnectionMetadataDaoFactory::CreateStageTabTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
-    return Create<IStageTabTable>(Variants<StageTabTable, StageTabTable, StageTabTable, StageTabTableOracle>{},
-                                  statement);
+    return Create<IStageTabTable>(
+        Variants<StageTabTableSqlServer, StageTabTableDb2, StageTabTableTeradata, StageTabTableOracle>{}, statement);
 }
 
 std::shared_ptr<IStageTabTable>
@@ -1139,13 +1149,13 @@ TwoConnectionMetadataDaoFactory::CreatePooledTableAttributesVTable(Rdbms::Connec
     return CreatePooled(lease, &MetadataDaoFactory::CreateTableAttributesVTable);
 }
 
-// The four databases insert alike: the class itself, on those four only.
+// The four databases insert alike, each in a variant of its own, on those four only.
 std::shared_ptr<IObjectAttributesTable>
 TwoConnectionMetadataDaoFactory::CreateObjectAttributesTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
-    return Create<IObjectAttributesTable>(
-        Variants<ObjectAttributesTable, ObjectAttributesTable, ObjectAttributesTable, ObjectAttributesTable>{},
-        statement);
+    return Create<IObjectAttributesTable>(Variants<ObjectAttributesTableSqlServer, ObjectAttributesTableDb2,
+                                                   ObjectAttributesTableTeradata, ObjectAttributesTableOracle>{},
+                                          statement);
 }
 
 std::shared_ptr<IObjectAttributesTable>
@@ -1155,13 +1165,13 @@ TwoConnectionMetadataDaoFactory::CreatePooledObjectAttributesTable(Rdbms::Connec
     return CreateObjectAttributesTable(lease.GetStatement());
 }
 
-// The four databases insert alike: the class itself, on those four only.
+// The four databases insert alike, each in a variant of its own, on those four only.
 std::shared_ptr<IColumnAttributesTable>
 TwoConnectionMetadataDaoFactory::CreateColumnAttributesTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
-    return Create<IColumnAttributesTable>(
-        Variants<ColumnAttributesTable, ColumnAttributesTable, ColumnAttributesTable, ColumnAttributesTable>{},
-        statement);
+    return Create<IColumnAttributesTable>(Variants<ColumnAttributesTableSqlServer, ColumnAttributesTableDb2,
+                                                   ColumnAttributesTableTeradata, ColumnAttributesTableOracle>{},
+                                          statement);
 }
 
 std::shared_ptr<IColumnAttributesTable>
@@ -2275,13 +2285,13 @@ TwoConnectionMetadataDaoFactory::CreatePooledScriptWithScriptLanguageJoin(Rdbms:
     return CreatePooled(lease, &MetadataDaoFactory::CreateScriptWithScriptLanguageJoin);
 }
 
-// Only Oracle writes its insert its own way: the class itself serves SQL Server, DB2 and Teradata.
+// Only Oracle writes its insert its own way; the other three are the class's statements.
 std::shared_ptr<IUIConfigurationsTable>
 TwoConnectionMetadataDaoFactory::CreateUIConfigurationsTable(const std::shared_ptr<Rdbms::IStatement>& statement)
 {
-    return Create<IUIConfigurationsTable>(
-        Variants<UIConfigurationsTable, UIConfigurationsTable, UIConfigurationsTable, UIConfigurationsTableOracle>{},
-        statement);
+    return Create<IUIConfigurationsTable>(Variants<UIConfigurationsTableSqlServer, UIConfigurationsTableDb2,
+                                                   UIConfigurationsTableTeradata, UIConfigurationsTableOracle>{},
+                                          statement);
 }
 
 std::shared_ptr<IUIConfigurationsTable>

@@ -23,13 +23,12 @@ std::int32_t IndexColTable::Insert(std::int32_t objKey, std::int32_t indexKey, s
                                    const std::wstring& table, const std::wstring& includeFlag)
 {
     return InsertRow(objKey, indexKey, columnNo,
-                     L"(ic_obj_key, ic_index_key, ic_column_no, ic_column, ic_foreign_table, ic_foreign_column, "
-                     L"ic_column_order, ic_table, ic_include_flag) ",
+                     L"ic_obj_key, ic_index_key, ic_column_no, ic_column, ic_foreign_table, ic_foreign_column, "
+                     L"ic_column_order, ic_table, ic_include_flag",
                      [&](StatementText& sql) {
-                         sql << L"(" << objKey << L", " << indexKey << L", " << columnNo << L", " << Literal{column}
-                             << L", " << Literal{foreignTable} << L", " << Literal{foreignColumn} << L", "
-                             << Literal{columnOrder} << L", " << Literal{table} << L", " << Literal{includeFlag}
-                             << L")";
+                         sql << objKey << L", " << indexKey << L", " << columnNo << L", " << Literal{column} << L", "
+                             << Literal{foreignTable} << L", " << Literal{foreignColumn} << L", "
+                             << Literal{columnOrder} << L", " << Literal{table} << L", " << Literal{includeFlag};
                      });
 }
 
@@ -37,10 +36,10 @@ std::int32_t IndexColTable::InsertColumnWithoutForeignKey(std::int32_t objKey, s
                                                           const std::wstring& column, std::int32_t columnNo)
 {
     return InsertRow(objKey, indexKey, columnNo,
-                     L"(ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, ic_foreign_column) ",
+                     L"ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, ic_foreign_column",
                      [&](StatementText& sql) {
-                         sql << L"(" << objKey << L", " << indexKey << L", " << Literal{column} << L", " << columnNo
-                             << L", " << L"cast(null as char),cast(null as char))";
+                         sql << objKey << L", " << indexKey << L", " << Literal{column} << L", " << columnNo << L", "
+                             << L"cast(null as char),cast(null as char)";
                      });
 }
 
@@ -55,11 +54,11 @@ std::int32_t IndexColTable::InsertIncludedColumn(std::int32_t objKey, std::int32
                                                  std::int32_t columnNo)
 {
     return InsertRow(objKey, indexKey, columnNo,
-                     L"(ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, ic_foreign_column, "
-                     L"ic_include_flag) ",
+                     L"ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, ic_foreign_column, "
+                     L"ic_include_flag",
                      [&](StatementText& sql) {
-                         sql << L"(" << objKey << L", " << indexKey << L", " << Literal{column} << L", " << columnNo
-                             << L", " << L"cast(null as char),cast(null as char), 'Y')";
+                         sql << objKey << L", " << indexKey << L", " << Literal{column} << L", " << columnNo << L", "
+                             << L"cast(null as char),cast(null as char), 'Y'";
                      });
 }
 
@@ -69,20 +68,20 @@ std::int32_t IndexColTable::InsertForeignKeyColumnRef(std::int32_t objKey, std::
                                                       const std::wstring& foreignColumn)
 {
     return InsertRow(objKey, indexKey, columnNo,
-                     L"(ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, ic_foreign_column) ",
+                     L"ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, ic_foreign_column",
                      [&](StatementText& sql) {
-                         sql << L"(" << objKey << L", " << indexKey << L", " << Literal{column} << L", " << columnNo
-                             << L", " << Literal{foreignTable} << L", " << Literal{foreignColumn} << L")";
+                         sql << objKey << L", " << indexKey << L", " << Literal{column} << L", " << columnNo << L", "
+                             << Literal{foreignTable} << L", " << Literal{foreignColumn};
                      });
 }
 
 std::int32_t IndexColTable::InsertColumn(std::int32_t objKey, std::int32_t indexKey, const std::wstring& column,
                                          std::int32_t columnNo)
 {
-    return InsertRow(
-        objKey, indexKey, columnNo, L"(ic_obj_key, ic_index_key, ic_column, ic_column_no) ", [&](StatementText& sql) {
-            sql << L"(" << objKey << L", " << indexKey << L", " << Literal{column} << L", " << columnNo << L")";
-        });
+    return InsertRow(objKey, indexKey, columnNo, L"ic_obj_key, ic_index_key, ic_column, ic_column_no",
+                     [&](StatementText& sql) {
+                         sql << objKey << L", " << indexKey << L", " << Literal{column} << L", " << columnNo;
+                     });
 }
 
 RowSet<IndexColTableRow> IndexColTable::GetByObjKey(std::int32_t objKey)
@@ -184,17 +183,20 @@ bool IndexColTable::DeleteByObjKeyAndIndexKey(std::int32_t objKey, std::int32_t 
 }
 
 std::int32_t IndexColTable::InsertRow(std::int32_t objKey, std::int32_t indexKey, std::int32_t columnNo,
-                                      const wchar_t* columnList, const std::function<void(StatementText&)>& writeValues)
+                                      const wchar_t* columns, const std::function<void(StatementText&)>& writeValues)
 {
-    const InsertReadingObjKey insert{[this] { return NewStatementText(); },
-                                     GetDatabaseType(),
-                                     L"qv_index_col",
-                                     columnList,
-                                     writeValues,
-                                     [&](StatementText& sql) {
-                                         sql << L"ic_obj_key = " << objKey << L" AND ic_index_key = " << indexKey
-                                             << L" AND ic_column_no = " << columnNo;
-                                     }};
+    const InsertReadingObjKey insert{
+        tablePrefix,
+        statementTerminator,
+        GetDatabaseType(),
+        L"qv_index_col",
+        columns,
+        writeValues,
+        [&](StatementText& sql) { sql << L"ic_index_key = " << indexKey << L" AND ic_column_no = " << columnNo; },
+        [&](StatementText& sql) {
+            sql << L"ic_obj_key = " << objKey << L" AND ic_index_key = " << indexKey << L" AND ic_column_no = "
+                << columnNo;
+        }};
     return insert.Run(*statement);
 }
 

@@ -59,7 +59,8 @@ protected:
 
 private:
     StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-    std::int32_t InsertRow(std::int32_t objKey, std::int32_t indexKey, std::int32_t columnNo, const wchar_t* columnList,
+    // columns: joined with ", "; writeValues writes their values likewise.
+    std::int32_t InsertRow(std::int32_t objKey, std::int32_t indexKey, std::int32_t columnNo, const wchar_t* columns,
                            const std::function<void(StatementText&)>& writeValues);
     RowSet<IndexColTableRow> Select(const std::function<void(StatementText&)>& writeCondition);
     bool Run(const StatementText& sql);

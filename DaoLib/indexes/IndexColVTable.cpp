@@ -23,16 +23,18 @@ std::int32_t IndexColVTable::Insert(std::int32_t versionNo, std::int32_t objKey,
                                     const std::wstring& table, const std::wstring& includeFlag)
 {
     const InsertReadingObjKey insert{
-        [this] { return NewStatementText(); },
+        tablePrefix,
+        statementTerminator,
         GetDatabaseType(),
         L"qv_index_col_v",
-        L"(ic_version_no, ic_obj_key, ic_index_key, ic_column_no, ic_column, ic_foreign_table, ic_foreign_column, "
-        L"ic_column_order, ic_table, ic_include_flag) ",
+        L"ic_version_no, ic_obj_key, ic_index_key, ic_column_no, ic_column, ic_foreign_table, ic_foreign_column, "
+        L"ic_column_order, ic_table, ic_include_flag",
         [&](StatementText& sql) {
-            sql << L"(" << versionNo << L", " << objKey << L", " << indexKey << L", " << columnNo << L", "
-                << Literal{column} << L", " << Literal{foreignTable} << L", " << Literal{foreignColumn} << L", "
-                << Literal{columnOrder} << L", " << Literal{table} << L", " << Literal{includeFlag} << L")";
+            sql << versionNo << L", " << objKey << L", " << indexKey << L", " << columnNo << L", " << Literal{column}
+                << L", " << Literal{foreignTable} << L", " << Literal{foreignColumn} << L", " << Literal{columnOrder}
+                << L", " << Literal{table} << L", " << Literal{includeFlag};
         },
+        [&](StatementText& sql) { sql << L"ic_version_no = " << versionNo << L" AND ic_index_key = " << indexKey; },
         [&](StatementText& sql) {
             sql << L"ic_version_no = " << versionNo << L" AND ic_obj_key = " << objKey << L" AND ic_index_key = "
                 << indexKey << L" AND ic_column_no = " << columnNo;

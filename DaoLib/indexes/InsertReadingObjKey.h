@@ -6,23 +6,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Quorvelant::Dao
 {
-// Inserts one index column row and reads back its ic_obj_key from that same insert: SQL Server's OUTPUT,
-// DB2's FINAL TABLE and RETURNING on the fourth kind; Oracle reads the row back by every key it was given.
-// Gives -1 when nothing comes back.
+// Inserts one index column row and reads back its ic_obj_key by the key rule of the repository's database
+// (the key is the caller's, so no database makes one). Teradata reads the row back by its index and place;
+// Oracle by every key it was given. Gives -1 when nothing comes back.
 struct InsertReadingObjKey
 {
-    std::function<StatementText()> newText;
-    DatabaseType dialect;
+    const std::wstring& tablePrefix;
+    const std::wstring& terminator;
+    DatabaseType repositoryType;
     const wchar_t* table;
-    // "(ic_obj_key, ...) ", with its closing blank.
-    const wchar_t* columnList;
-    // "(values)".
+    // "ic_obj_key, ...", joined with ", ".
+    const wchar_t* columns;
+    // Their values in that order, joined with ", ".
     std::function<void(StatementText&)> writeValues;
-    // The row's keys for Oracle's read-back, without WHERE.
-    std::function<void(StatementText&)> writeRowKeys;
+    // The conditions of the read-back, after WHERE.
+    std::function<void(StatementText&)> writeTeradataCondition;
+    std::function<void(StatementText&)> writeOracleCondition;
 
     std::int32_t Run(Rdbms::IStatement& statement) const;
 };

@@ -122,9 +122,12 @@ std::wstring GetDerivedKeyAndColumn::WriteMergeStageKeysQuery(const std::wstring
 {
     StatementText sql = NewFragment();
     sql << L"SELECT st_obj_key FROM " << Table{L"qv_stage_col"} << L"\nJOIN " << Table{L"qv_stage_tab"}
-        << L" ON sc_obj_key = st_obj_key\nINNER JOIN " << valueList << L" filter\nON (" << generationText << L" "
-        << concatenation << L" ';') LIKE ('%sbtype=' " << concatenation << L" filter.value_option " << concatenation
-        << L" ';%')";
+        << L" ON sc_obj_key = st_obj_key\nINNER JOIN " << valueList << L" filter\nON " << generationText
+        << L" LIKE ('%sbtype=' " << concatenation << L" filter.value_option " << concatenation << L" '%')";
+    // No delimiter is assumed after the value: only a digit there makes it another value ("sbtype=20").
+    for (const wchar_t* digit : {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"})
+        sql << L"\nAND " << generationText << L" NOT LIKE ('%sbtype=' " << concatenation << L" filter.value_option "
+            << concatenation << L" '" << digit << L"%')";
     if (!sourceTable.empty())
         sql << L"\nWHERE UPPER(sc_src_table) = UPPER(" << Literal{sourceTable} << L")";
     return sql.Finish();

@@ -37,8 +37,9 @@ protected:
     std::wstring WriteLoadColumnBranch(const std::wstring& sourceTable, const std::wstring& sourceColumn,
                                        std::int32_t connectKey, const wchar_t* nullFunction) const;
     // The keys of the merge stage tables: those whose generation text, lower-cased (generationText), holds
-    // "sbtype=" followed by a value of valueList and then the end of an item (";" or the end of the text).
-    // Values and text are joined with the database's concatenation operator.
+    // "sbtype=" followed by a value of valueList and then a character other than a digit, or the end of the
+    // text; a text that also holds the value followed by a digit is not taken. Values and text are joined with
+    // the database's concatenation operator.
     std::wstring WriteMergeStageKeysQuery(const std::wstring& sourceTable, const wchar_t* valueList,
                                           const wchar_t* generationText, const wchar_t* concatenation) const;
 };

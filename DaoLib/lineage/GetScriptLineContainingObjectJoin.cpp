@@ -1,6 +1,5 @@
 #include "DaoLib/lineage/GetScriptLineContainingObjectJoin.h"
 
-#include "DaoLib/core/LikePattern.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/core/TableStatements.h"
 
@@ -17,14 +16,14 @@ GetScriptLineContainingObjectJoin::GetScriptLineContainingObjectJoin(std::pair<s
         throw std::invalid_argument("GetScriptLineContainingObjectJoin needs a statement");
 }
 
-RowSet<GetScriptLineContainingObjectJoinRow> GetScriptLineContainingObjectJoin::Get(const std::wstring& text,
+RowSet<GetScriptLineContainingObjectJoinRow> GetScriptLineContainingObjectJoin::Get(const std::wstring& pattern,
                                                                                     std::int32_t scriptKey)
 {
     StatementText sql(tablePrefix, statementTerminator);
     sql << L"SELECT " << Columns{GetSelectColumnList<GetScriptLineContainingObjectJoinRow>()} << L" \n"
         << L"FROM " << Table{L"qv_scr_line"} << L" \n"
-        << L"WHERE sl_obj_key = " << scriptKey << L" AND LOWER(sl_line) LIKE "
-        << LikePattern{L"%", text, L"%", L"LOWER"} << L" ORDER BY sl_line_no";
+        << L"WHERE sl_obj_key = " << scriptKey << L" AND LOWER(sl_line) LIKE LOWER(" << Literal{L"%" + pattern + L"%"}
+        << L") ORDER BY sl_line_no";
     return RunQuery<GetScriptLineContainingObjectJoinRow>(statement, sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -17,7 +17,7 @@ public:
     GetScriptLineContainingObjectJoin(std::pair<std::wstring, std::wstring> texts,
                                       std::shared_ptr<Rdbms::IStatement> statement);
 
-    RowSet<GetScriptLineContainingObjectJoinRow> Get(const std::wstring& text, std::int32_t scriptKey) override;
+    RowSet<GetScriptLineContainingObjectJoinRow> Get(const std::wstring& pattern, std::int32_t scriptKey) override;
 
 private:
     std::wstring tablePrefix;

@@ -1,6 +1,5 @@
 #include "DaoLib/lineage/ListScriptsContainingObjectJoin.h"
 
-#include "DaoLib/core/LikePattern.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/core/TableStatements.h"
 
@@ -17,9 +16,9 @@ ListScriptsContainingObjectJoin::ListScriptsContainingObjectJoin(std::pair<std::
         throw std::invalid_argument("ListScriptsContainingObjectJoin needs a statement");
 }
 
-// The texts are literals inside their patterns: a quote, "%" or "_" in them is matched as itself.
+// The patterns are the caller's, wildcards and all; only their quotes are doubled.
 RowSet<ListScriptsContainingObjectJoinRow>
-ListScriptsContainingObjectJoin::Get(const std::wstring& text, const std::vector<std::wstring>& excludedTexts)
+ListScriptsContainingObjectJoin::Get(const std::wstring& pattern, const std::vector<std::wstring>& excludedPatterns)
 {
     StatementText sql(tablePrefix, statementTerminator);
     sql << L"SELECT DISTINCT " << Columns{GetSelectColumnList<ListScriptsContainingObjectJoinRow>()} << L" \n"
@@ -28,9 +27,9 @@ ListScriptsContainingObjectJoin::Get(const std::wstring& text, const std::vector
         << L"ON sl.sl_obj_key = oo.oo_obj_key \n"
         << L"JOIN " << Table{L"qv_scr_header"} << L" sh  \n"
         << L"ON sh.sh_obj_key = oo.oo_obj_key \n"
-        << L"WHERE LOWER(sl_line) LIKE " << LikePattern{L"%", text, L"%", L"LOWER"};
-    for (const std::wstring& excluded : excludedTexts)
-        sql << L"\nAND LOWER(sl_line) NOT LIKE " << LikePattern{L"%", excluded, L"%", L"LOWER"};
+        << L"WHERE LOWER(sl_line) LIKE LOWER(" << Literal{L"%" + pattern + L"%"} << L")";
+    for (const std::wstring& excluded : excludedPatterns)
+        sql << L"\nAND LOWER(sl_line) NOT LIKE LOWER(" << Literal{L"%" + excluded + L"%"} << L")";
     return RunQuery<ListScriptsContainingObjectJoinRow>(statement, sql.Finish());
 }
 } // namespace Quorvelant::Dao

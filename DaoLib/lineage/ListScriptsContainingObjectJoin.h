@@ -17,8 +17,8 @@ public:
     ListScriptsContainingObjectJoin(std::pair<std::wstring, std::wstring> texts,
                                     std::shared_ptr<Rdbms::IStatement> statement);
 
-    RowSet<ListScriptsContainingObjectJoinRow> Get(const std::wstring& text,
-                                                   const std::vector<std::wstring>& excludedTexts) override;
+    RowSet<ListScriptsContainingObjectJoinRow> Get(const std::wstring& pattern,
+                                                   const std::vector<std::wstring>& excludedPatterns) override;
 
 private:
     std::wstring tablePrefix;

@@ -39,14 +39,20 @@ std::int32_t MetaDbFunctionsTable::Insert(const MetaDbFunction& f)
                             {L"qv_meta_db_functions", L"mdf_func_key", L"qv_meta_db_functions_seq",
                              L"mdf_name, mdf_set_name, mdf_db_name, mdf_group, mdf_group_order, mdf_func_order, "
                              L"mdf_description, mdf_syntax, mdf_model, mdf_def_col_start, mdf_def_col_end, "
-                             L"mdf_updated"},
-                            [&](StatementText& sql) {
-                                sql << Literal{f.name} << L", " << Literal{f.setName} << L", " << Literal{f.dbName}
-                                    << L", " << Literal{f.group} << L", " << f.groupOrder << L", " << f.funcOrder
-                                    << L", " << Literal{f.description} << L", " << Literal{f.syntax} << L", "
-                                    << Literal{f.model} << L", " << f.defColStart << L", " << f.defColEnd << L", ";
-                                WriteTimestamp(sql, f.updated);
-                            });
+                             L"mdf_updated",
+                             [&](StatementText& sql) {
+                                 sql << Literal{f.name} << L", " << Literal{f.setName} << L", " << Literal{f.dbName}
+                                     << L", " << Literal{f.group} << L", " << f.groupOrder << L", " << f.funcOrder
+                                     << L", " << Literal{f.description} << L", " << Literal{f.syntax} << L", "
+                                     << Literal{f.model} << L", " << f.defColStart << L", " << f.defColEnd << L", ";
+                                 WriteTimestamp(sql, f.updated);
+                             },
+                             [&](StatementText& sql) {
+                                 sql << L"SELECT mdf_func_key FROM " << Table{L"qv_meta_db_functions"}
+                                     << L" WHERE UPPER(mdf_name) = UPPER(" << Literal{f.name}
+                                     << L") AND UPPER(mdf_set_name) = UPPER(" << Literal{f.setName}
+                                     << L") AND UPPER(mdf_db_name) = UPPER(" << Literal{f.dbName} << L")";
+                             }});
 }
 
 RowSet<MetaDbFunctionsSetName> MetaDbFunctionsTable::GetSetNames()

@@ -12,8 +12,6 @@ ObjColumnsTable::ObjColumnsTable(std::pair<std::wstring, std::wstring> texts,
 {
 }
 
-// The key is read back by a means that sees only this insert, not by the object key and column name, which
-// a column differing only in letter case would match too.
 std::int32_t ObjColumnsTable::Insert(int objectType, std::int32_t objKey, const std::wstring& colName,
                                      const std::wstring& displayName, const std::wstring& dataType,
                                      const std::wstring& srcTable, const std::wstring& srcColumn, std::int32_t order)
@@ -25,12 +23,17 @@ std::int32_t ObjColumnsTable::Insert(int objectType, std::int32_t objKey, const 
                                  + L"_data_type, " + prefix + L"_src_table, " + prefix + L"_src_column, " + prefix
                                  + L"_order";
     return InsertWithNewKey(GetStatement(), GetDatabaseType(), GetTablePrefix(), GetStatementTerminator(),
-                            {table.c_str(), keyColumn.c_str(), sequence.c_str(), columns.c_str()},
-                            [&](StatementText& sql) {
-                                sql << objKey << L", " << Literal{colName} << L", " << Literal{displayName} << L", "
-                                    << Literal{dataType} << L", " << Literal{srcTable} << L", " << Literal{srcColumn}
-                                    << L", " << order;
-                            });
+                            {table.c_str(), keyColumn.c_str(), sequence.c_str(), columns.c_str(),
+                             [&](StatementText& sql) {
+                                 sql << objKey << L", " << Literal{colName} << L", " << Literal{displayName} << L", "
+                                     << Literal{dataType} << L", " << Literal{srcTable} << L", " << Literal{srcColumn}
+                                     << L", " << order;
+                             },
+                             [&](StatementText& sql) {
+                                 sql << L"SELECT " << keyColumn.c_str() << L" FROM " << Table{table.c_str()}
+                                     << L" WHERE " << prefix.c_str() << L"_obj_key = " << objKey << L" AND UPPER("
+                                     << prefix.c_str() << L"_col_name) = UPPER(" << Literal{colName} << L")";
+                             }});
 }
 
 RowSet<ObjColumnsTableRow> ObjColumnsTable::GetByObjKey(std::int32_t objKey, int objectType, bool ordered)

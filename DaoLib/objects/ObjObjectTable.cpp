@@ -2,6 +2,7 @@
 
 #include "DaoLib/core/ChangeStatements.h"
 #include "DaoLib/core/LikePatterns.h"
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/StringLists.h"
 #include "DaoLib/core/TableStatements.h"
 #include "platform/TextConversion.h"
@@ -312,11 +313,22 @@ void ObjObjectTable::DetachFromConnectionTargets(std::int32_t connectKey)
     RunStatement(GetStatement(), sql.Finish());
 }
 
-void ObjObjectTable::WriteInsertValues(StatementText& sql, const std::wstring& name, std::int32_t typeKey,
-                                       std::int32_t groupKey, std::int32_t projectKey, const std::wstring& schema,
-                                       const std::wstring& active, std::int32_t targetKey)
+std::int32_t ObjObjectTable::InsertReadingNewKey(DatabaseType repositoryType, const std::wstring& name,
+                                                 std::int32_t typeKey, std::int32_t groupKey, std::int32_t projectKey,
+                                                 const std::wstring& schema, const std::wstring& active,
+                                                 std::int32_t targetKey)
 {
-    sql << Literal{name} << L", " << typeKey << L", " << groupKey << L", " << projectKey << L", " << Literal{schema}
-        << L", " << Literal{active} << L", " << targetKey;
+    return InsertWithNewKey(GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
+                            {L"qv_obj_object", L"oo_obj_key", L"qv_obj_object_seq",
+                             L"oo_name, oo_type_key, oo_group_key, oo_project_key, oo_schema, oo_active, oo_target_key",
+                             [&](StatementText& sql) {
+                                 sql << Literal{name} << L", " << typeKey << L", " << groupKey << L", " << projectKey
+                                     << L", " << Literal{schema} << L", " << Literal{active} << L", " << targetKey;
+                             },
+                             [&](StatementText& sql) {
+                                 sql << L"SELECT oo_obj_key FROM " << Table{L"qv_obj_object"}
+                                     << L" WHERE UPPER(oo_name) = UPPER(" << Literal{name} << L") AND oo_type_key = "
+                                     << typeKey;
+                             }});
 }
 } // namespace Quorvelant::Dao

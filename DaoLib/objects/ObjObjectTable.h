@@ -2,6 +2,7 @@
 
 #include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/objects/IObjObjectTable.h"
+#include "rdbms/DatabaseType.h"
 
 #include <memory>
 #include <string>
@@ -61,10 +62,10 @@ public:
     void DetachFromConnectionTargets(std::int32_t connectKey) override;
 
 protected:
-    // The values of an insert after the key, in column order: '{name}', {typeKey}, ... {targetKey}.
-    static void WriteInsertValues(StatementText& sql, const std::wstring& name, std::int32_t typeKey,
-                                  std::int32_t groupKey, std::int32_t projectKey, const std::wstring& schema,
-                                  const std::wstring& active, std::int32_t targetKey);
+    // Inserts the object and reads its new key back, by the key rule of the repository's database.
+    std::int32_t InsertReadingNewKey(DatabaseType repositoryType, const std::wstring& name, std::int32_t typeKey,
+                                     std::int32_t groupKey, std::int32_t projectKey, const std::wstring& schema,
+                                     const std::wstring& active, std::int32_t targetKey);
 
 private:
     StatementText SelectWhere() const;

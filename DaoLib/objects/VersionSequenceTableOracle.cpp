@@ -1,14 +1,12 @@
 #include "DaoLib/objects/VersionSequenceTableOracle.h"
 
-#include "DaoLib/core/TableStatements.h"
+#include "DaoLib/core/NewKeyInserts.h"
 
 namespace Quorvelant::Dao
 {
 // The repository's own sequence; no row is written.
 std::int32_t VersionSequenceTableOracle::GetNextVersionNumber()
 {
-    StatementText sql = NewStatementText();
-    sql << L"SELECT " << Table{L"qv_version_seq"} << L".nextval FROM dual";
-    return ReadNumber(GetStatement(), sql.Finish());
+    return DrawSequenceValue(GetStatement(), GetTablePrefix(), GetStatementTerminator(), L"qv_version_seq");
 }
 } // namespace Quorvelant::Dao

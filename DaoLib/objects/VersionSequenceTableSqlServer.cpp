@@ -1,16 +1,18 @@
 #include "DaoLib/objects/VersionSequenceTableSqlServer.h"
 
-#include "DaoLib/core/TableStatements.h"
+#include "DaoLib/core/NewKeyInserts.h"
 
 namespace Quorvelant::Dao
 {
-// The identity comes back from the insert itself: SCOPE_IDENTITY() in a batch of its own would see no
-// insert of its scope.
+// One row a number drawn; its identity is the number.
 std::int32_t VersionSequenceTableSqlServer::GetNextVersionNumber()
 {
-    StatementText sql = NewStatementText();
-    sql << L"INSERT INTO " << Table{L"qv_version_sequence"}
-        << L" (vs_date) OUTPUT INSERTED.vs_sequence VALUES (GETDATE())";
-    return ReadNumber(GetStatement(), sql.Finish());
+    return InsertWithNewKey(GetStatement(), DatabaseSqlServer, GetTablePrefix(), GetStatementTerminator(),
+                            {L"qv_version_sequence",
+                             L"vs_sequence",
+                             L"qv_version_seq",
+                             L"vs_date",
+                             [](StatementText& sql) { sql << L"GETDATE()"; },
+                             {}});
 }
 } // namespace Quorvelant::Dao

@@ -1,6 +1,7 @@
 #include "DaoLib/olap/CubeDbTable.h"
 
 #include "DaoLib/core/DialectLiterals.h"
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
@@ -10,15 +11,20 @@ CubeDbTable::CubeDbTable(std::pair<std::wstring, std::wstring> texts, std::share
 {
 }
 
-void CubeDbTable::WriteInsert(StatementText& sql, const wchar_t* newKey, const wchar_t* between,
-                              const std::wstring& name, const std::wstring& description) const
+std::int32_t CubeDbTable::InsertReadingNewKey(const std::wstring& name, const std::wstring& description)
 {
-    const wchar_t* now = CurrentTimestamp(GetDatabaseType());
-    sql << L"INSERT INTO " << Table{L"qv_cube_db"} << L" (" << (newKey ? L"cdb_db_key, " : L"")
-        << L"cdb_db_name, cdb_description, cdb_created, cdb_updated)" << between << L" VALUES (";
-    if (newKey)
-        sql << newKey << L", ";
-    sql << Literal{name} << L", " << Literal{description} << L", " << now << L", " << now << L")";
+    const DatabaseType database = GetDatabaseType();
+    const wchar_t* now = CurrentTimestamp(database);
+    return InsertWithNewKey(
+        GetStatement(), database, GetTablePrefix(), GetStatementTerminator(),
+        {L"qv_cube_db", L"cdb_db_key", L"qv_cube_db_seq", L"cdb_db_name, cdb_description, cdb_created, cdb_updated",
+         [&](StatementText& sql) {
+             sql << Literal{name} << L", " << Literal{description} << L", " << now << L", " << now;
+         },
+         [&](StatementText& sql) {
+             sql << L"SELECT cdb_db_key FROM " << Table{L"qv_cube_db"} << L" WHERE UPPER(cdb_db_name) = UPPER("
+                 << Literal{name} << L") AND UPPER(cdb_description) = UPPER(" << Literal{description} << L")";
+         }});
 }
 
 RowSet<CubeDbTableRow> CubeDbTable::GetByDbName(const std::wstring& name)

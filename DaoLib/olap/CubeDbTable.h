@@ -6,8 +6,7 @@
 
 namespace Quorvelant::Dao
 {
-// qv_cube_db in the portable SQL; each repository database's variant writes the insert that gives the new key
-// back.
+// qv_cube_db in the portable SQL; each repository database's variant inserts by its database's key rule.
 class CubeDbTable : public ICubeDbTable, protected RepositoryTable
 {
 public:
@@ -19,9 +18,7 @@ public:
 protected:
     virtual DatabaseType GetDatabaseType() const = 0;
 
-    // "INSERT INTO qv_cube_db (" + [cdb_db_key, ] + the other columns + ")" + between + " VALUES (" + [newKey, ]
-    // + their values + ")"; newKey null leaves the key to the database's identity.
-    void WriteInsert(StatementText& sql, const wchar_t* newKey, const wchar_t* between, const std::wstring& name,
-                     const std::wstring& description) const;
+    // Inserts the cube database and reads its new key back, by the key rule of the repository's database.
+    std::int32_t InsertReadingNewKey(const std::wstring& name, const std::wstring& description);
 };
 } // namespace Quorvelant::Dao

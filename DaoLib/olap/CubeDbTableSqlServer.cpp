@@ -1,14 +1,9 @@
 #include "DaoLib/olap/CubeDbTableSqlServer.h"
 
-#include "DaoLib/core/TableStatements.h"
-
 namespace Quorvelant::Dao
 {
-// The identity column gives the key; OUTPUT hands back exactly the row this insert made.
 std::int32_t CubeDbTableSqlServer::Insert(const std::wstring& name, const std::wstring& description)
 {
-    StatementText sql = NewStatementText();
-    WriteInsert(sql, nullptr, L" OUTPUT INSERTED.cdb_db_key", name, description);
-    return ReadNumber(GetStatement(), sql.Finish());
+    return InsertReadingNewKey(name, description);
 }
 } // namespace Quorvelant::Dao

@@ -1,6 +1,5 @@
 #include "DaoLib/olap/CubeDimTable.h"
 
-#include "DaoLib/core/DialectLiterals.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
@@ -18,11 +17,11 @@ RowSet<CubeDimTableRow> CubeDimTable::GetByObjKey(std::int32_t objKey)
     return RunQuery<CubeDimTableRow>(GetSharedStatement(), sql.Finish());
 }
 
-RowSet<CubeDimTableRow> CubeDimTable::GetByObjKeyAndNameLike(std::int32_t objKey, const std::wstring& name)
+RowSet<CubeDimTableRow> CubeDimTable::GetByObjKeyAndNameLike(std::int32_t objKey, const std::wstring& pattern)
 {
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<CubeDimTableRow>()} << L"\nFROM " << Table{L"qv_cube_dim"}
-        << L"\nWHERE cd_obj_key = " << objKey << L"\nAND cd_dim_name LIKE " << LikeLiteral{name};
+        << L"\nWHERE cd_obj_key = " << objKey << L"\nAND cd_dim_name LIKE " << Literal{pattern};
     return RunQuery<CubeDimTableRow>(GetSharedStatement(), sql.Finish());
 }
 

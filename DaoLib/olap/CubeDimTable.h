@@ -13,7 +13,7 @@ public:
     CubeDimTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<CubeDimTableRow> GetByObjKey(std::int32_t objKey) override;
-    RowSet<CubeDimTableRow> GetByObjKeyAndNameLike(std::int32_t objKey, const std::wstring& name) override;
+    RowSet<CubeDimTableRow> GetByObjKeyAndNameLike(std::int32_t objKey, const std::wstring& pattern) override;
     bool SetSourceDimKeyByDimName(const std::vector<std::int32_t>& objKeys, std::int32_t objKey,
                                   const std::wstring& dimName) override;
 

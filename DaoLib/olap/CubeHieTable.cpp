@@ -1,6 +1,5 @@
 #include "DaoLib/olap/CubeHieTable.h"
 
-#include "DaoLib/core/DialectLiterals.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
@@ -10,12 +9,12 @@ CubeHieTable::CubeHieTable(std::pair<std::wstring, std::wstring> texts, std::sha
 {
 }
 
-RowSet<CubeHieTableRow> CubeHieTable::GetByObjKeyNameLikeAndDimKey(std::int32_t objKey, const std::wstring& name,
+RowSet<CubeHieTableRow> CubeHieTable::GetByObjKeyNameLikeAndDimKey(std::int32_t objKey, const std::wstring& pattern,
                                                                    const std::optional<std::int32_t>& dimKey)
 {
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<CubeHieTableRow>()} << L"\nFROM " << Table{L"qv_cube_hie"}
-        << L"\nWHERE ch_obj_key = " << objKey << L"\nAND ch_name LIKE " << LikeLiteral{name};
+        << L"\nWHERE ch_obj_key = " << objKey << L"\nAND ch_name LIKE " << Literal{pattern};
     if (dimKey)
         sql << L"\nAND ch_dim_key = " << *dimKey;
     return RunQuery<CubeHieTableRow>(GetSharedStatement(), sql.Finish());

@@ -12,7 +12,7 @@ public:
     // texts: the table prefix and the statement terminator.
     CubeHieTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
 
-    RowSet<CubeHieTableRow> GetByObjKeyNameLikeAndDimKey(std::int32_t objKey, const std::wstring& name,
+    RowSet<CubeHieTableRow> GetByObjKeyNameLikeAndDimKey(std::int32_t objKey, const std::wstring& pattern,
                                                          const std::optional<std::int32_t>& dimKey) override;
 };
 } // namespace Quorvelant::Dao

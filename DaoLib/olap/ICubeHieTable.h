@@ -15,9 +15,9 @@ class ICubeHieTable
 {
 public:
     virtual ~ICubeHieTable() = default;
-    // The hierarchies of the cube named name, within one dimension when dimKey is given; "%" and "_" in the
-    // name are plain characters.
-    virtual RowSet<CubeHieTableRow> GetByObjKeyNameLikeAndDimKey(std::int32_t objKey, const std::wstring& name,
+    // The cube's hierarchies whose names match pattern, within one dimension when dimKey is given. pattern is
+    // an SQL LIKE pattern: its "%" and "_" are the caller's wildcards, its quotes are doubled.
+    virtual RowSet<CubeHieTableRow> GetByObjKeyNameLikeAndDimKey(std::int32_t objKey, const std::wstring& pattern,
                                                                  const std::optional<std::int32_t>& dimKey) = 0;
 };
 } // namespace Quorvelant::Dao

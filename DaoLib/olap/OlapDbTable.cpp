@@ -1,6 +1,7 @@
 #include "DaoLib/olap/OlapDbTable.h"
 
 #include "DaoLib/core/DialectLiterals.h"
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
@@ -10,15 +11,20 @@ OlapDbTable::OlapDbTable(std::pair<std::wstring, std::wstring> texts, std::share
 {
 }
 
-void OlapDbTable::WriteInsert(StatementText& sql, const wchar_t* newKey, const wchar_t* between,
-                              const std::wstring& name, const std::wstring& description) const
+std::int32_t OlapDbTable::InsertReadingNewKey(const std::wstring& name, const std::wstring& description)
 {
-    const wchar_t* now = CurrentTimestamp(GetDatabaseType());
-    sql << L"INSERT INTO " << Table{L"qv_olap_db"} << L" (" << (newKey ? L"odb_db_key, " : L"")
-        << L"odb_db_name, odb_description, odb_created, odb_updated)" << between << L" VALUES (";
-    if (newKey)
-        sql << newKey << L", ";
-    sql << Literal{name} << L", " << Literal{description} << L", " << now << L", " << now << L")";
+    const DatabaseType database = GetDatabaseType();
+    const wchar_t* now = CurrentTimestamp(database);
+    return InsertWithNewKey(
+        GetStatement(), database, GetTablePrefix(), GetStatementTerminator(),
+        {L"qv_olap_db", L"odb_db_key", L"qv_olap_db_seq", L"odb_db_name, odb_description, odb_created, odb_updated",
+         [&](StatementText& sql) {
+             sql << Literal{name} << L", " << Literal{description} << L", " << now << L", " << now;
+         },
+         [&](StatementText& sql) {
+             sql << L"SELECT odb_db_key FROM " << Table{L"qv_olap_db"} << L" WHERE UPPER(odb_db_name) = UPPER("
+                 << Literal{name} << L") AND UPPER(odb_description) = UPPER(" << Literal{description} << L")";
+         }});
 }
 
 RowSet<OlapDbTableRow> OlapDbTable::GetByDbKey(std::int32_t dbKey)

@@ -6,8 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-// qv_olap_db in the portable SQL; each repository database's variant writes the insert that gives the new key
-// back, and its name comparison.
+// qv_olap_db in the portable SQL; each repository database's variant inserts by its database's key rule,
+// and writes its name comparison.
 class OlapDbTable : public IOlapDbTable, protected RepositoryTable
 {
 public:
@@ -22,9 +22,7 @@ protected:
     // How the name column is upper-cased on the repository database.
     virtual const wchar_t* GetNameComparison() const { return L"WHERE UPPER(odb_db_name) = UPPER("; }
 
-    // "INSERT INTO qv_olap_db (" + [odb_db_key, ] + the other columns + ")" + between + " VALUES (" + [newKey, ]
-    // + their values + ")"; newKey null leaves the key to the database's identity.
-    void WriteInsert(StatementText& sql, const wchar_t* newKey, const wchar_t* between, const std::wstring& name,
-                     const std::wstring& description) const;
+    // Inserts the database and reads its new key back, by the key rule of the repository's database.
+    std::int32_t InsertReadingNewKey(const std::wstring& name, const std::wstring& description);
 };
 } // namespace Quorvelant::Dao

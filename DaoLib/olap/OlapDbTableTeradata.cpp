@@ -1,15 +1,9 @@
 #include "DaoLib/olap/OlapDbTableTeradata.h"
 
-#include "DaoLib/core/TableStatements.h"
-
 namespace Quorvelant::Dao
 {
-// The database replaces the NULL key; RETURNING hands back exactly the row this insert made.
 std::int32_t OlapDbTableTeradata::Insert(const std::wstring& name, const std::wstring& description)
 {
-    StatementText sql = NewStatementText();
-    WriteInsert(sql, L"NULL", L"", name, description);
-    sql << L" RETURNING odb_db_key";
-    return ReadNumber(GetStatement(), sql.Finish());
+    return InsertReadingNewKey(name, description);
 }
 } // namespace Quorvelant::Dao

@@ -22,17 +22,19 @@ UserAdmTable::UserAdmTable(std::pair<std::wstring, std::wstring> texts, std::sha
 {
 }
 
-// The key is read back from the insert itself (or, on Oracle, the session's sequence value): a look-up by
-// name and initials would find another user of the same name.
 std::int32_t UserAdmTable::Insert(const std::wstring& name, const std::wstring& initials, const std::wstring& version)
 {
     return InsertWithNewKey(
         GetStatement(), GetDatabaseType(), GetTablePrefix(), GetStatementTerminator(),
-        {L"qv_user_adm", L"ua_user_key", L"qv_user_adm_seq", L"ua_name, ua_initials, ua_version, ua_last_login"},
-        [&](StatementText& sql) {
-            sql << Literal{name} << L", " << Literal{initials} << L", " << Literal{version} << L", "
-                << CurrentTimestamp(GetDatabaseType());
-        });
+        {L"qv_user_adm", L"ua_user_key", L"qv_user_adm_seq", L"ua_name, ua_initials, ua_version, ua_last_login",
+         [&](StatementText& sql) {
+             sql << Literal{name} << L", " << Literal{initials} << L", " << Literal{version} << L", "
+                 << CurrentTimestamp(GetDatabaseType());
+         },
+         [&](StatementText& sql) {
+             sql << L"SELECT ua_user_key FROM " << Table{L"qv_user_adm"} << L" WHERE UPPER(ua_name) = UPPER("
+                 << Literal{name} << L") AND UPPER(ua_initials) = UPPER(" << Literal{initials} << L")";
+         }});
 }
 
 StatementText UserAdmTable::SelectUsers() const

@@ -2,6 +2,7 @@
 
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/organisation/IUserLoginTable.h"
+#include "rdbms/DatabaseType.h"
 #include "rdbms/IStatement.h"
 
 #include <memory>
@@ -10,8 +11,8 @@
 
 namespace Quorvelant::Dao
 {
-// qv_user_login; the variant of each repository database writes its Insert and reads the new key back.
-// DB2 repositories have none.
+// qv_user_login; the variant of each repository database inserts by its database's key rule. DB2
+// repositories have none.
 class UserLoginTable : public IUserLoginTable
 {
 public:
@@ -25,11 +26,10 @@ public:
 protected:
     StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
 
-    // "INSERT INTO <table> " columns "VALUES (" keyValue userKey ", (SELECT ua_last_login ...), " texts ")";
-    // outputClause goes between the columns and VALUES.
-    static void WriteInsert(StatementText& sql, const wchar_t* columns, const wchar_t* outputClause,
-                            const wchar_t* keyValue, std::int32_t userKey, const std::wstring& dbUser,
-                            const std::wstring& osUser, const std::wstring& hostName, const std::wstring& macAddress);
+    // Inserts the login and reads its new key back, by the key rule of the repository's database.
+    std::int32_t InsertReadingNewKey(DatabaseType repositoryType, std::int32_t userKey, const std::wstring& dbUser,
+                                     const std::wstring& osUser, const std::wstring& hostName,
+                                     const std::wstring& macAddress);
 
     Rdbms::IStatement& GetStatement() const { return *statement; }
 

@@ -4,6 +4,7 @@
 #include "DaoLib/scheduler/WrkJobCtrlTableRow.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Quorvelant::Dao
@@ -24,5 +25,8 @@ public:
     virtual void SetUserKeyByName(const std::wstring& name, std::int32_t userKey) = 0;
     // The job row only; its tasks, dependencies, runs and monitoring entries stay.
     virtual void DeleteByJobKey(std::int32_t jobKey) = 0;
+    // The password of the user the job runs under, read alone so that no general row carries it: empty when no
+    // job has the key, the empty text when the job has none. Never log or show the result.
+    virtual std::optional<std::wstring> GetRunPassword(std::int32_t jobKey) = 0;
 };
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #include "DaoLib/scheduler/WrkJobCtrlTable.h"
 
+#include "DaoLib/core/ReadColumns.h"
 #include "DaoLib/core/TableStatements.h"
 #include "platform/TextConversion.h"
 
@@ -85,5 +86,15 @@ void WrkJobCtrlTable::DeleteByJobKey(std::int32_t jobKey)
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_wrk_job_ctrl"} << L" WHERE wjc_job_key = " << jobKey;
     RunStatement(GetStatement(), sql.Finish());
+}
+
+std::optional<std::wstring> WrkJobCtrlTable::GetRunPassword(std::int32_t jobKey)
+{
+    StatementText sql = NewStatementText();
+    sql << L"SELECT wjc_run_pwd\nFROM " << Table{L"qv_wrk_job_ctrl"} << L"\nWHERE wjc_job_key = " << jobKey;
+    const auto values = ReadTexts(GetStatement(), sql.Finish(), 1, 24);
+    if (!values)
+        return std::nullopt;
+    return values->front();
 }
 } // namespace Quorvelant::Dao

@@ -19,6 +19,7 @@ public:
     void RenameJob(const std::wstring& currentName, const std::wstring& newName) override;
     void SetUserKeyByName(const std::wstring& name, std::int32_t userKey) override;
     void DeleteByJobKey(std::int32_t jobKey) override;
+    std::optional<std::wstring> GetRunPassword(std::int32_t jobKey) override;
 
 private:
     DatabaseType repositoryType;

@@ -8,7 +8,8 @@
 
 namespace Quorvelant::Dao
 {
-// One scheduler job of qv_wrk_job_ctrl. The run password is not read with the job.
+// One scheduler job of qv_wrk_job_ctrl. The run password is not read with the job;
+// WrkJobCtrlTable::GetRunPassword reads it on its own.
 class WrkJobCtrlTableRow
 {
 public:

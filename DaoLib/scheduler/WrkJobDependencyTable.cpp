@@ -1,5 +1,6 @@
 #include "DaoLib/scheduler/WrkJobDependencyTable.h"
 
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
@@ -10,18 +11,23 @@ WrkJobDependencyTable::WrkJobDependencyTable(std::pair<std::wstring, std::wstrin
 {
 }
 
-void WrkJobDependencyTable::WriteInsert(StatementText& sql, const wchar_t* newKey, const wchar_t* between,
-                                        const std::wstring& parentJobName, const std::wstring& childJobName,
-                                        std::int32_t firstCheckLag, std::int32_t waitInterval,
-                                        const std::wstring& requireParent) const
+std::int32_t WrkJobDependencyTable::InsertReadingNewKey(DatabaseType repositoryType, const std::wstring& parentJobName,
+                                                        const std::wstring& childJobName, std::int32_t firstCheckLag,
+                                                        std::int32_t waitInterval, const std::wstring& requireParent)
 {
-    sql << L"INSERT INTO " << Table{L"qv_wrk_job_dependency"} << L" (" << (newKey ? L"wjd_sequence, " : L"")
-        << L"wjd_parent_job_name, wjd_child_job_name, wjd_first_check_lag, wjd_wait_interval, wjd_require_parent)"
-        << between << L" VALUES (";
-    if (newKey)
-        sql << newKey << L", ";
-    sql << Literal{parentJobName} << L", " << Literal{childJobName} << L", " << firstCheckLag << L", " << waitInterval
-        << L", " << Literal{requireParent} << L")";
+    return InsertWithNewKey(
+        GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
+        {L"qv_wrk_job_dependency", L"wjd_sequence", L"qv_wrk_job_dependency_seq",
+         L"wjd_parent_job_name, wjd_child_job_name, wjd_first_check_lag, wjd_wait_interval, wjd_require_parent",
+         [&](StatementText& sql) {
+             sql << Literal{parentJobName} << L", " << Literal{childJobName} << L", " << firstCheckLag << L", "
+                 << waitInterval << L", " << Literal{requireParent};
+         },
+         [&](StatementText& sql) {
+             sql << L"SELECT wjd_sequence FROM " << Table{L"qv_wrk_job_dependency"}
+                 << L" WHERE UPPER(wjd_parent_job_name) = UPPER(" << Literal{parentJobName}
+                 << L") AND UPPER(wjd_child_job_name) = UPPER(" << Literal{childJobName} << L")";
+         }});
 }
 
 RowSet<WrkJobDependencyTableRow> WrkJobDependencyTable::GetByParentJobName(const std::wstring& parentJobName)

@@ -2,11 +2,12 @@
 
 #include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/scheduler/IWrkJobDependencyTable.h"
+#include "rdbms/DatabaseType.h"
 
 namespace Quorvelant::Dao
 {
-// qv_wrk_job_dependency in the portable SQL; each repository database's variant writes the insert that gives
-// the new key back.
+// qv_wrk_job_dependency in the portable SQL; each repository database's variant inserts by its database's key
+// rule.
 class WrkJobDependencyTable : public IWrkJobDependencyTable, protected RepositoryTable
 {
 public:
@@ -26,10 +27,9 @@ public:
     bool DeleteOrphansByChildJobName(const std::wstring& childJobName) override;
 
 protected:
-    // "INSERT INTO qv_wrk_job_dependency (" + [wjd_sequence, ] + the other columns + ")" + between
-    // + " VALUES (" + [newKey, ] + their values + ")"; newKey null leaves the key to the database's identity.
-    void WriteInsert(StatementText& sql, const wchar_t* newKey, const wchar_t* between,
-                     const std::wstring& parentJobName, const std::wstring& childJobName, std::int32_t firstCheckLag,
-                     std::int32_t waitInterval, const std::wstring& requireParent) const;
+    // Inserts the dependency and reads its new key back, by the key rule of the repository's database.
+    std::int32_t InsertReadingNewKey(DatabaseType repositoryType, const std::wstring& parentJobName,
+                                     const std::wstring& childJobName, std::int32_t firstCheckLag,
+                                     std::int32_t waitInterval, const std::wstring& requireParent);
 };
 } // namespace Quorvelant::Dao

@@ -15,5 +15,6 @@ public:
     RowSet<WrkJobRunTableRow> GetByJobKey(std::int32_t jobKey) override;
     RowSet<WrkJobRunTableRow> GetByName(const std::wstring& name) override;
     bool HasAnyRunsByJobKey(std::int32_t jobKey) override;
+    std::optional<std::wstring> GetRunPassword(std::int32_t jobKey, std::int32_t sequence) override;
 };
 } // namespace Quorvelant::Dao

@@ -8,7 +8,8 @@
 
 namespace Quorvelant::Dao
 {
-// One run of a scheduler job, in qv_wrk_job_run. The run password is not read with the run.
+// One run of a scheduler job, in qv_wrk_job_run. The run password is not read with the run;
+// WrkJobRunTable::GetRunPassword reads it on its own.
 class WrkJobRunTableRow
 {
 public:

@@ -1,6 +1,7 @@
 #include "DaoLib/scheduler/WrkTaskCtrlTable.h"
 
 #include "DaoLib/core/DialectLiterals.h"
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
@@ -16,26 +17,33 @@ WrkTaskCtrlTable::WrkTaskCtrlTable(std::pair<std::wstring, std::wstring> texts,
 {
 }
 
-void WrkTaskCtrlTable::WriteInsert(StatementText& sql, const wchar_t* newTaskKey, const wchar_t* between,
-                                   std::int32_t jobKey, std::int32_t objKey, const TaskValues& values) const
+// The task is found again by its job, its object and its name.
+std::int32_t WrkTaskCtrlTable::InsertReadingNewKey(std::int32_t jobKey, std::int32_t objKey, const TaskValues& values)
 {
     const DatabaseType database = GetDatabaseType();
-    sql << L"INSERT INTO " << Table{L"qv_wrk_task_ctrl"} << L" (" << (newTaskKey ? L"wtc_task_key, " : L"")
-        << L"wtc_job_key, wtc_obj_key, wtc_name, wtc_type, wtc_sequence, wtc_obj_type, wtc_action_type, wtc_order, "
-           L"wtc_order_a, wtc_order_b, wtc_order_c, wtc_run_status, wtc_audit_status, wtc_started, wtc_completed, "
-           L"wtc_avg_elapsed, wtc_avg_count, wtc_task_fatal, wtc_task_error, wtc_task_warning, wtc_task_info, "
-           L"wtc_task_okay, wtc_chkp_number, wtc_abort_level, wtc_action_ind)"
-        << between << L" VALUES (";
-    if (newTaskKey)
-        sql << newTaskKey << L", ";
-    sql << jobKey << L", " << objKey << L", " << Literal{values.name} << L", " << Literal{values.type} << L", "
-        << values.sequence << L", " << values.objType << L", " << values.actionType << L", " << values.order << L", "
-        << values.orderA << L", " << values.orderB << L", " << values.orderC << L", " << Literal{values.runStatus}
-        << L", " << Literal{values.auditStatus} << L", " << TimestampValue{database, values.started, FractionWidth}
-        << L", " << TimestampValue{database, values.completed, FractionWidth} << L", " << values.avgElapsed << L", "
-        << values.avgCount << L", " << values.taskFatal << L", " << values.taskError << L", " << values.taskWarning
-        << L", " << values.taskInfo << L", " << values.taskOkay << L", " << values.chkpNumber << L", "
-        << values.abortLevel << L", " << Literal{values.actionInd} << L")";
+    return InsertWithNewKey(
+        GetStatement(), database, GetTablePrefix(), GetStatementTerminator(),
+        {L"qv_wrk_task_ctrl", L"wtc_task_key", L"qv_wrk_task_ctrl_seq",
+         L"wtc_job_key, wtc_obj_key, wtc_name, wtc_type, wtc_sequence, wtc_obj_type, wtc_action_type, wtc_order, "
+         L"wtc_order_a, wtc_order_b, wtc_order_c, wtc_run_status, wtc_audit_status, wtc_started, wtc_completed, "
+         L"wtc_avg_elapsed, wtc_avg_count, wtc_task_fatal, wtc_task_error, wtc_task_warning, wtc_task_info, "
+         L"wtc_task_okay, wtc_chkp_number, wtc_abort_level, wtc_action_ind",
+         [&](StatementText& sql) {
+             sql << jobKey << L", " << objKey << L", " << Literal{values.name} << L", " << Literal{values.type} << L", "
+                 << values.sequence << L", " << values.objType << L", " << values.actionType << L", " << values.order
+                 << L", " << values.orderA << L", " << values.orderB << L", " << values.orderC << L", "
+                 << Literal{values.runStatus} << L", " << Literal{values.auditStatus} << L", "
+                 << TimestampValue{database, values.started, FractionWidth} << L", "
+                 << TimestampValue{database, values.completed, FractionWidth} << L", " << values.avgElapsed << L", "
+                 << values.avgCount << L", " << values.taskFatal << L", " << values.taskError << L", "
+                 << values.taskWarning << L", " << values.taskInfo << L", " << values.taskOkay << L", "
+                 << values.chkpNumber << L", " << values.abortLevel << L", " << Literal{values.actionInd};
+         },
+         [&](StatementText& sql) {
+             sql << L"SELECT wtc_task_key FROM " << Table{L"qv_wrk_task_ctrl"} << L" WHERE wtc_job_key = " << jobKey
+                 << L" AND wtc_obj_key = " << objKey << L" AND UPPER(wtc_name) = UPPER(" << Literal{values.name}
+                 << L")";
+         }});
 }
 
 void WrkTaskCtrlTable::WriteAssignments(StatementText& sql, const TaskValues& values, bool withName, bool first) const

@@ -6,8 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-// qv_wrk_task_ctrl in the portable SQL; each repository database's variant writes the insert that gives the
-// new task key back.
+// qv_wrk_task_ctrl in the portable SQL; each repository database's variant inserts by its database's key
+// rule.
 class WrkTaskCtrlTable : public IWrkTaskCtrlTable, protected RepositoryTable
 {
 public:
@@ -38,11 +38,8 @@ public:
 protected:
     virtual DatabaseType GetDatabaseType() const = 0;
 
-    // "INSERT INTO qv_wrk_task_ctrl (" + [wtc_task_key, ] + the job and object keys and the task values
-    // + ")" + between + " VALUES (" + [newTaskKey, ] + their values + ")"; newTaskKey null leaves the key to
-    // the database's identity.
-    void WriteInsert(StatementText& sql, const wchar_t* newTaskKey, const wchar_t* between, std::int32_t jobKey,
-                     std::int32_t objKey, const TaskValues& values) const;
+    // Inserts the task and reads its new task key back, by the key rule of the repository's database.
+    std::int32_t InsertReadingNewKey(std::int32_t jobKey, std::int32_t objKey, const TaskValues& values);
 
 private:
     RowSet<WrkTaskCtrlTableRow> Select(StatementText& sql);

@@ -10,9 +10,7 @@ std::optional<ScriptLanguage> ScriptLanguageTableLanguages::GetByKey(int32_t key
     if (!row)
         return std::nullopt;
     ScriptLanguage language;
-    language.fileExtension = Rdbms::WideColumnToWString(row->sl_file_extension);
-    if (!language.fileExtension.empty())
-        CheckScriptFileExtension(language.fileExtension);
+    language.fileExtension = row->GetFileExtension();
     language.command = Rdbms::WideColumnToWString(row->sl_command);
     return language;
 }

@@ -1,10 +1,11 @@
 #include "DaoLib/scripts/ScriptLanguageTableOracle.h"
 
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 namespace Quorvelant::Dao
 {
-// The key comes from the sequence, which carries the table prefix.
+// The key comes from the sequence.
 void ScriptLanguageTableOracle::Insert(const std::wstring& name, const std::wstring& description,
                                        const std::wstring& fileExtension, const std::wstring& command)
 {
@@ -12,7 +13,7 @@ void ScriptLanguageTableOracle::Insert(const std::wstring& name, const std::wstr
     sql << L"INSERT INTO " << Table{L"qv_script_language"} << L"\n"
         << L"(sl_key, sl_name, sl_description, sl_file_extension, sl_command)\n"
         << L"VALUES (\n"
-        << Table{L"qv_script_language_seq"} << L".nextval,\n";
+        << GetNewKeyValue(DatabaseOracle, L"qv_script_language_seq") << L",\n";
     WriteValues(sql, name, description, fileExtension, command);
     sql << L"\n)";
     RunStatement(GetStatement(), sql.Finish());

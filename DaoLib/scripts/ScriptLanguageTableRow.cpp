@@ -28,7 +28,7 @@ std::wstring ScriptLanguageTableRow::GetFileExtension() const
 
 void CheckScriptFileExtension(const std::wstring& fileExtension)
 {
-    static const std::wregex allowed(L"[A-Za-z0-9_]+");
+    static const std::wregex allowed(L"[A-Za-z0-9_]*");
     if (!std::regex_match(fileExtension, allowed))
         throw std::invalid_argument("The script file extension [" + Platform::WideToUtf8(fileExtension)
                                     + "] may hold only letters, digits and underscores");

@@ -24,11 +24,11 @@ public:
     // Select list, bind order and column numbers, in member order.
     std::vector<Rdbms::ColumnBinding> GetColumnBindings();
 
-    // The file extension, checked to be letters, digits and underscores only, since it becomes part of a
-    // file name; throws std::invalid_argument naming the extension otherwise.
+    // The file extension, checked by CheckScriptFileExtension, since it becomes part of a file name.
     std::wstring GetFileExtension() const;
 };
 
-// Throws std::invalid_argument unless the extension is one or more letters, digits or underscores.
+// The one rule for an extension read or written: empty, or letters, digits and underscores only, so that it
+// cannot leave the script's file name. Throws std::invalid_argument naming the extension otherwise.
 void CheckScriptFileExtension(const std::wstring& fileExtension);
 } // namespace Quorvelant::Dao

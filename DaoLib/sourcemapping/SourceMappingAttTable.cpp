@@ -2,6 +2,10 @@
 
 #include "DaoLib/core/TableStatements.h"
 #include "DaoLib/sourcemapping/RepositoryTypes.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTableTeradata.h"
 
 #include <string>
 
@@ -31,7 +35,15 @@ std::unique_ptr<SourceMappingAttTable> SourceMappingAttTable::Create(DatabaseTyp
                                                                      std::shared_ptr<Rdbms::IStatement> statement)
 {
     CheckRepositoryType(repositoryType);
-    return std::make_unique<SourceMappingAttTable>(std::move(texts), std::move(statement));
+    switch (repositoryType)
+    {
+    case DatabaseSqlServer:
+        return std::make_unique<SourceMappingAttTableSqlServer>(std::move(texts), std::move(statement));
+    case DatabaseDb2: return std::make_unique<SourceMappingAttTableDb2>(std::move(texts), std::move(statement));
+    case DatabaseTeradata:
+        return std::make_unique<SourceMappingAttTableTeradata>(std::move(texts), std::move(statement));
+    default: return std::make_unique<SourceMappingAttTableOracle>(std::move(texts), std::move(statement));
+    }
 }
 
 void SourceMappingAttTable::CopyToMapping(std::int32_t targetMappingKey, std::int32_t sourceMappingKey)

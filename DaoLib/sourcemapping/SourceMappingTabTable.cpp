@@ -14,11 +14,22 @@
 
 namespace Quorvelant::Dao
 {
-const wchar_t* const SourceMappingTabTable::InsertColumns =
+namespace
+{
+// The columns of an insert after the key, joined with ", ".
+const wchar_t* const InsertColumns =
     L"smt_parent_obj_key, smt_table_name, smt_short_name, smt_description, smt_build_key, smt_update_key, "
     L"smt_gen_spec, smt_where, smt_attributes, smt_doc_1, smt_doc_2, smt_doc_3, smt_doc_4, smt_doc_5, smt_doc_6, "
     L"smt_doc_7, smt_doc_8, smt_doc_9, smt_doc_10, smt_doc_11, smt_doc_12, smt_doc_13, smt_doc_14, smt_doc_15, "
     L"smt_doc_16";
+
+// A new header is found again by its parent and its table name.
+void WriteReadBack(StatementText& sql, std::int32_t parentObjKey, const std::wstring& tableName)
+{
+    sql << L"SELECT smt_source_mapping_key FROM " << Table{L"qv_source_mapping_tab"} << L" WHERE smt_parent_obj_key = "
+        << parentObjKey << L" AND UPPER(smt_table_name) = UPPER(" << Literal{tableName} << L")";
+}
+} // namespace
 
 SourceMappingTabTable::SourceMappingTabTable(std::pair<std::wstring, std::wstring> texts,
                                              std::shared_ptr<Rdbms::IStatement> statement)
@@ -61,14 +72,15 @@ std::int32_t SourceMappingTabTable::InsertWithKeyExpressions(
 {
     return InsertWithNewKey(
         GetStatement(), GetDatabaseType(), GetTablePrefix(), GetStatementTerminator(),
-        {L"qv_source_mapping_tab", L"smt_source_mapping_key", L"qv_source_mapping_tab_seq", InsertColumns},
-        [&](StatementText& sql) {
-            sql << parentObjKey << L", " << Literal{tableName} << L", " << Literal{shortName} << L", "
-                << Literal{description} << L", " << buildKeyExpression.c_str() << L", " << updateKeyExpression.c_str()
-                << L", " << Literal{genSpec} << L", " << Literal{where} << L", " << Literal{attributes};
-            for (const std::wstring& doc : docs)
-                sql << L", " << Literal{doc};
-        });
+        {L"qv_source_mapping_tab", L"smt_source_mapping_key", L"qv_source_mapping_tab_seq", InsertColumns,
+         [&](StatementText& sql) {
+             sql << parentObjKey << L", " << Literal{tableName} << L", " << Literal{shortName} << L", "
+                 << Literal{description} << L", " << buildKeyExpression.c_str() << L", " << updateKeyExpression.c_str()
+                 << L", " << Literal{genSpec} << L", " << Literal{where} << L", " << Literal{attributes};
+             for (const std::wstring& doc : docs)
+                 sql << L", " << Literal{doc};
+         },
+         [&](StatementText& sql) { WriteReadBack(sql, parentObjKey, tableName); }});
 }
 
 std::int32_t SourceMappingTabTable::InsertWithDefaults(std::int32_t parentObjKey, const std::wstring& tableName,
@@ -78,15 +90,24 @@ std::int32_t SourceMappingTabTable::InsertWithDefaults(std::int32_t parentObjKey
     return InsertWithNumericKeys(parentObjKey, tableName, shortName, empty, 0, 0, empty, empty, empty, {});
 }
 
-void SourceMappingTabTable::WriteCopySelect(StatementText& sql, std::int32_t parentObjKey,
-                                            const std::wstring& tableName, const std::wstring& shortName,
-                                            const CopySource& source)
+std::int32_t SourceMappingTabTable::InsertCopyReadingNewKey(std::int32_t parentObjKey, const std::wstring& tableName,
+                                                            const std::wstring& shortName, const CopySource& source)
 {
-    sql << parentObjKey << L", " << Literal{tableName} << L", " << Literal{shortName}
-        << L", smt_description, 0, 0, smt_gen_spec, smt_where, smt_attributes, smt_doc_1, smt_doc_2, smt_doc_3, "
-           L"smt_doc_4, smt_doc_5, smt_doc_6, smt_doc_7, smt_doc_8, smt_doc_9, smt_doc_10, smt_doc_11, smt_doc_12, "
-           L"smt_doc_13, smt_doc_14, smt_doc_15, smt_doc_16 ";
-    source(sql);
+    NewKeyInsert insert{
+        L"qv_source_mapping_tab",
+        L"smt_source_mapping_key",
+        L"qv_source_mapping_tab_seq",
+        InsertColumns,
+        [&](StatementText& sql) {
+            sql << parentObjKey << L", " << Literal{tableName} << L", " << Literal{shortName}
+                << L", smt_description, 0, 0, smt_gen_spec, smt_where, smt_attributes, smt_doc_1, smt_doc_2, "
+                   L"smt_doc_3, smt_doc_4, smt_doc_5, smt_doc_6, smt_doc_7, smt_doc_8, smt_doc_9, smt_doc_10, "
+                   L"smt_doc_11, smt_doc_12, smt_doc_13, smt_doc_14, smt_doc_15, smt_doc_16 ";
+            source(sql);
+        },
+        [&](StatementText& sql) { WriteReadBack(sql, parentObjKey, tableName); }};
+    insert.fromSelect = true;
+    return InsertWithNewKey(GetStatement(), GetDatabaseType(), GetTablePrefix(), GetStatementTerminator(), insert);
 }
 
 std::int32_t SourceMappingTabTable::CopyMapping(std::int32_t parentObjKey, const std::wstring& tableName,

@@ -74,12 +74,9 @@ protected:
     virtual std::int32_t InsertCopy(std::int32_t parentObjKey, const std::wstring& tableName,
                                     const std::wstring& shortName, const CopySource& source) = 0;
 
-    // "{parentObjKey}, '{tableName}', '{shortName}', " and the copied columns, then the source.
-    static void WriteCopySelect(StatementText& sql, std::int32_t parentObjKey, const std::wstring& tableName,
-                                const std::wstring& shortName, const CopySource& source);
-
-    // The columns of an insert after the key, joined with ", ".
-    static const wchar_t* const InsertColumns;
+    // InsertCopy by the key rule of the repository's database.
+    std::int32_t InsertCopyReadingNewKey(std::int32_t parentObjKey, const std::wstring& tableName,
+                                         const std::wstring& shortName, const CopySource& source);
 
 private:
     // The import writes the build and update keys as look-ups by name, which the database evaluates.

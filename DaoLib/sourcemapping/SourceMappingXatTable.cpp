@@ -2,6 +2,10 @@
 
 #include "DaoLib/core/TableStatements.h"
 #include "DaoLib/sourcemapping/RepositoryTypes.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTableTeradata.h"
 
 namespace Quorvelant::Dao
 {
@@ -23,7 +27,15 @@ std::unique_ptr<SourceMappingXatTable> SourceMappingXatTable::Create(DatabaseTyp
                                                                      std::shared_ptr<Rdbms::IStatement> statement)
 {
     CheckRepositoryType(repositoryType);
-    return std::make_unique<SourceMappingXatTable>(std::move(texts), std::move(statement));
+    switch (repositoryType)
+    {
+    case DatabaseSqlServer:
+        return std::make_unique<SourceMappingXatTableSqlServer>(std::move(texts), std::move(statement));
+    case DatabaseDb2: return std::make_unique<SourceMappingXatTableDb2>(std::move(texts), std::move(statement));
+    case DatabaseTeradata:
+        return std::make_unique<SourceMappingXatTableTeradata>(std::move(texts), std::move(statement));
+    default: return std::make_unique<SourceMappingXatTableOracle>(std::move(texts), std::move(statement));
+    }
 }
 
 void SourceMappingXatTable::CopyToMapping(std::int32_t targetMappingKey, std::int32_t sourceMappingKey)

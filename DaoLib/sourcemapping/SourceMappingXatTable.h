@@ -17,7 +17,7 @@ public:
     // texts: the table prefix and the statement terminator.
     SourceMappingXatTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
 
-    // The table of a repository database; other types throw std::runtime_error.
+    // The variant of a repository database; other types throw std::runtime_error.
     static std::unique_ptr<SourceMappingXatTable> Create(DatabaseType repositoryType,
                                                          std::pair<std::wstring, std::wstring> texts,
                                                          std::shared_ptr<Rdbms::IStatement> statement);

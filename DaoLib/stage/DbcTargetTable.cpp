@@ -1,5 +1,6 @@
 #include "DaoLib/stage/DbcTargetTable.h"
 
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 #include <stdexcept>
@@ -33,14 +34,26 @@ DbcTargetTable::DbcTargetTable(std::pair<std::wstring, std::wstring> texts,
         throw std::invalid_argument("DbcTargetTable needs a statement");
 }
 
-void DbcTargetTable::WriteInsert(StatementText& sql, std::int32_t connectKey, const std::wstring& name,
-                                 const OptionalColumns& columns, const wchar_t* head, const wchar_t* valuesLead)
+std::int32_t DbcTargetTable::InsertReadingNewKey(DatabaseType repositoryType, std::int32_t connectKey,
+                                                 const std::wstring& name, const OptionalColumns& columns)
 {
-    sql << L"INSERT INTO " << Table{L"qv_dbc_target"} << L" " << head;
-    ForEachSetColumn(columns, [&](const wchar_t* column, const std::wstring&) { sql << L", \n    " << column; });
-    sql << valuesLead << connectKey << L", " << Literal{name};
-    ForEachSetColumn(columns, [&](const wchar_t*, const std::wstring& value) { sql << L", \n    " << Literal{value}; });
-    sql << L")";
+    std::wstring names = L"dt_connect_key, dt_name";
+    ForEachSetColumn(columns,
+                     [&](const wchar_t* column, const std::wstring&) { names += std::wstring(L", \n    ") + column; });
+    return InsertWithNewKey(*statement, repositoryType, tablePrefix, statementTerminator,
+                            {L"qv_dbc_target", L"dt_target_key", L"qv_dbc_target_seq", names.c_str(),
+                             [&](StatementText& sql) {
+                                 sql << connectKey << L", " << Literal{name};
+                                 ForEachSetColumn(columns, [&](const wchar_t*, const std::wstring& value) {
+                                     sql << L", \n    " << Literal{value};
+                                 });
+                             },
+                             [&](StatementText& sql) {
+                                 sql << L"SELECT dt_target_key\nFROM " << Table{L"qv_dbc_connect"} << L"\nINNER JOIN "
+                                     << Table{L"qv_dbc_target"}
+                                     << L" ON dt_connect_key = dc_obj_key\nAND UPPER(dt_name) = UPPER(" << Literal{name}
+                                     << L")\nWHERE dc_obj_key = " << connectKey;
+                             }});
 }
 
 RowSet<DbcTargetTableRow> DbcTargetTable::GetByConnectKeyAndName(std::int32_t connectKey, const std::wstring& name)

@@ -2,6 +2,7 @@
 
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/IDbcTargetTable.h"
+#include "rdbms/DatabaseType.h"
 #include "rdbms/IStatement.h"
 
 #include <memory>
@@ -10,8 +11,8 @@
 
 namespace Quorvelant::Dao
 {
-// qv_dbc_target in the portable SQL; the variant of each repository database writes its Insert and reads
-// the new key back.
+// qv_dbc_target in the portable SQL; the variant of each repository database inserts by its database's key
+// rule.
 class DbcTargetTable : public IDbcTargetTable
 {
 public:
@@ -31,9 +32,9 @@ public:
 protected:
     StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
 
-    // "INSERT INTO <table> " head [", " optional columns] valuesLead connectKey ", " name [", " values] ")".
-    static void WriteInsert(StatementText& sql, std::int32_t connectKey, const std::wstring& name,
-                            const OptionalColumns& columns, const wchar_t* head, const wchar_t* valuesLead);
+    // Inserts the target and reads its new key back, by the key rule of the repository's database.
+    std::int32_t InsertReadingNewKey(DatabaseType repositoryType, std::int32_t connectKey, const std::wstring& name,
+                                     const OptionalColumns& columns);
 
     Rdbms::IStatement& GetStatement() const { return *statement; }
 

@@ -58,11 +58,16 @@ void DisabledLoadTypeMappingsTable::WriteValues(StatementText& sql, std::size_t 
         sql << L", " << value;
 }
 
-// Without the delete, a second list would collide with, or add to, the position keys of the first.
+// Without the delete, a second list would collide with, or add to, the position keys of the first. An insert
+// that adds no row fails the whole replacement.
 void DisabledLoadTypeMappingsTable::ReplaceList(const std::vector<std::wstring>& inserts)
 {
     std::vector<std::wstring> texts{DeleteAllText()};
     texts.insert(texts.end(), inserts.begin(), inserts.end());
-    RunInOneTransaction(*statement, GetDatabaseType(), statementTerminator, texts);
+    RunInOneTransaction(*statement, GetDatabaseType(), statementTerminator, texts,
+                        [](std::size_t index, Rdbms::StatementResult result) {
+                            if (index > 0 && result == Rdbms::StatementResult::NoData)
+                                throw std::runtime_error("Can't add disabled load type mappings");
+                        });
 }
 } // namespace Quorvelant::Dao

@@ -38,7 +38,7 @@ protected:
     static void WriteHead(StatementText& sql);
     // Position key -(index + 1) and the four values, separated by ", ".
     static void WriteValues(StatementText& sql, std::size_t index, const Mapping& mapping);
-    // Deletes the stored list and runs the inserts, all in one transaction.
+    // Deletes the stored list and runs the inserts, all in one transaction; throws when an insert adds no row.
     void ReplaceList(const std::vector<std::wstring>& inserts);
 
 private:

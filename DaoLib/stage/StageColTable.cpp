@@ -1,6 +1,7 @@
 #include "DaoLib/stage/StageColTable.h"
 
 #include "DaoLib/core/ChangeStatements.h"
+#include "DaoLib/core/NewKeyInserts.h"
 #include "DaoLib/core/TableStatements.h"
 
 #include <stdexcept>
@@ -82,23 +83,24 @@ StageColTable::StageColTable(std::pair<std::wstring, std::wstring> texts,
         throw std::invalid_argument("StageColTable needs a statement");
 }
 
-void StageColTable::WriteInsert(StatementText& sql, std::int32_t objKey, const Values& values, const wchar_t* keyColumn,
-                                const wchar_t* outputClause, const wchar_t* keyValue)
+std::int32_t StageColTable::InsertReadingNewKey(DatabaseType repositoryType, std::int32_t objKey, const Values& values)
 {
-    sql << L"INSERT INTO " << Table{L"qv_stage_col"} << L" (";
-    if (keyColumn)
-        sql << keyColumn << L", ";
-    sql << L"sc_obj_key";
-    ForEachValue(values, [&](const wchar_t* column, const auto&) { sql << L", " << column; });
-    sql << L") " << outputClause << L"VALUES (";
-    if (keyValue)
-        sql << keyValue << L", ";
-    sql << objKey;
-    ForEachValue(values, [&](const wchar_t*, const auto& value) {
-        sql << L", ";
-        WriteValue(sql, value);
-    });
-    sql << L")";
+    std::wstring columns = L"sc_obj_key";
+    ForEachValue(values, [&](const wchar_t* column, const auto&) { columns += std::wstring(L", ") + column; });
+    return InsertWithNewKey(*statement, repositoryType, tablePrefix, statementTerminator,
+                            {L"qv_stage_col", L"sc_col_key", L"qv_stage_col_seq", columns.c_str(),
+                             [&](StatementText& sql) {
+                                 sql << objKey;
+                                 ForEachValue(values, [&](const wchar_t*, const auto& value) {
+                                     sql << L", ";
+                                     WriteValue(sql, value);
+                                 });
+                             },
+                             [&](StatementText& sql) {
+                                 sql << L"SELECT sc_col_key FROM " << Table{L"qv_stage_col"} << L" WHERE sc_obj_key = "
+                                     << objKey << L" AND UPPER(sc_col_name) = UPPER(" << Literal{values.sc_col_name}
+                                     << L")";
+                             }});
 }
 
 RowSet<StageColTableRow> StageColTable::Select(StatementText& sql)

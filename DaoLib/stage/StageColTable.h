@@ -2,6 +2,7 @@
 
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/IStageColTable.h"
+#include "rdbms/DatabaseType.h"
 #include "rdbms/IStatement.h"
 
 #include <memory>
@@ -10,8 +11,8 @@
 
 namespace Quorvelant::Dao
 {
-// qv_stage_col in the portable SQL; the variant of each repository database writes its Insert and reads
-// the new key back.
+// qv_stage_col in the portable SQL; the variant of each repository database inserts by its database's key
+// rule.
 class StageColTable : public IStageColTable
 {
 public:
@@ -39,10 +40,8 @@ public:
 protected:
     StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
 
-    // "INSERT INTO <table> (" [keyColumn ", "] "sc_obj_key, ...) " outputClause "VALUES (" [keyValue ", "]
-    // objKey ", ...)"; keyColumn and keyValue both given or both null.
-    static void WriteInsert(StatementText& sql, std::int32_t objKey, const Values& values, const wchar_t* keyColumn,
-                            const wchar_t* outputClause, const wchar_t* keyValue);
+    // Inserts the column and reads its new key back, by the key rule of the repository's database.
+    std::int32_t InsertReadingNewKey(DatabaseType repositoryType, std::int32_t objKey, const Values& values);
 
     Rdbms::IStatement& GetStatement() const { return *statement; }
 

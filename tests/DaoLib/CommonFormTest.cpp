@@ -2,6 +2,7 @@
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/core/TableStatements.h"
 #include "RecordingStatement.h"
+#include "platform/TextConversion.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -50,14 +51,20 @@ TEST(CommonFormTest, StatementPiecesPrefixLiteralsNumbersAndTerminator)
     EXPECT_EQ(oracle.Finish(), L"DELETE FROM dbo.qv_app");
 }
 
-TEST(CommonFormTest, TablePrefixIsEmptyOrOneIdentifierAndADot)
+// Names as repositories write them: plain, in brackets or in double quotes, qualified or not; nothing that could
+// end the statement or a literal.
+TEST(CommonFormTest, TablePrefixIsEmptyOrNamesEachFollowedByADot)
 {
-    for (const wchar_t* good : {L"", L"dbo.", L"yvdmeta.", L"DWH_1.", L"_x$#."})
-        EXPECT_NO_THROW(CheckTablePrefix(good)) << std::wstring(good).size();
-    for (const wchar_t* bad : {L"dbo", L".", L"1dbo.", L"a.b.", L"dbo;DROP TABLE x;--.", L"d bo.", L"\"dbo\"."})
-        EXPECT_THROW(CheckTablePrefix(bad), std::invalid_argument) << std::wstring(bad).size();
+    for (const wchar_t* good : {L"", L"dbo.", L"yvdmeta.", L"DWH_1.", L"_x$#.", L"db.dbo.", L"[My Schema].",
+                                L"\"Repo\".", L"[db].[my-schema].", L"\"My Db\".dbo.", L"a.b.c."})
+        EXPECT_NO_THROW(CheckTablePrefix(good)) << Platform::WideToUtf8(good);
+    for (const wchar_t* bad :
+         {L"dbo", L".", L"1dbo.", L"a..", L"dbo;DROP TABLE x;--.", L"d bo.", L"[a;DROP TABLE x;--].", L"[a'b].",
+          L"\"a'b\".", L"[a]]b].", L"\"a\"\"b\".", L"[].", L"\"\".", L"[a\nb].", L"[a] .", L"[a].b", L"[a.", L"dbo.;"})
+        EXPECT_THROW(CheckTablePrefix(bad), std::invalid_argument) << Platform::WideToUtf8(bad);
     EXPECT_EQ(ErrorOf([] { CheckTablePrefix(L"x y."); }),
-              "The repository table prefix [x y.] is not an identifier followed by \".\"");
+              "The repository table prefix [x y.] is not names, plain, in brackets or in double quotes, each "
+              "followed by \".\"");
 }
 
 TEST(CommonFormTest, TimestampLiteralsCutTheFraction)

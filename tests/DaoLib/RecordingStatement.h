@@ -19,7 +19,7 @@ public:
         texts.push_back(sql);
         if (sql == failOn)
             throw std::runtime_error("Execution of a SQL statement returned an error");
-        return StatementResult::Success;
+        return sql == noDataOn ? StatementResult::NoData : StatementResult::Success;
     }
 
     int GetResultColumnCount() override { return static_cast<int>(bound.size()); }
@@ -66,6 +66,8 @@ public:
     std::vector<std::wstring> texts;
     // Execute throws on this text, after recording it.
     std::wstring failOn;
+    // Execute reports NoData for this text, as a driver does for a change that touched no row.
+    std::wstring noDataOn;
     std::deque<SQLINTEGER> rows;
     std::vector<Quorvelant::Rdbms::ColumnBinding> bound;
     int fetches = 0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,6 +91,29 @@ TEST(RowSetTest, ReleasingARowSetClosesTheCursorAndUnbinds)
     EXPECT_TRUE(statement->bound.empty());
     EXPECT_EQ(statement->cursorCloses, 1);
     EXPECT_NO_THROW(RunStatement(*statement, L"SELECT 1"));
+}
+
+// A set that reached its end, by reading or because it had no row, lets the next operation run while it is
+// still held, and its release later leaves that operation's cursor and bindings alone.
+TEST(RowSetTest, ASetReadToItsEndFreesItsStatement)
+{
+    for (const std::deque<SQLINTEGER>& rows : {std::deque<SQLINTEGER>{}, std::deque<SQLINTEGER>{1, 2}})
+    {
+        SCOPED_TRACE(testing::Message() << rows.size() << " rows");
+        auto statement = StatementWithRows(rows);
+        auto read = std::make_unique<RowSet<NumberRow>>(OpenRowSet<NumberRow>(statement));
+        ReadAll(*read);
+        EXPECT_TRUE(statement->bound.empty());
+        EXPECT_NO_THROW(RunStatement(*statement, L"SELECT 3"));
+
+        statement->rows = {5, 6};
+        RowSet<NumberRow> next(OpenRowSet<NumberRow>(statement));
+        const int closes = statement->cursorCloses;
+        read.reset();
+        EXPECT_EQ(statement->cursorCloses, closes);
+        EXPECT_EQ(statement->bound.size(), 1u) << "the next set's binding stays";
+        EXPECT_EQ(ReadAll(next), (std::vector<SQLINTEGER>{5, 6}));
+    }
 }
 
 TEST(RowSetTest, SingleRowIsTakenAndTheStatementUnboundAtOnce)

@@ -101,6 +101,12 @@ TEST_F(ScriptLanguageRepositoryTest, KindFourReadsAndWritesScriptLanguages)
     // Nothing that matches changes nothing and reports nothing.
     EXPECT_NO_THROW(table->UpdateByKey(999999, L"x", L"", L"x", L""));
     EXPECT_NO_THROW(table->DeleteByKey(999999));
+
+    // A language without an extension is written and read back alike.
+    table->UpdateByKey(key, L"Bash", L"", L"", L"bash $SCRIPT_NAME$");
+    EXPECT_EQ(table->GetByKey(key)->GetFileExtension(), L"");
+    table->Insert(L"Plain", L"", L"", L"run $SCRIPT_NAME$");
+    EXPECT_EQ(table->GetByName(L"plain")->GetFileExtension(), L"");
 }
 
 TEST_F(ScriptLanguageRepositoryTest, DeleteClearsTheHeadersThatUseTheLanguage)
@@ -151,6 +157,15 @@ TEST_F(ScriptLanguageRepositoryTest, StatementsGivenNewOrShared)
     EXPECT_TRUE(second->GetByKey(1));
     EXPECT_EQ(ErrorOf([&] { first->GetByKey(1); }),
               "A row set is still open on this statement; release it before the next operation");
+    // Read to its end, the set no longer holds the statement, and letting it go later leaves the next read be.
+    for (auto row = all.begin(); row != all.end(); ++row)
+    {
+    }
+    EXPECT_TRUE(first->GetByKey(1)) << "a set read to its end holds nothing";
+    RowSet<ScriptLanguageTableRow> again = first->GetAll();
+    all = again;
+    ASSERT_FALSE(again.IsEnd());
+    EXPECT_EQ(Text(again.begin()->sl_name), L"Python");
 
     const std::shared_ptr<Rdbms::IStatement> given = engine->first->CreateStatement();
     const auto sharing = factory->CreateScriptLanguageTable(given);
@@ -183,7 +198,21 @@ TEST_F(ScriptLanguageRepositoryTest, UnknownRepositoryTypeOrUnsafePrefixIsRefuse
 
     Record(4, "yvdmeta.qv_app;--.");
     EXPECT_EQ(ErrorOf([&] { engine->MakeFactory(); }),
-              "The repository table prefix [yvdmeta.qv_app;--.] is not an identifier followed by \".\"");
+              "The repository table prefix [yvdmeta.qv_app;--.] is not names, plain, in brackets or in double "
+              "quotes, each followed by \".\"");
+}
+
+// A schema in double quotes, and one qualified by its database, reach the same tables.
+TEST_F(ScriptLanguageRepositoryTest, QuotedAndQualifiedPrefixes)
+{
+    for (const std::string& prefix : {std::string("\"yvdmeta\"."), repository->Database() + ".yvdmeta."})
+    {
+        SCOPED_TRACE(prefix);
+        Record(4, prefix);
+        const auto table = engine->MakeFactory()->CreateScriptLanguageTable(nullptr);
+        ASSERT_TRUE(table->GetByKey(1));
+        EXPECT_EQ(Text(table->GetByKey(1)->sl_name), L"Python");
+    }
 }
 
 TEST_F(ScriptLanguageRepositoryTest, PoolHandsOutTenPairsAndReusesTheOneGivenBack)

@@ -124,7 +124,7 @@ std::vector<Case> Cases()
 }
 } // namespace
 
-TEST(ScriptLanguageTableTextTest, EachOperationWritesThePartsTextInEachDialect)
+TEST(ScriptLanguageTableTextTest, EachOperationWritesItsTextInEachDialect)
 {
     for (const Case& c : Cases())
     {
@@ -137,17 +137,24 @@ TEST(ScriptLanguageTableTextTest, EachOperationWritesThePartsTextInEachDialect)
     }
 }
 
-TEST(ScriptLanguageTableTextTest, FileExtensionMustBeLettersDigitsOrUnderscores)
+// The one rule of reading and writing: empty, or letters, digits and underscores.
+TEST(ScriptLanguageTableTextTest, FileExtensionIsEmptyOrLettersDigitsOrUnderscores)
 {
     auto statement = std::make_shared<RecordingStatement>();
     const auto table = MakeVariant("Teradata", statement);
-    for (const wchar_t* bad : {L"", L"../sh", L"sh;rm", L"s h", L"py.bak"})
+    for (const wchar_t* bad : {L"../sh", L"sh;rm", L"s h", L"py.bak", L"."})
     {
         EXPECT_THROW(table->Insert(L"x", L"", bad, L"run"), std::invalid_argument) << std::wstring(bad).size();
         EXPECT_THROW(table->UpdateByKey(1, L"x", L"", bad, L"run"), std::invalid_argument);
+        EXPECT_THROW(CheckScriptFileExtension(bad), std::invalid_argument);
     }
     EXPECT_TRUE(statement->texts.empty()) << "a refused extension sends no statement";
     EXPECT_NO_THROW(table->Insert(L"x", L"", L"Py_3", L"run"));
+    table->UpdateByKey(1, L"x", L"", L"", L"run");
+    EXPECT_EQ(statement->texts.back(),
+              L"UPDATE dwh.qv_script_language\n   SET sl_name = 'x',\n       sl_description = '',\n"
+              L"       sl_file_extension = '',\n       sl_command = 'run'\n WHERE sl_key = 1;");
+    EXPECT_NO_THROW(CheckScriptFileExtension(L""));
 }
 
 TEST(ScriptLanguageTableTextTest, NoTableWithoutAStatement)

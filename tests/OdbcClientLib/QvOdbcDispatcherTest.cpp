@@ -394,6 +394,37 @@ TEST_F(DispatcherTest, ConnectFailuresBeforeTheBinding)
     EXPECT_EQ(&dispatcher_->FindBackEnd(1), mock_);
 }
 
+// A back end whose helper cannot start fails its allocations with handles that still carry the reason: the
+// connect fails as a refused login does, not the process.
+TEST_F(DispatcherTest, AnAllocationThatFailsWithAHandleFailsTheConnectWithItsDiagnostics)
+{
+    // The environment's allocation fails with a handle, or it works and the connection's fails with one.
+    for (const SQLRETURN environmentResult : {SQL_ERROR, SQL_SUCCESS})
+    {
+        const uint64_t environment = dispatcher_->AllocEnvironment();
+        const uint64_t connection = dispatcher_->AllocConnection(environment);
+        ASSERT_EQ(dispatcher_->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 30), SQL_SUCCESS);
+        EXPECT_CALL(*mock_, AllocEnv(_)).WillOnce(DoAll(SetArgPointee<0>(H(0xEEE)), Return(environmentResult)));
+        EXPECT_CALL(*mock_, AllocConnect(H(0xEEE), _)).WillOnce(DoAll(SetArgPointee<1>(H(0xCCC)), Return(SQL_ERROR)));
+        EXPECT_CALL(*mock_, SetConnectOptionW(_, _, _)).Times(0);
+        EXPECT_CALL(*mock_, ConnectW(_, _, _, _)).Times(0);
+        EXPECT_EQ(dispatcher_->Guard([&] { return Connect(connection); }), SQL_ERROR);
+
+        EXPECT_CALL(*mock_, ErrorA(IsNull(), H(0xCCC), IsNull(), _, _, _, 100, _)).WillOnce(Return(SQL_SUCCESS));
+        EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 100, nullptr),
+                  SQL_SUCCESS);
+        {
+            InSequence order;
+            EXPECT_CALL(*mock_, FreeConnect(H(0xCCC))).WillOnce(Return(SQL_ERROR));
+            EXPECT_CALL(*mock_, FreeEnv(H(0xEEE))).WillOnce(Return(SQL_ERROR));
+        }
+        EXPECT_EQ(dispatcher_->Disconnect(connection), SQL_SUCCESS);
+        EXPECT_EQ(dispatcher_->FreeConnection(connection), SQL_SUCCESS);
+        EXPECT_EQ(dispatcher_->FreeEnvironment(environment), SQL_SUCCESS);
+        ::testing::Mock::VerifyAndClearExpectations(mock_);
+    }
+}
+
 TEST_F(DispatcherTest, ABindingThatFailsGivesBothNewBackEndHandlesBack)
 {
     const uint64_t environment = dispatcher_->AllocEnvironment();

@@ -8,10 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Quorvelant;
@@ -571,6 +568,29 @@ TEST_F(ShmBackEndTest, ALostServerFailsItsHandlesCallsAndIsReplaced)
     EXPECT_EQ(ErrorText([&] { backEnd->FreeEnv(H(intptr_t{7} << 32)); }), "30064771072 is out of range: > 2147483647");
 }
 
+// A connect that failed, and the helper goes while its diagnostic is asked for: the loss is the diagnostic.
+TEST_F(ShmBackEndTest, AServerLostWhileAskedForADiagnosticLeavesTheLossAsTheDiagnostic)
+{
+    Reply(RequestType::AllocEnv, ReplyFrame(uint16_t{0}, int32_t{1}));
+    const std::string text = "08S01 Lost the connection to the ODBC helper: the helper server ended.";
+    for (const RequestType asked : {RequestType::ErrorA, RequestType::GetDiagRecA})
+    {
+        QvOdbcHandle environment = nullptr;
+        ASSERT_EQ(backEnd->AllocEnv(&environment), SQL_SUCCESS);
+        script->dieOn = static_cast<int>(asked);
+        SQLCHAR state[6] = {};
+        SQLCHAR message[200] = {};
+        const SQLRETURN answer =
+            asked == RequestType::ErrorA
+                ? backEnd->ErrorA(environment, nullptr, nullptr, state, nullptr, message, sizeof message, nullptr)
+                : backEnd->GetDiagRecA(SQL_HANDLE_ENV, environment, 1, state, nullptr, message, sizeof message,
+                                       nullptr);
+        EXPECT_EQ(answer, SQL_SUCCESS);
+        EXPECT_EQ(reinterpret_cast<char*>(state) + std::string(" ") + reinterpret_cast<char*>(message), text);
+    }
+    EXPECT_EQ(script->serversStarted, 2);
+}
+
 TEST_F(ShmBackEndTest, AServerThatDiedBetweenRequestsIsReplacedBeforeTheNextRegistration)
 {
     std::vector<ScriptedServer*> started;
@@ -589,6 +609,129 @@ TEST_F(ShmBackEndTest, AServerThatDiedBetweenRequestsIsReplacedBeforeTheNextRegi
     });
     other.join();
     EXPECT_EQ(own->serversStarted, 2);
+}
+
+namespace
+{
+// A helper killed in its first moments: gone before it answers anything, or gone right after it answered the
+// registration with a thread that has already ended.
+class ShortLivedServer : public IShmServer
+{
+public:
+    ShortLivedServer(const std::wstring& managementChannelName, bool answers)
+    {
+        if (!answers)
+        {
+            lifeline_.Stop();
+            return;
+        }
+        management_ = ShmChannel::Open(managementChannelName, ShmChannel::kManagementChannelSize);
+        thread_ = std::thread([this] {
+            uint32_t endedThread = 0;
+            std::thread([&endedThread] { endedThread = Platform::CurrentThreadId(); }).join();
+            management_->RequestEvent().Wait({}, std::nullopt);
+            const ByteVector answer = ReplyFrame(uint32_t{0}, endedThread);
+            std::memcpy(management_->View(), answer.data(), answer.size());
+            management_->ResponseEvent().Post();
+            lifeline_.Stop();
+        });
+    }
+    ~ShortLivedServer() override
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    std::vector<int> GetWaitHandles() override { return {lifeline_.Handle()}; }
+
+private:
+    Lifeline lifeline_;
+    std::unique_ptr<ShmChannel> management_;
+    std::thread thread_;
+};
+
+class ServerFactory : public IShmServerFactory
+{
+public:
+    using Make = std::function<std::unique_ptr<IShmServer>(const std::wstring&)>;
+    explicit ServerFactory(Make make) : make_(std::move(make)) {}
+    bool IsAvailable(Architecture) override { return true; }
+    std::unique_ptr<IShmServer> Create(Architecture, const std::wstring& name) override
+    {
+        ++created;
+        return make_(name);
+    }
+    std::atomic<int> created{0};
+
+private:
+    Make make_;
+};
+
+std::string DiagnosticOf(IQvOdbcBackEnd& backEnd, QvOdbcHandle handle)
+{
+    SQLCHAR state[6] = {};
+    SQLCHAR message[300] = {};
+    if (backEnd.GetDiagRecA(SQL_HANDLE_DBC, handle, 1, state, nullptr, message, sizeof message, nullptr) != SQL_SUCCESS)
+        return "(none)";
+    return reinterpret_cast<char*>(state) + std::string(" ") + reinterpret_cast<char*>(message);
+}
+} // namespace
+
+// A helper that cannot start or is gone at once fails the allocations that needed it the way a lost one fails
+// calls: with handles that say why. The next allocation tries a new helper.
+TEST(ShmBackEndStartTest, AHelperThatCannotStartOrEndsAtOnceFailsTheAllocationsWithTheReason)
+{
+    const std::string ended = "08S01 Lost the connection to the ODBC helper: the helper server ended.";
+    auto script = std::make_shared<Script>();
+    script->respond = [](const ByteVector&) { return ReplyFrame(uint16_t{0}, int32_t{1}); };
+    const auto scripted = [script](const std::wstring& name) { return std::make_unique<ScriptedServer>(name, script); };
+    const struct
+    {
+        const char* how;
+        ServerFactory::Make make;
+        RequestType dieOn;
+        SQLRETURN environmentResult;
+        std::string diagnostic;
+    } cases[] = {
+        {"cannot start",
+         [](const std::wstring&) -> std::unique_ptr<IShmServer> {
+             throw std::runtime_error("/opt/yvd/QvOdbcShmServer32 was not found");
+         },
+         RequestType::Fetch, SQL_ERROR,
+         "08S01 Cannot start the ODBC helper: /opt/yvd/QvOdbcShmServer32 was not found."},
+        {"gone before it answers",
+         [](const std::wstring& name) { return std::make_unique<ShortLivedServer>(name, false); }, RequestType::Fetch,
+         SQL_ERROR, ended},
+        {"gone after it answered",
+         [](const std::wstring& name) { return std::make_unique<ShortLivedServer>(name, true); }, RequestType::Fetch,
+         SQL_ERROR, ended},
+        {"gone on the environment", scripted, RequestType::AllocEnv, SQL_ERROR, ended},
+        {"gone on the connection", scripted, RequestType::AllocConnect, SQL_SUCCESS, ended},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        script->dieOn = static_cast<int>(c.dieOn);
+        auto factory = std::make_unique<ServerFactory>(c.make);
+        ServerFactory& made = *factory;
+        QvOdbcShmBackEnd backEnd(Architecture32, std::move(factory), std::chrono::milliseconds(60000));
+        QvOdbcHandle environment = nullptr;
+        EXPECT_EQ(backEnd.AllocEnv(&environment), c.environmentResult);
+        ASSERT_NE(environment, nullptr);
+        QvOdbcHandle connection = nullptr;
+        EXPECT_EQ(backEnd.AllocConnect(environment, &connection), SQL_ERROR);
+        ASSERT_NE(connection, nullptr);
+        EXPECT_EQ(DiagnosticOf(backEnd, connection), c.diagnostic);
+        if (c.environmentResult == SQL_ERROR)
+        {
+            EXPECT_EQ(DiagnosticOf(backEnd, environment), c.diagnostic);
+        }
+        EXPECT_EQ(backEnd.FreeConnect(connection), SQL_ERROR);
+
+        QvOdbcHandle again = nullptr;
+        backEnd.AllocEnv(&again);
+        EXPECT_EQ(made.created, 2);
+        EXPECT_NE(again, environment);
+    }
 }
 
 TEST_F(ShmBackEndTest, RegistrationFailuresAreReportedAndRetried)
@@ -701,18 +844,6 @@ TEST_F(ShmBackEndTest, ANewStatementNeverInheritsTheBindingsOfAnOldOneOfTheSameN
     EXPECT_EQ(value, 0);
 }
 
-namespace
-{
-// Entries of /dev/shm (semaphores included) whose name holds the text.
-size_t SharedNamesWith(const std::string& text)
-{
-    size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
-        count += entry.path().filename().string().find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
-} // namespace
-
 TEST(ShmBackEndNamesTest, NamesAreGoneOnceBothSidesHoldTheChannels)
 {
     auto script = std::make_shared<Script>();
@@ -724,35 +855,8 @@ TEST(ShmBackEndNamesTest, NamesAreGoneOnceBothSidesHoldTheChannels)
 
 TEST(ShmBackEndNamesTest, AStartRemovesTheNamesThatAKilledCreatorLeft)
 {
-    // A creator that made its channel and is then killed before any helper took it. Its names are checked
-    // while it lives: other processes' starts may remove them as soon as it is gone.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t creator = ::fork();
-    ASSERT_GE(creator, 0);
-    if (creator == 0)
-    {
-        try
-        {
-            const auto name = L"ThreadManagementChannel_" + std::to_wstring(::getpid()) + L"_1";
-            auto channel = ShmChannel::Create(name, ShmChannel::kManagementChannelSize);
-            [[maybe_unused]] const ssize_t written = ::write(ready[1], "x", 1);
-            ::pause();
-        }
-        catch (...)
-        {
-        }
-        ::_exit(1);
-    }
-    ::close(ready[1]);
-    char mark = 0;
-    ASSERT_EQ(::read(ready[0], &mark, 1), 1);
-    ::close(ready[0]);
-    const std::string stale = "ThreadManagementChannel_" + std::to_string(creator) + "_";
-    EXPECT_EQ(SharedNamesWith(stale), 3u);
-    ::kill(creator, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(creator, &status, 0), creator);
+    // A creator that made its channel and is then killed before any helper took it.
+    const std::string stale = LeaveNamesOfAKilledCreator();
     // A channel of a running creator stays.
     const std::wstring liveName = L"QvOdbcShmThreadEvent_" + std::to_wstring(::getpid()) + L"_0_0";
     const auto live = ShmChannel::Create(liveName, ShmChannel::kManagementChannelSize);

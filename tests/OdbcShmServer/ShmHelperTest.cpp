@@ -155,11 +155,20 @@ TEST(ShmServerProcessTest, TheHelperOfAnArchitectureIsFoundBesideTheExecutable)
     EXPECT_FALSE(ProcessFactory(folder.string()).IsAvailable(Architecture64));
     std::filesystem::remove_all(folder);
 
-    // A missing executable fails the first request; nothing is kept, so a later one tries again.
+    // A missing executable fails the first allocation, which says where it was looked for; nothing is kept, so
+    // a later one tries again.
     QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<ProcessFactory>(folder.string()));
-    QvOdbcHandle environment = nullptr;
-    EXPECT_EQ(ErrorText([&] { backEnd.AllocEnv(&environment); }), "CreateProcess failed: 2");
-    EXPECT_EQ(ErrorText([&] { backEnd.AllocEnv(&environment); }), "CreateProcess failed: 2");
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        QvOdbcHandle environment = nullptr;
+        EXPECT_EQ(backEnd.AllocEnv(&environment), SQL_ERROR);
+        SQLCHAR message[300] = {};
+        EXPECT_EQ(
+            backEnd.GetDiagRecA(SQL_HANDLE_ENV, environment, 1, nullptr, nullptr, message, sizeof message, nullptr),
+            SQL_SUCCESS);
+        EXPECT_EQ(reinterpret_cast<char*>(message),
+                  "Cannot start the ODBC helper: " + (folder / "QvOdbcShmServer32").string() + " was not found.");
+    }
 }
 
 TEST(ShmServerProcessTest, AHelperThatNeverAnswersIsEndedNotOrphaned)

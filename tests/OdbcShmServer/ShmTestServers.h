@@ -11,12 +11,19 @@
 #include "platform/NamedSemaphore.h"
 #include "platform/ProcessWatch.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace Quorvelant::Testing
@@ -221,4 +228,54 @@ private:
     std::vector<ScriptedServer*>* started_;
 };
 
+// Entries of /dev/shm (semaphores included) whose name holds the text.
+inline size_t SharedNamesWith(const std::string& text)
+{
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+        count += entry.path().filename().string().find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// Leaves the names of a management channel whose creator was killed before anything took them, and returns
+// their common part ("ThreadManagementChannel_" + the creator's id + "_"). They are checked while the
+// creator lives: other processes' starts may remove them as soon as it is gone.
+inline std::string LeaveNamesOfAKilledCreator()
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+    {
+        ADD_FAILURE() << "pipe";
+        return "(none)";
+    }
+    const pid_t creator = ::fork();
+    if (creator == 0)
+    {
+        try
+        {
+            const auto name = L"ThreadManagementChannel_" + std::to_wstring(::getpid()) + L"_1";
+            auto channel = ShmChannel::Create(name, ShmChannel::kManagementChannelSize);
+            [[maybe_unused]] const ssize_t written = ::write(ready[1], "x", 1);
+            ::pause();
+        }
+        catch (...)
+        {
+        }
+        ::_exit(1);
+    }
+    ::close(ready[1]);
+    char mark = 0;
+    const bool made = creator > 0 && ::read(ready[0], &mark, 1) == 1;
+    ::close(ready[0]);
+    EXPECT_TRUE(made);
+    const std::string stale = "ThreadManagementChannel_" + std::to_string(creator) + "_";
+    EXPECT_EQ(SharedNamesWith(stale), 3u);
+    if (creator > 0)
+    {
+        ::kill(creator, SIGKILL);
+        int status = 0;
+        EXPECT_EQ(::waitpid(creator, &status, 0), creator);
+    }
+    return stale;
+}
 } // namespace Quorvelant::Testing

@@ -1,6 +1,7 @@
 // yvd started as a scheduler starts it, without naming the repository's architecture: the default "32"
 // takes the repository connections through the helper beside it.
 
+#include "tests/OdbcShmServer/ShmTestServers.h"
 #include "tests/acceptance/YvdProcess.h"
 #include "tests/fixtures/repository/TestRepository.h"
 
@@ -15,6 +16,7 @@
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 TEST(ShmYvdRun, TheDefaultArchitectureReachesTheRepositoryThroughTheHelper)
 {
@@ -129,4 +131,80 @@ TEST(ShmYvdRun, AHelperKilledMidExtractEndsTheRunWithAFailure)
     // As with every failed extract, the data file is left incomplete and never reported.
     EXPECT_THAT(run.out, Not(HasSubstr("Extract completed")));
     EXPECT_THAT(run.out, Not(HasSubstr("Data File created")));
+}
+
+namespace
+{
+// A copy of yvd in a folder of its own, with a stand-in helper beside it (none when the script is null).
+std::filesystem::path YvdBesideHelper(const std::filesystem::path& folder, const char* helperScript)
+{
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path program = folder / "yvd";
+    std::filesystem::copy_file(YvdProgram, program);
+    if (helperScript)
+    {
+        std::ofstream(folder / "QvOdbcShmServer32") << helperScript;
+        std::filesystem::permissions(folder / "QvOdbcShmServer32", std::filesystem::perms::owner_all);
+    }
+    return program;
+}
+} // namespace
+
+// A helper that cannot start, or ends at once, ends the run as a lost connection does: the status and the
+// reason on standard output, exit code 0, and no shared-memory names left behind.
+TEST(ShmYvdStart, AHelperThatCannotStartOrEndsAtOnceFailsTheRunWithTheReason)
+{
+    const auto base = TestOutputFolder("shm-start-");
+    const std::string lost = "ODBC Connection Error. 08S01. Lost the connection to the ODBC helper: QvOdbcShmServer32 ";
+    const struct
+    {
+        const char* how;
+        const char* helper;
+        std::vector<std::string> reason;
+    } cases[] = {
+        {"missing",
+         nullptr,
+         {"ODBC Connection Error. 08S01. Cannot start the ODBC helper: "
+          + (base / "missing" / "QvOdbcShmServer32").string() + " was not found.\r\n"}},
+        {"exits", "#!/bin/sh\nexit 1\n", {lost, ") exited with code 1.\r\n"}},
+        {"killed", "#!/bin/sh\nkill -9 $$\n", {lost, ") was killed by signal 9 (SIGKILL).\r\n"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        const std::filesystem::path program = YvdBesideHelper(base / c.how, c.helper);
+        std::vector<std::string> argv = {program.string()};
+        for (const std::string& argument : RunArguments("yvd_no_such_dsn", "load_customer", "Extract"))
+            argv.push_back(argument);
+        // The default architecture: no "--meta-dsn-arch".
+        const auto architecture = std::find(argv.begin(), argv.end(), "--meta-dsn-arch");
+        argv.erase(architecture, architecture + 2);
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry; ++entry)
+            environment.emplace_back(*entry);
+
+        const YvdOutput run =
+            SpawnYvd(argv, environment, base / c.how / "out", std::chrono::seconds(60), program.string());
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out, StartsWith("-2\r\n"));
+        for (const std::string& part : c.reason)
+            EXPECT_THAT(run.out, HasSubstr(part));
+        EXPECT_THAT(run.err, Not(HasSubstr("internal error")));
+        EXPECT_EQ(Quorvelant::Testing::SharedNamesWith("_" + std::to_string(run.pid) + "_"), 0u);
+    }
+    std::filesystem::remove_all(base);
+}
+
+// A run that never starts a helper clears the names that killed runs left too.
+TEST(ShmYvdStart, ARunAtArchitecture64ClearsTheNamesThatKilledRunsLeft)
+{
+    const std::string stale = Quorvelant::Testing::LeaveNamesOfAKilledCreator();
+    const auto folder = TestOutputFolder("shm-start-");
+    const YvdOutput run = RunYvd(RunArguments("yvd_no_such_dsn", "load_customer", "Extract"), folder);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\n"));
+    EXPECT_EQ(Quorvelant::Testing::SharedNamesWith(stale), 0u);
+    std::filesystem::remove_all(folder);
 }

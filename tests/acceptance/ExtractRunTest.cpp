@@ -4,11 +4,14 @@
 
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/loader/SourceDatabase.h"
+#include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -294,4 +297,40 @@ TEST_F(ExtractRun, WorkFilesArePrivateAndNeverWrittenThroughALink)
             std::filesystem::status(folder / ("zmx_lt_private_6" + std::string(extension))).permissions();
         EXPECT_EQ(permissions, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << extension;
     }
+}
+
+// A source database that stops answering mid-extract holds the run without a limit; a scheduler's stop ends
+// it with -2 and the reason, and the helper server of the 32-bit repository connection ends with it,
+// leaving no shared-memory name behind.
+TEST_F(ExtractRun, AStopEndsARunWhoseSourceDoesNotAnswer)
+{
+    TestRepository repository("run_stop_extract");
+    AddConnections(repository);
+    AddLoadTable(repository, 1000, "lt_pg_sleeping", 1000, 1002, "", "Y", "(SELECT name FROM pg_sleep(600))");
+    std::vector<std::string> arguments = RunArguments(repository.DataSource(), "lt_pg_sleeping", "Extract", 7);
+    arguments[3] = "32";
+    const std::string runMark = "YVD_STOP_TEST=" + folder.string();
+    const std::string sleeping = "FROM pg_stat_activity WHERE query LIKE '%pg_sleep(600)%' AND pid <> pg_backend_pid()";
+
+    const pid_t yvd = StartYvd(YvdArgv(arguments), TestEnvironment({runMark}), folder);
+    const bool extracting = WaitUntil([&] { return repository.Query("SELECT count(*) " + sleeping) == "1"; });
+    EXPECT_TRUE(extracting);
+    ::kill(yvd, extracting ? SIGTERM : SIGKILL);
+    const YvdOutput run = FinishYvd(yvd, folder, std::chrono::seconds(60));
+    repository.Query("SELECT count(pg_terminate_backend(pid)) " + sleeping);
+
+    EXPECT_TRUE(run.exited && run.exitCode == 0);
+    EXPECT_THAT(run.out,
+                StartsWith("-2\r\nThe run was stopped: the process received SIGTERM.\r\nStarting ConnectODBCDW"))
+        << run.out;
+    EXPECT_THAT(run.out, EndsWith("\r\nThe run was stopped: the process received SIGTERM.\r\n"));
+    WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
+    EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty());
+    KillProcessesWithEnvironment(runMark);
+    // Every channel name carries the id of the process that made it.
+    std::vector<std::string> channels;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm"))
+        if (entry.path().filename().string().find("_" + std::to_string(yvd) + "_") != std::string::npos)
+            channels.push_back(entry.path().filename().string());
+    EXPECT_THAT(channels, IsEmpty());
 }

@@ -6,11 +6,13 @@
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/loader/SourceDatabase.h"
 #include "tests/loader/StandInUtilities.h"
+#include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -208,6 +210,45 @@ TEST_F(LoadRun, TheFilesOfTheInterpreterAndTheClientArePrivateAndNeverALink)
             << extension;
 }
 
+// An action's file name is a name in its folder; what the log shows of names holds no line end of theirs.
+TEST_F(LoadRun, LoadActionsStayInTheirFolderAndTheirNamesForgeNoLogLine)
+{
+    TestRepository repository("run_sqls_actions");
+    Prepare(repository, TargetPassword, "");
+    const std::string archive = (folder / "archive").string();
+    repository.Execute("DELETE FROM qv_load_act;"
+                       "INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program, la_param1, "
+                       "la_param2) VALUES "
+                       "(1000, 1, 'A', 'copy data file', '"
+                       + archive + "', '../escaped_$SEQUENCE$.dat'), (1000, 2, 'A', 'copy data file', '" + archive
+                       + "', '*'), (1000, 3, 'A', 'copy data file', '" + archive
+                       + "', 'x' || chr(10) || 'File Action: forged completed'), (1000, 4, 'A', 'copy data file', '"
+                       + archive
+                       + "/gone' || chr(10) || 'File Action: forged too completed', NULL),"
+                         "(1000, 5, 'A', 'move data file', '"
+                       + archive + "', 'kept_$SEQUENCE$.dat');");
+    StandInUtilities standIns(folder / "records");
+
+    const YvdOutput run = Load(repository, 0, "15.0.2000.5");
+    // The refused and failed actions make the run a warning; the last one still runs.
+    EXPECT_THAT(run.out, StartsWith("-1\r\n")) << run.out;
+    EXPECT_THAT(run.out,
+                HasSubstr("The load action copy data file is refused: its file name \"../escaped_$SEQUENCE$.dat\" "
+                          "is not a plain file name.\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("its file name \"*\" is not a plain file name.\r\n"));
+    EXPECT_THAT(run.out, HasSubstr("its file name \"x\\nFile Action: forged completed\" is not a plain file name."));
+    EXPECT_THAT(run.out, HasSubstr("its folder \"" + archive
+                                   + "/gone\\nFile Action: forged too completed\" holds a wildcard or control "
+                                     "character.\r\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("\nFile Action: forged")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "escaped_7.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "archive" / "*"));
+    std::vector<std::string> archived;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "archive"))
+        archived.push_back(entry.path().filename().string());
+    EXPECT_THAT(archived, ::testing::ElementsAre("kept_7.dat"));
+}
+
 TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
 {
     TestRepository repository("run_sqls_fail");
@@ -226,6 +267,63 @@ TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
     // A version 8 server is loaded with isql; no password means a trusted login.
     EXPECT_THAT(File("zmx_lt_sqls_7.bat"), HasSubstr("\nisql -S sqlhost\\inst1 -E -d dw -n -i \""));
     EXPECT_EQ(standIns.Record("env", "isql"), "SQLCMDPASSWORD=\nTGT_PASS=<unset>\n");
+}
+
+// The count is the utility's own, in full; a count that is none, or no count at all, makes the load a warning.
+TEST_F(LoadRun, RowCountsAreTakenAsTheUtilityWroteThemOrTheLoadIsAWarning)
+{
+    StandInUtilities standIns(folder / "records");
+    ::setenv("YVD_STANDIN_VERSION", "15.0.2000.5", 1);
+    ::setenv("YVD_STANDIN_SERVER", "sqlhost", 1);
+    ::setenv("YVD_STANDIN_DATABASE", "dw", 1);
+    struct Case
+    {
+        const char* object;
+        const char* rows;
+        std::string start;
+    };
+    const std::string noCount = "-1\r\nThe load utility reported no row count.\r\n";
+    const auto refused = [](const std::string& count) {
+        return "-1\r\nThe load utility reported the row count \"" + count + "\", which is not a number of rows.\r\n";
+    };
+    const auto loaded = [](const std::string& count) {
+        return "1\r\nLoad completed successfully. " + count + " rows loaded\r\n";
+    };
+    const auto check = [&](const TestRepository& repository, const std::vector<Case>& cases) {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.object) + " " + c.rows);
+            StandInUtilities::Answer(0, c.rows);
+            const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), c.object, "Load", 7), folder);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_THAT(run.out, StartsWith(c.start)) << run.out;
+            if (c.start[0] == '1')
+                EXPECT_THAT(run.out,
+                            HasSubstr(std::string("Load completed. 2 rows read, ") + c.rows + " rows loaded\r\n"));
+            else
+                EXPECT_THAT(run.out, Not(HasSubstr("completed successfully")));
+        }
+    };
+    {
+        TestRepository repository("run_sqls_counts");
+        Prepare(repository, TargetPassword, "");
+        check(repository, {{"lt_sqls", "2147483648", loaded("2147483648")},
+                           {"lt_sqls", "4294967301", loaded("4294967301")},
+                           {"lt_sqls", "-7", refused("-7")},
+                           {"lt_sqls", "12abc", refused("12abc")},
+                           {"lt_sqls", "99999999999999999999", refused("99999999999999999999")},
+                           {"lt_sqls", "none", noCount}});
+    }
+    {
+        TestRepository repository("run_other_counts");
+        PrepareOtherTargets(repository);
+        check(repository, {{"lt_ora", "4294967301", loaded("4294967301")},
+                           {"lt_ora", "none", noCount},
+                           {"lt_db2", "2147483648", loaded("2147483648")},
+                           {"lt_db2", "-7", refused("-7")}});
+    }
+    for (const char* name : {"YVD_STANDIN_VERSION", "YVD_STANDIN_SERVER", "YVD_STANDIN_DATABASE"})
+        ::unsetenv(name);
 }
 
 TEST_F(LoadRun, OracleDb2AndNetezzaLoadsEndToEnd)
@@ -353,6 +451,18 @@ TEST_F(LoadRun, TeradataUtilityFailuresAreJudgedByTheirCodeAndEndTheRunAsFailure
     }
 }
 
+// A count beyond 32 bits is not cut down to one that matches the rows read.
+TEST_F(LoadRun, ATeradataCountIsComparedInFull)
+{
+    TestRepository repository("run_td_count");
+    PrepareTeradataTarget(repository, folder, table);
+    StandInUtilities standIns(folder / "records");
+    StandInUtilities::Answer(0, "4294967298");
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 4), folder);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nLoad Failed. Not all rows loaded.\r\n")) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("Fastload: 4294967298 rows loaded.\r\n"));
+}
+
 TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
 {
     TestRepository repository("run_td_unix");
@@ -395,4 +505,53 @@ TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
         EXPECT_THAT(run->out, Not(HasSubstr("Ftp pw")));
     EXPECT_THAT(standIns.Record("argv", "ftp"), Not(HasSubstr("Ftp pw")));
     EXPECT_THAT(standIns.InterpreterLog(), Not(HasSubstr("Ftp pw")));
+}
+
+// A scheduler stops the run while its utility hangs (SIGTERM; SIGINT and SIGHUP alike): the interpreter and
+// the utility end with the run, the file with the target's login goes, and the result says why.
+TEST_F(LoadRun, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndSaysSo)
+{
+    const std::filesystem::path records = folder / "records";
+    StandInUtilities standIns(records);
+    StandInUtilities::Answer(0, "2");
+    StandInUtilities::Hang();
+    // Every process of a run inherits the records folder.
+    const std::string runMark = "STANDIN_DIR=" + records.string();
+    struct Case
+    {
+        bool teradata;
+        const char* object;
+        const char* utility;
+        const char* loginFile;
+        int signal;
+        const char* signalName;
+    };
+    for (const Case c : {Case{false, "lt_ora", "sqlldr", "zmx_lt_ora_4.par", SIGTERM, "SIGTERM"},
+                         Case{false, "lt_db2", "db2cmd", "zmx_lt_db2_4.ctl", SIGINT, "SIGINT"},
+                         Case{true, "lt_td", "fastload", "zmx_lt_td_4.logon", SIGHUP, "SIGHUP"}})
+    {
+        TestRepository repository(std::string("run_stop_") + c.object);
+        if (c.teradata)
+            PrepareTeradataTarget(repository, folder, table);
+        else
+            PrepareOtherTargets(repository);
+        const pid_t yvd =
+            StartYvd(YvdArgv(RunArguments(repository.DataSource(), c.object, "Load", 4)), TestEnvironment(), folder);
+        const std::filesystem::path hung = records / (std::string("hung.") + c.utility);
+        const bool utilityHangs = WaitUntil([&] { return ReadText(hung).find('\n') != std::string::npos; });
+        EXPECT_TRUE(utilityHangs) << c.object;
+        EXPECT_TRUE(std::filesystem::exists(folder / c.loginFile)) << c.object;
+        ::kill(yvd, utilityHangs ? c.signal : SIGKILL);
+        const YvdOutput run = FinishYvd(yvd, folder, std::chrono::seconds(60));
+
+        EXPECT_TRUE(run.exited && run.exitCode == 0) << c.object;
+        EXPECT_THAT(run.out, StartsWith(std::string("-2\r\nThe run was stopped: the process received ") + c.signalName
+                                        + ".\r\n"))
+            << run.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / c.loginFile)) << c.object;
+        WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
+        EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty()) << c.object;
+        KillProcessesWithEnvironment(runMark);
+        std::filesystem::remove(hung);
+    }
 }

@@ -4,14 +4,19 @@
 
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/support/LoopbackSshd.h"
+#include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -49,6 +54,54 @@ void AddUnixHost(TestRepository& repository, const LoopbackSshd& sshd, const std
           "(1101, 1, '#!/bin/sh'), (1101, 2, 'echo \"1\"'), (1101, 3, 'echo \"Host script ran\"'), "
           "(1101, 4, 'echo \"task $TASK_NAME sequence $SEQ job $JOB_NAME\"'), (1101, 5, 'echo \"to stderr\" >&2'), "
           "(1102, 1, 'echo \"-2\"'), (1102, 2, 'echo \"The host script failed\"'), (1102, 3, 'exit 3');");
+}
+// A host script that never ends (writing its process id into "started" in the work folder first), on the host
+// connection with a password: the client gets a password helper in the temporary folder for the session's
+// lifetime.
+void AddHangingScript(TestRepository& repository, const std::filesystem::path& work)
+{
+    repository.Execute("UPDATE qv_dbc_connect SET dc_extract_pwd = 'Host pw 1' WHERE dc_obj_key = 1100;"
+                       "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+                       "(1103, 'loop_hanging', 3, NULL);"
+                       "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_type, sh_connect_key) VALUES "
+                       "(1103, 'loop_hanging', 'U', 1100);"
+                       "INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES "
+                       "(1103, 1, '#!/bin/sh'), (1103, 2, 'echo $$ >\""
+                       + Quote((work / "started").string()) + "\"'), (1103, 3, 'sleep 600');");
+}
+
+// The host script's processes are no children of the run: a lost connection leaves them running on the host.
+void EndHangingScript(const std::filesystem::path& work)
+{
+    const pid_t script = std::atoi(ReadWholeFile(work / "started").c_str());
+    if (script > 0)
+        ::kill(-script, SIGKILL);
+}
+
+// The password helpers in the folder.
+std::vector<std::string> AskPassFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("yvd-askpass-"))
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+// Starts the hanging script with the temporary folder of its own; the started run once the script runs
+// on the host (0 when it never did: the run is then ended).
+pid_t StartHangingScript(const TestRepository& repository, const std::filesystem::path& work,
+                         const std::filesystem::path& temporary)
+{
+    std::filesystem::create_directories(temporary);
+    const pid_t yvd = StartYvd(YvdArgv(RunArguments(repository.DataSource(), "loop_hanging", "ScriptExec", 1, 3)),
+                               TestEnvironment({"TMPDIR=" + temporary.string()}), work);
+    if (WaitUntil([&] { return ReadWholeFile(work / "started").find('\n') != std::string::npos; }))
+        return yvd;
+    ADD_FAILURE() << "the host script did not start";
+    ::kill(yvd, SIGKILL);
+    FinishYvd(yvd, work, std::chrono::seconds(10));
+    return 0;
 }
 } // namespace
 
@@ -223,4 +276,71 @@ TEST(UnixHostRun, HostileTextsOfAFileLoadNeverRunOnTheHost)
         EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(getenv("HOME")) / name)) << name;
     }
+}
+
+// A scheduler stops a run while its host script runs: the result says why, the SSH client ends with the run
+// and its password helper goes.
+TEST(UnixHostRun, AStoppedRunEndsItsClientAndRemovesThePasswordHelper)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_stop");
+    const std::filesystem::path work = TestOutputFolder("unix-stop-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    AddHangingScript(repository, work);
+    // The client inherits the run's temporary folder: it marks the processes of the run.
+    const std::filesystem::path temporary = work / "tmp";
+    const std::string runMark = "TMPDIR=" + temporary.string();
+
+    const pid_t yvd = StartHangingScript(repository, work, temporary);
+    ASSERT_NE(yvd, 0);
+    EXPECT_EQ(AskPassFiles(temporary).size(), 1u);
+    ::kill(yvd, SIGTERM);
+    const YvdOutput run = FinishYvd(yvd, work, std::chrono::seconds(60));
+
+    EXPECT_TRUE(run.exited && run.exitCode == 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nThe run was stopped: the process received SIGTERM.\r\n")) << run.out;
+    EXPECT_THAT(AskPassFiles(temporary), IsEmpty());
+    WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
+    EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty());
+    KillProcessesWithEnvironment(runMark);
+    EndHangingScript(work);
+}
+
+// A run killed with SIGKILL can remove nothing: the start of the next run, whatever it does, removes the
+// password helper it left and the helper server's shared-memory names of ended processes, also at 64 bits
+// where no helper server starts. What belongs to a running process stays.
+TEST(UnixHostRun, TheNextRunRemovesWhatAKilledRunLeft)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_killed");
+    const std::filesystem::path work = TestOutputFolder("unix-killed-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    AddHangingScript(repository, work);
+    const std::filesystem::path temporary = work / "tmp";
+
+    const pid_t yvd = StartHangingScript(repository, work, temporary);
+    ASSERT_NE(yvd, 0);
+    ::kill(yvd, SIGKILL);
+    FinishYvd(yvd, work, std::chrono::seconds(60));
+    const std::vector<std::string> left = AskPassFiles(temporary);
+    ASSERT_EQ(left.size(), 1u);
+    // Named as the killed run's helper server would have named its channels, and as a running one would.
+    const std::string deadChannel = "/ThreadManagementChannel_" + std::to_string(yvd) + "_1";
+    const std::string liveChannel = "/QvOdbcShmThreadEvent_" + std::to_string(::getpid()) + "_1_1";
+    for (const std::string& name : {deadChannel, liveChannel})
+        ::close(::shm_open(name.c_str(), O_CREAT | O_RDWR, 0600));
+    const std::string liveHelper = "yvd-askpass-" + std::to_string(::getpid()) + "-1";
+    std::ofstream(temporary / liveHelper) << "#!/bin/sh\n";
+
+    const YvdOutput next = SpawnYvd(YvdArgv(RunArguments(repository.DataSource(), "no_such_object", "ScriptExec")),
+                                    TestEnvironment({"TMPDIR=" + temporary.string()}), work, std::chrono::seconds(60));
+    EXPECT_THAT(next.out, StartsWith("-2\r\n"));
+    EXPECT_EQ(AskPassFiles(temporary), std::vector<std::string>{liveHelper});
+    EXPECT_FALSE(std::filesystem::exists("/dev/shm" + deadChannel));
+    EXPECT_TRUE(std::filesystem::exists("/dev/shm" + liveChannel));
+    ::shm_unlink(deadChannel.c_str());
+    ::shm_unlink(liveChannel.c_str());
+    EndHangingScript(work);
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@ extern char** environ;
 
 struct YvdOutput
 {
+    pid_t pid = 0;
     bool exited = false;
     int exitCode = -1;
     std::string out;
@@ -38,12 +40,11 @@ inline std::string ReadWholeFile(const std::filesystem::path& path)
 
 inline constexpr const char* YvdProgram = YVD_BINARY_DIR "/bin/yvd";
 
-// Starts the built yvd with the argument vector (argv[0] the path it is started by) and the environment
-// ("NAME=value" entries), standard input from /dev/null and standard output and error into files of the
-// folder, and waits for it; a run that waits for a person would hang a scheduler, so it is killed after
-// the time limit.
-inline YvdOutput SpawnYvd(std::vector<std::string> argv, std::vector<std::string> environment,
-                          const std::filesystem::path& folder, std::chrono::seconds limit)
+// Starts the built yvd (or a copy of it at program) with the argument vector (argv[0] the path it is started
+// by) and the environment ("NAME=value" entries), standard input from /dev/null and standard output and error
+// into files of the folder; 0 when it cannot start.
+inline pid_t StartYvd(std::vector<std::string> argv, std::vector<std::string> environment,
+                      const std::filesystem::path& folder, const std::string& program = YvdProgram)
 {
     std::filesystem::create_directories(folder);
     const std::filesystem::path outPath = folder / "yvd.stdout";
@@ -66,14 +67,24 @@ inline YvdOutput SpawnYvd(std::vector<std::string> argv, std::vector<std::string
     std::vector<char*> envPointers = pointers(environment);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, YvdProgram, &actions, nullptr, argPointers.data(), envPointers.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argPointers.data(), envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
-    YvdOutput output;
     if (spawned != 0)
     {
-        ADD_FAILURE() << "cannot start " << YvdProgram;
-        return output;
+        ADD_FAILURE() << "cannot start " << program;
+        return 0;
     }
+    return pid;
+}
+
+// Waits for the yvd that StartYvd started and reads its output back; a run that waits for a person would
+// hang a scheduler, so it is killed after the time limit.
+inline YvdOutput FinishYvd(pid_t pid, const std::filesystem::path& folder, std::chrono::seconds limit)
+{
+    YvdOutput output;
+    if (pid <= 0)
+        return output;
+    output.pid = pid;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (::waitpid(pid, &status, WNOHANG) == 0)
@@ -89,21 +100,56 @@ inline YvdOutput SpawnYvd(std::vector<std::string> argv, std::vector<std::string
     }
     output.exited = WIFEXITED(status);
     output.exitCode = output.exited ? WEXITSTATUS(status) : -1;
-    output.out = ReadWholeFile(outPath);
-    output.err = ReadWholeFile(errPath);
+    output.out = ReadWholeFile(folder / "yvd.stdout");
+    output.err = ReadWholeFile(folder / "yvd.stderr");
     return output;
+}
+
+// StartYvd, then FinishYvd.
+inline YvdOutput SpawnYvd(std::vector<std::string> argv, std::vector<std::string> environment,
+                          const std::filesystem::path& folder, std::chrono::seconds limit,
+                          const std::string& program = YvdProgram)
+{
+    return FinishYvd(StartYvd(std::move(argv), std::move(environment), folder, program), folder, limit);
+}
+
+// This process's environment as "NAME=value" entries (the test servers' data sources), with the extra
+// entries after it.
+inline std::vector<std::string> TestEnvironment(const std::vector<std::string>& extra = {})
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    return environment;
+}
+
+// The argument vector of a run: the program's path, then the arguments.
+inline std::vector<std::string> YvdArgv(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv = {YvdProgram};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return argv;
+}
+
+// Polls the condition until it holds or the limit has passed; whether it held.
+inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 // arguments without the program path; the test's environment is inherited (the test servers' data sources);
 // folder receives the captured output.
 inline YvdOutput RunYvd(const std::vector<std::string>& arguments, const std::filesystem::path& folder)
 {
-    std::vector<std::string> argv = {YvdProgram};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry)
-        environment.emplace_back(*entry);
-    return SpawnYvd(std::move(argv), std::move(environment), folder, std::chrono::seconds(120));
+    return SpawnYvd(YvdArgv(arguments), TestEnvironment(), folder, std::chrono::seconds(120));
 }
 
 // The named options of one run against a repository data source, 64-bit.

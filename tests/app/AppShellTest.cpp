@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -207,6 +208,32 @@ TEST_F(AppShellTest, AFatalBridgeErrorIsShownOnStandardErrorThenAborts)
     EXPECT_DEATH(QvOdbcDispatcher::Instance().RaiseFatalError(std::make_exception_ptr(std::runtime_error("boom"))),
                  "An internal error has occurred and this application will exit\\.\n\nboom\n"
                  "(.|\n)*An internal error has occurred and this application will exit\\.\n\nboom");
+}
+
+// The program's first step: the copy that the run reads keeps the password; the arguments' own memory, one
+// block as the system lays it out for /proc/<pid>/cmdline, no longer holds it.
+TEST(CyvdApp, TheFirstStepCopiesTheArgumentsThenWipesTheirPasswords)
+{
+    const std::vector<std::vector<std::string>> lines = {
+        {"yvd", "--meta-dsn", "D", "--meta-password", "s3cret", "--action", "x"},
+        {"yvd", "--meta-password=s3cret", "--action", "x"},
+        {"yvd", "--meta-pass", "s3cret", "--action", "x"},
+        {"yvd", "dsn", "user", "s3cret", "dbo.", "8", "-1"},
+    };
+    for (const auto& line : lines)
+    {
+        std::string block;
+        for (const std::string& argument : line)
+        {
+            block += argument;
+            block += '\0';
+        }
+        std::vector<char*> argv;
+        for (size_t at = 0; at < block.size(); at += std::strlen(block.data() + at) + 1)
+            argv.push_back(block.data() + at);
+        EXPECT_EQ(CyvdApp::TakeArguments(static_cast<int>(argv.size()), argv.data()), line);
+        EXPECT_EQ(block.find("s3cret"), std::string::npos) << line[1];
+    }
 }
 
 TEST(CMainFrame, KeepsTheLastThreeStatusTextsNewestFirst)

@@ -362,11 +362,12 @@ TEST_F(GreenplumExportOnHost, PsqlRunsOnTheHostWithThePasswordInNoArgumentAndNoF
     EXPECT_NE(audit.find("File action 2 completed and returned the value 0\n"), std::string::npos) << audit;
     EXPECT_EQ(ReadAll(w + "e.aud"), audit);
     // The scripts are gone from the host, and no file there or here holds the password.
-    EXPECT_FALSE(std::filesystem::exists(w + "zmx_exp_script.sh"));
     EXPECT_FALSE(std::filesystem::exists(w + "e.bat"));
     EXPECT_FALSE(std::filesystem::exists(w + "e.ctl"));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(work))
     {
+        EXPECT_EQ(entry.path().filename().string().find("zmx_exp_script"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find("export_results"), std::string::npos) << entry.path();
         if (entry.is_regular_file())
         {
             EXPECT_EQ(ReadAll(entry.path().string()).find(password), std::string::npos) << entry.path();

@@ -76,6 +76,63 @@ TEST_F(LoadActionsRun, AFailedActionIsLoggedAndTheNextStillRuns)
     EXPECT_THAT(log, HasSubstr("9 Unexpected return when issuing the action command.\n"));
 }
 
+// A destination name is a file of its folder: anything else is refused and no file is touched.
+TEST_F(LoadActionsRun, ANameThatIsNoPlainFileNameIsRefused)
+{
+    const std::string archive = (folder / "archive & old").string();
+    struct Case
+    {
+        const char* folder;
+        const char* name;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"", "..", "its file name \"..\" is not a plain file name."},
+        {"", ".", "its file name \".\" is not a plain file name."},
+        {"", "../up.dat", "its file name \"../up.dat\" is not a plain file name."},
+        {"", "sub\\up.dat", "its file name \"sub\\up.dat\" is not a plain file name."},
+        {"", "*", "its file name \"*\" is not a plain file name."},
+        {"", "a?.dat", "its file name \"a?.dat\" is not a plain file name."},
+        {"", "tab\there", "its file name \"tab\\there\" is not a plain file name."},
+        {"", "del\x7f", "its file name \"del\\x7f\" is not a plain file name."},
+        // A token that leaves nothing behind makes the name "..".
+        {"", "..$NONE$", "its file name \"..$NONE$\" is not a plain file name."},
+        // A token that takes the separator with it leaves a name that is no name.
+        {"/$x", "$..", "its file name \"$..\" is not a plain file name."},
+        {"/*", "", "old/*\" holds a wildcard or control character."},
+        {"/sub\n", "x.dat", "old/sub\\n\" holds a wildcard or control character."},
+    };
+    for (const Case& c : cases)
+    {
+        log.clear();
+        LoadActions actions = Actions();
+        actions.Add({"move data file", archive + c.folder, c.name});
+        EXPECT_EQ(actions.RunAll(), 1) << c.name;
+        EXPECT_THAT(log, HasSubstr("3 The load action move data file is refused: ")) << c.name;
+        EXPECT_THAT(log, HasSubstr(c.logged)) << log;
+        EXPECT_TRUE(fs::exists(files.dataFileName.str())) << c.name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+    EXPECT_TRUE(fs::is_empty(folder / "archive & old"));
+}
+
+// What the log shows of a path holds its control characters escaped: a line end forges no line.
+TEST_F(LoadActionsRun, NamesAreLoggedWithTheirControlCharactersEscaped)
+{
+    fs::rename(files.dataFileName.str(), (folder / "work" / "zmx_lt\na_7.dat").string());
+    files.dataFileName = (folder / "work" / "zmx_lt\na_7.dat").string();
+    LoadActions actions = Actions();
+    actions.Add({"copy data file", (folder / "archive & old").string(), "x.dat"});
+    actions.Add({"delete data file", "", ""});
+    actions.Add({"delete data file", "", ""});
+    EXPECT_EQ(actions.RunAll(), 1);
+    EXPECT_THAT(log, HasSubstr("3 File Action: copy " + (folder / "work").string() + "/zmx_lt\\na_7.dat "));
+    EXPECT_THAT(log, HasSubstr("3 File Action: del " + (folder / "work").string() + "/zmx_lt\\na_7.dat completed\n"));
+    // The failed deletion's reason names the file as well.
+    EXPECT_THAT(log, HasSubstr("zmx_lt\\na_7.dat]\n9 Unexpected return"));
+    EXPECT_THAT(log, ::testing::Not(HasSubstr("\na_7")));
+}
+
 TEST(LoadActionTokens, TheFirstDollarTokenBecomesDateSequenceOrNothing)
 {
     std::tm when{};

@@ -142,6 +142,8 @@ TEST_F(NativeLoadRun, AMissingRowCountIsSaidNotGuessed)
     StandInUtilities::Answer(0, "none");
     const NativeLoadOutcome outcome = OracleLoad(OracleInput(folder / "work"), Services()).Run();
     EXPECT_TRUE(outcome.succeeded);
+    // An exit code of 0 without a count is no clean success.
+    EXPECT_TRUE(outcome.warning);
     EXPECT_FALSE(outcome.rowsReported);
     EXPECT_THAT(log, HasSubstr("3 The load utility reported no row count.\n"));
 }

@@ -174,6 +174,15 @@ TEST_F(PdwLoadRunner, OutputThatDoesNotStartWithTheResultCodeFails)
     }
 }
 
+// Counts beyond 32 bits are reported as dwloader wrote them.
+TEST_F(PdwLoadRunner, CountsAreAddedUpInFull)
+{
+    Answer("1\nok\nStatus: Completed, Total Rows Processed: 3000000000, Total Rows Rejected: 1\n"
+           "Status: Completed, Total Rows Processed: 4294967296, Total Rows Rejected: 0\n");
+    EXPECT_TRUE(Run());
+    EXPECT_THAT(log, HasSubstr("Load completed. 7294967296 rows read, 7294967295 rows loaded."));
+}
+
 TEST_F(PdwLoadRunner, ALongLineIsReadInPiecesAndAMarkerCutByAPieceIsNotSeen)
 {
     const std::string status = "Status: Completed, Total Rows Processed: 10, Total Rows Rejected: 1";

@@ -32,11 +32,12 @@ public:
         ::setenv("STANDIN_DIR", records_.c_str(), 1);
         ::unsetenv("STANDIN_EXIT");
         ::unsetenv("STANDIN_ROWS");
+        ::unsetenv("STANDIN_HANG");
     }
     ~StandInUtilities()
     {
         ::setenv("PATH", savedPath_.c_str(), 1);
-        for (const char* name : {"ComSpec", "STANDIN_DIR", "STANDIN_EXIT", "STANDIN_ROWS"})
+        for (const char* name : {"ComSpec", "STANDIN_DIR", "STANDIN_EXIT", "STANDIN_ROWS", "STANDIN_HANG"})
             ::unsetenv(name);
     }
     StandInUtilities(const StandInUtilities&) = delete;
@@ -47,6 +48,8 @@ public:
         ::setenv("STANDIN_EXIT", std::to_string(exitCode).c_str(), 1);
         ::setenv("STANDIN_ROWS", rows.c_str(), 1);
     }
+    // The utilities never end: each writes its pid into hung.<name> and waits.
+    static void Hang() { ::setenv("STANDIN_HANG", "1", 1); }
     // What the stand-in recorded: "argv", "env", "input", "mode", "parameters", "parameters-mode", "queries".
     std::string Record(const std::string& kind, const std::string& utility) const
     {

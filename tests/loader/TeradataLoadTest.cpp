@@ -241,11 +241,12 @@ struct JudgeCase
 
 TEST(TeradataLoadJudging, EachResultAndCountGivesItsOutcome)
 {
-    const TeradataLoadCounts fastLoad{true, true, 1000, 0};
-    const TeradataLoadCounts partly{true, true, 999, 0};
-    const TeradataLoadCounts updated{true, true, 999, 1};
-    const TeradataLoadCounts none{true, false, 0, 0};
-    const TeradataLoadCounts zero{true, true, 0, 0};
+    const TeradataLoadCounts fastLoad{true, true, 1000, 0, {}};
+    const TeradataLoadCounts partly{true, true, 999, 0, {}};
+    const TeradataLoadCounts updated{true, true, 999, 1, {}};
+    const TeradataLoadCounts none{true, false, 0, 0, {}};
+    const TeradataLoadCounts zero{true, true, 0, 0, {}};
+    const TeradataLoadCounts refused{true, false, 0, 0, "-7"};
     const JudgeCase cases[] = {
         {0, fastLoad, 1000, false, false, true, false, "2 Load Completed Normally.\n"},
         {0, partly, 1000, true, false, true, false, "2 Load Completed Normally.\n"},
@@ -254,6 +255,9 @@ TEST(TeradataLoadJudging, EachResultAndCountGivesItsOutcome)
         {0, zero, 1000, false, false, false, false, "2 Load Failed. No rows loaded.\n"},
         {0, none, 1000, false, false, false, false,
          "2 Load Failed. No insert count available from fastload (likely failure of fastload).\n"},
+        {0, refused, 1000, false, false, false, false,
+         "2 The load utility reported the row count \"-7\", which is not a number of rows.\n2 Load Failed. No insert "
+         "count available from fastload (likely failure of fastload).\n"},
         {4, partly, 1000, false, true, true, true, "2 Load Completed Normally, with warnings from mload.\n"},
         {8, none, 1000, false, false, false, false, "2 Load Failed. A user error occurred in fastload.\n"},
         {12, none, 1000, false, true, false, false, "2 Load Failed. A fatal error occurred in mload.\n"},

@@ -168,6 +168,23 @@ TEST(ChildProcess, TryWaitAndKill)
     EXPECT_EQ(child.Wait(), 128 + SIGKILL);
 }
 
+// An interpreter that is killed takes what it started with it: a utility must not run on after its run.
+TEST(ChildProcess, KillEndsWhatTheChildStarted)
+{
+    ChildProcess child = StartShell("sleep 30 & echo $!; wait");
+    std::string line;
+    char ch;
+    while (line.find('\n') == std::string::npos && ::read(child.StdoutFd(), &ch, 1) == 1)
+        line += ch;
+    const pid_t grandchild = std::atoi(line.c_str());
+    ASSERT_GT(grandchild, 0);
+    child.Kill();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!HasEnded(grandchild) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(HasEnded(grandchild)) << "sleep " << grandchild << " outlived the killed shell";
+}
+
 TEST(ChildProcess, DestructionKillsAndReapsARunningChild)
 {
     pid_t pid;

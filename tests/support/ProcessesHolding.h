@@ -1,6 +1,8 @@
 #pragma once
 
 // The command lines of every process of this machine that hold a text: a secret must never be among them.
+// The running processes whose environment holds an entry: what a run started and left behind.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,4 +24,39 @@ inline std::vector<std::string> ProcessesHolding(const std::string& text)
             found.push_back(name + ": " + commandLine.str());
     }
     return found;
+}
+
+// The command lines of the running processes whose environment holds the entry ("NAME=value"); a process
+// that has ended and waits to be reaped does not count.
+inline std::vector<std::string> ProcessesWithEnvironment(const std::string& entry)
+{
+    std::vector<std::string> found;
+    for (const auto& process : std::filesystem::directory_iterator("/proc"))
+    {
+        const std::string name = process.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream environment(process.path() / "environ", std::ios::binary);
+        bool holds = false;
+        for (std::string variable; !holds && std::getline(environment, variable, '\0');)
+            holds = variable == entry;
+        std::ifstream stat(process.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t state = line.rfind(") ");
+        if (!holds || state == std::string::npos || line.compare(state + 2, 1, "Z") == 0)
+            continue;
+        std::ifstream file(process.path() / "cmdline", std::ios::binary);
+        std::stringstream commandLine;
+        commandLine << file.rdbuf();
+        found.push_back(name + ": " + commandLine.str());
+    }
+    return found;
+}
+
+// Kills what ProcessesWithEnvironment finds, so that a failed test leaves nothing running.
+inline void KillProcessesWithEnvironment(const std::string& entry)
+{
+    for (const std::string& process : ProcessesWithEnvironment(entry))
+        ::kill(std::stoi(process), SIGKILL);
 }

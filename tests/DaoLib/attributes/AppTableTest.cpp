@@ -44,14 +44,15 @@ TEST(AppTableTest, EachVariantWritesItsTextsAndReadsItsKey)
 {
     const auto insert = [](IAppTable& t) { return t.Insert(L"O'Neil", L"1.0", L"Sales", L"It's", L"new"); };
     const std::vector<Case> cases{
-        // The key comes back from the insert itself, never from @@IDENTITY.
+        // The key comes back from the insert itself, never from @@IDENTITY, through a table variable: a bare
+        // OUTPUT is refused on a table with a trigger.
         {"SqlServer",
          "Insert",
          {42},
          insert,
-         {L"INSERT INTO dbo.qv_app (ap_identifier, ap_version, ap_name, ap_description, ap_status, ap_installed) "
-          L"OUTPUT INSERTED.ap_app_key VALUES ("
-          + Texts + L", GETDATE());"},
+         {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_app (ap_identifier, ap_version, "
+          L"ap_name, ap_description, ap_status, ap_installed) OUTPUT INSERTED.ap_app_key INTO @keys VALUES ("
+          + Texts + L", GETDATE());\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"},
          42},
         {"Db2",
          "Insert",
@@ -83,7 +84,7 @@ TEST(AppTableTest, EachVariantWritesItsTextsAndReadsItsKey)
          "Insert",
          {9, 9},
          insert,
-         {L"BEGIN TRANSACTION;", L"LOCK TABLE dwh.qv_app IN EXCLUSIVE MODE;",
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_app FOR WRITE;",
           L"SELECT COALESCE(MAX(ap_app_key), 0) + 1 FROM dwh.qv_app;",
           L"INSERT INTO dwh.qv_app (ap_app_key, ap_identifier, ap_version, ap_name, ap_description, ap_status, "
           L"ap_installed) VALUES (9, "
@@ -97,7 +98,7 @@ TEST(AppTableTest, EachVariantWritesItsTextsAndReadsItsKey)
          "Insert without a next key",
          {},
          insert,
-         {L"BEGIN TRANSACTION;", L"LOCK TABLE dwh.qv_app IN EXCLUSIVE MODE;",
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_app FOR WRITE;",
           L"SELECT COALESCE(MAX(ap_app_key), 0) + 1 FROM dwh.qv_app;", L"END TRANSACTION;"},
          -1},
         {"Db2",

@@ -99,9 +99,33 @@ TEST(MetaTabColsTest, EachVariantReadsItsCatalogueInTheRepositorySchema)
     }
 }
 
-TEST(MetaTabColsTest, SchemaIsALiteralAndNeverEmpty)
+// DB2 and Teradata cannot read their catalogue without a schema; SQL Server reads every schema of the database
+// and Oracle the connected user's tables.
+TEST(MetaTabColsTest, WithoutASchemaOnlySqlServerAndOracleRead)
 {
-    for (const std::string variant : {"SqlServer", "Db2", "Teradata", "Oracle"})
+    const std::vector<Case> cases{
+        {"SqlServer",
+         L"SELECT TABLE_NAME, COLUMN_NAME\nFROM INFORMATION_SCHEMA.COLUMNS\nWHERE TABLE_NAME IN (" + TableList
+             + L")\nORDER BY COLUMN_NAME;",
+         L"SELECT TABLE_NAME, COLUMN_NAME\nFROM INFORMATION_SCHEMA.COLUMNS\nWHERE TABLE_NAME = N'QV_FACT_COL'\n"
+         L"ORDER BY COLUMN_NAME;"},
+        {"Oracle",
+         L"SELECT TABLE_NAME, COLUMN_NAME\nFROM USER_TAB_COLUMNS\nWHERE TABLE_NAME IN (" + TableList
+             + L")\nORDER BY COLUMN_NAME",
+         L"SELECT TABLE_NAME, COLUMN_NAME\nFROM USER_TAB_COLUMNS\nWHERE TABLE_NAME = 'QV_FACT_COL'\nORDER BY "
+         L"COLUMN_NAME"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.variant);
+        auto statement = std::make_shared<RecordingStatement>();
+        FixedRepository noSchema(c.variant == "Oracle" ? 5 : 2, L"", c.variant == "Oracle" ? L"" : L";");
+        const auto catalogue = MakeVariant(c.variant, &noSchema, statement);
+        EXPECT_TRUE(catalogue->GetObjectTypesHavingColumn(L"x").empty());
+        EXPECT_TRUE(catalogue->GetColumnNamesByObjectType(2).empty());
+        EXPECT_EQ(statement->texts, (std::vector<std::wstring>{c.havingColumn, c.byObjectType}));
+    }
+    for (const std::string variant : {"Db2", "Teradata"})
     {
         SCOPED_TRACE(variant);
         auto statement = std::make_shared<RecordingStatement>();
@@ -111,12 +135,52 @@ TEST(MetaTabColsTest, SchemaIsALiteralAndNeverEmpty)
                   "The repository has no schema, and the catalogue query needs one");
         EXPECT_EQ(ErrorOf([&] { unset->GetColumnNamesByObjectType(2); }),
                   "The repository has no schema, and the catalogue query needs one");
-        EXPECT_EQ(ErrorOf([&] { unset->GetColumnNamesByObjectType(1); }),
+        EXPECT_TRUE(statement->texts.empty()) << "nothing is sent";
+    }
+}
+
+// The catalogue names a schema without the brackets or quotes of the prefix, and without the database before it;
+// a delimited name keeps its case.
+TEST(MetaTabColsTest, SchemaIsTheLastNameOfThePrefix)
+{
+    struct PrefixCase
+    {
+        std::string variant;
+        std::wstring prefix;
+        std::wstring condition;
+    };
+    const std::vector<PrefixCase> cases{
+        {"SqlServer", L"[My Db].[My Schema].", L"WHERE TABLE_SCHEMA = 'My Schema'\n"},
+        {"SqlServer", L"db.dbo.", L"WHERE TABLE_SCHEMA = 'dbo'\n"},
+        {"Db2", L"\"Repo\".", L"WHERE TABSCHEMA = 'Repo'\n"},
+        {"Db2", L"db.dwh.", L"WHERE TABSCHEMA = 'DWH'\n"},
+        {"Oracle", L"\"Dw\".", L"WHERE OWNER = 'Dw'\n"},
+        {"Teradata", L"\"Dwh\".", L"WHERE DatabaseName = 'Dwh'\n"},
+    };
+    for (const PrefixCase& c : cases)
+    {
+        SCOPED_TRACE(c.variant + " " + Quorvelant::Platform::WideToUtf8(c.prefix));
+        auto statement = std::make_shared<RecordingStatement>();
+        FixedRepository repository(2, c.prefix, L";");
+        MakeVariant(c.variant, &repository, statement)->GetColumnNamesByObjectType(2);
+        ASSERT_EQ(statement->texts.size(), 1u);
+        EXPECT_NE(statement->texts[0].find(c.condition), std::wstring::npos) << statement->texts[0].size();
+    }
+}
+
+TEST(MetaTabColsTest, SchemaIsALiteral)
+{
+    for (const std::string variant : {"SqlServer", "Db2", "Teradata", "Oracle"})
+    {
+        SCOPED_TRACE(variant);
+        auto statement = std::make_shared<RecordingStatement>();
+        FixedRepository quoted(4, L"o'x.", L";");
+        const auto catalogue = MakeVariant(variant, &quoted, statement);
+        EXPECT_EQ(ErrorOf([&] { catalogue->GetColumnNamesByObjectType(1); }),
                   "Unknown object type in GetMetaColTableNameAndColumnPrefix()");
         EXPECT_TRUE(statement->texts.empty()) << "nothing is sent";
 
-        FixedRepository quoted(4, L"o'x.", L";");
-        MakeVariant(variant, &quoted, statement)->GetColumnNamesByObjectType(8);
+        catalogue->GetColumnNamesByObjectType(8);
         ASSERT_EQ(statement->texts.size(), 1u);
         const std::wstring& text = statement->texts[0];
         EXPECT_TRUE(text.find(L"'O''X'") != std::wstring::npos || text.find(L"'o''x'") != std::wstring::npos)

@@ -56,7 +56,7 @@ TEST(ZulCliAuditLogTableTest, EachVariantWritesItsKeyAndTimestamps)
                L"'yyyy-mm-dd hh24:mi:ss'), TO_DATE('2024-03-05 07:09:10', 'yyyy-mm-dd hh24:mi:ss'), 0, 'ok', 10, 2, 0)"},
         {"Oracle", L"dw.", L"", true,
          L"INSERT INTO dw.qv_zul_api_audit_log (zaal_key, zaal_parent_key, " + LogColumns
-             + L") VALUES (qv_zul_api_audit_log_seq.nextval, 17, 'load', 'it''s done', TO_DATE('2024-03-05 07:08:09', "
+             + L") VALUES (dw.qv_zul_api_audit_log_seq.nextval, 17, 'load', 'it''s done', TO_DATE('2024-03-05 07:08:09', "
                L"'yyyy-mm-dd hh24:mi:ss'), TO_DATE('2024-03-05 07:09:10', 'yyyy-mm-dd hh24:mi:ss'), 0, 'ok', 10, 2, 0)"},
         {"Db2", L"DWH.", L";", false,
          L"INSERT INTO DWH.qv_zul_api_audit_log (" + LogColumns

@@ -11,6 +11,7 @@
 #include "DaoLib/connections/MetaWizardSetTableSqlServer.h"
 #include "DaoLib/connections/MetaWizardSetTableTeradata.h"
 #include "DaoLib/connections/MetaWizardTypeTableOracle.h"
+#include "DaoLib/connections/MetaWizardTypeTableTeradata.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,9 @@ TEST(MappingTablesTextTest, MetaWizardSetTableReadsBackItsOwnKeyInEachDialect)
     CheckTexts<MetaWizardSetTableSqlServer, IMetaWizardSetTable>(
         {{"SqlServer",
           insert,
-          {L"INSERT INTO dbo.qv_meta_wizard_set (mws_name, mws_description) OUTPUT INSERTED.mws_wizard_set_key "
-           L"VALUES ('O''Set', 'd');"}}},
+          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_meta_wizard_set (mws_name, "
+           L"mws_description) OUTPUT INSERTED.mws_wizard_set_key INTO @keys VALUES ('O''Set', 'd');\nSELECT k FROM "
+           L"@keys;\nSET NOCOUNT OFF;"}}},
         {L"dbo.", L";"});
     CheckTexts<MetaWizardSetTableDb2, IMetaWizardSetTable>(
         {{"Db2",
@@ -63,8 +65,12 @@ TEST(MappingTablesTextTest, MetaWizardSetTableReadsBackItsOwnKeyInEachDialect)
     CheckTexts<MetaWizardSetTableTeradata, IMetaWizardSetTable>({
         {"Teradata",
          insert,
-         {L"INSERT INTO dwh.qv_meta_wizard_set (mws_wizard_set_key, mws_name, mws_description) VALUES (NULL, "
-          L"'O''Set', 'd') RETURNING mws_wizard_set_key;"}},
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_meta_wizard_set FOR WRITE;",
+          L"INSERT INTO dwh.qv_meta_wizard_set (mws_wizard_set_key, mws_name, mws_description) VALUES (NULL, "
+          L"'O''Set', 'd');",
+          L"SELECT mws_wizard_set_key FROM dwh.qv_meta_wizard_set WHERE UPPER(mws_name) = UPPER('O''Set') AND "
+          L"UPPER(mws_description) = UPPER('d');",
+          L"END TRANSACTION;"}},
         {"GetAll",
          [](IMetaWizardSetTable& t) { t.GetAll(); },
          {L"SELECT mws_wizard_set_key, mws_name, mws_description FROM dwh.qv_meta_wizard_set;"}},
@@ -109,9 +115,13 @@ TEST(MappingTablesTextTest, MetaWizardNameAndTypeTables)
     CheckTexts<MetaWizardNameTableTeradata, IMetaWizardNameTable>({
         {"Insert stores the set and lets the database give the key",
          [=](IMetaWizardNameTable& t) { t.Insert(4, name); },
-         {L"INSERT INTO dwh.qv_meta_wizard_name (mwn_wizard_key, mwn_wizard_set_key, mwn_name_in, mwn_order, "
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_meta_wizard_name FOR WRITE;",
+          L"INSERT INTO dwh.qv_meta_wizard_name (mwn_wizard_key, mwn_wizard_set_key, mwn_name_in, mwn_order, "
           L"mwn_active_flag, mwn_name_out, mwn_display_name_out, mwn_attributes) VALUES (NULL, 4, 'in''', 2, 'Y', "
-          L"'out', 'Out''', 'a') RETURNING mwn_wizard_key;"}},
+          L"'out', 'Out''', 'a');",
+          L"SELECT mwn_wizard_key FROM dwh.qv_meta_wizard_name WHERE mwn_wizard_set_key = 4 AND UPPER(mwn_name_in) = "
+          L"UPPER('in''');",
+          L"END TRANSACTION;"}},
         {"GetByWizardSetKey",
          [](IMetaWizardNameTable& t) { t.GetByWizardSetKey(4); },
          {names + L"mwn_wizard_set_key = 4;"}},
@@ -181,6 +191,19 @@ TEST(MappingTablesTextTest, MetaWizardNameAndTypeTables)
              {L"DELETE FROM dw.qv_meta_wizard_type WHERE mwt_wizard_key = 9"}},
         },
         {L"dw.", L""});
+    CheckTexts<MetaWizardTypeTableTeradata, IMetaWizardTypeTable>({
+        {"Insert on Teradata",
+         [=](IMetaWizardTypeTable& t) { t.Insert(4, type); },
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_meta_wizard_type FOR WRITE;",
+          L"INSERT INTO dwh.qv_meta_wizard_type (mwt_wizard_key, mwt_wizard_set_key, mwt_data_type_in, mwt_order, "
+          L"mwt_active_flag, mwt_data_type_out, mwt_transform_type, mwt_transform_model, mwt_transform_code, "
+          L"mwt_attributes, mwt_nulls, mwt_numeric, mwt_additive, mwt_collation_out, mwt_format_out) VALUES (NULL, 4, "
+              + values + L");",
+          L"SELECT mwt_wizard_key FROM dwh.qv_meta_wizard_type WHERE mwt_wizard_set_key = 4 AND "
+          L"UPPER(mwt_data_type_in) = UPPER('varchar''') AND UPPER(mwt_data_type_out) = UPPER('text') AND "
+          L"mwt_order = 1;",
+          L"END TRANSACTION;"}},
+    });
 }
 
 TEST(MappingTablesTextTest, ExtPropDefTable)
@@ -191,9 +214,9 @@ TEST(MappingTablesTextTest, ExtPropDefTable)
     CheckTexts<ExtPropDefTableSqlServer, IExtPropDefTable>(
         {{"InsertWithOrder on SqlServer",
           withOrder,
-          {L"INSERT INTO dbo.qv_ext_prop_def (" + columns
-           + L") OUTPUT INSERTED.epd_key VALUES ('V''1', 'D', 'd''', "
-             L"'Y', -3);"}}},
+          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_ext_prop_def (" + columns
+           + L") OUTPUT INSERTED.epd_key INTO @keys VALUES ('V''1', 'D', 'd''', 'Y', -3);\nSELECT k FROM @keys;\n"
+             L"SET NOCOUNT OFF;"}}},
         {L"dbo.", L";"});
     CheckTexts<ExtPropDefTableDb2, IExtPropDefTable>(
         {{"InsertAtEnd on Db2",
@@ -214,9 +237,12 @@ TEST(MappingTablesTextTest, ExtPropDefTable)
     CheckTexts<ExtPropDefTableTeradata, IExtPropDefTable>({
         {"InsertAtEnd on Teradata",
          atEnd,
-         {L"INSERT INTO dwh.qv_ext_prop_def (epd_key, " + columns
-          + L") VALUES (NULL, 'V''1', 'D', 'd''', 'N', "
-            L"(SELECT COALESCE(MAX(epd_order)+1, 0) FROM dwh.qv_ext_prop_def)) RETURNING epd_key;"}},
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_ext_prop_def FOR WRITE;",
+          L"INSERT INTO dwh.qv_ext_prop_def (epd_key, " + columns
+              + L") VALUES (NULL, 'V''1', 'D', 'd''', 'N', "
+                L"(SELECT COALESCE(MAX(epd_order)+1, 0) FROM dwh.qv_ext_prop_def));",
+          L"SELECT epd_key FROM dwh.qv_ext_prop_def WHERE UPPER(epd_variable_name) = UPPER('V''1');",
+          L"END TRANSACTION;"}},
         {"GetAll", [](IExtPropDefTable& t) { t.GetAll(); }, {select + L" ORDER BY epd_order;"}},
         {"GetByVariableName",
          [](IExtPropDefTable& t) { EXPECT_FALSE(t.GetByVariableName(L"V'1")); },

@@ -5,17 +5,25 @@
 #include "DaoLib/attributes/AppTableOracle.h"
 #include "DaoLib/attributes/AppTableSqlServer.h"
 #include "DaoLib/attributes/AppTableTeradata.h"
-#include "DaoLib/attributes/ColumnAttributesTable.h"
+#include "DaoLib/attributes/ColumnAttributesTableDb2.h"
+#include "DaoLib/attributes/ColumnAttributesTableOracle.h"
+#include "DaoLib/attributes/ColumnAttributesTableSqlServer.h"
+#include "DaoLib/attributes/ColumnAttributesTableTeradata.h"
 #include "DaoLib/attributes/ColumnRelationshipTable.h"
 #include "DaoLib/attributes/DssParameterTable.h"
 #include "DaoLib/attributes/MetaTabColsDb2.h"
 #include "DaoLib/attributes/MetaTabColsOracle.h"
 #include "DaoLib/attributes/MetaTabColsSqlServer.h"
 #include "DaoLib/attributes/MetaTabColsTeradata.h"
-#include "DaoLib/attributes/ObjectAttributesTable.h"
+#include "DaoLib/attributes/ObjectAttributesTableDb2.h"
+#include "DaoLib/attributes/ObjectAttributesTableOracle.h"
+#include "DaoLib/attributes/ObjectAttributesTableSqlServer.h"
+#include "DaoLib/attributes/ObjectAttributesTableTeradata.h"
 #include "DaoLib/attributes/ObjectAttributesVTable.h"
-#include "DaoLib/attributes/UIConfigurationsTable.h"
+#include "DaoLib/attributes/UIConfigurationsTableDb2.h"
 #include "DaoLib/attributes/UIConfigurationsTableOracle.h"
+#include "DaoLib/attributes/UIConfigurationsTableSqlServer.h"
+#include "DaoLib/attributes/UIConfigurationsTableTeradata.h"
 #include "DaoLib/attributes/ViewReplTable.h"
 #include "DaoLib/attributes/ViewTabTable.h"
 #include "DaoLib/attributes/ZulCliAuditLogTableDb2.h"
@@ -227,7 +235,10 @@
 #include "DaoLib/scripts/ScriptLanguageUsageJoin.h"
 #include "DaoLib/scripts/ScriptProcRunnerTable.h"
 #include "DaoLib/sourcemapping/InsertImportedSourceMappingsJoin.h"
-#include "DaoLib/sourcemapping/SourceMappingAttTable.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingAttTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableDb2.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableOracle.h"
@@ -250,7 +261,10 @@
 #include "DaoLib/sourcemapping/SourceMappingTabTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingTabVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingWithParentColJoin.h"
-#include "DaoLib/sourcemapping/SourceMappingXatTable.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTableDb2.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTableOracle.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTableSqlServer.h"
+#include "DaoLib/sourcemapping/SourceMappingXatTableTeradata.h"
 #include "DaoLib/sourcemapping/SourceMappingXatVTable.h"
 #include "DaoLib/sourcemapping/TasksForObjectAndSourceMappingsJoin.h"
 #include "DaoLib/stage/ApplicationObjectTableDb2.h"
@@ -272,8 +286,10 @@
 #include "DaoLib/stage/StageColTableSqlServer.h"
 #include "DaoLib/stage/StageColTableTeradata.h"
 #include "DaoLib/stage/StageTabKeys.h"
-#include "DaoLib/stage/StageTabTable.h"
+#include "DaoLib/stage/StageTabTableDb2.h"
 #include "DaoLib/stage/StageTabTableOracle.h"
+#include "DaoLib/stage/StageTabTableSqlServer.h"
+#include "DaoLib/stage/StageTabTableTeradata.h"
 #include "DaoLib/stage/TableAttributesTable.h"
 #include "DaoLib/stage/TableAttributesVTable.h"
 #include "DaoLib/stage/TableJoinsTable.h"
@@ -594,10 +610,10 @@ const std::vector<CreatePair>& AllPairs()
                      {4, &typeid(StageColTableTeradata)}},
              Pooled::FromPool),
         Pair("StageTabTable", &MetadataDaoFactory::CreateStageTabTable, &MetadataDaoFactory::CreatePooledStageTabTable,
-             Classes{{3, &typeid(StageTabTable)},
+             Classes{{3, &typeid(StageTabTableDb2)},
                      {5, &typeid(StageTabTableOracle)},
-                     {2, &typeid(StageTabTable)},
-                     {4, &typeid(StageTabTable)}},
+                     {2, &typeid(StageTabTableSqlServer)},
+                     {4, &typeid(StageTabTableTeradata)}},
              Pooled::FromPool),
         Pair("TableAttributesTable", &MetadataDaoFactory::CreateTableAttributesTable,
              &MetadataDaoFactory::CreatePooledTableAttributesTable, Same<TableAttributesTable>(), Pooled::AsHeld),
@@ -605,17 +621,17 @@ const std::vector<CreatePair>& AllPairs()
              &MetadataDaoFactory::CreatePooledTableAttributesVTable, Same<TableAttributesVTable>(), Pooled::FromPool),
         Pair("ObjectAttributesTable", &MetadataDaoFactory::CreateObjectAttributesTable,
              &MetadataDaoFactory::CreatePooledObjectAttributesTable,
-             Classes{{3, &typeid(ObjectAttributesTable)},
-                     {5, &typeid(ObjectAttributesTable)},
-                     {2, &typeid(ObjectAttributesTable)},
-                     {4, &typeid(ObjectAttributesTable)}},
+             Classes{{3, &typeid(ObjectAttributesTableDb2)},
+                     {5, &typeid(ObjectAttributesTableOracle)},
+                     {2, &typeid(ObjectAttributesTableSqlServer)},
+                     {4, &typeid(ObjectAttributesTableTeradata)}},
              Pooled::NoLease),
         Pair("ColumnAttributesTable", &MetadataDaoFactory::CreateColumnAttributesTable,
              &MetadataDaoFactory::CreatePooledColumnAttributesTable,
-             Classes{{3, &typeid(ColumnAttributesTable)},
-                     {5, &typeid(ColumnAttributesTable)},
-                     {2, &typeid(ColumnAttributesTable)},
-                     {4, &typeid(ColumnAttributesTable)}},
+             Classes{{3, &typeid(ColumnAttributesTableDb2)},
+                     {5, &typeid(ColumnAttributesTableOracle)},
+                     {2, &typeid(ColumnAttributesTableSqlServer)},
+                     {4, &typeid(ColumnAttributesTableTeradata)}},
              Pooled::NoLease),
         Pair("ObjectAttributesVTable", &MetadataDaoFactory::CreateObjectAttributesVTable,
              &MetadataDaoFactory::CreatePooledObjectAttributesVTable, Same<ObjectAttributesVTable>(), Pooled::FromPool),
@@ -647,10 +663,10 @@ const std::vector<CreatePair>& AllPairs()
              Pooled::FromPool),
         Pair("SourceMappingAttTable", &MetadataDaoFactory::CreateSourceMappingAttTable,
              &MetadataDaoFactory::CreatePooledSourceMappingAttTable,
-             Classes{{3, &typeid(SourceMappingAttTable)},
-                     {5, &typeid(SourceMappingAttTable)},
-                     {2, &typeid(SourceMappingAttTable)},
-                     {4, &typeid(SourceMappingAttTable)}},
+             Classes{{3, &typeid(SourceMappingAttTableDb2)},
+                     {5, &typeid(SourceMappingAttTableOracle)},
+                     {2, &typeid(SourceMappingAttTableSqlServer)},
+                     {4, &typeid(SourceMappingAttTableTeradata)}},
              Pooled::FromPool),
         Pair("SourceMappingColTable", &MetadataDaoFactory::CreateSourceMappingColTable,
              &MetadataDaoFactory::CreatePooledSourceMappingColTable,
@@ -668,10 +684,10 @@ const std::vector<CreatePair>& AllPairs()
              Pooled::FromPool),
         Pair("SourceMappingXatTable", &MetadataDaoFactory::CreateSourceMappingXatTable,
              &MetadataDaoFactory::CreatePooledSourceMappingXatTable,
-             Classes{{3, &typeid(SourceMappingXatTable)},
-                     {5, &typeid(SourceMappingXatTable)},
-                     {2, &typeid(SourceMappingXatTable)},
-                     {4, &typeid(SourceMappingXatTable)}},
+             Classes{{3, &typeid(SourceMappingXatTableDb2)},
+                     {5, &typeid(SourceMappingXatTableOracle)},
+                     {2, &typeid(SourceMappingXatTableSqlServer)},
+                     {4, &typeid(SourceMappingXatTableTeradata)}},
              Pooled::FromPool),
         Pair("SourceMappingWithParentColJoin", &MetadataDaoFactory::CreateSourceMappingWithParentColJoin,
              &MetadataDaoFactory::CreatePooledSourceMappingWithParentColJoin, Same<SourceMappingWithParentColJoin>(),
@@ -942,10 +958,10 @@ const std::vector<CreatePair>& AllPairs()
              Pooled::FromPool),
         Pair("UIConfigurationsTable", &MetadataDaoFactory::CreateUIConfigurationsTable,
              &MetadataDaoFactory::CreatePooledUIConfigurationsTable,
-             Classes{{3, &typeid(UIConfigurationsTable)},
+             Classes{{3, &typeid(UIConfigurationsTableDb2)},
                      {5, &typeid(UIConfigurationsTableOracle)},
-                     {2, &typeid(UIConfigurationsTable)},
-                     {4, &typeid(UIConfigurationsTable)}},
+                     {2, &typeid(UIConfigurationsTableSqlServer)},
+                     {4, &typeid(UIConfigurationsTableTeradata)}},
              Pooled::NoLease),
     };
     return pairs;

@@ -39,6 +39,8 @@ std::vector<Case> Cases()
 {
     const auto insertColumn = [](IIndexColTable& t) { t.InsertColumn(12, 40, L"CUST_ID", 1); };
     const std::wstring columnValues = L"(ic_obj_key, ic_index_key, ic_column, ic_column_no) ";
+    const std::wstring teradataReadBack = L"SELECT ic_obj_key FROM dwh.qv_index_col WHERE ic_index_key = 40 AND "
+                                          L"ic_column_no = 1;";
     const std::wstring updateTexts = L"    ic_column = 'O''Brien', "
                                      L"    ic_foreign_table = 'ft', "
                                      L"    ic_foreign_column = 'fc', "
@@ -52,12 +54,13 @@ std::vector<Case> Cases()
         t.UpdateByIndexKey(40, 99, 2, L"O'Brien", L"ft", L"fc", L"ASC", L"t", L"N");
     };
     return {
-        // The row read back by the insert itself, in each dialect's way.
+        // The row read back by the insert itself, in each dialect's way; Teradata reads it by its index and place.
         {"SqlServer",
          "InsertColumn",
          insertColumn,
-         {L"INSERT INTO dbo.qv_index_col " + columnValues
-          + L"OUTPUT INSERTED.ic_obj_key VALUES (12, 40, 'CUST_ID', 1);"}},
+         {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_index_col " + columnValues
+          + L"OUTPUT INSERTED.ic_obj_key INTO @keys VALUES (12, 40, 'CUST_ID', 1);\nSELECT k FROM @keys;\n"
+            L"SET NOCOUNT OFF;"}},
         {"Db2",
          "InsertColumn",
          insertColumn,
@@ -66,7 +69,7 @@ std::vector<Case> Cases()
         {"Teradata",
          "InsertColumn",
          insertColumn,
-         {L"INSERT INTO dwh.qv_index_col " + columnValues + L"VALUES (12, 40, 'CUST_ID', 1) RETURNING ic_obj_key;"}},
+         {L"INSERT INTO dwh.qv_index_col " + columnValues + L"VALUES (12, 40, 'CUST_ID', 1);", teradataReadBack}},
         {"Oracle",
          "InsertColumn",
          insertColumn,
@@ -76,30 +79,34 @@ std::vector<Case> Cases()
          "InsertColumnWithoutForeignKey",
          [](IIndexColTable& t) { t.InsertColumnWithoutForeignKey(12, 40, L"CUST_ID", 1); },
          {L"INSERT INTO dwh.qv_index_col (ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, "
-          L"ic_foreign_column) VALUES (12, 40, 'CUST_ID', 1, cast(null as char),cast(null as char)) RETURNING "
-          L"ic_obj_key;"}},
+          L"ic_foreign_column) VALUES (12, 40, 'CUST_ID', 1, cast(null as char),cast(null as char));",
+          teradataReadBack}},
         {"Teradata",
          "InsertIncludedColumn",
          [](IIndexColTable& t) { t.InsertIncludedColumn(12, 40, L"CUST_ID", 1); },
          {L"INSERT INTO dwh.qv_index_col (ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, "
           L"ic_foreign_column, ic_include_flag) VALUES (12, 40, 'CUST_ID', 1, cast(null as char),cast(null as "
-          L"char), 'Y') RETURNING ic_obj_key;"}},
+          L"char), 'Y');",
+          teradataReadBack}},
         {"Teradata",
          "InsertForeignKeyColumn",
          [](IIndexColTable& t) { t.InsertForeignKeyColumn(12, 40, L"CUST_ID", 1, L"dim_cust", L"cust_key"); },
          {L"INSERT INTO dwh.qv_index_col (ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, "
-          L"ic_foreign_column) VALUES (12, 40, 'CUST_ID', 1, 'dim_cust', 'cust_key') RETURNING ic_obj_key;"}},
+          L"ic_foreign_column) VALUES (12, 40, 'CUST_ID', 1, 'dim_cust', 'cust_key');",
+          teradataReadBack}},
         {"Teradata",
          "InsertForeignKeyColumnRef",
          [](IIndexColTable& t) { t.InsertForeignKeyColumnRef(12, 40, L"CUST_ID", 1, L"dim_cust", L"cust_key"); },
          {L"INSERT INTO dwh.qv_index_col (ic_obj_key, ic_index_key, ic_column, ic_column_no, ic_foreign_table, "
-          L"ic_foreign_column) VALUES (12, 40, 'CUST_ID', 1, 'dim_cust', 'cust_key') RETURNING ic_obj_key;"}},
+          L"ic_foreign_column) VALUES (12, 40, 'CUST_ID', 1, 'dim_cust', 'cust_key');",
+          teradataReadBack}},
         {"Teradata",
          "Insert",
          [](IIndexColTable& t) { t.Insert(12, 40, 1, L"O'Brien", L"ft", L"fc", L"ASC", L"t", L"N"); },
          {L"INSERT INTO dwh.qv_index_col (ic_obj_key, ic_index_key, ic_column_no, ic_column, ic_foreign_table, "
           L"ic_foreign_column, ic_column_order, ic_table, ic_include_flag) VALUES (12, 40, 1, 'O''Brien', 'ft', "
-          L"'fc', 'ASC', 't', 'N') RETURNING ic_obj_key;"}},
+          L"'fc', 'ASC', 't', 'N');",
+          teradataReadBack}},
         {"Oracle",
          "GetByObjKey",
          [](IIndexColTable& t) { t.GetByObjKey(12); },
@@ -179,7 +186,8 @@ std::vector<VersionCase> VersionCases()
         {"SqlServer",
          "Insert",
          insert,
-         {L"INSERT INTO dbo.qv_index_col_v " + columns + L"OUTPUT INSERTED.ic_obj_key " + values + L";"}},
+         {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_index_col_v " + columns
+          + L"OUTPUT INSERTED.ic_obj_key INTO @keys " + values + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
         {"Db2",
          "Insert",
          insert,
@@ -187,7 +195,8 @@ std::vector<VersionCase> VersionCases()
         {"Teradata",
          "Insert",
          insert,
-         {L"INSERT INTO dwh.qv_index_col_v " + columns + values + L" RETURNING ic_obj_key;"}},
+         {L"INSERT INTO dwh.qv_index_col_v " + columns + values + L";",
+          L"SELECT ic_obj_key FROM dwh.qv_index_col_v WHERE ic_version_no = 3 AND ic_index_key = 40;"}},
         {"Oracle",
          "Insert",
          insert,

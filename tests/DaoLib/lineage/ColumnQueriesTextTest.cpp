@@ -265,6 +265,8 @@ TEST(ColumnQueriesTextTest, EveryBranchWithItsBindings)
     {
         SCOPED_TRACE(c.name);
         auto statement = std::make_shared<RecordingStatement>();
+        // One row, so that the set stands on it with its columns bound.
+        statement->rows = {1};
         std::shared_ptr<void> rows = c.run(c.variant, statement);
         EXPECT_EQ(statement->texts, std::vector<std::wstring>{c.expected});
         if (!c.bindings.empty())

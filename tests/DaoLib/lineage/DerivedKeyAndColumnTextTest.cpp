@@ -59,10 +59,30 @@ const std::wstring loadBranch =
     + L"\nAND lc_obj_key NOT IN (SELECT oo_obj_key FROM dbo.qv_obj_object WHERE UPPER(oo_name) = "
       L"UPPER(lc_src_table))\nAND COALESCE(dt_connect_key, 3) = lt_connect_key";
 
+// The generation text holds "sbtype=" and a value, and never that value followed by a digit.
+std::wstring MergeCondition(const std::wstring& text, const std::wstring& concatenation)
+{
+    const std::wstring value = L"('%sbtype=' " + concatenation + L" filter.value_option " + concatenation + L" '";
+    std::wstring condition = L"ON " + text + L" LIKE " + value + L"%')";
+    for (const wchar_t* digit : {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"})
+        condition += L"\nAND " + text + L" NOT LIKE " + value + digit + L"%')";
+    return condition;
+}
+
 const std::wstring mergeKeys =
     L"SELECT st_obj_key FROM dbo.qv_stage_col\nJOIN dbo.qv_stage_tab ON sc_obj_key = st_obj_key\n"
     L"INNER JOIN (SELECT 'merge' value_option UNION ALL SELECT '5' value_option) filter\n"
-    L"ON (LOWER(CAST(st_gen_spec AS VARCHAR(4000))) + ';') LIKE ('%sbtype=' + filter.value_option + ';%')\n"
+    L"ON LOWER(CAST(st_gen_spec AS VARCHAR(4000))) LIKE ('%sbtype=' + filter.value_option + '%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '0%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '1%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '2%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '3%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '4%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '5%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '6%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '7%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '8%')\n"
+    L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '9%')\n"
     L"WHERE UPPER(sc_src_table) = "
     + tableCondition;
 
@@ -156,8 +176,8 @@ TEST(DerivedKeyAndColumnTextTest, TheStatementHoldsTwentyBranchesInTheirOrder)
     EXPECT_EQ(statement->texts, std::vector<std::wstring>{expected});
 }
 
-// Each database finds merge stage tables its own way; the code must stand as a whole item of the generation text, so
-// that "sbtype=50" is not taken for "sbtype=5".
+// Each database finds merge stage tables its own way; a digit after the code makes it another code, so that
+// "sbtype=50" is not taken for "sbtype=5", and nothing else is asked of what follows it.
 TEST(DerivedKeyAndColumnTextTest, MergeStageKeysAndLoadBranchOfEachDatabase)
 {
     struct Case
@@ -170,24 +190,24 @@ TEST(DerivedKeyAndColumnTextTest, MergeStageKeysAndLoadBranchOfEachDatabase)
         {"Db2",
          L"SELECT st_obj_key FROM DWH.qv_stage_col\nJOIN DWH.qv_stage_tab ON sc_obj_key = st_obj_key\n"
          L"INNER JOIN (SELECT 'merge' value_option FROM sysibm.sysdummy1 UNION ALL SELECT '5' value_option FROM "
-         L"sysibm.sysdummy1) filter\nON (LOWER(st_gen_spec) || ';') LIKE ('%sbtype=' || filter.value_option || "
-         L"';%')",
+         L"sysibm.sysdummy1) filter\n"
+             + MergeCondition(L"LOWER(st_gen_spec)", L"||"),
          L"COALESCE(dt_connect_key, -1) = lt_connect_key"},
         {"Oracle",
          L"SELECT st_obj_key FROM dw.qv_stage_col\nJOIN dw.qv_stage_tab ON sc_obj_key = st_obj_key\n"
          L"INNER JOIN (SELECT 'merge' value_option FROM dual UNION ALL SELECT '5' value_option FROM dual) filter\n"
-         L"ON (LOWER(st_gen_spec) || ';') LIKE ('%sbtype=' || filter.value_option || ';%')",
+             + MergeCondition(L"LOWER(st_gen_spec)", L"||"),
          L"NVL(dt_connect_key, -1) = lt_connect_key"},
         {"SqlServer",
          L"SELECT st_obj_key FROM dbo.qv_stage_col\nJOIN dbo.qv_stage_tab ON sc_obj_key = st_obj_key\n"
          L"INNER JOIN (SELECT 'merge' value_option UNION ALL SELECT '5' value_option) filter\n"
-         L"ON (LOWER(CAST(st_gen_spec AS VARCHAR(4000))) + ';') LIKE ('%sbtype=' + filter.value_option + ';%')",
+             + MergeCondition(L"LOWER(CAST(st_gen_spec AS VARCHAR(4000)))", L"+"),
          L"COALESCE(dt_connect_key, -1) = lt_connect_key"},
         {"Teradata",
          L"SELECT st_obj_key FROM dwh.qv_stage_col\nJOIN dwh.qv_stage_tab ON sc_obj_key = st_obj_key\n"
          L"INNER JOIN (SELECT COALESCE(value1, value2) value_option FROM (SELECT 'merge' value1) filter1 FULL JOIN "
          L"(SELECT '2' value2) filter2 ON 1=0) filter\n"
-         L"ON (LOWER(CAST(st_gen_spec AS VARCHAR(4000))) || ';') LIKE ('%sbtype=' || filter.value_option || ';%')",
+             + MergeCondition(L"LOWER(CAST(st_gen_spec AS VARCHAR(4000)))", L"||"),
          L"COALESCE(dt_connect_key, -1) = lt_connect_key"},
     };
     for (const Case& c : cases)

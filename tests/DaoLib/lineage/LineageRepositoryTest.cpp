@@ -303,15 +303,21 @@ TEST_F(LineageRepositoryTest, ScriptAndTemplateLookups)
     auto found = Read(scripts.Get(L"load_o'x", {}), name);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::wstring>{L"demo_host_script", L"demo_python_script"}));
-    EXPECT_EQ(Read(scripts.Get(L"load_o'x", {L"select", L"echo"}), name),
+    // "_" matches the X of the comment line, which only the excluded pattern "is%it" keeps out.
+    found = Read(scripts.Get(L"load_o'x", {L"select", L"echo"}), name);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::wstring>{L"demo_host_script", L"demo_python_script"}));
+    EXPECT_EQ(Read(scripts.Get(L"load_o'x", {L"select", L"echo", L"is%it"}), name),
               std::vector<std::wstring>{L"demo_host_script"});
 
     GetScriptLineContainingObjectJoin lines(KindFourRepository::Texts(), statement);
     EXPECT_EQ(Read(lines.Get(L"LOAD_O'X", 400), [](auto& row) { return Text(row.sl_line); }),
               (std::vector<std::wstring>{L"echo load_o'x # old", L"LOAD_O'X"}));
     EXPECT_EQ(Read(lines.Get(L"load_o'x", 401), [](auto& row) { return Text(row.sl_line); }),
-              std::vector<std::wstring>{L"SELECT * FROM load_o'x"})
-        << "\"_\" is no wildcard";
+              (std::vector<std::wstring>{L"SELECT * FROM load_o'x", L"-- loadXo'x is not it"}))
+        << "\"_\" is the caller's wildcard";
+    EXPECT_EQ(Read(lines.Get(L"from%o'x", 401), [](auto& row) { return Text(row.sl_line); }),
+              std::vector<std::wstring>{L"SELECT * FROM load_o'x"});
 
     // The script without a language has NULL in both key columns, each with a buffer of its own.
     ScriptWithScriptLanguageJoin withLanguage(KindFourRepository::Texts(), statement);

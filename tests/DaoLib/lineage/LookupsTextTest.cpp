@@ -84,7 +84,7 @@ std::vector<Case> Cases()
     const std::wstring scripts = L"SELECT DISTINCT oo_name, oo_obj_key, sh_updated \nFROM dbo.qv_obj_object oo \n"
                                  L"JOIN dbo.qv_scr_line sl  \nON sl.sl_obj_key = oo.oo_obj_key \n"
                                  L"JOIN dbo.qv_scr_header sh  \nON sh.sh_obj_key = oo.oo_obj_key \n"
-                                 L"WHERE LOWER(sl_line) LIKE LOWER('%load\\_o''x%') ESCAPE '\\'";
+                                 L"WHERE LOWER(sl_line) LIKE LOWER('%load_o''x%')";
     const std::wstring scriptLanguage =
         L"SELECT sh_obj_key, sh_name, sh_purpose, sh_type, sh_user_key, sh_connect_key, sh_author, sh_status, "
         L"sh_lock_ind, sh_template_type, sh_template_key, sh_script_language_key, sl_key, sl_name, sl_description, "
@@ -140,7 +140,7 @@ std::vector<Case> Cases()
          On<IsTemplateLockedForEditJoin>(SqlServer, [](auto& o) { o.GetByTemplateKey(500); }),
          L"SELECT th_user_key, ua_name\nFROM dbo.qv_tem_header\nLEFT OUTER JOIN dbo.qv_user_adm ON th_user_key = "
          L"ua_user_key\nWHERE th_obj_key = 500;"},
-        // The texts are literals with their wildcards escaped.
+        // The texts are the caller's patterns: wildcards as given, quotes doubled.
         {"ListScriptsContainingObjectJoin::Get no exclusions",
          On<ListScriptsContainingObjectJoin>(SqlServer, [](auto& o) { o.Get(L"load_o'x", {}); }), scripts + L";"},
         {"ListScriptsContainingObjectJoin::Get two exclusions",
@@ -148,13 +148,11 @@ std::vector<Case> Cases()
                                              [](auto& o) {
                                                  o.Get(L"load_o'x", {L"--", L"50%"});
                                              }),
-         scripts
-             + L"\nAND LOWER(sl_line) NOT LIKE LOWER('%--%') ESCAPE '\\'\nAND LOWER(sl_line) NOT LIKE "
-               L"LOWER('%50\\%%') ESCAPE '\\';"},
+         scripts + L"\nAND LOWER(sl_line) NOT LIKE LOWER('%--%')\nAND LOWER(sl_line) NOT LIKE LOWER('%50%%');"},
         {"GetScriptLineContainingObjectJoin::Get",
          On<GetScriptLineContainingObjectJoin>(Oracle, [](auto& o) { o.Get(L"load_x", 400); }),
          L"SELECT sl_line \nFROM dw.qv_scr_line \nWHERE sl_obj_key = 400 AND LOWER(sl_line) LIKE "
-         L"LOWER('%load\\_x%') ESCAPE '\\' ORDER BY sl_line_no"},
+         L"LOWER('%load_x%') ORDER BY sl_line_no"},
         {"ScriptWithScriptLanguageJoin::GetAll",
          On<ScriptWithScriptLanguageJoin>(SqlServer, [](auto& o) { o.GetAll(); }), scriptLanguage + L";"},
         {"ScriptWithScriptLanguageJoin::GetByScriptName",

@@ -102,14 +102,14 @@ TEST_F(SourcesRepositoryTest, SourcesOfStageFactOlapAndLoadTablesAndOfASourceMap
         << "a load table whose connection is a target's";
 }
 
-// The Teradata code of a merge stage table is 2; it must end its item of the generation text, so 20 is not a merge.
+// The Teradata code of a merge stage table is 2; whatever follows it but a digit ends it, so 20 is not a merge.
 TEST_F(SourcesRepositoryTest, ColumnsDerivedFromASourceColumnEverywhereTheyAreRecorded)
 {
     repository->Execute(
         "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key) VALUES (1201, 'stg_merge', 7), (1202, 'stg_20', "
         "7), (1203, 'stg_5', 7), (1204, 'stg_m', 7), (1205, 'dim_cust', 6), (1206, 'mgp', 23), (1207, 'ld_cust', 8), "
         "(1208, 'ld_other', 8), (1209, 'Cust''s', 8);"
-        "INSERT INTO qv_stage_tab (st_obj_key, st_gen_spec) VALUES (1201, 'x;sbtype=2;y'), (1202, 'sbtype=20'), "
+        "INSERT INTO qv_stage_tab (st_obj_key, st_gen_spec) VALUES (1201, 'x sbtype=2 y'), (1202, 'sbtype=20'), "
         "(1203, 'sbtype=5'), (1204, 'SBTYPE=Merge');"
         "INSERT INTO qv_stage_col (sc_obj_key, sc_col_key, sc_col_name, sc_src_table, sc_src_column) VALUES "
         "(1201, 1, 'id', 'CUST''S', 'ident'), (1202, 2, 'id', 'cust''s', 'ident'), (1203, 3, 'id', 'cust''s', "

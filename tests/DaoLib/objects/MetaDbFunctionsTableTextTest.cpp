@@ -44,8 +44,9 @@ TEST(MetaDbFunctionsTableTextTest, InsertAndUpdateWriteTheTimestampOfTheirDataba
     CheckTexts<MetaDbFunctionsTableSqlServer, IMetaDbFunctionsTable>(
         {{"Insert",
           insert,
-          {L"INSERT INTO dbo.qv_meta_db_functions (" + InsertColumns + L") OUTPUT INSERTED.mdf_func_key VALUES ("
-           + Values + L"'2021-03-04 05:06:07.123');"}},
+          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_meta_db_functions (" + InsertColumns
+           + L") OUTPUT INSERTED.mdf_func_key INTO @keys VALUES (" + Values
+           + L"'2021-03-04 05:06:07.123');\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
          {"UpdateByFuncKey",
           update,
           {L"UPDATE dbo.qv_meta_db_functions SET " + Assignments
@@ -80,8 +81,12 @@ TEST(MetaDbFunctionsTableTextTest, InsertAndUpdateWriteTheTimestampOfTheirDataba
     CheckTexts<MetaDbFunctionsTableTeradata, IMetaDbFunctionsTable>({
         {"Insert",
          insert,
-         {L"INSERT INTO dwh.qv_meta_db_functions (mdf_func_key, " + InsertColumns + L") VALUES (NULL, " + Values
-          + L"'2021-03-04 05:06:07.123') RETURNING mdf_func_key;"}},
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_meta_db_functions FOR WRITE;",
+          L"INSERT INTO dwh.qv_meta_db_functions (mdf_func_key, " + InsertColumns + L") VALUES (NULL, " + Values
+              + L"'2021-03-04 05:06:07.123');",
+          L"SELECT mdf_func_key FROM dwh.qv_meta_db_functions WHERE UPPER(mdf_name) = UPPER('TRIM''') AND "
+          L"UPPER(mdf_set_name) = UPPER('Set') AND UPPER(mdf_db_name) = UPPER('Db');",
+          L"END TRANSACTION;"}},
         {"UpdateByFuncKey",
          update,
          {L"UPDATE dwh.qv_meta_db_functions SET " + Assignments

@@ -191,7 +191,8 @@ TEST(MetaTablesTextTest, VersionSequenceTableInEachDialect)
     CheckTexts<VersionSequenceTableSqlServer, IVersionSequenceTable>(
         {{"SqlServer",
           next,
-          {L"INSERT INTO dbo.qv_version_sequence (vs_date) OUTPUT INSERTED.vs_sequence VALUES (GETDATE());"}}},
+          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_version_sequence (vs_date) OUTPUT "
+           L"INSERTED.vs_sequence INTO @keys VALUES (GETDATE());\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}}},
         {L"dbo.", L";"});
     CheckTexts<VersionSequenceTableDb2, IVersionSequenceTable>(
         {{"Db2",

@@ -63,7 +63,9 @@ std::vector<Case> Cases()
         {"SqlServer",
          "Insert",
          insert,
-         {L"INSERT INTO dbo.qv_obj_object " + columns + L" OUTPUT INSERTED.oo_obj_key VALUES (" + values + L");"}},
+         {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_obj_object " + columns
+          + L" OUTPUT INSERTED.oo_obj_key INTO @keys VALUES (" + values
+          + L");\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
         {"Db2",
          "Insert",
          insert,
@@ -72,7 +74,10 @@ std::vector<Case> Cases()
         {"Teradata",
          "Insert",
          insert,
-         {L"INSERT INTO dwh.qv_obj_object " + keyColumns + L" VALUES (NULL, " + values + L") RETURNING oo_obj_key;"}},
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_obj_object FOR WRITE;",
+          L"INSERT INTO dwh.qv_obj_object " + keyColumns + L" VALUES (NULL, " + values + L");",
+          L"SELECT oo_obj_key FROM dwh.qv_obj_object WHERE UPPER(oo_name) = UPPER('O''Brien') AND oo_type_key = 8;",
+          L"END TRANSACTION;"}},
         {"Oracle",
          "Insert",
          insert,

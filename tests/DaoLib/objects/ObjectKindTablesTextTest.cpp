@@ -93,12 +93,18 @@ TEST(ObjectKindTablesTextTest, ColumnInsertReadsBackTheKeyOfThisInsertOnEachData
     };
     for (const Case& c : std::vector<Case>{
              {"SqlServer",
-              {L"INSERT INTO dwh.qv_load_col " + columns + L" OUTPUT INSERTED.lc_col_key VALUES (" + values + L";"}},
+              {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dwh.qv_load_col " + columns
+               + L" OUTPUT INSERTED.lc_col_key INTO @keys VALUES (" + values
+               + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
              {"Db2",
               {L"SELECT lc_col_key FROM FINAL TABLE (INSERT INTO dwh.qv_load_col " + columns + L" VALUES (" + values
                + L");"}},
              {"Teradata",
-              {L"INSERT INTO dwh.qv_load_col " + keyColumns + L" VALUES (NULL, " + values + L" RETURNING lc_col_key;"}},
+              {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_load_col FOR WRITE;",
+               L"INSERT INTO dwh.qv_load_col " + keyColumns + L" VALUES (NULL, " + values + L";",
+               L"SELECT lc_col_key FROM dwh.qv_load_col WHERE lc_obj_key = 5 AND UPPER(lc_col_name) = UPPER('Owner''s "
+               L"key');",
+               L"END TRANSACTION;"}},
              {"Oracle",
               {L"INSERT INTO dwh.qv_load_col " + keyColumns + L" VALUES (dwh.qv_load_col_seq.nextval, " + values + L";",
                L"SELECT dwh.qv_load_col_seq.currval FROM dual;"}},

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,7 +111,7 @@ TEST_F(OlapRepositoryTest, AttributeLinksChangeOnlyWhenTheSourceColumnExists)
               std::vector{5});
 }
 
-TEST_F(OlapRepositoryTest, CubeDimensionSourcesNamesAsLiteralsAndCubeSources)
+TEST_F(OlapRepositoryTest, CubeDimensionSourcesNamePatternsAndCubeSources)
 {
     Execute("INSERT INTO qv_cube_dim (cd_dim_key, cd_obj_key, cd_dim_name, cd_src_dim_key) VALUES "
             "(1, 10, 'dim_date', NULL), (2, 11, 'DIM_DATE', NULL), (3, 12, 'dim_date', NULL), (4, 12, 'dimXdate', 5),"
@@ -119,9 +120,17 @@ TEST_F(OlapRepositoryTest, CubeDimensionSourcesNamesAsLiteralsAndCubeSources)
             "(1, 3, 12, 'by_year'), (2, 4, 12, 'byXyear');"
             "INSERT INTO qv_cube_tab (ct_obj_key, ct_connect_key, ct_db_key, ct_src_key) VALUES (12, 1, 2, 3)");
     CubeDimTable dimensions(KindFourRepository::Texts(), statement);
-    EXPECT_EQ(Numbers(dimensions.GetByObjKeyAndNameLike(12, L"dim_date"), &CubeDimTableRow::cd_dim_key), std::vector{3})
-        << "\"_\" in the name is no wildcard";
-    EXPECT_TRUE(dimensions.GetByObjKeyAndNameLike(12, L"dim%").IsEmpty());
+    const auto sorted = [](std::vector<int> keys) {
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    EXPECT_EQ(sorted(Numbers(dimensions.GetByObjKeyAndNameLike(12, L"dim%"), &CubeDimTableRow::cd_dim_key)),
+              (std::vector{3, 4}));
+    EXPECT_EQ(sorted(Numbers(dimensions.GetByObjKeyAndNameLike(12, L"dim_date"), &CubeDimTableRow::cd_dim_key)),
+              (std::vector{3, 4}))
+        << "\"_\" is the caller's wildcard";
+    EXPECT_TRUE(dimensions.GetByObjKeyAndNameLike(12, L"dim").IsEmpty()) << "without a wildcard the whole name";
+    EXPECT_TRUE(dimensions.GetByObjKeyAndNameLike(12, L"dim' OR 'a' = 'a").IsEmpty()) << "the quote is doubled";
 
     EXPECT_TRUE(dimensions.SetSourceDimKeyByDimName({11, 10}, 12, L"Dim_Date"));
     EXPECT_EQ(Query("SELECT cd_src_dim_key FROM qv_cube_dim WHERE cd_dim_key = 3"), "1");
@@ -130,10 +139,11 @@ TEST_F(OlapRepositoryTest, CubeDimensionSourcesNamesAsLiteralsAndCubeSources)
     EXPECT_EQ(Query("SELECT cd_src_dim_key FROM qv_cube_dim WHERE cd_dim_key = 4"), "5");
 
     CubeHieTable hierarchies(KindFourRepository::Texts(), statement);
-    EXPECT_EQ(
-        Numbers(hierarchies.GetByObjKeyNameLikeAndDimKey(12, L"by_year", std::nullopt), &CubeHieTableRow::ch_hie_key),
-        std::vector{1});
-    EXPECT_TRUE(hierarchies.GetByObjKeyNameLikeAndDimKey(12, L"by_year", 4).IsEmpty());
+    EXPECT_EQ(sorted(Numbers(hierarchies.GetByObjKeyNameLikeAndDimKey(12, L"by_year", std::nullopt),
+                             &CubeHieTableRow::ch_hie_key)),
+              (std::vector{1, 2}));
+    EXPECT_EQ(Numbers(hierarchies.GetByObjKeyNameLikeAndDimKey(12, L"by%", 4), &CubeHieTableRow::ch_hie_key),
+              std::vector{2});
 
     CubeTabTable cubes(KindFourRepository::Texts(), statement);
     cubes.UpdateSourceByObjKey(12, std::nullopt, std::nullopt, std::nullopt);

@@ -154,11 +154,13 @@ TEST(OlapTextTest, DatabaseTextsInEachDialect)
     const std::wstring select = L"SELECT " + GetSelectColumnList<OlapDbTableRow>() + L"\nFROM ";
     RunCases<IOlapDbTable>(
         {
+            // The key comes back through a table variable: a bare OUTPUT is refused on a table with a trigger.
             {"SqlServer",
              "Insert",
              insert,
-             {L"INSERT INTO dbo.qv_olap_db (" + columns
-              + L" OUTPUT INSERTED.odb_db_key VALUES ('O''Db', 'd', GETDATE(), GETDATE());"}},
+             {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_olap_db (" + columns
+              + L" OUTPUT INSERTED.odb_db_key INTO @keys VALUES ('O''Db', 'd', GETDATE(), GETDATE());\n"
+                L"SELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
             {"Db2",
              "Insert",
              insert,
@@ -167,14 +169,19 @@ TEST(OlapTextTest, DatabaseTextsInEachDialect)
             {"Teradata",
              "Insert",
              insert,
-             {L"INSERT INTO dwh.qv_olap_db (odb_db_key, " + columns
-              + L" VALUES (NULL, 'O''Db', 'd', CURRENT_TIMESTAMP, CURRENT_TIMESTAMP) RETURNING odb_db_key;"}},
+             {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_olap_db FOR WRITE;",
+              L"INSERT INTO dwh.qv_olap_db (odb_db_key, " + columns
+                  + L" VALUES (NULL, 'O''Db', 'd', CURRENT_TIMESTAMP, CURRENT_TIMESTAMP);",
+              L"SELECT odb_db_key FROM dwh.qv_olap_db WHERE UPPER(odb_db_name) = UPPER('O''Db') AND "
+              L"UPPER(odb_description) = UPPER('d');",
+              L"END TRANSACTION;"}},
+            // The sequence lives beside its table in the repository schema.
             {"Oracle",
              "Insert",
              insert,
              {L"INSERT INTO dw.qv_olap_db (odb_db_key, " + columns
-                  + L" VALUES (qv_olap_db_seq.nextval, 'O''Db', 'd', SYSDATE, SYSDATE)",
-              L"SELECT qv_olap_db_seq.currval FROM dual"}},
+                  + L" VALUES (dw.qv_olap_db_seq.nextval, 'O''Db', 'd', SYSDATE, SYSDATE)",
+              L"SELECT dw.qv_olap_db_seq.currval FROM dual"}},
             {"Oracle",
              "GetByDbKey",
              [](IOlapDbTable& t) { t.GetByDbKey(-5); },
@@ -202,8 +209,9 @@ TEST(OlapTextTest, DatabaseTextsInEachDialect)
             {"SqlServer",
              "Insert",
              cubeInsert,
-             {L"INSERT INTO dbo.qv_cube_db (" + cubeColumns
-              + L" OUTPUT INSERTED.cdb_db_key VALUES ('C', 'd''', GETDATE(), GETDATE());"}},
+             {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_cube_db (" + cubeColumns
+              + L" OUTPUT INSERTED.cdb_db_key INTO @keys VALUES ('C', 'd''', GETDATE(), GETDATE());\n"
+                L"SELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
             {"Db2",
              "Insert",
              cubeInsert,
@@ -212,14 +220,18 @@ TEST(OlapTextTest, DatabaseTextsInEachDialect)
             {"Teradata",
              "Insert",
              cubeInsert,
-             {L"INSERT INTO dwh.qv_cube_db (cdb_db_key, " + cubeColumns
-              + L" VALUES (NULL, 'C', 'd''', CURRENT_TIMESTAMP, CURRENT_TIMESTAMP) RETURNING cdb_db_key;"}},
+             {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_cube_db FOR WRITE;",
+              L"INSERT INTO dwh.qv_cube_db (cdb_db_key, " + cubeColumns
+                  + L" VALUES (NULL, 'C', 'd''', CURRENT_TIMESTAMP, CURRENT_TIMESTAMP);",
+              L"SELECT cdb_db_key FROM dwh.qv_cube_db WHERE UPPER(cdb_db_name) = UPPER('C') AND "
+              L"UPPER(cdb_description) = UPPER('d''');",
+              L"END TRANSACTION;"}},
             {"Oracle",
              "Insert",
              cubeInsert,
              {L"INSERT INTO dw.qv_cube_db (cdb_db_key, " + cubeColumns
-                  + L" VALUES (qv_cube_db_seq.nextval, 'C', 'd''', SYSDATE, SYSDATE)",
-              L"SELECT qv_cube_db_seq.currval FROM dual"}},
+                  + L" VALUES (dw.qv_cube_db_seq.nextval, 'C', 'd''', SYSDATE, SYSDATE)",
+              L"SELECT dw.qv_cube_db_seq.currval FROM dual"}},
             {"Db2",
              "GetByDbName",
              [](ICubeDbTable& t) { t.GetByDbName(L"C"); },
@@ -276,7 +288,7 @@ TEST(OlapTextTest, CubeDimensionHierarchyAndTableTexts)
     };
 
     dimensions.GetByObjKey(-3);
-    // A literal name: "_" and "%" are no wildcards ("dim_date" must not find "dimXdate").
+    // The caller's pattern: its wildcards and backslash are written as given, its quote doubled.
     dimensions.GetByObjKeyAndNameLike(7, L"dim_date%'s\\");
     EXPECT_FALSE(dimensions.SetSourceDimKeyByDimName({}, 7, L"dim's")) << "an empty key list sends nothing";
     dimensions.SetSourceDimKeyByDimName({12, -14}, 7, L"dim's");
@@ -291,13 +303,13 @@ TEST(OlapTextTest, CubeDimensionHierarchyAndTableTexts)
         statement->texts,
         (std::vector<std::wstring>{
             dimSelect + L"WHERE cd_obj_key = -3;",
-            dimSelect + L"WHERE cd_obj_key = 7\nAND cd_dim_name LIKE 'dim\\_date\\%''s\\\\' ESCAPE '\\';",
+            dimSelect + L"WHERE cd_obj_key = 7\nAND cd_dim_name LIKE 'dim_date%''s\\';",
             L"UPDATE DWH.qv_cube_dim\nSET cd_src_dim_key =\n" + sourceOf(L"MIN(cd_dim_key)")
                 + L"\nWHERE UPPER(CAST(cd_dim_name AS VARCHAR(4000))) = UPPER('dim''s')\nAND cd_obj_key = 7\nAND "
                   L"EXISTS "
                 + sourceOf(L"cd_dim_key") + L";",
-            hieSelect + L"WHERE ch_obj_key = 7\nAND ch_name LIKE 'by\\_year' ESCAPE '\\';",
-            hieSelect + L"WHERE ch_obj_key = 7\nAND ch_name LIKE '' ESCAPE '\\'\nAND ch_dim_key = 0;",
+            hieSelect + L"WHERE ch_obj_key = 7\nAND ch_name LIKE 'by_year';",
+            hieSelect + L"WHERE ch_obj_key = 7\nAND ch_name LIKE ''\nAND ch_dim_key = 0;",
             L"SELECT " + GetSelectColumnList<CubeTabTableRow>() + L"\nFROM DWH.qv_cube_tab\nWHERE ct_obj_key = 7;",
             // With no key given nothing is sent (the text had no SET clause).
             L"UPDATE DWH.qv_cube_tab\nSET ct_connect_key = 1\n, ct_src_key = -3\nWHERE ct_obj_key = 7;",

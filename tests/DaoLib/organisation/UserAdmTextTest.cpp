@@ -28,8 +28,9 @@ TEST(UserAdmTextTest, EachVariantReadsTheKeyOfItsOwnInsertAndWritesItsOwnTime)
     const TIMESTAMP_STRUCT login{2021, 3, 4, 5, 6, 7, 0};
     const std::vector<std::pair<std::string, std::vector<std::wstring>>> cases{
         {"SqlServer",
-         {L"INSERT INTO dbo.qv_user_adm (ua_name, ua_initials, ua_version, ua_last_login) OUTPUT "
-          L"INSERTED.ua_user_key VALUES ('O''Brien', 'o''b', '1''0', GETDATE());",
+         {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_user_adm (ua_name, ua_initials, "
+          L"ua_version, ua_last_login) OUTPUT INSERTED.ua_user_key INTO @keys VALUES ('O''Brien', 'o''b', '1''0', "
+          L"GETDATE());\nSELECT k FROM @keys;\nSET NOCOUNT OFF;",
           L"UPDATE dbo.qv_user_adm SET     ua_initials = 'o''b',     ua_version = '1''0',     ua_last_login = "
           L"'2021-03-04 05:06:07.000' WHERE UPPER(ua_name) = UPPER('O''Brien');"}},
         {"Db2",
@@ -38,8 +39,12 @@ TEST(UserAdmTextTest, EachVariantReadsTheKeyOfItsOwnInsertAndWritesItsOwnTime)
           L"UPDATE DWH.qv_user_adm SET     ua_initials = 'o''b',     ua_version = '1''0',     ua_last_login = "
           L"'2021-03-04 05:06:07.0000000' WHERE UPPER(ua_name) = UPPER('O''Brien');"}},
         {"Teradata",
-         {L"INSERT INTO dwh.qv_user_adm (ua_user_key, ua_name, ua_initials, ua_version, ua_last_login) VALUES (NULL, "
-          L"'O''Brien', 'o''b', '1''0', CURRENT_TIMESTAMP) RETURNING ua_user_key;",
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_user_adm FOR WRITE;",
+          L"INSERT INTO dwh.qv_user_adm (ua_user_key, ua_name, ua_initials, ua_version, ua_last_login) VALUES (NULL, "
+          L"'O''Brien', 'o''b', '1''0', CURRENT_TIMESTAMP);",
+          L"SELECT ua_user_key FROM dwh.qv_user_adm WHERE UPPER(ua_name) = UPPER('O''Brien') AND UPPER(ua_initials) = "
+          L"UPPER('o''b');",
+          L"END TRANSACTION;",
           L"UPDATE dwh.qv_user_adm SET     ua_initials = 'o''b',     ua_version = '1''0',     ua_last_login = "
           L"'2021-03-04 05:06:07.000' WHERE UPPER(ua_name) = UPPER('O''Brien');"}},
         {"Oracle",

@@ -27,13 +27,19 @@ TEST(UserLoginTextTest, EachVariantReadsTheNewKeyFromItsInsert)
     };
     EXPECT_EQ(statement->texts,
               (std::vector<std::wstring>{
-                  L"INSERT INTO dbo.qv_user_login (ul_user_key, ul_login_ts, ul_db_user, ul_os_user, ul_host_name, "
-                  L"ul_mac_address) OUTPUT INSERTED.ul_login_key VALUES ("
-                      + tail(L"dbo.") + L";",
-                  L"INSERT INTO dw.qv_user_login " + columns + L"VALUES (qv_user_login_seq.nextval, " + tail(L"dw."),
-                  L"SELECT qv_user_login_seq.currval FROM dual",
-                  L"INSERT INTO dwh.qv_user_login " + columns + L"VALUES (NULL, " + tail(L"dwh.")
-                      + L" RETURNING ul_login_key;",
+                  L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_user_login (ul_user_key, "
+                  L"ul_login_ts, ul_db_user, ul_os_user, ul_host_name, ul_mac_address) OUTPUT INSERTED.ul_login_key "
+                  L"INTO @keys VALUES ("
+                      + tail(L"dbo.") + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;",
+                  L"INSERT INTO dw.qv_user_login " + columns + L"VALUES (dw.qv_user_login_seq.nextval, " + tail(L"dw."),
+                  L"SELECT dw.qv_user_login_seq.currval FROM dual",
+                  // Every login of a user on one host holds the same texts: the newest of them is this one.
+                  L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_user_login FOR WRITE;",
+                  L"INSERT INTO dwh.qv_user_login " + columns + L"VALUES (NULL, " + tail(L"dwh.") + L";",
+                  L"SELECT COALESCE(MAX(ul_login_key), -1) FROM dwh.qv_user_login WHERE ul_user_key = 12 AND "
+                  L"UPPER(ul_db_user) = UPPER('db') AND UPPER(ul_os_user) = UPPER('os') AND UPPER(ul_host_name) = "
+                  L"UPPER('O''Host') AND UPPER(ul_mac_address) = UPPER('aa:bb');",
+                  L"END TRANSACTION;",
                   L"SELECT ul_login_key, ul_user_key, ul_login_ts, ul_db_user, ul_os_user, ul_host_name, "
                   L"ul_mac_address\nFROM dwh.qv_user_login;"}));
 }

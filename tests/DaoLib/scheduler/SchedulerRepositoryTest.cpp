@@ -203,6 +203,23 @@ TEST_F(SchedulerRepositoryTest, JobDependenciesByNameAndTheirKeys)
     EXPECT_FALSE(dependencies.DeleteByParentJobName(L"PARENT"));
 }
 
+TEST_F(SchedulerRepositoryTest, RunPasswordsOfJobsAndRuns)
+{
+    Execute("INSERT INTO qv_wrk_job_ctrl (wjc_job_key, wjc_name, wjc_run_pwd) VALUES (1, 'Nightly', 'pa''ss'), "
+            "(2, 'Weekly', NULL);"
+            "INSERT INTO qv_wrk_job_run (wjr_job_key, wjr_name, wjr_sequence, wjr_run_pwd) VALUES "
+            "(1, 'Nightly', 5, 'secret'), (1, 'Nightly', 6, NULL), (2, 'Weekly', 5, 'other')");
+    WrkJobCtrlTable jobs(KindFourRepository::Texts(), DatabaseTeradata, statement);
+    EXPECT_EQ(jobs.GetRunPassword(1), L"pa'ss");
+    EXPECT_EQ(jobs.GetRunPassword(2), L"");
+    EXPECT_FALSE(jobs.GetRunPassword(3));
+
+    WrkJobRunTable runs(KindFourRepository::Texts(), statement);
+    EXPECT_EQ(runs.GetRunPassword(1, 5), L"secret");
+    EXPECT_EQ(runs.GetRunPassword(1, 6), L"");
+    EXPECT_FALSE(runs.GetRunPassword(1, 7));
+}
+
 TEST_F(SchedulerRepositoryTest, RunsThreadsMonitoringScriptLinesAndLogs)
 {
     Execute("INSERT INTO qv_wrk_job_run (wjr_job_key, wjr_name, wjr_sequence, wjr_chkp_count, wjr_run_pwd) VALUES "

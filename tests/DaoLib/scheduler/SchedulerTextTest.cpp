@@ -144,6 +144,19 @@ TEST(SchedulerTextTest, JobTexts)
     EXPECT_EQ(statement->texts[3], L"DELETE FROM dw.qv_wrk_job_ctrl WHERE wjc_job_key = 7");
 }
 
+// The run passwords are read on their own, by the key of the job or of the run.
+TEST(SchedulerTextTest, RunPasswordTexts)
+{
+    auto statement = std::make_shared<RecordingStatement>();
+    EXPECT_FALSE(WrkJobCtrlTable(TextsOf("Oracle"), DatabaseOracle, statement).GetRunPassword(-7));
+    EXPECT_FALSE(WrkJobRunTable(TextsOf("SqlServer"), statement).GetRunPassword(7, 3));
+    EXPECT_EQ(statement->texts,
+              (std::vector<std::wstring>{L"SELECT wjc_run_pwd\nFROM dw.qv_wrk_job_ctrl\nWHERE wjc_job_key = -7",
+                                         L"SELECT wjr_run_pwd\nFROM dbo.qv_wrk_job_run\nWHERE wjr_job_key = 7 AND "
+                                         L"wjr_sequence = 3;"}));
+    EXPECT_TRUE(statement->bound.empty()) << "no binding outlives the read";
+}
+
 // The rename finds the one job of the name, refuses a name another job has, and renames the job by its key
 // and the rows that name it in one transaction.
 TEST(SchedulerTextTest, JobRenameChecksThenRenamesEverythingInOneTransaction)
@@ -194,8 +207,9 @@ TEST(SchedulerTextTest, TaskTextsInEachDialect)
             {"SqlServer",
              "Insert",
              insert,
-             {L"INSERT INTO dbo.qv_wrk_task_ctrl (" + TaskInsertColumns + L") OUTPUT INSERTED.wtc_task_key VALUES (70, "
-              + L"100, " + SampleValues(ts7, L"NULL") + L";"}},
+             {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_wrk_task_ctrl (" + TaskInsertColumns
+              + L") OUTPUT INSERTED.wtc_task_key INTO @keys VALUES (70, 100, " + SampleValues(ts7, L"NULL")
+              + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
             {"Db2",
              "Insert",
              insert,
@@ -204,14 +218,18 @@ TEST(SchedulerTextTest, TaskTextsInEachDialect)
             {"Teradata",
              "Insert",
              insert,
-             {L"INSERT INTO dwh.qv_wrk_task_ctrl (" + TaskColumns + L") VALUES (NULL, 70, 100, "
-              + SampleValues(ts7, L"NULL") + L" RETURNING wtc_task_key;"}},
+             {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_wrk_task_ctrl FOR WRITE;",
+              L"INSERT INTO dwh.qv_wrk_task_ctrl (" + TaskColumns + L") VALUES (NULL, 70, 100, "
+                  + SampleValues(ts7, L"NULL") + L";",
+              L"SELECT wtc_task_key FROM dwh.qv_wrk_task_ctrl WHERE wtc_job_key = 70 AND wtc_obj_key = 100 AND "
+              L"UPPER(wtc_name) = UPPER('O''Task');",
+              L"END TRANSACTION;"}},
             {"Oracle",
              "Insert",
              insert,
-             {L"INSERT INTO dw.qv_wrk_task_ctrl (" + TaskColumns + L") VALUES (qv_wrk_task_ctrl_seq.nextval, 70, 100, "
-                  + SampleValues(oracleTs, L"NULL"),
-              L"SELECT qv_wrk_task_ctrl_seq.currval FROM dual"}},
+             {L"INSERT INTO dw.qv_wrk_task_ctrl (" + TaskColumns
+                  + L") VALUES (dw.qv_wrk_task_ctrl_seq.nextval, 70, 100, " + SampleValues(oracleTs, L"NULL"),
+              L"SELECT dw.qv_wrk_task_ctrl_seq.currval FROM dual"}},
             {"Teradata",
              "GetByTaskKey",
              [](IWrkTaskCtrlTable& t) { t.GetByTaskKey(-5); },
@@ -348,8 +366,9 @@ TEST(SchedulerTextTest, JobDependencyTextsInEachDialect)
             {"SqlServer",
              "Insert",
              insert,
-             {L"INSERT INTO dbo.qv_wrk_job_dependency (" + columns + L" OUTPUT INSERTED.wjd_sequence VALUES (" + values
-              + L";"}},
+             {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_wrk_job_dependency (" + columns
+              + L" OUTPUT INSERTED.wjd_sequence INTO @keys VALUES (" + values
+              + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
             {"Db2",
              "Insert",
              insert,
@@ -358,14 +377,17 @@ TEST(SchedulerTextTest, JobDependencyTextsInEachDialect)
             {"Teradata",
              "Insert",
              insert,
-             {L"INSERT INTO dwh.qv_wrk_job_dependency (wjd_sequence, " + columns + L" VALUES (NULL, " + values
-              + L" RETURNING wjd_sequence;"}},
+             {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_wrk_job_dependency FOR WRITE;",
+              L"INSERT INTO dwh.qv_wrk_job_dependency (wjd_sequence, " + columns + L" VALUES (NULL, " + values + L";",
+              L"SELECT wjd_sequence FROM dwh.qv_wrk_job_dependency WHERE UPPER(wjd_parent_job_name) = "
+              L"UPPER('O''Parent') AND UPPER(wjd_child_job_name) = UPPER('Child');",
+              L"END TRANSACTION;"}},
             {"Oracle",
              "Insert",
              insert,
              {L"INSERT INTO dw.qv_wrk_job_dependency (wjd_sequence, " + columns
-                  + L" VALUES (qv_wrk_job_dependency_seq.nextval, " + values,
-              L"SELECT qv_wrk_job_dependency_seq.currval FROM dual"}},
+                  + L" VALUES (dw.qv_wrk_job_dependency_seq.nextval, " + values,
+              L"SELECT dw.qv_wrk_job_dependency_seq.currval FROM dual"}},
             {"Teradata",
              "GetByParentJobName",
              [](IWrkJobDependencyTable& t) { t.GetByParentJobName(L"O'P"); },

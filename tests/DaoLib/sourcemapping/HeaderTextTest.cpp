@@ -55,6 +55,10 @@ TEST(HeaderTextTest, InsertsAndCopiesReadBackTheirOwnKey)
         L"7, 'o''t', 's', " + CopiedColumns + L" FROM dwh.qv_source_mapping_tab " + L"WHERE smt_source_mapping_key = 3";
     const std::wstring version = L"7, 'o''t', 's', " + CopiedColumns + L" FROM dwh.qv_source_mapping_tab_v "
                                  + L"WHERE smt_source_mapping_key = 3 AND smt_version_no = 2";
+    const std::wstring batch = L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\n";
+    const std::wstring endOfBatch = L"\nSELECT k FROM @keys;\nSET NOCOUNT OFF;";
+    const std::wstring readBack = L"SELECT smt_source_mapping_key FROM dwh.qv_source_mapping_tab WHERE "
+                                  L"smt_parent_obj_key = 7 AND UPPER(smt_table_name) = UPPER('o''t');";
     struct Case
     {
         DatabaseType type;
@@ -62,12 +66,12 @@ TEST(HeaderTextTest, InsertsAndCopiesReadBackTheirOwnKey)
     };
     for (const Case& c : std::vector<Case>{
              {DatabaseSqlServer,
-              {L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
-                   + L") OUTPUT INSERTED.smt_source_mapping_key VALUES (" + values + L");",
-               L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
-                   + L") OUTPUT INSERTED.smt_source_mapping_key SELECT " + copy + L";",
-               L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
-                   + L") OUTPUT INSERTED.smt_source_mapping_key SELECT " + version + L";"}},
+              {batch + L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
+                   + L") OUTPUT INSERTED.smt_source_mapping_key INTO @keys VALUES (" + values + L");" + endOfBatch,
+               batch + L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
+                   + L") OUTPUT INSERTED.smt_source_mapping_key INTO @keys SELECT " + copy + L";" + endOfBatch,
+               batch + L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
+                   + L") OUTPUT INSERTED.smt_source_mapping_key INTO @keys SELECT " + version + L";" + endOfBatch}},
              {DatabaseDb2,
               {L"SELECT smt_source_mapping_key FROM FINAL TABLE (INSERT INTO dwh.qv_source_mapping_tab ("
                    + HeaderInsertColumns + L") VALUES (" + values + L"));",
@@ -76,12 +80,18 @@ TEST(HeaderTextTest, InsertsAndCopiesReadBackTheirOwnKey)
                L"SELECT smt_source_mapping_key FROM FINAL TABLE (INSERT INTO dwh.qv_source_mapping_tab ("
                    + HeaderInsertColumns + L") SELECT " + version + L");"}},
              {DatabaseTeradata,
-              {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
-                   + L") VALUES (NULL, " + values + L") RETURNING smt_source_mapping_key;",
+              {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_source_mapping_tab FOR WRITE;",
                L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
-                   + L") SELECT NULL, " + copy + L" RETURNING smt_source_mapping_key;",
+                   + L") VALUES (NULL, " + values + L");",
+               readBack, L"END TRANSACTION;", L"BEGIN TRANSACTION;",
+               L"LOCKING TABLE dwh.qv_source_mapping_tab FOR WRITE;",
                L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
-                   + L") SELECT NULL, " + version + L" RETURNING smt_source_mapping_key;"}},
+                   + L") SELECT NULL, " + copy + L";",
+               readBack, L"END TRANSACTION;", L"BEGIN TRANSACTION;",
+               L"LOCKING TABLE dwh.qv_source_mapping_tab FOR WRITE;",
+               L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
+                   + L") SELECT NULL, " + version + L";",
+               readBack, L"END TRANSACTION;"}},
              {DatabaseOracle,
               {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
                    + L") VALUES (dwh.qv_source_mapping_tab_seq.nextval, " + values + L")",
@@ -116,9 +126,12 @@ TEST(HeaderTextTest, InsertWithDefaultsWritesEmptyTextsAndZeroKeys)
     for (int i = 0; i < 19; ++i)
         empties += L", ''";
     EXPECT_EQ(statement->texts,
-              std::vector<std::wstring>{L"INSERT INTO dwh.qv_source_mapping_tab (" + HeaderInsertColumns
-                                        + L") OUTPUT INSERTED.smt_source_mapping_key VALUES (7, 't', 's', '', 0, 0"
-                                        + empties + L");"});
+              std::vector<std::wstring>{L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO "
+                                        L"dwh.qv_source_mapping_tab ("
+                                        + HeaderInsertColumns
+                                        + L") OUTPUT INSERTED.smt_source_mapping_key INTO @keys VALUES (7, 't', 's', "
+                                          L"'', 0, 0"
+                                        + empties + L");\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"});
 }
 
 TEST(HeaderTextTest, QueriesUpdatesAndDeletion)

@@ -105,16 +105,21 @@ TEST(ImportTextTest, EveryOperationOnEveryRepositoryDatabase)
         {DatabaseTeradata,
          L"dwh.",
          L";",
-         {L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
-          + L") VALUES (NULL, 7, 'o''t', 's', '', (SELECT oo_obj_key FROM dwh.qv_obj_object WHERE UPPER(oo_name) = "
-            L"UPPER('Build''Proc')), (SELECT oo_obj_key FROM dwh.qv_obj_object WHERE UPPER(oo_name) = UPPER('')), "
-            L"'g', 'w', 'a', 'd''1'"
-          + Empties(14) + L", 'd16') RETURNING smt_source_mapping_key;"}},
+         {L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_source_mapping_tab FOR WRITE;",
+          L"INSERT INTO dwh.qv_source_mapping_tab (smt_source_mapping_key, " + HeaderInsertColumns
+              + L") VALUES (NULL, 7, 'o''t', 's', '', (SELECT oo_obj_key FROM dwh.qv_obj_object WHERE UPPER(oo_name) = "
+                L"UPPER('Build''Proc')), (SELECT oo_obj_key FROM dwh.qv_obj_object WHERE UPPER(oo_name) = UPPER('')), "
+                L"'g', 'w', 'a', 'd''1'"
+              + Empties(14) + L", 'd16');",
+          L"SELECT smt_source_mapping_key FROM dwh.qv_source_mapping_tab WHERE smt_parent_obj_key = 7 AND "
+          L"UPPER(smt_table_name) = UPPER('o''t');",
+          L"END TRANSACTION;"}},
         {DatabaseSqlServer,
          L"dbo.",
          L";",
-         {L"INSERT INTO dbo.qv_source_mapping_tab (" + HeaderInsertColumns
-          + L") OUTPUT INSERTED.smt_source_mapping_key VALUES (" + values(L"dbo.") + L");"}},
+         {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_source_mapping_tab ("
+          + HeaderInsertColumns + L") OUTPUT INSERTED.smt_source_mapping_key INTO @keys VALUES (" + values(L"dbo.")
+          + L");\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
         {DatabaseDb2,
          L"DWH.",
          L";",

@@ -25,15 +25,20 @@ TEST(DbcTargetTableTextTest, EachVariantReadsTheNewKeyFromItsInsert)
     EXPECT_EQ(DbcTargetTableTeradata({L"dwh.", L";"}, statement).Insert(-5, L"O'T", columns), 4);
     EXPECT_EQ(statement->texts,
               (std::vector<std::wstring>{
-                  L"INSERT INTO dbo.qv_dbc_target (dt_connect_key, dt_name) OUTPUT INSERTED.dt_target_key VALUES (5, "
-                  L"'O''T');",
+                  L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_dbc_target (dt_connect_key, "
+                  L"dt_name) OUTPUT INSERTED.dt_target_key INTO @keys VALUES (5, 'O''T');\nSELECT k FROM @keys;\n"
+                  L"SET NOCOUNT OFF;",
                   L"SELECT dt_target_key FROM FINAL TABLE (INSERT INTO DWH.qv_dbc_target (dt_connect_key, dt_name, "
                   L"\n    dt_schema, \n    dt_tgt_attributes) VALUES (5, 'O''T', \n    'it''s', \n    ''));",
                   L"INSERT INTO dw.qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES "
-                  L"(qv_dbc_target_seq.nextval, 5, 'O''T')",
-                  L"SELECT qv_dbc_target_seq.currval FROM dual",
+                  L"(dw.qv_dbc_target_seq.nextval, 5, 'O''T')",
+                  L"SELECT dw.qv_dbc_target_seq.currval FROM dual", L"BEGIN TRANSACTION;",
+                  L"LOCKING TABLE dwh.qv_dbc_target FOR WRITE;",
                   L"INSERT INTO dwh.qv_dbc_target (dt_target_key, dt_connect_key, dt_name, \n    dt_schema, \n    "
-                  L"dt_tgt_attributes) VALUES (NULL, -5, 'O''T', \n    'it''s', \n    '') RETURNING dt_target_key;"}));
+                  L"dt_tgt_attributes) VALUES (NULL, -5, 'O''T', \n    'it''s', \n    '');",
+                  L"SELECT dt_target_key\nFROM dwh.qv_dbc_connect\nINNER JOIN dwh.qv_dbc_target ON dt_connect_key = "
+                  L"dc_obj_key\nAND UPPER(dt_name) = UPPER('O''T')\nWHERE dc_obj_key = -5;",
+                  L"END TRANSACTION;"}));
 }
 
 TEST(DbcTargetTableTextTest, LookUpsAndChanges)

@@ -108,3 +108,42 @@ TEST(DisabledLoadTypeMappingsTableTextTest, EmptyListOrNullValueRunsNothing)
         EXPECT_TRUE(statement->texts.empty());
     }
 }
+
+// An insert that adds no row fails the replacement, rolled back where the texts run one by one; the atomic block
+// reports for its insert. A delete that finds no stored list is no failure.
+TEST(DisabledLoadTypeMappingsTableTextTest, AnInsertThatAddsNoRowFails)
+{
+    struct Case
+    {
+        std::string variant;
+        std::wstring insert;
+        std::wstring last;
+    };
+    const std::wstring db2 = L"BEGIN ATOMIC\nDELETE FROM DWH." + Delete + L";\nINSERT INTO DWH.qv_table_attributes "
+                             + Head + L"SELECT 'Y', -1, 1, 2, 3, -4 FROM SYSIBM.SYSDUMMY1;\nEND;";
+    const std::wstring oracle = L"BEGIN\nDELETE FROM dw." + Delete + L";\nINSERT ALL\nINTO dw.qv_table_attributes "
+                                + Head + L"VALUES ('Y', -1, 1, 2, 3, -4)\nSELECT 1 FROM DUAL;\nEND;";
+    const std::vector<Case> cases = {
+        {"SqlServer", L"INSERT INTO dbo.qv_table_attributes " + Head + L"VALUES ('Y', -1, 1, 2, 3, -4);",
+         L"ROLLBACK TRANSACTION;"},
+        {"Teradata", L"INSERT INTO dwh.qv_table_attributes " + Head + L"VALUES ('Y', -1, 1, 2, 3, -4)\n;",
+         L"ROLLBACK;"},
+        {"Db2", db2, db2},
+        {"Oracle", oracle, oracle},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.variant);
+        auto statement = std::make_shared<RecordingStatement>();
+        statement->noDataOn = c.insert;
+        const auto table = MakeVariant(c.variant, statement);
+        EXPECT_EQ(ErrorOf([&] { table->InsertMany({MappingRow(1, 2, 3, -4)}); }),
+                  "Can't add disabled load type mappings");
+        EXPECT_EQ(statement->texts.back(), c.last);
+    }
+
+    auto statement = std::make_shared<RecordingStatement>();
+    statement->noDataOn = L"DELETE FROM dbo." + Delete + L";";
+    EXPECT_NO_THROW(MakeVariant("SqlServer", statement)->InsertMany({MappingRow(1, 2, 3, -4)}));
+    EXPECT_EQ(statement->texts.back(), L"COMMIT TRANSACTION;");
+}

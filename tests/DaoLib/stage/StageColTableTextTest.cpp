@@ -66,16 +66,22 @@ TEST(StageColTableTextTest, EachVariantReadsTheNewKeyFromItsInsert)
     EXPECT_EQ(teradata.Insert(5, SomeValues()), 44);
     EXPECT_EQ(oracle.Insert(5, SomeValues()), -1) << "no row read back";
     const std::wstring oracleInsert = L"INSERT INTO dw.qv_stage_col (sc_col_key, " + InsertColumnList
-                                      + L") VALUES (qv_stage_col_seq.nextval, " + InsertValues;
+                                      + L") VALUES (dw.qv_stage_col_seq.nextval, " + InsertValues;
     EXPECT_EQ(statement->texts,
-              (std::vector<std::wstring>{L"INSERT INTO dbo.qv_stage_col (" + InsertColumnList
-                                             + L") OUTPUT INSERTED.sc_col_key VALUES (" + InsertValues + L";",
+              (std::vector<std::wstring>{L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO "
+                                         L"dbo.qv_stage_col ("
+                                             + InsertColumnList + L") OUTPUT INSERTED.sc_col_key INTO @keys VALUES ("
+                                             + InsertValues + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;",
                                          L"SELECT sc_col_key FROM FINAL TABLE (INSERT INTO DWH.qv_stage_col ("
                                              + InsertColumnList + L") VALUES (" + InsertValues + L");",
-                                         oracleInsert, L"SELECT qv_stage_col_seq.CURRVAL FROM DUAL",
+                                         oracleInsert, L"SELECT dw.qv_stage_col_seq.currval FROM dual",
+                                         L"BEGIN TRANSACTION;", L"LOCKING TABLE dwh.qv_stage_col FOR WRITE;",
                                          L"INSERT INTO dwh.qv_stage_col (sc_col_key, " + InsertColumnList
-                                             + L") VALUES (NULL, " + InsertValues + L" RETURNING sc_col_key;",
-                                         oracleInsert, L"SELECT qv_stage_col_seq.CURRVAL FROM DUAL"}));
+                                             + L") VALUES (NULL, " + InsertValues + L";",
+                                         L"SELECT sc_col_key FROM dwh.qv_stage_col WHERE sc_obj_key = 5 AND "
+                                         L"UPPER(sc_col_name) = UPPER('O''Brien');",
+                                         L"END TRANSACTION;", oracleInsert,
+                                         L"SELECT dw.qv_stage_col_seq.currval FROM dual"}));
     EXPECT_TRUE(statement->bound.empty());
 }
 

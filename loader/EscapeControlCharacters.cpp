@@ -1,0 +1,45 @@
+#include "loader/EscapeControlCharacters.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+bool IsControl(char ch)
+{
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte < 0x20 || byte == 0x7f;
+}
+} // namespace
+
+CString EscapeControlCharacters(const CString& text)
+{
+    std::string escaped;
+    escaped.reserve(text.str().size());
+    for (const char ch : text.str())
+    {
+        switch (ch)
+        {
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        case '\t': escaped += "\\t"; break;
+        default:
+            if (IsControl(ch))
+            {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(ch));
+                escaped += hex;
+            }
+            else
+            {
+                escaped += ch;
+            }
+        }
+    }
+    return CString(escaped);
+}
+
+bool HoldsControlCharacter(const CString& text)
+{
+    return std::any_of(text.str().begin(), text.str().end(), IsControl);
+}

@@ -1,0 +1,180 @@
+// Black-box runs of yvd for a Greenplum export: psql reads a table of the test cluster, either on this
+// machine or on a Unix host (this machine again, through a throw-away sshd on 127.0.0.1).
+#include "YvdProcess.h"
+
+#include "tests/fixtures/repository/TestRepository.h"
+#include "tests/support/LoopbackSshd.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace
+{
+// A psql that answers with text and success, and writes no file.
+constexpr const char* SilentPsql = "#!/bin/sh\necho 'garbage from a psql that is none'\nexit 0\n";
+
+class GreenplumExportRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RequireTestServers();
+        folder = TestOutputFolder("gp-export-");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "work");
+        table = "gp_orders_" + std::to_string(::getpid());
+        Psql("DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table + " (id int, name text); INSERT INTO " + table
+             + " VALUES (1, 'a'), (2, 'b');");
+    }
+    void TearDown() override
+    {
+        Psql("DROP TABLE IF EXISTS " + table);
+        if (!savedPath.empty())
+            ::setenv("PATH", savedPath.c_str(), 1);
+    }
+
+    void Psql(const std::string& sql) const
+    {
+        const std::filesystem::path script = folder / "table.sql";
+        std::ofstream(script) << sql;
+        EXPECT_EQ(std::system(("psql -q -d postgres -f '" + script.string() + "' >/dev/null").c_str()), 0) << sql;
+    }
+
+    // The Greenplum connection 1200 with the password-checked login, the table as an object on it, and the
+    // export exp_gp of that table into gp_<sequence>.dat, whose scripts run on the host connection 1100 (the
+    // loopback sshd) or, without one, on this machine.
+    void AddExport(TestRepository& repository, const LoopbackSshd* sshd)
+    {
+        const std::string work = Work();
+        std::string sql =
+            "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_odbc_source, dc_database_id, "
+            "dc_extract_userid, dc_extract_pwd, dc_work_dir, dc_attributes, dc_db_type_ind) VALUES (1200, 'Gp', 'O', "
+            "'ODBC', 'yvd_pg', 'postgres', '"
+            + std::string(std::getenv("YVD_TEST_PASSWORD_USER")) + "', '" + std::getenv("YVD_TEST_PASSWORD") + "', '"
+            + work
+            + "', 'DBServer~=9;127.0.0.1;OdbcDsnArch~=2;64;', 7);"
+              "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key, dt_name, dt_database) VALUES "
+              "(1200, 1200, 'gp', 'postgres');"
+              "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+              "(1201, '"
+            + table
+            + "', 8, 1200), (1202, 'exp_gp', 13, NULL);"
+              "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_connect_key) VALUES "
+              "(1201, '"
+            + table
+            + "', 'gpord', 'N', 1200);"
+              "INSERT INTO qv_export_tab (et_obj_key, et_table_name, et_short_name, et_type, et_connect_key, "
+              "et_file_name, et_file_path, et_file_delimiter) VALUES (1202, 'exp_gp', 'expgp', 'F', "
+            + (sshd ? "1100" : "1200") + ", 'gp_$SEQUENCE$.dat', '" + work
+            + "', '|');"
+              "INSERT INTO qv_export_col (ec_obj_key, ec_col_key, ec_col_name, ec_src_table, ec_order) VALUES "
+              "(1202, 1, 'id', '"
+            + table + "', 1);";
+        if (sshd)
+        {
+            const std::string command = "ssh -F " + sshd->dir + "/ssh_config -p " + std::to_string(sshd->port) + " "
+                                        + sshd->user + "@127.0.0.1";
+            sql += "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_work_dir, "
+                   "dc_command_prompt, dc_telnet_attributes) VALUES (1100, 'LoopHost', 'U', 'SSH', '"
+                   + work + "', '" + (::geteuid() == 0 ? "#" : "$") + "', 'ssh;SSHPATH~=" + command + ";');";
+        }
+        repository.Execute(sql);
+    }
+
+    YvdOutput Export(const TestRepository& repository, int sequence, const std::string& run)
+    {
+        return RunYvd(RunArguments(repository.DataSource(), "exp_gp", "Export", sequence), folder / run);
+    }
+
+    // A folder of programs that come before everything else on this machine's PATH.
+    std::filesystem::path LocalPrograms()
+    {
+        const std::filesystem::path bin = folder / "bin";
+        std::filesystem::create_directories(bin);
+        savedPath = std::getenv("PATH");
+        ::setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+        return bin;
+    }
+
+    std::string Work() const { return (folder / "work").string() + "/"; }
+    std::string DataFile(int sequence) const { return Work() + "gp_" + std::to_string(sequence) + ".dat"; }
+
+    std::filesystem::path folder;
+    std::string table;
+    std::string savedPath;
+};
+
+void WriteProgram(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path) << text;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+} // namespace
+
+// A scheduler runs many objects at once: exports on one host must not share a file there.
+TEST_F(GreenplumExportRun, ExportsOnOneHostAtOnceAllSucceed)
+{
+    LoopbackSshd sshd;
+    TestRepository repository("run_gp_parallel");
+    AddExport(repository, &sshd);
+
+    constexpr int Runs = 6;
+    std::vector<YvdOutput> outputs(Runs);
+    std::vector<std::thread> runs;
+    for (int i = 0; i < Runs; ++i)
+        runs.emplace_back([&, i] { outputs[i] = Export(repository, i + 1, "run" + std::to_string(i + 1)); });
+    for (std::thread& run : runs)
+        run.join();
+
+    for (int i = 0; i < Runs; ++i)
+    {
+        SCOPED_TRACE("sequence " + std::to_string(i + 1));
+        EXPECT_EQ(outputs[i].exitCode, 0);
+        EXPECT_THAT(outputs[i].out, StartsWith("1\r\nExport completed successfully.\r\n")) << outputs[i].out;
+        EXPECT_EQ(ReadWholeFile(DataFile(i + 1)), "1|a\n2|b\n");
+    }
+    // The runs' scripts are gone from the host.
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "work"))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("script"))) << entry.path();
+}
+
+// psql's exit code 0 alone is no export: the data file must be there afterwards.
+TEST_F(GreenplumExportRun, AnExportThatLeavesNoDataFileFails)
+{
+    TestRepository repository("run_gp_nofile");
+    AddExport(repository, nullptr);
+    WriteProgram(LocalPrograms() / "psql", SilentPsql);
+
+    const YvdOutput run = Export(repository, 3, "local");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nExport Failed. The export utility ended without writing its output file"))
+        << run.out;
+    EXPECT_THAT(run.out, HasSubstr("the file " + DataFile(3) + " does not exist."));
+    EXPECT_FALSE(std::filesystem::exists(DataFile(3)));
+}
+
+TEST_F(GreenplumExportRun, AnExportOnTheHostThatLeavesNoDataFileFails)
+{
+    LoopbackSshd sshd;
+    TestRepository repository("run_gp_hostnofile");
+    AddExport(repository, &sshd);
+    const std::filesystem::path hostPrograms = folder / "host-bin";
+    std::filesystem::create_directories(hostPrograms);
+    WriteProgram(hostPrograms / "psql", SilentPsql);
+    sshd.PrependRemotePath(hostPrograms.string());
+
+    const YvdOutput run = Export(repository, 4, "host");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nExport Failed. The export utility ended without writing its output file"))
+        << run.out;
+    EXPECT_THAT(run.out, HasSubstr("the file " + DataFile(4) + " does not exist."));
+    EXPECT_FALSE(std::filesystem::exists(DataFile(4)));
+}
