@@ -14,10 +14,33 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 extern char** environ;
 
 namespace
 {
+// A file that yvd makes before psql writes it carries the oldest time stamp there is; psql's open for writing
+// truncates it and so gives it the time of that open. A file still so stamped was never written.
+bool MarkUnwritten(const CString& path)
+{
+    const timespec times[2] = {{0, 0}, {0, 0}};
+    return utimensat(AT_FDCWD, path.GetString(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool IsUnwritten(const CString& path)
+{
+    struct stat status
+    {
+    };
+    if (lstat(path.GetString(), &status) != 0)
+    {
+        return true;
+    }
+    return S_ISREG(status.st_mode) && status.st_size == 0 && status.st_mtim.tv_sec == 0 && status.st_mtim.tv_nsec == 0;
+}
+
 std::string ReadFileText(const CString& path)
 {
     std::ifstream file(path.GetString(), std::ios::binary);
@@ -121,10 +144,11 @@ bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& ou
     }
     WriteExportWorkFile(auditFile, ReadFileText(auditFile) + output);
     const std::string previousErrors = ReadFileText(errorFile) + errors;
-    // psql's exit code 0 alone is no export: the file must be there.
-    std::error_code ignored;
-    if (status == 0 && !std::filesystem::exists(outputFile.str(), ignored))
+    // psql's exit code 0 alone is no export: the file must be there, and written by psql, not only made by yvd.
+    if (status == 0 && IsUnwritten(outputFile))
     {
+        std::error_code ignored;
+        std::filesystem::remove(outputFile.str(), ignored);
         LogFormat(2, "The export utility ended with exit code 0, but the file %s does not exist.",
                   outputFile.GetString());
         status = ExportFileMissingStatus;
@@ -162,6 +186,11 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
     if (!WriteExportWorkFile(dataFile, std::string()) || (trigger && !WriteExportWorkFile(triggerFile, std::string())))
     {
         return false;
+    }
+    MarkUnwritten(dataFile);
+    if (trigger)
+    {
+        MarkUnwritten(triggerFile);
     }
     CString script;
     BuildPsqlExportSql(script, exportInfo, sourceTable, dataFile);
