@@ -9,35 +9,35 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${YVD_BUILD_DIR:-$root/build}
 
 "$root/tools/install-deps.sh"
-echo "Building yvd in $build ..."
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+log="$build/demo-build.log"
+echo "Building yvd in $build (log: $log)."
+echo "A first build compiles about 200 units: some 35 minutes on two busy cores, a few minutes on many;"
+echo "later builds compile only what changed."
+# Ninja's "[done/total] ..." lines as one line that updates itself on a terminal, else every tenth of the way.
+progress() {
+  if [ -t 1 ]; then
+    awk '/^\[[0-9]+\/[0-9]+\]/ { printf "\r\033[K%s %.70s", $1, $NF; fflush() } END { printf "\r\033[K" }'
+  else
+    awk '/^\[[0-9]+\/[0-9]+\]/ {
+      split(substr($1, 2, length($1) - 2), n, "/")
+      if (n[1] * 10 >= shown * n[2]) { printf "%s %d%%\n", $1, 100 * n[1] / n[2]; fflush(); shown++ }
+    }'
+  fi
+}
 # yvd's helper servers, which serve 32-bit data sources, are built with it.
-cmake --build "$build" --target yvd >"$build/demo-build.log" 2>&1 \
-  || { cat "$build/demo-build.log" >&2; exit 1; }
+SECONDS=0
+cmake --build "$build" --target yvd 2>&1 | tee "$log" | progress \
+  || { cat "$log" >&2; exit 1; }
+echo "Built in $((SECONDS / 60)) min $((SECONDS % 60)) s."
 
 echo "Starting PostgreSQL and writing the ODBC data sources ..."
 source "$root/tools/test-env.sh"
 output="$build/demo"
 mkdir -p "$output"
 
-"$root/tests/fixtures/repository/load-repository.sh" yvdrepo >/dev/null
-psql -X -q -v ON_ERROR_STOP=1 -d yvdsource <<'SQL'
-CREATE TABLE customer
-(
-    customer_id integer PRIMARY KEY,
-    name        varchar(64),
-    city        varchar(64)
-);
-INSERT INTO customer VALUES
-    (1, 'Ann Meier', 'Zürich'),
-    (2, 'Bob Smith', 'London'),
-    (3, 'Chloé Martin', 'Besançon'),
-    (4, NULL, 'Oslo'),
-    (5, 'Dai Wen', NULL);
-SQL
-# The demo load table writes its data file into the demo folder, its rows in key order.
+# The test servers hold the demo repository and source table; here the data file goes to the demo folder.
 psql -X -q -v ON_ERROR_STOP=1 -d yvdrepo -v work="$output/" <<'SQL'
-UPDATE yvdmeta.qv_load_tab SET lt_where_clause = 'ORDER BY customer_id' WHERE lt_obj_key = 100;
 UPDATE yvdmeta.qv_dbc_connect SET dc_work_dir = :'work' WHERE dc_obj_key = 2;
 SQL
 
