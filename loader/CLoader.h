@@ -40,8 +40,6 @@ class TargetOperations;
 
 // The event levels that the interactive options dialog offers.
 inline constexpr std::array<const char*, 10> LogLevelTexts = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-// File name of the export script on a Unix host.
-inline constexpr const char* RemoteExportScriptName = "zmx_exp_script.sh";
 
 // Engine messages are formatted into a buffer of this many characters.
 using MessageText = FixedText<32768>;
@@ -162,8 +160,7 @@ public:
     // Appends the shell script of a file load on a Unix host to the script text; false when its source
     // connection or target cannot be read.
     bool WriteUnixLoadScript();
-    // The Greenplum export with the local psql. The login is the export source's; scriptFile is filled
-    // per phase.
+    // A psql run of a Greenplum export: the login is the export source's; scriptFile is filled per phase.
     struct PsqlInvocation
     {
         CString host;
@@ -174,15 +171,17 @@ public:
     };
     // The export's one source table, as its qualified name; false when it has none or several.
     bool CheckExportSourceTable(int exportKey, CString& table);
-    // The SQL Server or Parallel Data Warehouse export by a batch script run on this machine: true when the
-    // script was written, run and ended with exit code 0; false, logged, otherwise. The script's error file
-    // goes to standard error after the result lines.
     // The script header of a script export, the export's file names, DoPdwWinExport and the end of the road.
     void RunPdwWinExportRoad(const PsqlInvocation& login, const CString& port, const CString& sourceTable,
                              const std::vector<CString>& actions);
+    // The SQL Server or Parallel Data Warehouse export by a batch script run on this machine: true when the
+    // script was written, run and ended with exit code 0; false, logged, otherwise. The script's error file
+    // goes to standard error after the result lines.
     bool DoPdwWinExport(const CString& server, const CString& port, const CString& database, const CString& user,
                         const CString& password, const CString& sourceTable, const CString& errorFile,
                         const CString& dataFile, const std::vector<CString>& actions);
+    // The Greenplum export with the local psql: the data, then the trigger when one is wanted, then the file
+    // actions.
     bool RunGreenplumExportLocally(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
                                    const CString& auditFile, const CString& errorFile, const CString& batchFile,
                                    const CString& dataFile, const CString& triggerFile,
@@ -478,9 +477,9 @@ private:
 
     void AddMetadataVariables(Quorvelant::ScriptEnvironment& environment, const structZmxConnection& repository,
                               bool unixForm = true);
-    // Greenplum target of a load table: its login, and for a load-script run the loader's settings.
     // A work file of the export (private, created or emptied); false, logged, when it cannot be written.
     bool WriteExportWorkFile(const CString& path, const std::string& text);
+    // Greenplum target of a load table: its login, and for a load-script run the loader's settings.
     void AddGreenplumVariables(const structZmxConnection& script, const structZmxTarget& target, bool loadScriptRun);
     void AddParameterVariables(Quorvelant::ScriptEnvironment& environment, const structZmxObject& owner,
                                bool unixForm = true);
