@@ -446,7 +446,21 @@ private:
     // The per-object driver's steps up to the end of the object's road.
     void ProcessObjectRoad();
     // Steps of the per-object driver; each returns false after it has failed the run.
-    bool DispatchByObjectType(bool& readColumns);
+    // What an object of each type reads first: its script header, its export's connection, its retro source,
+    // its load (and the script of a script load) or its process script.
+    bool ReadHostScriptObject();
+    bool ReadExportObject();
+    bool ReadRetroCopyObject();
+    bool ReadLoadTableObject();
+    bool ReadLoadScriptObject();
+    bool ReadProcessScriptObject();
+    // The first step of an object of that type, and whether the object's columns are read after it.
+    struct ObjectTypeStep
+    {
+        bool (CLoader::*read)();
+        bool readColumns;
+    };
+    static ObjectTypeStep StepOfObjectType(int32_t objectType);
     // The script header of that key (by the name already in scriptInfo when the key is below 1) and the
     // text of the header read; each logs its failure with the reader's reason.
     bool ReadScriptHeader(int scriptKey);
