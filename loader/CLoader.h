@@ -30,6 +30,7 @@
 class IChildView;
 class CZmxMetaCom;
 struct RoadPlan;
+struct TeradataSessionDefaults;
 enum class SourceDatabase;
 
 namespace Quorvelant::TargetAccess
@@ -443,6 +444,9 @@ private:
     bool FinishNativeLoad(const NativeLoadOutcome& outcome);
     // The native load by target kind, the completion and the load actions.
     void RunNativeLoad();
+    // The Teradata load's session defaults from the AMP count of the object's target; none when the object
+    // or a connection of its target could not be had.
+    std::optional<TeradataSessionDefaults> TeradataSessionDefaultsOfTarget(int32_t rows);
     // The per-object driver's steps up to the end of the object's road.
     void ProcessObjectRoad();
     // Steps of the per-object driver; each returns false after it has failed the run.
