@@ -2,6 +2,7 @@
 
 #include "OdbcBridgeCommonLib/Architecture.h"
 #include "loader/DataFileWriter.h"
+#include "loader/EngineRunState.h"
 #include "loader/FixedText.h"
 #include "loader/InteractiveRunOptions.h"
 #include "loader/LimitedText.h"
@@ -42,9 +43,6 @@ class TargetOperations;
 // The event levels that the interactive options dialog offers.
 inline constexpr std::array<const char*, 10> LogLevelTexts = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-// Engine messages are formatted into a buffer of this many characters.
-using MessageText = FixedText<32768>;
-
 // Formats like snprintf into the message buffer; a text that does not fit is cut. Returns the number
 // of characters written, or -1 when formatting fails.
 int FormatMessageText(MessageText& buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -52,7 +50,7 @@ int FormatMessageText(MessageText& buffer, const char* format, ...) __attribute_
 // The load engine: one run at a time, on the main thread. A run takes its options from the command line,
 // checks the action, processes the object and reports a status line, a message and its run log on
 // standard output. The object is large (fixed text buffers): create it on the heap.
-class CLoader
+class CLoader : protected EngineRunState
 {
 public:
     CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
@@ -233,16 +231,12 @@ protected:
     // Made anew by every run; destroyed after every member declared below.
     std::unique_ptr<CZmxMetaCom> metaCom;
     std::unique_ptr<Quorvelant::TargetAccess::TargetOperations> targetOperations;
-    CString repositoryServerName;
-    CString repositoryDatabaseName;
-    CString statementTerminator;
     CString productName;
     CString workFolder;
     // Guards the run log, the message buffers and resultWritten.
     std::mutex logLock;
     // The run's result protocol is on standard output: a stop adds none.
     bool resultWritten = false;
-    bool sshReaderActive = false;
     CString captionText;
     CString metaDsn;
     CString metaUserName;
@@ -253,62 +247,31 @@ protected:
     structZmxLoadInfo loadInfo;
     structZmxObject scriptObject;
     structZmxScriptInfo scriptInfo;
-    FixedText<64> objectKeyText;
     CString metaSchema;
     CString objectName;
-    FixedText<25> objectShortName;
-    FixedText<67> objectTablespace;
-    FixedText<68> objectTempDatabase;
     CString action;
-    FixedText<8192> repositoryDbmsText;
-    FixedText<8192> repositoryDriverText;
     CString metaDatabase;
-    MessageText messageBuffer;
-    FixedText<32768> errorText;
-    FixedText<32768> lastMessage;
-    FixedText<65536> runLog;
-    FixedText<4003> loadStatement;
-    FixedText<4003> loadOptions;
-    FixedText<4> loadType;
-    FixedText<4> objectTypeInd;
-    FixedText<67> objectSchema;
     int32_t jobNumber = 0;
     int32_t taskNumber = 0;
     // 1 success, -1 warning, -2 failure (every failure step), -3 a script on a Unix host reported its load
     // utility's failure.
     int32_t status = 1;
     int32_t sequence = 0;
-    int32_t rowsRead = 0;
-    // As the utility reported it: a count beyond 32 bits is still a count.
-    int64_t rowsLoaded = 0;
     int32_t runLogLength = 0;
-    int32_t repositoryKind = -1;
-    bool isFileLoad = false;
-    bool isScriptRun = false;
-    bool isExtract = false;
-    bool isLoad = false;
-    bool repositoryIsSqlServer = false;
-    bool repositoryIsOracle = false;
-    bool repositoryIsDb2 = false;
-    bool repositoryIsTeradata = false;
-    bool interactive = false;
-    bool aborted = false;
-    bool isProcessScript = false;
     void*& environmentSlot;
     // Each environment before its connections, so that they are released first. The repository's
     // environment is published in environmentSlot while it is allocated.
     OdbcEnvironment metaEnvironment;
     OdbcConnection metaConnection1;
     OdbcConnection metaConnection2;
-    bool isExport = false;
     structZmxExportInfo exportInfo;
     structZmxConnection exportSourceConnection;
     // Called at the end of every completed run; roads that need output after the result replace it.
     std::function<void()> onRunFinished;
-    // scriptInfo was read on the way, so the script step does not read it again.
-    bool scriptHeaderRead = false;
+    // Each step record below is a part that every run starts afresh (Reset) and a part that is kept from
+    // run to run: connection handles, buffers made once, and what a look-up sets before it is read.
     // The source connection and what the extract reads through it.
-    struct SourceStep
+    struct SourceRunState
     {
         FixedText<4003> sourceColumns;
         FixedText<4003> sourceSchema;
@@ -317,7 +280,6 @@ protected:
         FixedText<67> sourceDsn;
         FixedText<1027> sourceUser;
         FixedText<1027> sourcePassword;
-        int32_t sourceConnectionKey = 0;
         bool sourceIsSqlServer = false;
         bool sourceIsOracle = false;
         bool sourceIsDb2 = false;
@@ -329,20 +291,20 @@ protected:
         bool sourceOnUnixHost = false;
         Quorvelant::Architecture sourceDsnArchitecture = Quorvelant::Architecture32;
         bool sourceOnHadoop = false;
-        structZmxConnection sourceConnectionRecord;
         // The data does not come from an ODBC extract of this program (source type "U", "H" or "W").
         bool noOdbcExtract = false;
+    };
+    struct SourceStep : SourceRunState
+    {
+        int32_t sourceConnectionKey = 0;
+        structZmxConnection sourceConnectionRecord;
         OdbcEnvironment sourceEnvironment;
         OdbcConnection sourceConnection;
     };
     SourceStep sourceStep;
     // The target connection and what its native load needs.
-    struct TargetStep
+    struct TargetRunState
     {
-        // Made for a Teradata target only.
-        std::unique_ptr<char[]> teradataColumnDefinitions;
-        std::unique_ptr<char[]> teradataFieldLayout;
-        std::unique_ptr<char[]> teradataInsertValues;
         FixedText<4003> nativeOptions;
         FixedText<4003> nativeOptionsUpper;
         Quorvelant::DatabaseType targetKind = Quorvelant::DatabaseLocal;
@@ -351,14 +313,20 @@ protected:
         FixedText<1027> targetUser;
         FixedText<1027> targetPassword;
         Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
+    };
+    struct TargetStep : TargetRunState
+    {
+        // Made for a Teradata target only.
+        std::unique_ptr<char[]> teradataColumnDefinitions;
+        std::unique_ptr<char[]> teradataFieldLayout;
+        std::unique_ptr<char[]> teradataInsertValues;
         OdbcEnvironment targetEnvironment;
         OdbcConnection targetConnection;
     };
     TargetStep targetStep;
     // The script connection and, for a Unix host, its SSH login.
-    struct UnixHostStep
+    struct UnixHostRunState
     {
-        CString scriptShellLine;
         FixedText<72> hostName;
         FixedText<1027> hostUser;
         FixedText<1027> hostPassword;
@@ -373,21 +341,25 @@ protected:
         int32_t loginPromptLength = 0;
         int32_t passwordPromptLength = 0;
         int32_t commandPromptLength = 0;
-        int32_t sshLogonState = 0;
-        int32_t scriptConnectionKey = 0;
+        int32_t sshLogonState = SshNothingRecognised;
         FixedText<4> scriptConnectionType;
         bool scriptOnUnixHost = false;
         std::unique_ptr<UnixHostSession> session;
-        // What a Greenplum export on the host runs there.
-        UnixExportSettings exportSettings;
         bool sessionEndedInTime = true;
         bool sshWriteFailed = false;
         bool hostDataReceived = false;
         int64_t bytesReceived = 0;
     };
+    struct UnixHostStep : UnixHostRunState
+    {
+        CString scriptShellLine;
+        int32_t scriptConnectionKey = 0;
+        // What a Greenplum export on the host runs there.
+        UnixExportSettings exportSettings;
+    };
     UnixHostStep hostStep;
     // The work folder and the files of a run.
-    struct WorkFiles
+    struct WorkFilesRunState
     {
         FixedText<1027> dataFileName;
         FixedText<1027> sqlFileName;
@@ -396,13 +368,16 @@ protected:
         bool utf8DataFile = false;
         bool utf8NoBom = false;
         bool unicodeDataFile = false;
-        DataFileWriter dataFile;
         FixedText<4> headerLine;
         FixedText<259> loadFileName;
         FixedText<1027> loadFilePath;
     };
+    struct WorkFiles : WorkFilesRunState
+    {
+        DataFileWriter dataFile;
+    };
     WorkFiles workFiles;
-    // The column lists and SELECT of the extract and what it reported.
+    // The column lists and SELECT of the extract and what it reported; all of it afresh in every run.
     struct ExtractStep
     {
         LimitedText<4194304> extractSelect;
