@@ -25,6 +25,13 @@ int FormatMessageTextV(MessageText& buffer, const char* format, va_list args)
     }
     return static_cast<int>(buffer.Length());
 }
+
+// Gives the part of a record that is a Record a fresh one; Record() sets every byte of its texts to zero.
+template <typename Record>
+void Renew(Record& part)
+{
+    part = Record();
+}
 } // namespace
 
 int FormatMessageText(MessageText& buffer, const char* format, ...)
@@ -69,106 +76,18 @@ CLoader::~CLoader()
 
 void CLoader::Reset()
 {
-    statementTerminator.Empty();
-    repositoryServerName.Empty();
-    repositoryDatabaseName.Empty();
-
-    repositoryKind = -1;
-    metaDsnArchitecture = Quorvelant::Architecture32;
-    sshReaderActive = false;
-    rowsRead = 0;
-    rowsLoaded = 0;
-
-    objectKeyText.Clear();
-    hostStep.hostName.Clear();
-    objectShortName.Clear();
-    objectTablespace.Clear();
-    objectTempDatabase.Clear();
-    repositoryDbmsText.Clear();
-    repositoryDriverText.Clear();
-    extractStep.extractSelect.Clear();
-    extractStep.selectColumnList.Clear();
-    extractStep.loadColumnNames.Clear();
-    extractStep.loaderFieldList.Clear();
     {
         std::lock_guard<std::mutex> lock(logLock);
-        messageBuffer.Clear();
-        errorText.Clear();
-        lastMessage.Clear();
-        runLog.Clear();
+        Renew<EngineRunState>(*this);
     }
-    workFiles.dataFileName.Clear();
-    workFiles.sqlFileName.Clear();
-    workFiles.workFilePattern.Clear();
-    sourceStep.sourceColumns.Clear();
-    sourceStep.sourceSchema.Clear();
-    sourceStep.fromTable.Clear();
-    sourceStep.whereClause.Clear();
-    extractStep.fileDelimiter.Clear();
-    loadStatement.Clear();
-    loadOptions.Clear();
-    targetStep.nativeOptions.Clear();
-    targetStep.nativeOptionsUpper.Clear();
-    loadType.Clear();
-    objectTypeInd.Clear();
-    extractStep.transformInd.Clear();
-    objectSchema.Clear();
-    workFiles.workDirectory.Clear();
-    sourceStep.sourceDsn.Clear();
-    sourceStep.sourceUser.Clear();
-    hostStep.hostUser.Clear();
-    targetStep.targetDsn.Clear();
-    targetStep.targetUser.Clear();
+    Renew<SourceRunState>(sourceStep);
+    Renew<TargetRunState>(targetStep);
+    Renew<UnixHostRunState>(hostStep);
+    Renew<WorkFilesRunState>(workFiles);
+    Renew<ExtractStep>(extractStep);
     WipeSecrets();
-    workFiles.headerLine.Clear();
-    workFiles.loadFileName.Clear();
-    workFiles.loadFilePath.Clear();
-    sourceStep.sourceConnectionType.Clear();
-    hostStep.scriptConnectionType.Clear();
-    hostStep.hostTelnetAttributes.Clear();
-    hostStep.hostLoginPrompt.Clear();
-    hostStep.hostPasswordPrompt.Clear();
-    hostStep.hostCommandPrompt.Clear();
-    hostStep.hostPreLoginAction.Clear();
-    hostStep.hostPostLoginAction.Clear();
-    hostStep.session.reset();
-    hostStep.sessionEndedInTime = true;
-    hostStep.sshWriteFailed = false;
-    hostStep.hostDataReceived = false;
-    hostStep.bytesReceived = 0;
+    metaDsnArchitecture = Quorvelant::Architecture32;
     scriptEnvironment.Clear();
-    extractStep.truncationMessage.Clear();
-
-    isFileLoad = false;
-    isScriptRun = false;
-    isExtract = false;
-    isLoad = false;
-    isExport = false;
-    repositoryIsSqlServer = false;
-    repositoryIsOracle = false;
-    repositoryIsDb2 = false;
-    repositoryIsTeradata = false;
-    SetSourceDatabase(std::nullopt);
-    interactive = false;
-    aborted = false;
-    isProcessScript = false;
-    workFiles.utf8DataFile = false;
-    workFiles.utf8NoBom = false;
-    workFiles.unicodeDataFile = false;
-    sourceStep.sourceOnUnixHost = false;
-    hostStep.scriptOnUnixHost = false;
-    sourceStep.sourceOnHadoop = false;
-    targetStep.targetKind = Quorvelant::DatabaseLocal;
-    targetStep.targetKey = 0;
-    hostStep.sshLogonState = 0;
-    hostStep.loginPromptLength = 0;
-    hostStep.passwordPromptLength = 0;
-    hostStep.commandPromptLength = 0;
-    sourceStep.noOdbcExtract = false;
-    scriptHeaderRead = false;
-    extractStep.truncatedValues = 0;
-    sourceStep.sourceDsnArchitecture = Quorvelant::Architecture32;
-    targetStep.targetDsnArchitecture = Quorvelant::Architecture32;
 }
 
 void CLoader::Run(const CString& commandLine)

@@ -2,6 +2,7 @@
 
 #include "OdbcBridgeCommonLib/Architecture.h"
 #include "loader/DataFileWriter.h"
+#include "loader/EngineRunState.h"
 #include "loader/FixedText.h"
 #include "loader/InteractiveRunOptions.h"
 #include "loader/LimitedText.h"
@@ -30,6 +31,7 @@
 class IChildView;
 class CZmxMetaCom;
 struct RoadPlan;
+struct TeradataSessionDefaults;
 enum class SourceDatabase;
 
 namespace Quorvelant::TargetAccess
@@ -40,11 +42,6 @@ class TargetOperations;
 
 // The event levels that the interactive options dialog offers.
 inline constexpr std::array<const char*, 10> LogLevelTexts = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-// File name of the export script on a Unix host.
-inline constexpr const char* RemoteExportScriptName = "zmx_exp_script.sh";
-
-// Engine messages are formatted into a buffer of this many characters.
-using MessageText = FixedText<32768>;
 
 // Formats like snprintf into the message buffer; a text that does not fit is cut. Returns the number
 // of characters written, or -1 when formatting fails.
@@ -53,7 +50,7 @@ int FormatMessageText(MessageText& buffer, const char* format, ...) __attribute_
 // The load engine: one run at a time, on the main thread. A run takes its options from the command line,
 // checks the action, processes the object and reports a status line, a message and its run log on
 // standard output. The object is large (fixed text buffers): create it on the heap.
-class CLoader
+class CLoader : protected EngineRunState
 {
 public:
     CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,
@@ -162,8 +159,7 @@ public:
     // Appends the shell script of a file load on a Unix host to the script text; false when its source
     // connection or target cannot be read.
     bool WriteUnixLoadScript();
-    // The Greenplum export with the local psql. The login is the export source's; scriptFile is filled
-    // per phase.
+    // A psql run of a Greenplum export: the login is the export source's; scriptFile is filled per phase.
     struct PsqlInvocation
     {
         CString host;
@@ -174,15 +170,17 @@ public:
     };
     // The export's one source table, as its qualified name; false when it has none or several.
     bool CheckExportSourceTable(int exportKey, CString& table);
-    // The SQL Server or Parallel Data Warehouse export by a batch script run on this machine: true when the
-    // script was written, run and ended with exit code 0; false, logged, otherwise. The script's error file
-    // goes to standard error after the result lines.
     // The script header of a script export, the export's file names, DoPdwWinExport and the end of the road.
     void RunPdwWinExportRoad(const PsqlInvocation& login, const CString& port, const CString& sourceTable,
                              const std::vector<CString>& actions);
+    // The SQL Server or Parallel Data Warehouse export by a batch script run on this machine: true when the
+    // script was written, run and ended with exit code 0; false, logged, otherwise. The script's error file
+    // goes to standard error after the result lines.
     bool DoPdwWinExport(const CString& server, const CString& port, const CString& database, const CString& user,
                         const CString& password, const CString& sourceTable, const CString& errorFile,
                         const CString& dataFile, const std::vector<CString>& actions);
+    // The Greenplum export with the local psql: the data, then the trigger when one is wanted, then the file
+    // actions.
     bool RunGreenplumExportLocally(const PsqlInvocation& login, const CString& sourceTable, const CString& controlFile,
                                    const CString& auditFile, const CString& errorFile, const CString& batchFile,
                                    const CString& dataFile, const CString& triggerFile,
@@ -233,16 +231,12 @@ protected:
     // Made anew by every run; destroyed after every member declared below.
     std::unique_ptr<CZmxMetaCom> metaCom;
     std::unique_ptr<Quorvelant::TargetAccess::TargetOperations> targetOperations;
-    CString repositoryServerName;
-    CString repositoryDatabaseName;
-    CString statementTerminator;
     CString productName;
     CString workFolder;
     // Guards the run log, the message buffers and resultWritten.
     std::mutex logLock;
     // The run's result protocol is on standard output: a stop adds none.
     bool resultWritten = false;
-    bool sshReaderActive = false;
     CString captionText;
     CString metaDsn;
     CString metaUserName;
@@ -253,62 +247,31 @@ protected:
     structZmxLoadInfo loadInfo;
     structZmxObject scriptObject;
     structZmxScriptInfo scriptInfo;
-    FixedText<64> objectKeyText;
     CString metaSchema;
     CString objectName;
-    FixedText<25> objectShortName;
-    FixedText<67> objectTablespace;
-    FixedText<68> objectTempDatabase;
     CString action;
-    FixedText<8192> repositoryDbmsText;
-    FixedText<8192> repositoryDriverText;
     CString metaDatabase;
-    MessageText messageBuffer;
-    FixedText<32768> errorText;
-    FixedText<32768> lastMessage;
-    FixedText<65536> runLog;
-    FixedText<4003> loadStatement;
-    FixedText<4003> loadOptions;
-    FixedText<4> loadType;
-    FixedText<4> objectTypeInd;
-    FixedText<67> objectSchema;
     int32_t jobNumber = 0;
     int32_t taskNumber = 0;
     // 1 success, -1 warning, -2 failure (every failure step), -3 a script on a Unix host reported its load
     // utility's failure.
     int32_t status = 1;
     int32_t sequence = 0;
-    int32_t rowsRead = 0;
-    // As the utility reported it: a count beyond 32 bits is still a count.
-    int64_t rowsLoaded = 0;
     int32_t runLogLength = 0;
-    int32_t repositoryKind = -1;
-    bool isFileLoad = false;
-    bool isScriptRun = false;
-    bool isExtract = false;
-    bool isLoad = false;
-    bool repositoryIsSqlServer = false;
-    bool repositoryIsOracle = false;
-    bool repositoryIsDb2 = false;
-    bool repositoryIsTeradata = false;
-    bool interactive = false;
-    bool aborted = false;
-    bool isProcessScript = false;
     void*& environmentSlot;
     // Each environment before its connections, so that they are released first. The repository's
     // environment is published in environmentSlot while it is allocated.
     OdbcEnvironment metaEnvironment;
     OdbcConnection metaConnection1;
     OdbcConnection metaConnection2;
-    bool isExport = false;
     structZmxExportInfo exportInfo;
     structZmxConnection exportSourceConnection;
     // Called at the end of every completed run; roads that need output after the result replace it.
     std::function<void()> onRunFinished;
-    // scriptInfo was read on the way, so the script step does not read it again.
-    bool scriptHeaderRead = false;
+    // Each step record below is a part that every run starts afresh (Reset) and a part that is kept from
+    // run to run: connection handles, buffers made once, and what a look-up sets before it is read.
     // The source connection and what the extract reads through it.
-    struct SourceStep
+    struct SourceRunState
     {
         FixedText<4003> sourceColumns;
         FixedText<4003> sourceSchema;
@@ -317,7 +280,6 @@ protected:
         FixedText<67> sourceDsn;
         FixedText<1027> sourceUser;
         FixedText<1027> sourcePassword;
-        int32_t sourceConnectionKey = 0;
         bool sourceIsSqlServer = false;
         bool sourceIsOracle = false;
         bool sourceIsDb2 = false;
@@ -329,20 +291,20 @@ protected:
         bool sourceOnUnixHost = false;
         Quorvelant::Architecture sourceDsnArchitecture = Quorvelant::Architecture32;
         bool sourceOnHadoop = false;
-        structZmxConnection sourceConnectionRecord;
         // The data does not come from an ODBC extract of this program (source type "U", "H" or "W").
         bool noOdbcExtract = false;
+    };
+    struct SourceStep : SourceRunState
+    {
+        int32_t sourceConnectionKey = 0;
+        structZmxConnection sourceConnectionRecord;
         OdbcEnvironment sourceEnvironment;
         OdbcConnection sourceConnection;
     };
     SourceStep sourceStep;
     // The target connection and what its native load needs.
-    struct TargetStep
+    struct TargetRunState
     {
-        // Made for a Teradata target only.
-        std::unique_ptr<char[]> teradataColumnDefinitions;
-        std::unique_ptr<char[]> teradataFieldLayout;
-        std::unique_ptr<char[]> teradataInsertValues;
         FixedText<4003> nativeOptions;
         FixedText<4003> nativeOptionsUpper;
         Quorvelant::DatabaseType targetKind = Quorvelant::DatabaseLocal;
@@ -351,14 +313,20 @@ protected:
         FixedText<1027> targetUser;
         FixedText<1027> targetPassword;
         Quorvelant::Architecture targetDsnArchitecture = Quorvelant::Architecture32;
+    };
+    struct TargetStep : TargetRunState
+    {
+        // Made for a Teradata target only.
+        std::unique_ptr<char[]> teradataColumnDefinitions;
+        std::unique_ptr<char[]> teradataFieldLayout;
+        std::unique_ptr<char[]> teradataInsertValues;
         OdbcEnvironment targetEnvironment;
         OdbcConnection targetConnection;
     };
     TargetStep targetStep;
     // The script connection and, for a Unix host, its SSH login.
-    struct UnixHostStep
+    struct UnixHostRunState
     {
-        CString scriptShellLine;
         FixedText<72> hostName;
         FixedText<1027> hostUser;
         FixedText<1027> hostPassword;
@@ -373,21 +341,25 @@ protected:
         int32_t loginPromptLength = 0;
         int32_t passwordPromptLength = 0;
         int32_t commandPromptLength = 0;
-        int32_t sshLogonState = 0;
-        int32_t scriptConnectionKey = 0;
+        int32_t sshLogonState = SshNothingRecognised;
         FixedText<4> scriptConnectionType;
         bool scriptOnUnixHost = false;
         std::unique_ptr<UnixHostSession> session;
-        // What a Greenplum export on the host runs there.
-        UnixExportSettings exportSettings;
         bool sessionEndedInTime = true;
         bool sshWriteFailed = false;
         bool hostDataReceived = false;
         int64_t bytesReceived = 0;
     };
+    struct UnixHostStep : UnixHostRunState
+    {
+        CString scriptShellLine;
+        int32_t scriptConnectionKey = 0;
+        // What a Greenplum export on the host runs there.
+        UnixExportSettings exportSettings;
+    };
     UnixHostStep hostStep;
     // The work folder and the files of a run.
-    struct WorkFiles
+    struct WorkFilesRunState
     {
         FixedText<1027> dataFileName;
         FixedText<1027> sqlFileName;
@@ -396,13 +368,16 @@ protected:
         bool utf8DataFile = false;
         bool utf8NoBom = false;
         bool unicodeDataFile = false;
-        DataFileWriter dataFile;
         FixedText<4> headerLine;
         FixedText<259> loadFileName;
         FixedText<1027> loadFilePath;
     };
+    struct WorkFiles : WorkFilesRunState
+    {
+        DataFileWriter dataFile;
+    };
     WorkFiles workFiles;
-    // The column lists and SELECT of the extract and what it reported.
+    // The column lists and SELECT of the extract and what it reported; all of it afresh in every run.
     struct ExtractStep
     {
         LimitedText<4194304> extractSelect;
@@ -444,10 +419,27 @@ private:
     bool FinishNativeLoad(const NativeLoadOutcome& outcome);
     // The native load by target kind, the completion and the load actions.
     void RunNativeLoad();
+    // The Teradata load's session defaults from the AMP count of the object's target; none when the object
+    // or a connection of its target could not be had.
+    std::optional<TeradataSessionDefaults> TeradataSessionDefaultsOfTarget(int32_t rows);
     // The per-object driver's steps up to the end of the object's road.
     void ProcessObjectRoad();
     // Steps of the per-object driver; each returns false after it has failed the run.
-    bool DispatchByObjectType(bool& readColumns);
+    // What an object of each type reads first: its script header, its export's connection, its retro source,
+    // its load (and the script of a script load) or its process script.
+    bool ReadHostScriptObject();
+    bool ReadExportObject();
+    bool ReadRetroCopyObject();
+    bool ReadLoadTableObject();
+    bool ReadLoadScriptObject();
+    bool ReadProcessScriptObject();
+    // The first step of an object of that type, and whether the object's columns are read after it.
+    struct ObjectTypeStep
+    {
+        bool (CLoader::*read)();
+        bool readColumns;
+    };
+    static ObjectTypeStep StepOfObjectType(int32_t objectType);
     // The script header of that key (by the name already in scriptInfo when the key is below 1) and the
     // text of the header read; each logs its failure with the reader's reason.
     bool ReadScriptHeader(int scriptKey);
@@ -478,9 +470,9 @@ private:
 
     void AddMetadataVariables(Quorvelant::ScriptEnvironment& environment, const structZmxConnection& repository,
                               bool unixForm = true);
-    // Greenplum target of a load table: its login, and for a load-script run the loader's settings.
     // A work file of the export (private, created or emptied); false, logged, when it cannot be written.
     bool WriteExportWorkFile(const CString& path, const std::string& text);
+    // Greenplum target of a load table: its login, and for a load-script run the loader's settings.
     void AddGreenplumVariables(const structZmxConnection& script, const structZmxTarget& target, bool loadScriptRun);
     void AddParameterVariables(Quorvelant::ScriptEnvironment& environment, const structZmxObject& owner,
                                bool unixForm = true);

@@ -8,6 +8,7 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/LoadQueries.h"
 #include "metadata/NameTables.h"
+#include "rdbms/ConnectionType.h"
 #include "rdbms/ObjectType.h"
 #include "scripts/EnsureTrailingPathSeparator.h"
 #include "scripts/ExpandFileNamePattern.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-constexpr int ConnectionTypeUnix = 3;
-constexpr int ConnectionTypeHadoop = 7;
 constexpr size_t TeradataListBytes = 4194304;
 
 // The native loads of DB2, Teradata and Oracle name the target server.
@@ -73,7 +72,7 @@ bool CLoader::LookUpSourceConnection()
     sourceStep.sourceConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
     sourceStep.sourceDsnArchitecture = static_cast<Quorvelant::Architecture>(connection.attributes.odbcDsnArchitecture);
 
-    if (connection.connectionType == ConnectionTypeHadoop && std::strcmp(loadType.c_str(), "N") == 0)
+    if (connection.connectionType == Quorvelant::ConnectionTypeHadoop && std::strcmp(loadType.c_str(), "N") == 0)
     {
         workFiles.workDirectory.Assign(Quorvelant::EnsureTrailingPathSeparator(workFolder).GetString());
     }
@@ -83,7 +82,8 @@ bool CLoader::LookUpSourceConnection()
     {
         return false;
     }
-    if (connection.connectionType == ConnectionTypeUnix || connection.connectionType == ConnectionTypeHadoop)
+    if (connection.connectionType == Quorvelant::ConnectionTypeUnix
+        || connection.connectionType == Quorvelant::ConnectionTypeHadoop)
     {
         if (!ApplyHostConnection(connection))
         {
@@ -122,7 +122,8 @@ bool CLoader::LookUpScriptConnection()
         return false;
     }
     // A Windows work folder with a blank would take its short form; this platform has none, so it stays.
-    if (connection.connectionType == ConnectionTypeUnix || connection.connectionType == ConnectionTypeHadoop)
+    if (connection.connectionType == Quorvelant::ConnectionTypeUnix
+        || connection.connectionType == Quorvelant::ConnectionTypeHadoop)
     {
         return ApplyHostConnection(connection);
     }
@@ -175,7 +176,7 @@ bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
     hostStep.commandPromptLength = static_cast<int32_t>(hostStep.hostCommandPrompt.Length());
     if (hostStep.hostLoginPrompt.IsEmpty() && hostStep.hostPasswordPrompt.IsEmpty())
     {
-        hostStep.sshLogonState = 2;
+        hostStep.sshLogonState = SshPasswordSent;
     }
     return true;
 }

@@ -253,8 +253,8 @@ void CLoader::ProcessObjectRoad()
         return;
     }
 
-    bool readColumns = false;
-    if (!DispatchByObjectType(readColumns) || (readColumns && !ReadObjectColumns()) || !PrepareConnections())
+    const ObjectTypeStep step = StepOfObjectType(object.objType);
+    if (!(this->*step.read)() || (step.readColumns && !ReadObjectColumns()) || !PrepareConnections())
     {
         return;
     }
@@ -268,191 +268,198 @@ void CLoader::ProcessObjectRoad()
     }
 }
 
-bool CLoader::DispatchByObjectType(bool& readColumns)
+CLoader::ObjectTypeStep CLoader::StepOfObjectType(int32_t objectType)
 {
-    // A reader that fails keeps its reason in its error text; log it, so that it becomes the run's.
-    const auto failWithReaderError = [this] {
+    switch (objectType)
+    {
+    case ObjectHostScript: return {&CLoader::ReadHostScriptObject, false};
+    case ObjectExport: return {&CLoader::ReadExportObject, false};
+    case ObjectRetroCopy: return {&CLoader::ReadRetroCopyObject, true};
+    case ObjectLoadTable: return {&CLoader::ReadLoadTableObject, true};
+    // Any other object runs its process script.
+    default: return {&CLoader::ReadProcessScriptObject, true};
+    }
+}
+
+bool CLoader::ReadHostScriptObject()
+{
+    if (!ReadScriptHeader(object.objKey))
+    {
+        FailAndDisconnect();
+        return false;
+    }
+    scriptHeaderRead = true;
+    isScriptRun = true;
+    scriptObject = object;
+    sourceStep.sourceConnectionKey = scriptInfo.connectKey;
+    hostStep.scriptConnectionKey = scriptInfo.connectKey;
+    return true;
+}
+
+bool CLoader::ReadExportObject()
+{
+    int connectKey = 0;
+    if (!metaCom->GetExportConnectKey(object.objKey, connectKey))
+    {
+        LogFormat(2, "Unable to retrieve the connection key for object %s", objectName.GetString());
+        FailAndDisconnect();
+        return false;
+    }
+    sourceStep.sourceConnectionKey = connectKey;
+    hostStep.scriptConnectionKey = connectKey;
+    return true;
+}
+
+bool CLoader::ReadRetroCopyObject()
+{
+    objectSchema.Assign(object.schema.GetString());
+    objectTypeInd.Assign(object.typeInd.GetString());
+    objectShortName.Assign(object.shortName.GetString());
+    objectTempDatabase.Assign(object.tempDatabase.GetString());
+    objectTablespace.Assign(object.tablespace.GetString());
+    if (!LookUpRetroSource())
+    {
+        FailAndDisconnect();
+        return false;
+    }
+    loadInfo.maxErrors = 0;
+    return true;
+}
+
+bool CLoader::ReadLoadTableObject()
+{
+    loadInfo.objKey = object.objKey;
+    loadInfo.targetDatabaseType = object.effectiveDatabaseType;
+    if (!metaCom->GetLoadInfo(loadInfo))
+    {
+        // The reader keeps its reason in its error text; logged, it becomes the run's.
         if (!metaCom->errorText.IsEmpty())
         {
             LogMessage(metaCom->errorText.GetString(), 2);
         }
         FailAndDisconnect();
         return false;
-    };
-
-    readColumns = false;
-    switch (object.objType)
+    }
+    sourceStep.sourceConnectionKey = loadInfo.connectKey;
+    extractStep.transformInd.Assign(loadInfo.transformInd.GetString());
+    objectSchema.Assign(object.schema.GetString());
+    loadType.Assign(loadInfo.loadType.GetString());
+    objectShortName.Assign(object.shortName.GetString());
+    objectTempDatabase.Assign(object.tempDatabase.GetString());
+    workFiles.headerLine.Assign(loadInfo.headerLine.GetString());
+    objectTablespace.Assign(object.tablespace.GetString());
     {
-    case ObjectHostScript:
-        if (!ReadScriptHeader(object.objKey))
+        // The texts that become the statement, the data file's delimiter and paths: whole or not at all.
+        WholeTextCopy copy;
+        copy(sourceStep.fromTable, loadInfo.fromTable, "from table");
+        copy(sourceStep.whereClause, loadInfo.whereClause, "where clause");
+        copy(extractStep.fileDelimiter, loadInfo.fileDelimiter, "file delimiter");
+        copy(loadStatement, loadInfo.loadStatement, "load statement");
+        copy(loadOptions, loadInfo.loadOptions, "load options");
+        copy(sourceStep.sourceColumns, loadInfo.sourceColumns, "source columns");
+        copy(workFiles.loadFileName, loadInfo.fileName, "file name");
+        copy(workFiles.loadFilePath, loadInfo.filePath, "file path");
+        if (copy.FailedField() != nullptr)
+        {
+            LogFormat(2, "The %s of %s is longer than %d bytes; it is not used cut.", copy.FailedField(),
+                      objectName.GetString(), copy.FailedLimit());
+            FailAndDisconnect();
+            return false;
+        }
+    }
+
+    if (loadType.IsEmpty() || !Holds("FNS", loadType.c_str()) || loadType.Length() != 1)
+    {
+        LogMessage("Only objects with a load type of Native ODBC or File or Script are supported", 2);
+        FailAndDisconnect();
+        return false;
+    }
+    if (IsFileLoadMethod(loadInfo.loadMethod))
+    {
+        isFileLoad = true;
+        hostStep.scriptConnectionKey = sourceStep.sourceConnectionKey;
+    }
+    return !IsScriptLoadMethod(loadInfo.loadMethod) || ReadLoadScriptObject();
+}
+
+bool CLoader::ReadLoadScriptObject()
+{
+    isScriptRun = true;
+    scriptObject.objKey = object.scriptKey;
+    if (metaCom->FindObject(scriptObject, false, false) != Found)
+    {
+        LogFormat(2, "Unable to locate the script object %d for %s", object.scriptKey, objectName.GetString());
+        LogFormat(2, "%s", metaCom->errorText.GetString());
+        FailAndDisconnect();
+        return false;
+    }
+    if (loadInfo.loadMethod == LoadMethodScriptConnection)
+    {
+        if (!ReadScriptHeader(object.scriptKey))
         {
             FailAndDisconnect();
             return false;
         }
         scriptHeaderRead = true;
-        isScriptRun = true;
-        scriptObject = object;
-        sourceStep.sourceConnectionKey = scriptInfo.connectKey;
         hostStep.scriptConnectionKey = scriptInfo.connectKey;
-        return true;
-
-    case ObjectExport:
+    }
+    else
     {
-        int connectKey = 0;
-        if (!metaCom->GetExportConnectKey(object.objKey, connectKey))
-        {
-            LogFormat(2, "Unable to retrieve the connection key for object %s", objectName.GetString());
-            FailAndDisconnect();
-            return false;
-        }
-        sourceStep.sourceConnectionKey = connectKey;
-        hostStep.scriptConnectionKey = connectKey;
-        return true;
+        hostStep.scriptConnectionKey = sourceStep.sourceConnectionKey;
     }
-
-    case ObjectRetroCopy:
-        objectSchema.Assign(object.schema.GetString());
-        objectTypeInd.Assign(object.typeInd.GetString());
-        objectShortName.Assign(object.shortName.GetString());
-        objectTempDatabase.Assign(object.tempDatabase.GetString());
-        objectTablespace.Assign(object.tablespace.GetString());
-        if (!LookUpRetroSource())
-        {
-            FailAndDisconnect();
-            return false;
-        }
-        loadInfo.maxErrors = 0;
-        readColumns = true;
-        return true;
-
-    case ObjectLoadTable:
-        loadInfo.objKey = object.objKey;
-        loadInfo.targetDatabaseType = object.effectiveDatabaseType;
-        if (!metaCom->GetLoadInfo(loadInfo))
-        {
-            return failWithReaderError();
-        }
-        sourceStep.sourceConnectionKey = loadInfo.connectKey;
-        extractStep.transformInd.Assign(loadInfo.transformInd.GetString());
-        objectSchema.Assign(object.schema.GetString());
-        loadType.Assign(loadInfo.loadType.GetString());
-        objectShortName.Assign(object.shortName.GetString());
-        objectTempDatabase.Assign(object.tempDatabase.GetString());
-        workFiles.headerLine.Assign(loadInfo.headerLine.GetString());
-        objectTablespace.Assign(object.tablespace.GetString());
-        {
-            // The texts that become the statement, the data file's delimiter and paths: whole or not at all.
-            WholeTextCopy copy;
-            copy(sourceStep.fromTable, loadInfo.fromTable, "from table");
-            copy(sourceStep.whereClause, loadInfo.whereClause, "where clause");
-            copy(extractStep.fileDelimiter, loadInfo.fileDelimiter, "file delimiter");
-            copy(loadStatement, loadInfo.loadStatement, "load statement");
-            copy(loadOptions, loadInfo.loadOptions, "load options");
-            copy(sourceStep.sourceColumns, loadInfo.sourceColumns, "source columns");
-            copy(workFiles.loadFileName, loadInfo.fileName, "file name");
-            copy(workFiles.loadFilePath, loadInfo.filePath, "file path");
-            if (copy.FailedField() != nullptr)
-            {
-                LogFormat(2, "The %s of %s is longer than %d bytes; it is not used cut.", copy.FailedField(),
-                          objectName.GetString(), copy.FailedLimit());
-                FailAndDisconnect();
-                return false;
-            }
-        }
-
-        if (loadType.IsEmpty() || !Holds("FNS", loadType.c_str()) || loadType.Length() != 1)
-        {
-            LogMessage("Only objects with a load type of Native ODBC or File or Script are supported", 2);
-            FailAndDisconnect();
-            return false;
-        }
-        if (IsFileLoadMethod(loadInfo.loadMethod))
-        {
-            isFileLoad = true;
-            hostStep.scriptConnectionKey = sourceStep.sourceConnectionKey;
-        }
-        if (IsScriptLoadMethod(loadInfo.loadMethod))
-        {
-            isScriptRun = true;
-            scriptObject.objKey = object.scriptKey;
-            if (metaCom->FindObject(scriptObject, false, false) != Found)
-            {
-                LogFormat(2, "Unable to locate the script object %d for %s", object.scriptKey, objectName.GetString());
-                LogFormat(2, "%s", metaCom->errorText.GetString());
-                FailAndDisconnect();
-                return false;
-            }
-            if (loadInfo.loadMethod == LoadMethodScriptConnection)
-            {
-                if (!ReadScriptHeader(object.scriptKey))
-                {
-                    FailAndDisconnect();
-                    return false;
-                }
-                scriptHeaderRead = true;
-                hostStep.scriptConnectionKey = scriptInfo.connectKey;
-            }
-            else
-            {
-                hostStep.scriptConnectionKey = sourceStep.sourceConnectionKey;
-            }
-            if (extractStep.fileDelimiter.IsEmpty())
-            {
-                extractStep.fileDelimiter.Assign("|");
-            }
-            else if (std::strcmp(extractStep.fileDelimiter.c_str(), "NONE") == 0)
-            {
-                extractStep.fileDelimiter.Clear();
-            }
-        }
-        readColumns = true;
-        return true;
-
-    default:
+    if (extractStep.fileDelimiter.IsEmpty())
     {
-        // Any other object runs its process script, the "primary" (update) or "secondary" (build) one.
-        int scriptKey = 0;
-        if (metaDatabase.CompareNoCase("primary") == 0)
-        {
-            scriptKey = object.updateKey;
-        }
-        else if (metaDatabase.CompareNoCase("secondary") == 0)
-        {
-            scriptKey = object.buildKey;
-        }
-        else
-        {
-            LogMessage("Unable to determine which script to run.", 2);
-            FailAndDisconnect();
-            return false;
-        }
-        structZmxObject script;
-        script.objKey = scriptKey;
-        if (metaCom->FindObject(script, false, false) != Found)
-        {
-            LogMessage("Unable to locate the script object.", 2);
-            LogFormat(2, "%s", metaCom->errorText.GetString());
-            FailAndDisconnect();
-            return false;
-        }
-        if (script.objType == ObjectHostScript && !ReadScriptHeader(scriptKey))
-        {
-            FailAndDisconnect();
-            return false;
-        }
-        if (script.objType != ObjectHostScript || !(scriptInfo.scriptType == Quorvelant::MakeUnixScriptType()))
-        {
-            LogMessage("Unable to resolve the YVD process.", 2);
-            FailAndDisconnect();
-            return false;
-        }
-        hostStep.scriptConnectionKey = scriptInfo.connectKey;
-        isProcessScript = true;
-        isLoad = false;
-        readColumns = true;
-        return true;
+        extractStep.fileDelimiter.Assign("|");
     }
+    else if (std::strcmp(extractStep.fileDelimiter.c_str(), "NONE") == 0)
+    {
+        extractStep.fileDelimiter.Clear();
     }
+    return true;
+}
+
+bool CLoader::ReadProcessScriptObject()
+{
+    // The "primary" (update) or the "secondary" (build) process script.
+    int scriptKey = 0;
+    if (metaDatabase.CompareNoCase("primary") == 0)
+    {
+        scriptKey = object.updateKey;
+    }
+    else if (metaDatabase.CompareNoCase("secondary") == 0)
+    {
+        scriptKey = object.buildKey;
+    }
+    else
+    {
+        LogMessage("Unable to determine which script to run.", 2);
+        FailAndDisconnect();
+        return false;
+    }
+    structZmxObject script;
+    script.objKey = scriptKey;
+    if (metaCom->FindObject(script, false, false) != Found)
+    {
+        LogMessage("Unable to locate the script object.", 2);
+        LogFormat(2, "%s", metaCom->errorText.GetString());
+        FailAndDisconnect();
+        return false;
+    }
+    if (script.objType == ObjectHostScript && !ReadScriptHeader(scriptKey))
+    {
+        FailAndDisconnect();
+        return false;
+    }
+    if (script.objType != ObjectHostScript || !(scriptInfo.scriptType == Quorvelant::MakeUnixScriptType()))
+    {
+        LogMessage("Unable to resolve the YVD process.", 2);
+        FailAndDisconnect();
+        return false;
+    }
+    hostStep.scriptConnectionKey = scriptInfo.connectKey;
+    isProcessScript = true;
+    isLoad = false;
+    return true;
 }
 
 bool CLoader::ReadObjectColumns()

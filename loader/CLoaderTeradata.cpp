@@ -1,22 +1,15 @@
-// The Teradata load: its parameters, routine and session counts, the local run of FastLoad or MultiLoad, and
-// the hand-off of the load to a Unix host.
+// The Teradata load's input and engine services, and the hand-off of the load to a Unix host.
 #include "loader/CLoader.h"
 
 #include "loader/CFastloadMinMaxSessionOptions.h"
-#include "loader/OdbcStatement.h"
 #include "loader/TargetOperations.h"
 #include "loader/TeradataFileTransfer.h"
 #include "loader/TeradataLoad.h"
 #include "metadata/CZmxMetaCom.h"
-#include "metadata/OptionText.h"
-#include "metadata/TeradataQueries.h"
-
-#include <sqlext.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
@@ -48,132 +41,6 @@ void Wipe(CString& text)
 
 bool CLoader::LoadTeradata()
 {
-    const bool writeParameters = std::strstr(loadOptions.c_str(), "NOPARAMWRITE;") == nullptr;
-    if (writeParameters)
-    {
-        // Their results are only logged: the load goes on without them.
-        CString sequenceText;
-        sequenceText.Format("%d", sequence);
-        WriteParameter((CString(objectShortName.c_str()) + "_10").GetString(), workFiles.dataFileName.c_str(),
-                       "Native Load");
-        WriteParameter((CString(objectShortName.c_str()) + "_11").GetString(), sequenceText.GetString(), "Native Load");
-    }
-
-    const CString options(loadOptions.c_str());
-    CString routine;
-    CString minSessions;
-    CString maxSessions;
-    ReadFixedWidthOption(options, "ROUTINE=", 4, routine, true);
-    ReadFixedWidthOption(options, "MINSESSION=", 4, minSessions, true);
-    ReadFixedWidthOption(options, "MAXSESSION=", 4, maxSessions, true);
-
-    if (routine.IsEmpty())
-    {
-        OdbcStatement statement(metaConnection1.Handle());
-        std::optional<OdbcFailure> failure = statement.AllocationFailure();
-        char text[4001] = {};
-        SQLLEN indicator = 0;
-        if (!failure)
-        {
-            failure = statement.BindCol(1, SQL_C_CHAR, text, sizeof text, &indicator);
-        }
-        if (!failure)
-        {
-            failure = statement.ExecDirect(BuildDefaultLoaderRoutineQuery(metaSchema).GetString());
-        }
-        CString repositoryDefault;
-        while (!failure && statement.Fetch(failure))
-        {
-            repositoryDefault = indicator == SQL_NULL_DATA ? CString() : CString(text);
-        }
-        if (failure)
-        {
-            LogFormat(2, "Attempt to get default loader has failed. %s. %s", failure->error.state,
-                      failure->error.message);
-            return false;
-        }
-        if (repositoryDefault == "MultiLoad" || repositoryDefault == "FastLoad")
-        {
-            routine = repositoryDefault;
-            LogFormat(2, "Loader routine is not set on the table. Defaulting to repository default: %s",
-                      routine.GetString());
-        }
-        else
-        {
-            routine = "FastLoad";
-            LogFormat(2, "Loader routine is not set on the table. Defaulting to: %s", routine.GetString());
-        }
-    }
-
-    structZmxObject current;
-    current.objKey = std::atoi(objectKeyText.c_str());
-    if (metaCom->FindObject(current, false, false) != Found)
-    {
-        return false;
-    }
-    int slot = 0;
-    SQLHENV environment = SQL_NULL_HENV;
-    SQLHDBC connection = SQL_NULL_HDBC;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!targetOperations->GetConnection(current.connectKey, slot, environment, connection, statement))
-    {
-        return false;
-    }
-    CString ampFailure;
-    CString ampStatement;
-    Quorvelant::Teradata::CFastloadMinMaxSessionOptions sessions(connection, environment, statement, ampFailure,
-                                                                 ampStatement, rowsRead);
-    targetOperations->ReleaseConnection(slot);
-    if (!ampFailure.IsEmpty())
-    {
-        LogFormat(2, "%s", ampFailure.GetString());
-    }
-    if (minSessions.IsEmpty())
-    {
-        sessions.GetMinSessions(minSessions);
-        LogMessage("Minimum Sessions is not set on the table. Defaulting to 1 session.", 2);
-    }
-    if (maxSessions.IsEmpty())
-    {
-        if (!sessions.GetMaxSessions(maxSessions))
-        {
-            maxSessions.Empty();
-        }
-        LogFormat(2, "Maximum Sessions is not set on the table. Defaulting to %s sessions.", maxSessions.GetString());
-    }
-
-    bool unixLoad = false;
-    {
-        OdbcStatement count(metaConnection1.Handle());
-        std::optional<OdbcFailure> failure = count.AllocationFailure();
-        char text[4] = {};
-        SQLLEN indicator = 0;
-        if (!failure)
-        {
-            failure = count.BindCol(1, SQL_C_CHAR, text, sizeof text, &indicator);
-        }
-        if (!failure)
-        {
-            failure = count.ExecDirect(BuildUnixLoadCountQuery(metaSchema, objectKeyText.c_str()).GetString());
-            if (failure)
-            {
-                LogFormat(2, "Attempt to count unixload load actions has failed. %s. %s", failure->error.state,
-                          failure->error.message);
-                return false;
-            }
-        }
-        while (!failure && count.Fetch(failure))
-        {
-            unixLoad = unixLoad || (indicator != SQL_NULL_DATA && std::atoi(text) >= 1);
-        }
-        if (failure)
-        {
-            LogFormat(2, "Attempt to read count of unixload load actions has failed. %s. %s", failure->error.state,
-                      failure->error.message);
-            return false;
-        }
-    }
-
     TeradataLoadInput input;
     TeradataScriptInput& scripts = input.scripts;
     scripts.tempDatabase = objectTempDatabase.c_str();
@@ -191,63 +58,61 @@ bool CLoader::LoadTeradata()
     scripts.logonId = metaDatabase;
     scripts.targetUser = targetStep.targetUser.c_str();
     scripts.utf8DataFile = workFiles.utf8DataFile;
-    scripts.minSessions = minSessions;
-    scripts.maxSessions = maxSessions;
     input.workDirectory = workFiles.workDirectory.c_str();
     input.objectName = objectName;
     input.sequence = sequence;
     input.rowsRead = rowsRead;
+    input.targetPassword = targetStep.targetPassword.c_str();
+    input.loadOptions = loadOptions.c_str();
+    input.repositoryConnection = metaConnection1.Handle();
+    input.metaSchema = metaSchema;
+    input.objectKeyText = objectKeyText.c_str();
 
-    if (routine.CompareNoCase("MultiLoad") == 0)
+    TeradataLoadServices engine;
+    engine.writeParameter = [this](const CString& name, const CString& value) {
+        WriteParameter(name.GetString(), value.GetString(), "Native Load");
+    };
+    engine.sessionDefaults = [this](int32_t rows) { return TeradataSessionDefaultsOfTarget(rows); };
+    engine.handToUnixHost = [this](const CString& script, const CString& command, const CString& controlFileName,
+                                   const CString& transferScriptPath) {
+        return RunFileTransferActions(script, command, controlFileName, transferScriptPath);
+    };
+    TeradataLoad load(
+        input, LoadServices(), [this](const char* command) { return RunUtilityCommand(command); }, std::move(engine));
+    Wipe(input.targetPassword);
+    const TeradataLoadOutcome outcome = load.Run();
+    if (!outcome.handedToHost)
     {
-        input.multiLoad = true;
+        return FinishNativeLoad(outcome.load);
     }
-    else if (routine.CompareNoCase("FastLoad") != 0)
-    {
-        LogMessage("Incorrect Load Routine.", 2);
-        return false;
-    }
+    status = outcome.load.succeeded ? 1 : -3;
+    return outcome.load.succeeded;
+}
 
-    const auto runUtility = [this](const char* command) { return RunUtilityCommand(command); };
-
-    if (!unixLoad)
+std::optional<TeradataSessionDefaults> CLoader::TeradataSessionDefaultsOfTarget(int32_t rows)
+{
+    structZmxObject current;
+    current.objKey = std::atoi(objectKeyText.c_str());
+    if (metaCom->FindObject(current, false, false) != Found)
     {
-        input.targetPassword = targetStep.targetPassword.c_str();
-        TeradataLoad load(input, LoadServices(), runUtility);
-        const NativeLoadOutcome outcome = load.RunLocal();
-        Wipe(input.targetPassword);
-        return FinishNativeLoad(outcome);
+        return std::nullopt;
     }
-
-    const CString refused = TeradataLoadScripts::RefusedText(scripts, "load table " + objectName);
-    if (!refused.IsEmpty())
+    int slot = 0;
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!targetOperations->GetConnection(current.connectKey, slot, environment, connection, statement))
     {
-        LogMessage(refused.GetString(), 2);
-        return false;
+        return std::nullopt;
     }
-    TeradataLoad load(input, LoadServices(), runUtility);
-    const CString script = TeradataLoadScripts::WithDataDirectoryToken(
-        input.multiLoad ? TeradataLoadScripts::MultiLoadScript(scripts, true)
-                        : TeradataLoadScripts::FastLoadScript(scripts, true),
-        scripts.dataFileName);
-    const CString command = TeradataLoadScripts::UnixCommandLine(scripts, input.multiLoad, load.ControlFile(),
-                                                                 load.AuditFile(), load.ErrorFile());
-    LogMessage("Pushing load to UNIX", 2);
-    // The host runs the load and keeps its output: the transfer's result is the load's.
-    const bool loaded = RunFileTransferActions(script, command, TeradataLoadScripts::FileNameOf(load.ControlFile()),
-                                               load.TransferFile());
-    if (loaded)
-    {
-        status = 1;
-        LogMessage("Load Completed Normally", 2);
-    }
-    else
-    {
-        status = -3;
-        LogMessage("UNIX Load Failed", 2);
-    }
-    LogMessage("Return from UNIX", 2);
-    return loaded;
+    TeradataSessionDefaults defaults;
+    CString ampStatement;
+    Quorvelant::Teradata::CFastloadMinMaxSessionOptions sessions(connection, environment, statement, defaults.failure,
+                                                                 ampStatement, rows);
+    targetOperations->ReleaseConnection(slot);
+    sessions.GetMinSessions(defaults.minimum);
+    sessions.GetMaxSessions(defaults.maximum);
+    return defaults;
 }
 
 bool CLoader::RunFileTransferActions(const CString& script, const CString& command, const CString& controlFileName,

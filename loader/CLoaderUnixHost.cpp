@@ -5,6 +5,7 @@
 #include "loader/UnixHostSession.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/MetadataConnectionSettings.h"
+#include "rdbms/ConnectionType.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/LoadMethod.h"
 #include "rdbms/ObjectType.h"
@@ -206,7 +207,7 @@ bool CLoader::PrepareUnixScriptEnvironment()
         {
             return fail("Attempt to find target information has failed. ", true);
         }
-        if (loadInfo.sourceConnectionType == 1 || loadInfo.sourceConnectionType == 2)
+        if (loadInfo.sourceConnectionType == ConnectionTypeD || loadInfo.sourceConnectionType == ConnectionTypeO)
         {
             sourceConnection.connectKey = loadInfo.connectKey;
             if (!metaCom->GetConnectionInfo(sourceConnection, false))
@@ -280,8 +281,8 @@ bool CLoader::PrepareUnixScriptEnvironment()
         if (loadScriptRun)
         {
             AddLoadVariables(scriptEnvironment, true, object, target, &loadInfo);
-            if (object.effectiveDatabaseType == DatabaseTeradata && loadInfo.sourceConnectionType == 7
-                && loadInfo.loadMethod == LoadMethodScript)
+            if (object.effectiveDatabaseType == DatabaseTeradata
+                && loadInfo.sourceConnectionType == ConnectionTypeHadoop && loadInfo.loadMethod == LoadMethodScript)
             {
                 scriptEnvironment.AddNamed(true, "HADOOPHOST", loadInfo.sourceHost, false, true);
             }
@@ -289,7 +290,7 @@ bool CLoader::PrepareUnixScriptEnvironment()
             {
                 AddGreenplumVariables(script, target, true);
             }
-            if (loadInfo.sourceConnectionType == 1 || loadInfo.sourceConnectionType == 2)
+            if (loadInfo.sourceConnectionType == ConnectionTypeD || loadInfo.sourceConnectionType == ConnectionTypeO)
             {
                 AddSourceVariables(scriptEnvironment, true, &loadInfo, sourceConnection);
             }

@@ -1,5 +1,6 @@
 #include "loader/PdwLoadScript.h"
 
+#include "rdbms/ConnectionType.h"
 #include "scripts/AppendBatchTriggerParsing.h"
 #include "scripts/BatchScriptBlocks.h"
 #include "scripts/EscapeForBatch.h"
@@ -245,7 +246,7 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
         return false;
     }
 
-    const bool sourceOnWindows = load.sourceConnectionType == 4;
+    const bool sourceOnWindows = load.sourceConnectionType == ConnectionTypeWindows;
     const bool fileRename = !load.filePathRename.IsEmpty() || !load.fileNameRename.IsEmpty();
     CString fileRenameTarget;
     const bool fileRenameDated = PatternToBatchVariables(

@@ -1,12 +1,18 @@
 #include "loader/TeradataLoad.h"
 
 #include "loader/NativeLoadFiles.h"
+#include "loader/OdbcStatement.h"
 #include "loader/RowCount.h"
+#include "metadata/OptionText.h"
+#include "metadata/TeradataQueries.h"
 #include "platform/SecretFileGuard.h"
 #include "scripts/ScriptValueCheck.h"
 
+#include <sqlext.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -64,8 +70,9 @@ bool ReadLines(const CString& path, const std::function<void(const CString& line
 }
 } // namespace
 
-TeradataLoad::TeradataLoad(const TeradataLoadInput& input, NativeLoadServices services, RunUtility runUtility)
-    : input_(input), services_(std::move(services)), runUtility_(std::move(runUtility))
+TeradataLoad::TeradataLoad(const TeradataLoadInput& input, NativeLoadServices services, RunUtility runUtility,
+                           TeradataLoadServices engine)
+    : input_(input), services_(std::move(services)), runUtility_(std::move(runUtility)), engine_(std::move(engine))
 {
     CString base;
     base.Format("%szmx_%s_%d", input_.workDirectory.GetString(), input_.objectName.GetString(), input_.sequence);
@@ -75,6 +82,173 @@ TeradataLoad::TeradataLoad(const TeradataLoadInput& input, NativeLoadServices se
     errorFile_ = base + ".err";
     transferFile_ = base + ".ftp";
     logonFile_ = base + ".logon";
+}
+
+TeradataLoadOutcome TeradataLoad::Run()
+{
+    TeradataLoadOutcome failed;
+    if (std::strstr(input_.loadOptions.GetString(), "NOPARAMWRITE;") == nullptr)
+    {
+        CString sequenceText;
+        sequenceText.Format("%d", input_.sequence);
+        engine_.writeParameter(input_.scripts.shortName + "_10", input_.scripts.dataFileName);
+        engine_.writeParameter(input_.scripts.shortName + "_11", sequenceText);
+    }
+
+    CString routine;
+    CString minSessions;
+    CString maxSessions;
+    ReadFixedWidthOption(input_.loadOptions, "ROUTINE=", 4, routine, true);
+    ReadFixedWidthOption(input_.loadOptions, "MINSESSION=", 4, minSessions, true);
+    ReadFixedWidthOption(input_.loadOptions, "MAXSESSION=", 4, maxSessions, true);
+    if (routine.IsEmpty() && !TakeDefaultRoutine(routine))
+    {
+        return failed;
+    }
+
+    const std::optional<TeradataSessionDefaults> sessions = engine_.sessionDefaults(input_.rowsRead);
+    if (!sessions)
+    {
+        return failed;
+    }
+    if (!sessions->failure.IsEmpty())
+    {
+        LogLoadMessage(services_, 2, "%s", sessions->failure.GetString());
+    }
+    if (minSessions.IsEmpty())
+    {
+        minSessions = sessions->minimum;
+        services_.log("Minimum Sessions is not set on the table. Defaulting to 1 session.", 2);
+    }
+    if (maxSessions.IsEmpty())
+    {
+        maxSessions = sessions->maximum;
+        LogLoadMessage(services_, 2, "Maximum Sessions is not set on the table. Defaulting to %s sessions.",
+                       maxSessions.GetString());
+    }
+
+    const std::optional<bool> unixLoad = HasUnixLoadAction();
+    if (!unixLoad)
+    {
+        return failed;
+    }
+    input_.scripts.minSessions = minSessions;
+    input_.scripts.maxSessions = maxSessions;
+    if (routine.CompareNoCase("MultiLoad") == 0)
+    {
+        input_.multiLoad = true;
+    }
+    else if (routine.CompareNoCase("FastLoad") != 0)
+    {
+        services_.log("Incorrect Load Routine.", 2);
+        return failed;
+    }
+    if (*unixLoad)
+    {
+        return HandToUnixHost();
+    }
+    TeradataLoadOutcome outcome;
+    outcome.load = RunLocal();
+    return outcome;
+}
+
+bool TeradataLoad::TakeDefaultRoutine(CString& routine)
+{
+    OdbcStatement statement(input_.repositoryConnection);
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    char text[4001] = {};
+    SQLLEN indicator = 0;
+    if (!failure)
+    {
+        failure = statement.BindCol(1, SQL_C_CHAR, text, sizeof text, &indicator);
+    }
+    if (!failure)
+    {
+        failure = statement.ExecDirect(BuildDefaultLoaderRoutineQuery(input_.metaSchema).GetString());
+    }
+    CString repositoryDefault;
+    while (!failure && statement.Fetch(failure))
+    {
+        repositoryDefault = indicator == SQL_NULL_DATA ? CString() : CString(text);
+    }
+    if (failure)
+    {
+        LogLoadMessage(services_, 2, "Attempt to get default loader has failed. %s. %s", failure->error.state,
+                       failure->error.message);
+        return false;
+    }
+    if (repositoryDefault == "MultiLoad" || repositoryDefault == "FastLoad")
+    {
+        routine = repositoryDefault;
+        LogLoadMessage(services_, 2, "Loader routine is not set on the table. Defaulting to repository default: %s",
+                       routine.GetString());
+    }
+    else
+    {
+        routine = "FastLoad";
+        LogLoadMessage(services_, 2, "Loader routine is not set on the table. Defaulting to: %s", routine.GetString());
+    }
+    return true;
+}
+
+std::optional<bool> TeradataLoad::HasUnixLoadAction()
+{
+    bool unixLoad = false;
+    OdbcStatement count(input_.repositoryConnection);
+    std::optional<OdbcFailure> failure = count.AllocationFailure();
+    char text[4] = {};
+    SQLLEN indicator = 0;
+    if (!failure)
+    {
+        failure = count.BindCol(1, SQL_C_CHAR, text, sizeof text, &indicator);
+    }
+    if (!failure)
+    {
+        failure =
+            count.ExecDirect(BuildUnixLoadCountQuery(input_.metaSchema, input_.objectKeyText.GetString()).GetString());
+        if (failure)
+        {
+            LogLoadMessage(services_, 2, "Attempt to count unixload load actions has failed. %s. %s",
+                           failure->error.state, failure->error.message);
+            return std::nullopt;
+        }
+    }
+    while (!failure && count.Fetch(failure))
+    {
+        unixLoad = unixLoad || (indicator != SQL_NULL_DATA && std::atoi(text) >= 1);
+    }
+    if (failure)
+    {
+        LogLoadMessage(services_, 2, "Attempt to read count of unixload load actions has failed. %s. %s",
+                       failure->error.state, failure->error.message);
+        return std::nullopt;
+    }
+    return unixLoad;
+}
+
+TeradataLoadOutcome TeradataLoad::HandToUnixHost()
+{
+    TeradataLoadOutcome outcome;
+    const CString refused = TeradataLoadScripts::RefusedText(input_.scripts, "load table " + input_.objectName);
+    if (!refused.IsEmpty())
+    {
+        services_.log(refused.GetString(), 2);
+        return outcome;
+    }
+    const CString script = TeradataLoadScripts::WithDataDirectoryToken(
+        input_.multiLoad ? TeradataLoadScripts::MultiLoadScript(input_.scripts, true)
+                         : TeradataLoadScripts::FastLoadScript(input_.scripts, true),
+        input_.scripts.dataFileName);
+    const CString command =
+        TeradataLoadScripts::UnixCommandLine(input_.scripts, input_.multiLoad, controlFile_, auditFile_, errorFile_);
+    services_.log("Pushing load to UNIX", 2);
+    // The host runs the load and keeps its output: the transfer's result is the load's.
+    outcome.handedToHost = true;
+    outcome.load.succeeded =
+        engine_.handToUnixHost(script, command, TeradataLoadScripts::FileNameOf(controlFile_), transferFile_);
+    services_.log(outcome.load.succeeded ? "Load Completed Normally" : "UNIX Load Failed", 2);
+    services_.log("Return from UNIX", 2);
+    return outcome;
 }
 
 NativeLoadOutcome TeradataLoad::RunLocal()

@@ -4,8 +4,11 @@
 #include "loader/TeradataLoadScripts.h"
 #include "platform/CString.h"
 
+#include <sql.h>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The counts that FastLoad and MultiLoad write to their standard output.
 struct TeradataLoadCounts
@@ -29,10 +32,52 @@ struct TeradataLoadInput
     bool multiLoad = false;
     CString targetPassword;
     int32_t rowsRead = 0;
+    // What the whole load (Run) reads besides: the load table's option text (routine, session counts,
+    // "NOPARAMWRITE;"), and the repository connection with its table prefix and the object's key, for the
+    // repository's default routine and the object's "unixload" load actions.
+    CString loadOptions;
+    SQLHDBC repositoryConnection = SQL_NULL_HDBC;
+    CString metaSchema;
+    CString objectKeyText;
 };
 
-// The local run of a FastLoad or MultiLoad script and the judging of its outcome. The utility reads the logon
-// line from a file that only this user can read and that is removed as soon as the utility ends: the
+// The session counts that the AMP count of the target system gives where the load table's options set none.
+struct TeradataSessionDefaults
+{
+    CString minimum;
+    // Empty when the AMP count could not be taken.
+    CString maximum;
+    // Why the AMP count could not be taken; empty when it was.
+    CString failure;
+};
+
+// What the whole Teradata load asks of the engine besides running commands and logging.
+struct TeradataLoadServices
+{
+    // Records a repository parameter; its result does not stop the load.
+    std::function<void(const CString& name, const CString& value)> writeParameter;
+    // The session defaults of the object's target for that many rows; none when the object or a connection of
+    // its target could not be had.
+    std::function<std::optional<TeradataSessionDefaults>(int32_t rowsRead)> sessionDefaults;
+    // Hands the load to a Unix host (the script, the command line, the control file's name and the transfer
+    // script's path): true when the host's scheduler reported it successful.
+    std::function<bool(const CString& script, const CString& command, const CString& controlFileName,
+                       const CString& transferScriptPath)>
+        handToUnixHost;
+};
+
+// The outcome of the whole Teradata load.
+struct TeradataLoadOutcome
+{
+    NativeLoadOutcome load;
+    // The load went to a Unix host: the run's status is the host's answer (1, or -3 for a failure), and the
+    // load reports no rows.
+    bool handedToHost = false;
+};
+
+// The Teradata load: its parameters, routine and session counts, then the local run of a FastLoad or MultiLoad
+// script and the judging of its outcome, or the hand-off of the load to a Unix host. The utility reads the
+// logon line from a file that only this user can read and that is removed as soon as the utility ends: the
 // password is never on a command line nor in a file that stays.
 class TeradataLoad
 {
@@ -41,8 +86,12 @@ public:
     // could not be run.
     using RunUtility = std::function<int(const char* command)>;
 
-    TeradataLoad(const TeradataLoadInput& input, NativeLoadServices services, RunUtility runUtility);
+    // The local run (RunLocal) needs no engine services.
+    TeradataLoad(const TeradataLoadInput& input, NativeLoadServices services, RunUtility runUtility,
+                 TeradataLoadServices engine = {});
 
+    // The whole load; a failure before the local run or the hand-off is logged and fails the load.
+    TeradataLoadOutcome Run();
     // Writes the script, the logon file and the batch file, runs the batch and judges the outcome.
     NativeLoadOutcome RunLocal();
 
@@ -60,9 +109,17 @@ public:
     const CString& LogonFile() const { return logonFile_; }
 
 private:
+    // The repository's default routine, logged; false, logged, when it cannot be read.
+    bool TakeDefaultRoutine(CString& routine);
+    // Whether the object has a "unixload" load action; none, logged, when they cannot be counted.
+    std::optional<bool> HasUnixLoadAction();
+    // The script, command line and hand-off of a load to a Unix host.
+    TeradataLoadOutcome HandToUnixHost();
+
     TeradataLoadInput input_;
     NativeLoadServices services_;
     RunUtility runUtility_;
+    TeradataLoadServices engine_;
     CString batchFile_;
     CString controlFile_;
     CString auditFile_;

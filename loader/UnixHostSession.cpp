@@ -195,7 +195,7 @@ bool UnixHostSession::Start()
     }
     if (settings.loginPrompt.empty() && settings.passwordPrompt.empty())
     {
-        logonState = 2;
+        logonState = SshPasswordSent;
     }
     reader = std::thread([this] { ReadLoop(); });
     return true;
@@ -322,11 +322,11 @@ void UnixHostSession::Handle(const std::string& chunk, bool fromStderr)
                 || clientErrors.find("key fingerprint is") != std::string::npos
                 || clientErrors.find("REMOTE HOST IDENTIFICATION HAS CHANGED") != std::string::npos))
         {
-            logonState = -1;
+            logonState = SshHostKeyUnknown;
         }
         return;
     }
-    if (logonState == -1)
+    if (logonState == SshHostKeyUnknown)
     {
         return;
     }
@@ -353,7 +353,7 @@ void UnixHostSession::HandleLogon()
     };
     if (pending.find("key fingerprint is") != std::string::npos)
     {
-        logonState = -1;
+        logonState = SshHostKeyUnknown;
         return;
     }
     if (holds(settings.loginPrompt))
@@ -363,7 +363,7 @@ void UnixHostSession::HandleLogon()
         {
             Send(settings.user + "\r\n");
         }
-        logonState = 1;
+        logonState = SshLoginSent;
         return;
     }
     if (holds(settings.passwordPrompt))
@@ -375,17 +375,17 @@ void UnixHostSession::HandleLogon()
             passwordSent = true;
             clockStartMs = NowMs();
         }
-        logonState = 2;
+        logonState = SshPasswordSent;
         return;
     }
     if (holds(settings.commandPrompt) || pending.find('$') != std::string::npos)
     {
-        if (!passwordSent || logonState == 2)
+        if (!passwordSent || logonState == SshPasswordSent)
         {
             pending.clear();
             passwordSent = true;
             SetUpShell();
-            logonState = 3;
+            logonState = SshShellSetUp;
         }
     }
 }
@@ -426,7 +426,7 @@ void UnixHostSession::HandleMarkers()
     if (EndsWithMarker("END"))
     {
         pending.clear();
-        logonState = 7;
+        logonState = SshSessionEnd;
         CleanUpAndExit();
         return;
     }
@@ -434,9 +434,9 @@ void UnixHostSession::HandleMarkers()
     {
         std::string text = pending.substr(0, pending.size() - Marker("ERR").size());
         pending.clear();
-        if (logonState != 6)
+        if (logonState != SshErrorStep)
         {
-            logonState = 6;
+            logonState = SshErrorStep;
             Send("cat " + Quoted(RemoteFile(".err")) + "\n");
             return;
         }
@@ -448,9 +448,9 @@ void UnixHostSession::HandleMarkers()
     {
         std::string text = pending.substr(0, pending.size() - Marker("AUD").size());
         pending.clear();
-        if (logonState != 5)
+        if (logonState != SshAuditStep)
         {
-            logonState = 5;
+            logonState = SshAuditStep;
             Log("SSH Script Execute completed at " + LocalTime(), 4);
             Send("cat " + Quoted(RemoteFile(".aud")) + "\n");
             return;
@@ -466,7 +466,7 @@ void UnixHostSession::HandleMarkers()
         {
             if (!scriptWritten)
             {
-                logonState = 4;
+                logonState = SshWorkPrompt;
                 Log("SSH Load Script Write started at " + LocalTime(), 4);
                 WriteRemoteScript();
                 scriptWritten = true;
@@ -476,9 +476,9 @@ void UnixHostSession::HandleMarkers()
                 hostDataReceived = true;
             }
         }
-        else if (logonState != 4)
+        else if (logonState != SshWorkPrompt)
         {
-            logonState = 4;
+            logonState = SshWorkPrompt;
             StartDataRead();
         }
         return;
@@ -713,18 +713,18 @@ bool UnixHostSession::WaitForLogon()
         Pause(100);
         const int state = logonState;
         const int64_t elapsed = NowMs() - clockStartMs;
-        if (state == -1)
+        if (state == SshHostKeyUnknown)
         {
             inTime = false;
             break;
         }
-        if (state < 3 && elapsed > settings.logonTimeout.count())
+        if (state < SshShellSetUp && elapsed > settings.logonTimeout.count())
         {
             Log("ERROR: Timeout on logon to host", 2);
             inTime = false;
             break;
         }
-        if (state >= 3 && elapsed > settings.runTimeout.count())
+        if (state >= SshShellSetUp && elapsed > settings.runTimeout.count())
         {
             Log("ERROR: The session on the host did not end within its time limit.", 2);
             inTime = false;
@@ -745,7 +745,7 @@ bool UnixHostSession::WaitForLogon()
         reader.join();
     }
     RemoveAskPassHelper();
-    if (!clientErrors.empty() && LogonState() < 3)
+    if (!clientErrors.empty() && LogonState() < SshShellSetUp)
     {
         std::string text = clientErrors;
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -760,17 +760,17 @@ bool UnixHostSession::WaitForLogon()
 bool UnixHostSession::CheckLogon()
 {
     const int state = logonState;
-    if (state == -1)
+    if (state == SshHostKeyUnknown)
     {
         Log("ERROR: The server's host key is not recognized.", 2);
         return false;
     }
-    if (state <= 0)
+    if (state <= SshNothingRecognised)
     {
         Log("ERROR: Failed to connect to host.", 2);
         return false;
     }
-    if (state < 3)
+    if (state < SshShellSetUp)
     {
         Log("ERROR: Failed to logon to host.", 2);
         return false;
@@ -796,7 +796,10 @@ bool UnixHostSession::CheckLogon()
 
 std::string UnixHostSession::ExportScript() const
 {
-    return settings.workDirectory + "zmx_exp_script_" + std::to_string(settings.sequence) + "_" + nonce + ".sh";
+    const std::string name = RemoteExportScriptName;
+    const size_t extension = name.rfind('.');
+    return settings.workDirectory + name.substr(0, extension) + "_" + std::to_string(settings.sequence) + "_" + nonce
+           + name.substr(extension);
 }
 
 std::string UnixHostSession::ExportResultsFile() const
@@ -924,16 +927,16 @@ void UnixHostSession::HandleExportMarkers()
     if (EndsWithMarker("END"))
     {
         pending.clear();
-        logonState = 7;
+        logonState = SshSessionEnd;
         CleanUpAndExit();
         return;
     }
     if (EndsWithMarker("ERR"))
     {
         std::string text = take("ERR");
-        if (logonState != 6)
+        if (logonState != SshErrorStep)
         {
-            logonState = 6;
+            logonState = SshErrorStep;
             Send("cat " + Quoted(settings.exportSettings.errorFile) + "\n");
             return;
         }
@@ -945,9 +948,9 @@ void UnixHostSession::HandleExportMarkers()
     if (EndsWithMarker("AUD"))
     {
         std::string text = take("AUD");
-        if (logonState != 5)
+        if (logonState != SshAuditStep)
         {
-            logonState = 5;
+            logonState = SshAuditStep;
             Send("cat " + Quoted(settings.exportSettings.auditFile) + "\n");
             return;
         }
@@ -959,9 +962,9 @@ void UnixHostSession::HandleExportMarkers()
     if (EndsWithMarker("POST"))
     {
         TakeExportResult(take("POST"));
-        if (logonState != 11)
+        if (logonState != SshPostActionStep)
         {
-            logonState = 11;
+            logonState = SshPostActionStep;
             RunFileActions();
             Log("SSH Greenplum Export Script completed at " + LocalTime(), 4);
             Pause(250);
@@ -972,9 +975,9 @@ void UnixHostSession::HandleExportMarkers()
     if (EndsWithMarker("TRIG"))
     {
         TakeExportResult(take("TRIG"));
-        if (logonState != 10)
+        if (logonState != SshTriggerStep)
         {
-            logonState = 10;
+            logonState = SshTriggerStep;
             RunExportStep(1);
             prompt("POST");
         }
@@ -986,7 +989,7 @@ void UnixHostSession::HandleExportMarkers()
         if (!exportStarted && !settings.exportSettings.steps.empty())
         {
             exportStarted = true;
-            logonState = 4;
+            logonState = SshWorkPrompt;
             Log("SSH Greenplum Export Script started at " + LocalTime(), 4);
             RunExportStep(0);
             prompt(settings.exportSettings.steps.size() > 1 ? "TRIG" : "POST");

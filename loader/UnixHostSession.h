@@ -28,6 +28,32 @@ enum class UnixSessionMode
     GreenplumExport,
 };
 
+// The states of an SSH session's logon and of the work that follows it, in the order a session passes them.
+enum SshLogonState : int
+{
+    // The client asks to accept a host key it does not know.
+    SshHostKeyUnknown = -1,
+    SshNothingRecognised = 0,
+    // The login prompt was answered (or came again).
+    SshLoginSent = 1,
+    // The password was sent, or no prompts are configured.
+    SshPasswordSent = 2,
+    // The shell is set up and the marker prompt requested: the logon is done.
+    SshShellSetUp = 3,
+    // The work prompt: the script is written, the data read or the export scripts sent.
+    SshWorkPrompt = 4,
+    SshAuditStep = 5,
+    SshErrorStep = 6,
+    SshSessionEnd = 7,
+    // A Greenplum export's trigger step and the step of its file actions.
+    SshTriggerStep = 10,
+    SshPostActionStep = 11,
+};
+
+// File name of the export script on a Unix host; a run's own script has the run's sequence and a random part
+// before its extension, so that exports at once on one host share no script.
+inline constexpr const char* RemoteExportScriptName = "zmx_exp_script.sh";
+
 // One psql step of a Greenplum export on the host: the script psql runs, the command script that starts
 // psql, and whether the result script writes the result lines also when psql succeeded.
 struct UnixExportStep
@@ -121,8 +147,7 @@ public:
     // folder (those of this user whose writing process has ended).
     static void RemoveHelpersOfEndedRuns();
 
-    // The logon states: 0 nothing yet, -1 host key refused, 1 login sent, 2 password sent (or none used),
-    // 3 shell set up, 4 work started, 5 audit, 6 error output, 7 end.
+    // The session's SshLogonState.
     int LogonState() const { return logonState.load(); }
 
     // Script mode: the result code of the script's first output line (-2 when it is not a number or there

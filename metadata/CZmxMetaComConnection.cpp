@@ -9,6 +9,7 @@
 #include "metadata/records/structZmxConnection.h"
 #include "metadata/records/structZmxTarget.h"
 #include "rdbms/ArchitectureText.h"
+#include "rdbms/ConnectionType.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/ObjectType.h"
 
@@ -424,7 +425,8 @@ void CZmxMetaCom::ParseConnectionAttributes(structZmxConnection& connection)
         }
     }
 
-    if (connection.connectionType == 3 || connection.connectionType == 7)
+    if (connection.connectionType == Quorvelant::ConnectionTypeUnix
+        || connection.connectionType == Quorvelant::ConnectionTypeHadoop)
         attributes.scriptShell = GetCountedOption(text, "ScriptShell~", DefaultScriptShell(connection.name));
 
     attributes.tptHadoopHost = GetCountedOption(text, "TPTHadoopHost~", "");

@@ -7,6 +7,7 @@
 #include "metadata/WholeTextCheck.h"
 #include "metadata/records/structZmxConnection.h"
 #include "metadata/records/structZmxLoadInfo.h"
+#include "rdbms/ConnectionType.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/ObjectType.h"
 
@@ -265,7 +266,7 @@ bool CZmxMetaCom::GetLoadInfo(structZmxLoadInfo& load)
     }
 
     if (load.sourceConnectionTypeLetter.IsEmpty())
-        load.sourceConnectionTypeLetter = GetConnectionTypeCode(1);
+        load.sourceConnectionTypeLetter = GetConnectionTypeCode(Quorvelant::ConnectionTypeD);
     load.sourceConnectionType = ParseConnectionTypeCode(load.sourceConnectionTypeLetter);
     load.loadMethod = GetLoadMethod(load.loadType, load.sourceConnectionTypeLetter, load.scriptKey > 0);
 

@@ -21,50 +21,17 @@ public:
     std::vector<CString> lines;
 };
 
-// Opens the engine's run state to the tests.
+// Opens to the tests the engine's run state that they set up or check, and the variable groups they call.
 class CLoaderProbe : public CLoader
 {
 public:
     using CLoader::CLoader;
 
-    using CLoader::BuildColumnList;
-    using CLoader::BuildExportFileNames;
-    using CLoader::LookUpRetroSource;
-    using CLoader::LookUpScriptConnection;
-    using CLoader::LookUpSourceConnection;
-    using CLoader::LookUpTargetConnection;
-    using CLoader::LoadExportInfo;
-    using CLoader::WriteResult;
-    using CLoader::WriteUnixLoadScript;
-    using CLoader::RunFileTransferActions;
-    using CLoader::loadInfo;
-    using CLoader::scriptInfo;
-    using CLoader::exportInfo;
-    using CLoader::isExport;
-    using CLoader::AddExportVariables;
-    using CLoader::AddLoadVariables;
-    using CLoader::AddSourceVariables;
-    using CLoader::targetOperations;
-    using CLoader::extractStep;
-    using CLoader::hostStep;
-    using CLoader::metaCom;
-    using CLoader::objectKeyText;
-    using CLoader::rowsRead;
-    using CLoader::sourceStep;
-    using CLoader::targetStep;
-    using CLoader::workFiles;
-    using CLoader::environmentSlot;
-    using CLoader::metaConnection1;
-    using CLoader::metaConnection2;
-    using CLoader::repositoryDbmsText;
-    using CLoader::repositoryKind;
-    using CLoader::statementTerminator;
-    using CLoader::errorText;
+    // The run's options and records.
     using CLoader::eventLevel;
-    using CLoader::interactive;
-    using CLoader::isLoad;
+    using CLoader::exportInfo;
     using CLoader::jobNumber;
-    using CLoader::lastMessage;
+    using CLoader::loadInfo;
     using CLoader::metaDatabase;
     using CLoader::metaDsn;
     using CLoader::metaDsnArchitecture;
@@ -73,14 +40,42 @@ public:
     using CLoader::metaUserName;
     using CLoader::object;
     using CLoader::objectName;
-    using CLoader::onRunFinished;
+    using CLoader::scriptInfo;
+    using CLoader::sequence;
+    using CLoader::taskNumber;
+    // The repository connection and the run's reader and cache.
+    using CLoader::metaCom;
+    using CLoader::metaConnection1;
+    using CLoader::metaConnection2;
+    using CLoader::targetOperations;
+    // What a run learns and decides.
+    using CLoader::interactive;
+    using CLoader::isExport;
+    using CLoader::isLoad;
+    using CLoader::objectKeyText;
+    using CLoader::repositoryDbmsText;
+    using CLoader::repositoryKind;
     using CLoader::rowsLoaded;
+    using CLoader::sshReaderActive;
+    using CLoader::statementTerminator;
+    // The roads' steps.
+    using CLoader::extractStep;
+    using CLoader::hostStep;
+    using CLoader::sourceStep;
+    using CLoader::targetStep;
+    using CLoader::workFiles;
+    // The result and the run log.
+    using CLoader::errorText;
+    using CLoader::lastMessage;
+    using CLoader::onRunFinished;
     using CLoader::runLog;
     using CLoader::runLogLength;
-    using CLoader::sequence;
-    using CLoader::sshReaderActive;
     using CLoader::status;
-    using CLoader::taskNumber;
+    using CLoader::WriteResult;
+    // The variable groups of a script.
+    using CLoader::AddExportVariables;
+    using CLoader::AddLoadVariables;
+    using CLoader::AddSourceVariables;
 };
 
 struct LoaderFixture

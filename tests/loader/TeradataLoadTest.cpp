@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -225,6 +227,125 @@ TEST(TeradataLoadText, TheDataDirectoryTokenTakesOnlyTheFirstPath)
     EXPECT_EQ(TeradataLoadScripts::WithDataDirectoryToken("file=/w/d.dat;\r\n-- /w/d.dat\r\n", "/w/d.dat").str(),
               "file=[DATA_DIR]/d.dat;\r\n-- /w/d.dat\r\n");
     EXPECT_EQ(TeradataLoadScripts::WithDataDirectoryToken("no path", "/w/d.dat").str(), "no path");
+}
+
+// The whole load takes its routine and session counts from the options or their defaults, writes its two
+// parameters unless the options say not to, and hands a load with a "unixload" action to the Unix host.
+TEST(TeradataLoadSteps, RoutineSessionsAndParametersComeFromTheOptionsOrTheirDefaults)
+{
+    if (std::getenv("YVD_TEST_PGPORT") == nullptr)
+        GTEST_SKIP() << "no test servers (tools/test-env.sh)";
+    Quorvelant::Platform::InitialiseProcessLocale();
+    TestRepository repository("teradata_steps");
+    const CString source = repository.DataSource();
+    OdbcEnvironment environment;
+    OdbcConnection connection;
+    ASSERT_FALSE(environment.Allocate(source));
+    ASSERT_FALSE(connection.Allocate(environment.Handle(), source, sizeof(OdbcError::message)));
+    ASSERT_FALSE(
+        connection.Connect(source, "postgres", "unused", Quorvelant::Architecture64, sizeof(OdbcError::message)));
+    repository.Execute("INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program) VALUES "
+                       "(7, 1, 'B', 'unixload')");
+
+    const std::string defaults = "2 Minimum Sessions is not set on the table. Defaulting to 1 session.\n"
+                                 "2 Maximum Sessions is not set on the table. Defaulting to 6 sessions.\n";
+    const std::string handedOff = "2 Pushing load to UNIX\n2 Load Completed Normally\n2 Return from UNIX\n";
+    const std::string parameters = "sn7_10=/work/zmx_lt_td_3.dat;sn7_11=3;";
+    const std::string files = " < ${WORK_DIR}/zmx_lt_td_3.ctl > ${WORK_DIR}/zmx_lt_td_3.aud 2> "
+                              "${WORK_DIR}/zmx_lt_td_3.err";
+    const TeradataSessionDefaults amps{"1", "6", ""};
+    struct Case
+    {
+        const char* name;
+        const char* options;
+        // The repository's default routine; none without a row.
+        const char* repositoryDefault;
+        std::optional<TeradataSessionDefaults> sessions;
+        bool hostAnswer;
+        bool succeeded;
+        std::string log;
+        // The command line handed to the host; empty when the load was not handed over.
+        std::string command;
+        std::string parameters;
+    };
+    const Case cases[] = {
+        {"the options set all and no parameters",
+         "ROUTINE=0009;multiload;MINSESSION=0001;2;MAXSESSION=0001;9;NOPARAMWRITE;", nullptr, amps, true, true,
+         handedOff, "mload -b  -N 2 -M 9" + files, ""},
+        {"the repository's default routine", "", "MultiLoad", amps, true, true,
+         "2 Loader routine is not set on the table. Defaulting to repository default: MultiLoad\n" + defaults
+             + handedOff,
+         "mload -b  -N 1 -M 6" + files, parameters},
+        {"a default of another spelling is not taken", "", "multiload", amps, false, false,
+         "2 Loader routine is not set on the table. Defaulting to: FastLoad\n" + defaults
+             + "2 Pushing load to UNIX\n2 UNIX Load Failed\n2 Return from UNIX\n",
+         "fastload -N 1 -M 6" + files, parameters},
+        {"no AMP count leaves the maximum empty", "ROUTINE=0008;FastLoad;MINSESSION=0001;1;", nullptr,
+         TeradataSessionDefaults{"1", "", "Attempt to count AMPS has failed!\nno hashamp"}, true, true,
+         "2 Attempt to count AMPS has failed!\nno hashamp\n"
+         "2 Maximum Sessions is not set on the table. Defaulting to  sessions.\n"
+             + handedOff,
+         "", parameters},
+        {"no connection of the target", "ROUTINE=0008;FastLoad", nullptr, std::nullopt, true, false, "", "",
+         parameters},
+        {"a routine that is neither", "ROUTINE=0004;Fast", nullptr, amps, true, false,
+         defaults + "2 Incorrect Load Routine.\n", "", parameters},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        repository.Execute("DELETE FROM qv_table_attributes WHERE ta_obj_key = 0");
+        if (c.repositoryDefault)
+            repository.Execute(std::string("INSERT INTO qv_table_attributes (ta_obj_key, ta_type, ta_text_2) VALUES "
+                                           "(0, 'M', '")
+                               + c.repositoryDefault + "')");
+        TeradataLoadInput input;
+        input.scripts = ScriptInput();
+        input.workDirectory = "/w/";
+        input.objectName = "lt_td";
+        input.sequence = 3;
+        input.rowsRead = 2;
+        input.loadOptions = c.options;
+        input.repositoryConnection = connection.Handle();
+        input.metaSchema = TestRepository::SchemaPrefix().c_str();
+        input.objectKeyText = "7";
+
+        std::string log;
+        std::string written;
+        std::string command;
+        bool handed = false;
+        TeradataLoadServices engine;
+        engine.writeParameter = [&](const CString& name, const CString& value) {
+            written += name.str() + "=" + value.str() + ";";
+        };
+        engine.sessionDefaults = [&](int32_t rows) {
+            EXPECT_EQ(rows, 2);
+            return c.sessions;
+        };
+        engine.handToUnixHost = [&](const CString&, const CString& line, const CString& controlFileName,
+                                    const CString& transferScriptPath) {
+            handed = true;
+            command = line.str();
+            EXPECT_EQ(controlFileName.str(), "zmx_lt_td_3.ctl");
+            EXPECT_EQ(transferScriptPath.str(), "/w/zmx_lt_td_3.ftp");
+            return c.hostAnswer;
+        };
+        const NativeLoadServices services{
+            [](const char*) { return -3; },
+            [&](const char* message, int level) { log += std::to_string(level) + " " + message + "\n"; }};
+        const TeradataLoadOutcome outcome = TeradataLoad(
+                                                input, services, [](const char*) { return -3; }, engine)
+                                                .Run();
+        EXPECT_EQ(outcome.load.succeeded, c.succeeded);
+        EXPECT_EQ(outcome.handedToHost, handed);
+        EXPECT_FALSE(outcome.load.rowsReported);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(written, c.parameters);
+        if (!c.command.empty() || !handed)
+        {
+            EXPECT_EQ(command, c.command);
+        }
+    }
 }
 
 struct JudgeCase
