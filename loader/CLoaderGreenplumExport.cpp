@@ -46,8 +46,8 @@ std::string WithCrLf(const CString& text)
 bool CLoader::WriteExportWorkFile(const CString& path, const std::string& text)
 {
     std::string error;
-    std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.GetString(), error);
-    if (file == nullptr || !Quorvelant::Platform::WriteAndCloseWorkFile(file, text, error))
+    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(path.GetString(), error);
+    if (file == nullptr || !Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), text, error))
     {
         LogFormat(2, "An attempt to create the file \"%s\" has failed. Error: %s", path.GetString(), error.c_str());
         return false;

@@ -211,9 +211,10 @@ bool UnixHostSession::WriteAskPassHelper()
         / Quorvelant::Platform::ProcessFileName(AskPassPrefix, std::to_string(device()) + std::to_string(device()));
     askPassHelper.emplace(path.string());
     std::string error;
-    std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
+    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
     if (file == nullptr
-        || !Quorvelant::Platform::WriteAndCloseWorkFile(file, "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))
+        || !Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file),
+                                                        "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))
     {
         askPassHelper.reset();
         Log("SshCreatePipeAndConnect: ERROR--> The password helper " + path.string() + " cannot be written: " + error,
