@@ -4,17 +4,15 @@
 
 #include "loader/PsqlExportTexts.h"
 #include "metadata/CZmxMetaCom.h"
+#include "platform/ChildEnvironment.h"
 #include "platform/ChildProcess.h"
 #include "platform/WorkFile.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <system_error>
-
-extern char** environ;
 
 namespace
 {
@@ -83,16 +81,9 @@ bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& ou
                          psql.user.str(), "-f", psql.scriptFile.str()};
     if (!psql.password.IsEmpty())
     {
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-        {
-            if (std::strncmp(*entry, "PGPASSWORD=", 11) != 0)
-            {
-                environment.emplace_back(*entry);
-            }
-        }
-        environment.push_back("PGPASSWORD=" + psql.password.str());
-        options.environment = std::move(environment);
+        Quorvelant::Platform::ChildEnvironment environment;
+        environment.Add("PGPASSWORD=" + psql.password.str());
+        options.environment = environment.Entries();
     }
     options.pipeStdout = options.pipeStderr = true;
     int status = -1;
