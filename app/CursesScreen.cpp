@@ -1,5 +1,7 @@
 #include "app/CursesScreen.h"
 
+#include "platform/UniqueFile.h"
+
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <unistd.h>
@@ -14,8 +16,8 @@
 
 struct CursesScreen::State
 {
-    FILE* input = nullptr;
-    FILE* output = nullptr;
+    Quorvelant::Platform::UniqueFile input;
+    Quorvelant::Platform::UniqueFile output;
     SCREEN* screen = nullptr;
     int cursorRow = -1;
     int cursorColumn = 0;
@@ -76,22 +78,23 @@ bool CursesScreen::Start()
             close(outputFd);
         return false;
     }
-    state->input = fdopen(inputFd, "r");
-    state->output = fdopen(outputFd, "w");
+    state->input.reset(fdopen(inputFd, "r"));
+    state->output.reset(fdopen(outputFd, "w"));
     if (!state->input || !state->output)
     {
         error_ = SystemError("The terminal cannot be opened");
-        state->input ? std::fclose(state->input) : close(inputFd);
-        state->output ? std::fclose(state->output) : close(outputFd);
+        // A stream that was opened closes its descriptor as it goes; the other descriptor is closed here.
+        if (!state->input)
+            close(inputFd);
+        if (!state->output)
+            close(outputFd);
         return false;
     }
-    state->screen = newterm(nullptr, state->output, state->input);
+    state->screen = newterm(nullptr, state->output.get(), state->input.get());
     if (!state->screen)
     {
         const char* term = std::getenv("TERM");
         error_ = std::string("The terminal type \"") + (term ? term : "") + "\" is not known";
-        std::fclose(state->input);
-        std::fclose(state->output);
         return false;
     }
     set_term(state->screen);
@@ -110,9 +113,8 @@ void CursesScreen::End()
     if (!state_)
         return;
     endwin();
+    // The screen goes before the streams it writes to and reads from.
     delscreen(state_->screen);
-    std::fclose(state_->input);
-    std::fclose(state_->output);
     state_.reset();
 }
 

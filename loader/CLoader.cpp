@@ -2,7 +2,7 @@
 
 #include "OdbcBridgeCommonLib/QvOdbcTypes.h"
 #include "OdbcClientLib/QvOdbcShmBackEnd.h"
-#include "app/commandline/CommandLineArguments.h"
+#include "commandline/CommandLineArguments.h"
 #include "loader/CommandLineMask.h"
 #include "loader/EmptyViewBase.h"
 #include "loader/IChildView.h"

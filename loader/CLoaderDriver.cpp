@@ -105,13 +105,6 @@ CString LengthPrefixedOption(const char* options, const char* keyword)
     return CString(text, static_cast<int>(strnlen(text, static_cast<size_t>(length))));
 }
 
-// The SQL log only records the statement for a reader: neither its write nor its close can fail the run.
-struct SqlLogFileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using SqlLogFile = std::unique_ptr<std::FILE, SqlLogFileCloser>;
-
 // The number of line feeds in a file, or -1 when it cannot be read.
 long long CountLineFeeds(const char* path)
 {
@@ -799,13 +792,14 @@ bool CLoader::WriteDataFile()
     {
         return fail();
     }
-    // The extract statement, kept beside the data file for whoever reads the run afterwards.
-    SqlLogFile sqlFile;
+    // The extract statement, kept beside the data file for whoever reads the run afterwards. It only records
+    // the statement for a reader: neither its write nor its close can fail the run.
+    Quorvelant::Platform::UniqueFile sqlFile;
 
     if (odbcSource)
     {
         std::string openError;
-        sqlFile.reset(Quorvelant::Platform::CreateWorkFile(workFiles.sqlFileName.c_str(), openError));
+        sqlFile = Quorvelant::Platform::CreateWorkFile(workFiles.sqlFileName.c_str(), openError);
         if (!sqlFile)
         {
             LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error: %s",
@@ -853,7 +847,7 @@ bool CLoader::WriteDataFile()
     if (sqlFile)
     {
         std::string writeError;
-        if (!Quorvelant::Platform::WriteAndCloseWorkFile(sqlFile.release(), extractStep.extractSelect.c_str(),
+        if (!Quorvelant::Platform::WriteAndCloseWorkFile(std::move(sqlFile), extractStep.extractSelect.c_str(),
                                                          writeError))
         {
             LogFormat(2, "Write error on the SQL Log file %s: %s", workFiles.sqlFileName.c_str(), writeError.c_str());

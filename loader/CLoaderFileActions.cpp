@@ -2,13 +2,11 @@
 #include "loader/CLoader.h"
 
 #include "loader/FileActionCommand.h"
+#include "platform/ChildEnvironment.h"
 #include "platform/ChildProcess.h"
 
-#include <cstring>
 #include <sstream>
 #include <system_error>
-
-extern char** environ;
 
 bool CLoader::RunFileAction(const std::vector<CString>& actions, const CString& host, const CString& user,
                             const CString& password, std::vector<CString>& messages)
@@ -22,19 +20,13 @@ bool CLoader::RunFileAction(const std::vector<CString>& actions, const CString& 
         }
         Quorvelant::Platform::ChildProcessOptions options;
         options.arguments = {"/bin/sh", "-c", FileActionCommand::Build(action, sequence).str()};
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-        {
-            if (std::strncmp(*entry, "YVD_ACTION_", 11) != 0)
-            {
-                environment.emplace_back(*entry);
-            }
-        }
+        Quorvelant::Platform::ChildEnvironment environment;
+        environment.RemoveStartingWith("YVD_ACTION_");
         for (std::string& entry : FileActionCommand::Environment(host, user, password))
         {
-            environment.push_back(std::move(entry));
+            environment.Add(std::move(entry));
         }
-        options.environment = std::move(environment);
+        options.environment = environment.Entries();
         // The action's output goes to the run log, not into the result protocol on standard output.
         options.pipeStdout = options.pipeStderr = true;
         int result = -1;

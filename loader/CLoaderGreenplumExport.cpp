@@ -4,10 +4,10 @@
 
 #include "loader/PsqlExportTexts.h"
 #include "metadata/CZmxMetaCom.h"
+#include "platform/ChildEnvironment.h"
 #include "platform/ChildProcess.h"
 #include "platform/WorkFile.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,8 +16,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-
-extern char** environ;
 
 namespace
 {
@@ -69,8 +67,8 @@ std::string WithCrLf(const CString& text)
 bool CLoader::WriteExportWorkFile(const CString& path, const std::string& text)
 {
     std::string error;
-    std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.GetString(), error);
-    if (file == nullptr || !Quorvelant::Platform::WriteAndCloseWorkFile(file, text, error))
+    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(path.GetString(), error);
+    if (file == nullptr || !Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), text, error))
     {
         LogFormat(2, "An attempt to create the file \"%s\" has failed. Error: %s", path.GetString(), error.c_str());
         return false;
@@ -106,16 +104,9 @@ bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& ou
                          psql.user.str(), "-f", psql.scriptFile.str()};
     if (!psql.password.IsEmpty())
     {
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-        {
-            if (std::strncmp(*entry, "PGPASSWORD=", 11) != 0)
-            {
-                environment.emplace_back(*entry);
-            }
-        }
-        environment.push_back("PGPASSWORD=" + psql.password.str());
-        options.environment = std::move(environment);
+        Quorvelant::Platform::ChildEnvironment environment;
+        environment.Add("PGPASSWORD=" + psql.password.str());
+        options.environment = environment.Entries();
     }
     options.pipeStdout = options.pipeStderr = true;
     int status = -1;

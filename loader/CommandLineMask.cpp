@@ -1,6 +1,6 @@
 #include "loader/CommandLineMask.h"
 
-#include "app/commandline/CommandLineArguments.h"
+#include "commandline/CommandLineArguments.h"
 #include "platform/ProcessCommandLine.h"
 
 #include <cctype>

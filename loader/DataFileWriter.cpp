@@ -24,7 +24,7 @@ bool DataFileWriter::Open(const char* path, DataFileEncoding encoding)
     {
         return false;
     }
-    std::setvbuf(file_, nullptr, _IOFBF, WriteBufferBytes);
+    std::setvbuf(file_.get(), nullptr, _IOFBF, WriteBufferBytes);
     if (encoding == DataFileEncoding::Utf8WithBom)
     {
         static const unsigned char bom[] = {0xEF, 0xBB, 0xBF};
@@ -39,7 +39,7 @@ bool DataFileWriter::Write(const void* bytes, size_t count)
     {
         return false;
     }
-    if (count > 0 && std::fwrite(bytes, 1, count, file_) != count)
+    if (count > 0 && std::fwrite(bytes, 1, count, file_.get()) != count)
     {
         RecordWriteError();
         return false;
@@ -53,15 +53,14 @@ bool DataFileWriter::Close()
     {
         return writeError_.empty();
     }
-    if (std::fflush(file_) != 0)
+    if (std::fflush(file_.get()) != 0)
     {
         RecordWriteError();
     }
-    if (std::fclose(file_) != 0)
+    if (std::fclose(file_.release()) != 0)
     {
         RecordWriteError();
     }
-    file_ = nullptr;
     return writeError_.empty();
 }
 

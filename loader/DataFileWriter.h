@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/UniqueFile.h"
+
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 // The encodings of an extract's data file. Every line ends in explicit bytes, as the loaders read them:
@@ -42,7 +43,7 @@ public:
 private:
     void RecordWriteError();
 
-    std::FILE* file_ = nullptr;
+    Quorvelant::Platform::UniqueFile file_;
     DataFileEncoding encoding_ = DataFileEncoding::Narrow;
     std::string writeError_;
 };

@@ -1,11 +1,11 @@
 #include "loader/NativeLoadFiles.h"
 
+#include "platform/UniqueFile.h"
 #include "platform/WorkFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 CString NativeLoadBaseName(const CString& workDirectory, int32_t jobNumber, int32_t taskNumber, int32_t sequence,
                            const CString& objectName)
@@ -24,8 +24,8 @@ CString NativeLoadBaseName(const CString& workDirectory, int32_t jobNumber, int3
 
 bool WriteLoadFile(const CString& path, const CString& text, std::string& error)
 {
-    std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.str(), error);
-    return file != nullptr && Quorvelant::Platform::WriteAndCloseWorkFile(file, text.str(), error);
+    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(path.str(), error);
+    return file != nullptr && Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), text.str(), error);
 }
 
 void LogWriteFailure(const NativeLoadServices& services, const char* kind, const CString& path,
@@ -51,7 +51,7 @@ bool PrepareOutputFiles(const NativeLoadServices& services, std::initializer_lis
 
 bool ReadLoadLog(const CString& path, const std::function<void(const CString& line)>& line)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.GetString(), "r"), &std::fclose);
+    const Quorvelant::Platform::UniqueFile file(std::fopen(path.GetString(), "r"));
     if (!file)
     {
         return false;

@@ -1,5 +1,6 @@
 #include "loader/PdwLoadRunner.h"
 
+#include "platform/UniqueFile.h"
 #include "scripts/ScriptLineSource.h"
 #include "scripts/WriteScriptFile.h"
 
@@ -41,11 +42,11 @@ struct AuditResult
 AuditResult ReadAudit(const CString& auditPath, const std::function<void(const char*, int)>& log)
 {
     AuditResult result;
-    FILE* file = std::fopen(auditPath.GetString(), "r");
+    const Quorvelant::Platform::UniqueFile file(std::fopen(auditPath.GetString(), "r"));
     if (!file)
         return result;
     char piece[PieceSize + 1];
-    for (int number = 1; std::fgets(piece, sizeof piece, file); ++number)
+    for (int number = 1; std::fgets(piece, sizeof piece, file.get()); ++number)
     {
         if (number == 1)
         {
@@ -77,19 +78,17 @@ AuditResult ReadAudit(const CString& auditPath, const std::function<void(const c
             }
         }
     }
-    std::fclose(file);
     return result;
 }
 
 void CopyToStandardError(const CString& path)
 {
-    FILE* file = std::fopen(path.GetString(), "r");
+    const Quorvelant::Platform::UniqueFile file(std::fopen(path.GetString(), "r"));
     if (!file)
         return;
     char piece[PieceSize + 1];
-    while (std::fgets(piece, sizeof piece, file))
+    while (std::fgets(piece, sizeof piece, file.get()))
         std::fputs(piece, stderr);
-    std::fclose(file);
     std::fflush(stderr);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "loader/OdbcStatement.h"
 #include "metadata/TeradataQueries.h"
 #include "platform/SecretFileGuard.h"
+#include "platform/UniqueFile.h"
 #include "scripts/ScriptValueCheck.h"
 
 #include <sqlext.h>
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -198,7 +198,7 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         log_(message.GetString(), 1);
     }
 
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(logPath.GetString(), "r"), &std::fclose);
+    const Quorvelant::Platform::UniqueFile file(std::fopen(logPath.GetString(), "r"));
     if (!file)
     {
         log_("Unable to open FTP log file.", 2);

@@ -6,6 +6,7 @@
 #include "metadata/OptionText.h"
 #include "metadata/TeradataQueries.h"
 #include "platform/SecretFileGuard.h"
+#include "platform/UniqueFile.h"
 #include "scripts/ScriptValueCheck.h"
 
 #include <sqlext.h>
@@ -15,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 namespace
@@ -56,7 +56,7 @@ void AddCount(int64_t& sum, const CString& text, CString& refused)
 // Calls line for each line of the file, up to 4,095 characters a line. False when it cannot be opened.
 bool ReadLines(const CString& path, const std::function<void(const CString& line)>& line)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.GetString(), "r"), &std::fclose);
+    const Quorvelant::Platform::UniqueFile file(std::fopen(path.GetString(), "r"));
     if (!file)
     {
         return false;

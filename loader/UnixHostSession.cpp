@@ -1,18 +1,16 @@
 #include "loader/UnixHostSession.h"
 
 #include "loader/PsqlExportTexts.h"
+#include "platform/ChildEnvironment.h"
 #include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 #include "scripts/FormatUnixVariableValue.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <random>
 #include <system_error>
-
-extern char** environ;
 
 namespace
 {
@@ -155,14 +153,9 @@ bool UnixHostSession::Start()
     // (the session speaks to an interactive shell), and a lost connection is noticed.
     std::vector<std::string> forced = {
         "-tt", "-o", "StrictHostKeyChecking=yes", "-o", "ServerAliveInterval=15", "-o", "ServerAliveCountMax=4"};
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry)
-    {
-        if (std::strncmp(*entry, "SSH_ASKPASS", 11) != 0 && std::strncmp(*entry, "YVD_SSH_SECRET=", 15) != 0)
-        {
-            environment.emplace_back(*entry);
-        }
-    }
+    Quorvelant::Platform::ChildEnvironment environment;
+    environment.RemoveStartingWith("SSH_ASKPASS");
+    environment.Remove("YVD_SSH_SECRET");
     if (settings.password.empty())
     {
         forced.insert(forced.end(), {"-o", "BatchMode=yes"});
@@ -174,12 +167,12 @@ bool UnixHostSession::Start()
             return false;
         }
         // The password reaches the client through its helper and the environment, never its arguments.
-        environment.push_back("SSH_ASKPASS=" + settings.askPassProgram);
-        environment.push_back("SSH_ASKPASS_REQUIRE=force");
-        environment.push_back("YVD_SSH_SECRET=" + settings.password);
+        environment.Add("SSH_ASKPASS=" + settings.askPassProgram);
+        environment.Add("SSH_ASKPASS_REQUIRE=force");
+        environment.Add("YVD_SSH_SECRET=" + settings.password);
     }
     options.arguments.insert(options.arguments.begin() + 1, forced.begin(), forced.end());
-    options.environment = std::move(environment);
+    options.environment = environment.Entries();
     options.pipeStdin = options.pipeStdout = options.pipeStderr = true;
     clockStartMs = NowMs();
     try
@@ -211,9 +204,10 @@ bool UnixHostSession::WriteAskPassHelper()
         / Quorvelant::Platform::ProcessFileName(AskPassPrefix, std::to_string(device()) + std::to_string(device()));
     askPassHelper.emplace(path.string());
     std::string error;
-    std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
+    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
     if (file == nullptr
-        || !Quorvelant::Platform::WriteAndCloseWorkFile(file, "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))
+        || !Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file),
+                                                        "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))
     {
         askPassHelper.reset();
         Log("SshCreatePipeAndConnect: ERROR--> The password helper " + path.string() + " cannot be written: " + error,

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace Quorvelant::Platform
@@ -20,7 +21,7 @@ std::string ErrorText(int number)
 }
 } // namespace
 
-std::FILE* CreateWorkFile(const std::string& path, std::string& error)
+UniqueFile CreateWorkFile(const std::string& path, std::string& error)
 {
     // A stop removes the secret files it knows of: none may be created after it has begun.
     const auto holdOff = RunStop::HoldOff();
@@ -47,7 +48,7 @@ std::FILE* CreateWorkFile(const std::string& path, std::string& error)
         errno = number;
         return nullptr;
     }
-    std::FILE* file = ::fdopen(fd, "w+b");
+    UniqueFile file(::fdopen(fd, "w+b"));
     if (file == nullptr)
     {
         const int number = errno;
@@ -58,51 +59,49 @@ std::FILE* CreateWorkFile(const std::string& path, std::string& error)
     return file;
 }
 
-bool WriteAndCloseWorkFile(std::FILE* file, std::string_view text, std::string& error)
+bool WriteAndCloseWorkFile(UniqueFile file, std::string_view text, std::string& error)
 {
     error.clear();
     const auto record = [&] {
         if (error.empty())
             error = ErrorText(errno);
     };
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size())
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file.get()) != text.size())
         record();
-    if (std::fflush(file) != 0)
+    if (std::fflush(file.get()) != 0)
         record();
-    if (std::fclose(file) != 0)
+    if (std::fclose(file.release()) != 0)
         record();
     return error.empty();
 }
 bool CopyToWorkFile(const std::string& source, const std::string& path, std::string& error)
 {
-    std::FILE* input = std::fopen(source.c_str(), "rb");
+    const UniqueFile input(std::fopen(source.c_str(), "rb"));
     if (input == nullptr)
     {
         error = ErrorText(errno);
         return false;
     }
-    std::FILE* output = CreateWorkFile(path, error);
+    UniqueFile output = CreateWorkFile(path, error);
     if (output == nullptr)
     {
-        std::fclose(input);
         error = path + ": " + error;
         return false;
     }
     std::vector<char> buffer(1 << 20);
     std::string failure;
     size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), input)) > 0)
+    while ((count = std::fread(buffer.data(), 1, buffer.size(), input.get())) > 0)
     {
-        if (std::fwrite(buffer.data(), 1, count, output) != count)
+        if (std::fwrite(buffer.data(), 1, count, output.get()) != count)
         {
             failure = path + ": " + ErrorText(errno);
             break;
         }
     }
-    if (failure.empty() && std::ferror(input))
+    if (failure.empty() && std::ferror(input.get()))
         failure = ErrorText(errno);
-    std::fclose(input);
-    if (!WriteAndCloseWorkFile(output, {}, error) && failure.empty())
+    if (!WriteAndCloseWorkFile(std::move(output), {}, error) && failure.empty())
         failure = path + ": " + error;
     error = failure;
     return error.empty();

@@ -65,6 +65,9 @@ public:
     // Unbinds every column, then binds entry i as result column i + 1.
     virtual void BindColumns(const std::vector<ColumnBinding>& columns) = 0;
     virtual void BindParameters(const std::vector<ParameterBinding>& parameters) = 0;
+    // Releases every bound parameter, so that no later run reads buffers that may be gone. Never throws: it
+    // runs where those buffers go out of scope. The driver's result; a failure means a broken handle.
+    virtual SQLRETURN ResetParameters() noexcept = 0;
     // Called with every SQL text before it runs.
     virtual void SetTraceCallback(std::function<void(const std::wstring&)> callback) = 0;
 };

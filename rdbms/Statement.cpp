@@ -175,6 +175,11 @@ void Statement::BindParameters(const std::vector<ParameterBinding>& parameters)
     }
 }
 
+SQLRETURN Statement::ResetParameters() noexcept
+{
+    return QvOdbc::SQLFreeStmt(handle, SQL_RESET_PARAMS);
+}
+
 void Statement::SetTraceCallback(std::function<void(const std::wstring&)> callback)
 {
     traceCallback = std::move(callback);

@@ -30,6 +30,7 @@ public:
     const std::shared_ptr<IConnection>& GetConnection() const override;
     void BindColumns(const std::vector<ColumnBinding>& columns) override;
     void BindParameters(const std::vector<ParameterBinding>& parameters) override;
+    SQLRETURN ResetParameters() noexcept override;
     void SetTraceCallback(std::function<void(const std::wstring&)> callback) override;
 
     SQLHSTMT GetHandle() const { return handle; }

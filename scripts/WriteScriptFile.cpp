@@ -6,12 +6,12 @@
 #include "scripts/EscapeForBatch.h"
 #include "scripts/ScriptValueCheck.h"
 
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Quorvelant
 {
@@ -48,26 +48,19 @@ public:
     }
     ScriptFile(const ScriptFile&) = delete;
     ScriptFile& operator=(const ScriptFile&) = delete;
-    ~ScriptFile()
-    {
-        if (file != nullptr)
-            std::fclose(file);
-    }
 
     void Write(const CString& text) { content += text.str(); }
 
     void Close()
     {
         std::string error;
-        std::FILE* closing = file;
-        file = nullptr;
-        if (!Platform::WriteAndCloseWorkFile(closing, ToTextMode(content), error))
+        if (!Platform::WriteAndCloseWorkFile(std::move(file), ToTextMode(content), error))
             throw std::runtime_error("An attempt to write the file " + path.str() + " has failed: " + error);
     }
 
 private:
     CString path;
-    std::FILE* file = nullptr;
+    Platform::UniqueFile file;
     std::string content;
 };
 

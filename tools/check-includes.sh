@@ -19,9 +19,9 @@ rdbms               platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbm
 DaoLib              platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata DaoLib
 scripts             platform scripts
 metadata            platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata
-app/commandline     app/commandline
-loader              platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata DaoLib app/commandline loader
-app                 platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata app/commandline loader app
+commandline         commandline
+loader              platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata DaoLib commandline loader
+app                 platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata commandline loader app
 '
 top_folders=$(awk 'NF && $1 !~ /\// { print $1 }' <<<"$rules")
 

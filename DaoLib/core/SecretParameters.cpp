@@ -3,9 +3,7 @@
 #include "DaoLib/core/OpenCursors.h"
 #include "DaoLib/core/TableStatements.h"
 #include "DaoLib/types/CompoundDataType.h"
-#include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/TextConversion.h"
-#include "rdbms/Statement.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,9 +24,8 @@ public:
 
     ~ResetParametersOnExit()
     {
-        if (auto* odbcStatement = dynamic_cast<Rdbms::Statement*>(&statement))
-            // Fails only on a broken handle, which then reads no buffer either.
-            static_cast<void>(QvOdbc::SQLFreeStmt(odbcStatement->GetHandle(), SQL_RESET_PARAMS));
+        // Fails only on a broken handle, which then reads no buffer either.
+        static_cast<void>(statement.ResetParameters());
     }
 
 private:

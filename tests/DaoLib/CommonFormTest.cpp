@@ -1,3 +1,4 @@
+#include "DaoLib/core/SecretParameters.h"
 #include "DaoLib/core/SqlLiterals.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/core/TableStatements.h"
@@ -139,4 +140,17 @@ TEST(CommonFormTest, StatementsThatHoldTogetherRunAsOneUnitPerDatabase)
     EXPECT_EQ(ErrorOf([&] { RunInOneTransaction(statement, DatabaseLocal, L";", {L"A;"}); }),
               "Unsupported metadata repository type");
     EXPECT_TRUE(statement.texts.empty());
+}
+
+// The secrets' buffers live only as long as the call: the statement must hold no parameter after it, also
+// when the change fails, or its next run reads freed memory.
+TEST(CommonFormTest, SecretParametersAreReleasedWhetherTheChangeRunsOrFails)
+{
+    RecordingStatement statement;
+    const std::wstring change = L"UPDATE dbo.t SET pwd = ?, other = ? WHERE id = 1";
+    RunWithSecretTexts(statement, change, {L"one", L"two"});
+    statement.failOn = change;
+    EXPECT_THROW(RunWithSecretTexts(statement, change, {L"three"}), std::runtime_error);
+    EXPECT_EQ(statement.parametersAtExecute, (std::vector<size_t>{2, 1}));
+    EXPECT_EQ(statement.boundParameters, 0u);
 }

@@ -17,6 +17,7 @@ public:
     StatementResult Execute(const std::wstring& sql) override
     {
         texts.push_back(sql);
+        parametersAtExecute.push_back(boundParameters);
         if (sql == failOn)
             throw std::runtime_error("Execution of a SQL statement returned an error");
         return sql == noDataOn ? StatementResult::NoData : StatementResult::Success;
@@ -59,7 +60,16 @@ public:
         bound = columns;
     }
 
-    void BindParameters(const std::vector<Quorvelant::Rdbms::ParameterBinding>&) override {}
+    void BindParameters(const std::vector<Quorvelant::Rdbms::ParameterBinding>& parameters) override
+    {
+        boundParameters = parameters.size();
+    }
+
+    SQLRETURN ResetParameters() noexcept override
+    {
+        boundParameters = 0;
+        return SQL_SUCCESS;
+    }
 
     void SetTraceCallback(std::function<void(const std::wstring&)>) override {}
 
@@ -72,5 +82,9 @@ public:
     std::vector<Quorvelant::Rdbms::ColumnBinding> bound;
     int fetches = 0;
     int cursorCloses = 0;
+    // How many parameters are bound: what the last BindParameters gave, 0 after ResetParameters.
+    size_t boundParameters = 0;
+    // boundParameters as each text ran.
+    std::vector<size_t> parametersAtExecute;
     std::shared_ptr<Quorvelant::Rdbms::IConnection> connection;
 };

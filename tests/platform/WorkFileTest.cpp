@@ -55,9 +55,9 @@ TEST_F(WorkFile, NewAndOldFilesAreEmptiedAndPrivate)
     {
         SCOPED_TRACE(path.string());
         std::string error;
-        std::FILE* file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
+        Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
         ASSERT_NE(file, nullptr) << error;
-        EXPECT_TRUE(Quorvelant::Platform::WriteAndCloseWorkFile(file, "SELECT 1", error)) << error;
+        EXPECT_TRUE(Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), "SELECT 1", error)) << error;
         EXPECT_EQ(Contents(path), "SELECT 1");
         EXPECT_EQ(Mode(path), 0600u);
     }
@@ -90,10 +90,10 @@ TEST_F(WorkFile, ASymbolicLinkIsRefusedAndItsTargetLeftAlone)
 TEST_F(WorkFile, AFullDiskIsReportedWhenTheTextIsFlushed)
 {
     std::string error;
-    std::FILE* file = Quorvelant::Platform::CreateWorkFile("/dev/full", error);
+    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile("/dev/full", error);
     ASSERT_NE(file, nullptr) << error;
     // The stream buffers the short text; the device refuses it at the flush.
-    EXPECT_FALSE(Quorvelant::Platform::WriteAndCloseWorkFile(file, "SELECT id FROM t", error));
+    EXPECT_FALSE(Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), "SELECT id FROM t", error));
     EXPECT_EQ(error, "No space left on device");
 }
 

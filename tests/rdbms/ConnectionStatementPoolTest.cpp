@@ -28,6 +28,7 @@ public:
     const std::shared_ptr<IConnection>& GetConnection() const override { return connection; }
     void BindColumns(const std::vector<ColumnBinding>&) override {}
     void BindParameters(const std::vector<ParameterBinding>&) override {}
+    SQLRETURN ResetParameters() noexcept override { return SQL_SUCCESS; }
     void SetTraceCallback(std::function<void(const std::wstring&)>) override {}
 
     std::shared_ptr<IConnection> connection;

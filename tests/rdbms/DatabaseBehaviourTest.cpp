@@ -303,6 +303,19 @@ TEST_P(DatabaseTest, OwnedHandlesAreFreedWithTheirObjects)
     EXPECT_EQ(QvOdbc::SQLAllocStmt(connectionHandle, &another), SQL_INVALID_HANDLE);
 }
 
+// A statement whose parameters were released reads no buffer: its next run with a marker finds none bound.
+TEST_P(DatabaseTest, ResetParametersLeavesNoParameterBound)
+{
+    const std::wstring query = L"SELECT CAST(? AS integer) + 1 AS v";
+    Long parameter;
+    *static_cast<SQLINTEGER*>(parameter.GetBuffer()) = 41;
+    *parameter.GetIndicator() = 4;
+    statement->BindParameters({{SQL_PARAM_INPUT, std::nullopt, &parameter, 1, 0}});
+    Run(query);
+    EXPECT_EQ(statement->ResetParameters(), SQL_SUCCESS);
+    EXPECT_THROW(Run(query), ExceptionBase);
+}
+
 TEST_P(DatabaseTest, ParametersBindByTheirCType)
 {
     Long parameter;

@@ -1,4 +1,4 @@
-#include "app/commandline/CommandLineArguments.h"
+#include "commandline/CommandLineArguments.h"
 #include "platform/ProcessCommandLine.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "app/commandline/CommandLineArguments.h"
+#include "commandline/CommandLineArguments.h"
 
 #include <boost/program_options/errors.hpp>
 #include <boost/program_options/parsers.hpp>
