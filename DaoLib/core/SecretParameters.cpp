@@ -2,9 +2,9 @@
 
 #include "DaoLib/core/OpenCursors.h"
 #include "DaoLib/core/TableStatements.h"
-#include "DaoLib/types/CompoundDataType.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/TextConversion.h"
+#include "rdbms/CompoundDataType.h"
 #include "rdbms/Statement.h"
 
 #include <algorithm>

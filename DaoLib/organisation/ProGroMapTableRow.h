@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/ColumnBinding.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <vector>
 

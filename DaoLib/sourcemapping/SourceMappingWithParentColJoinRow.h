@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DaoLib/sourcemapping/SourceMappingColTableRow.h"
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/ColumnBinding.h"
+#include "rdbms/CompoundDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/BaseDataType.h"
+#include "rdbms/BaseDataType.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -1,4 +1,4 @@
-#include "DaoLib/types/CompoundDataType.h"
+#include "rdbms/CompoundDataType.h"
 
 namespace Quorvelant::Rdbms
 {

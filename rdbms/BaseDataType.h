@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/IDataType.h"
+#include "rdbms/IDataType.h"
 
 namespace Quorvelant::Rdbms
 {

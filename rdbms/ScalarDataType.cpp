@@ -1,4 +1,4 @@
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 namespace Quorvelant::Rdbms
 {
