@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/CompoundDataType.h"
+#include "rdbms/CompoundDataType.h"
 
 #include <sql.h>
 #include <sqlext.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/IDataType.h"
+#include "rdbms/ColumnBinding.h"
 #include "rdbms/DiagnosticRecord.h"
+#include "rdbms/IDataType.h"
 
 #include <sql.h>
 #include <sqlext.h>

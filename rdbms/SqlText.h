@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
+#include "rdbms/ColumnBinding.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Checks the layers: every #include "folder/..." in a folder's sources must name a folder of that folder's
-# row below. A folder with a row of its own (DaoLib/types) follows its row, not its parent's. Tests may
+# row below. A folder with a row of its own follows its row, not its parent's. Tests may
 # include anything and are not scanned. Prints each offending file:line and exits 1 on any.
 # One grep over the tree and one awk over its lines: no process per include.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# From the lowest layer up: platform <- OdbcBridgeCommonLib <- OdbcClientLib <- DaoLib/types <- rdbms
+# From the lowest layer up: platform <- OdbcBridgeCommonLib <- OdbcClientLib <- rdbms
 # <- scripts <- metadata <- DaoLib (tables and factory) <- loader <- app; the command line sits beside them.
 # One row a folder: the folder, then the folders it may include.
 rules='
@@ -14,14 +14,13 @@ platform            platform
 OdbcBridgeCommonLib platform OdbcBridgeCommonLib
 OdbcClientLib       platform OdbcBridgeCommonLib OdbcClientLib
 OdbcShmServer       platform OdbcBridgeCommonLib OdbcClientLib OdbcShmServer
-DaoLib/types        DaoLib/types
-rdbms               platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms
-DaoLib              platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata DaoLib
+rdbms               platform OdbcBridgeCommonLib OdbcClientLib rdbms
+DaoLib              platform OdbcBridgeCommonLib OdbcClientLib rdbms scripts metadata DaoLib
 scripts             platform scripts
-metadata            platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata
+metadata            platform OdbcBridgeCommonLib OdbcClientLib rdbms scripts metadata
 commandline         commandline
-loader              platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata DaoLib commandline loader
-app                 platform OdbcBridgeCommonLib OdbcClientLib DaoLib/types rdbms scripts metadata commandline loader app
+loader              platform OdbcBridgeCommonLib OdbcClientLib rdbms scripts metadata DaoLib commandline loader
+app                 platform OdbcBridgeCommonLib OdbcClientLib rdbms scripts metadata commandline loader app
 '
 top_folders=$(awk 'NF && $1 !~ /\// { print $1 }' <<<"$rules")
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,21 +8,22 @@ namespace Quorvelant::Dao
 class AppTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ap_app_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ap_identifier;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ap_version;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ap_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ap_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ap_status;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ap_installed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ap_add_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ap_replace_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ap_create_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ap_alter_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ap_compile_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ap_user_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ap_delete_count;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)            \
+    COLUMN(ap_app_key, Long, 1)        \
+    COLUMN(ap_identifier, Text, 12)    \
+    COLUMN(ap_version, Text, 12)       \
+    COLUMN(ap_name, Text, 256)         \
+    COLUMN(ap_description, Text, 4000) \
+    COLUMN(ap_status, Text, 256)       \
+    COLUMN(ap_installed, Timestamp, 1) \
+    COLUMN(ap_add_count, Long, 1)      \
+    COLUMN(ap_replace_count, Long, 1)  \
+    COLUMN(ap_create_count, Long, 1)   \
+    COLUMN(ap_alter_count, Long, 1)    \
+    COLUMN(ap_compile_count, Long, 1)  \
+    COLUMN(ap_user_key, Long, 1)       \
+    COLUMN(ap_delete_count, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -11,11 +8,12 @@ namespace Quorvelant::Dao
 class DssParameterTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dss_parameter_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dss_parameter_value;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dss_parameter_comments;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dss_parameter_type;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                   \
+    COLUMN(dss_parameter_name, Text, 256)     \
+    COLUMN(dss_parameter_value, Text, 4000)   \
+    COLUMN(dss_parameter_comments, Text, 256) \
+    COLUMN(dss_parameter_type, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

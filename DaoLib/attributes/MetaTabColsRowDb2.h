@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -11,10 +8,10 @@ namespace Quorvelant::Dao
 class MetaTabColsRowDb2
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> column_name;
-
-    // TABNAME, COLNAME.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                   \
+    COLUMN(table_name, Text, 128, L"TABNAME") \
+    COLUMN(column_name, Text, 128, L"COLNAME")
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

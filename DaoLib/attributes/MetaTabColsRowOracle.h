@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -11,10 +8,10 @@ namespace Quorvelant::Dao
 class MetaTabColsRowOracle
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> column_name;
-
-    // TABLE_NAME, COLUMN_NAME.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                     \
+    COLUMN(table_name, Text, 30, L"TABLE_NAME") \
+    COLUMN(column_name, Text, 30, L"COLUMN_NAME")
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

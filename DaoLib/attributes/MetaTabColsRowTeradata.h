@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -11,10 +8,10 @@ namespace Quorvelant::Dao
 class MetaTabColsRowTeradata
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> column_name;
-
-    // TableName, ColumnName.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                    \
+    COLUMN(table_name, Text, 30, L"TableName") \
+    COLUMN(column_name, Text, 30, L"ColumnName")
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,11 +8,11 @@ namespace Quorvelant::Dao
 class ObjectAttributesTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oat_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oat_att_values_json;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oat_att_type;
-
-    // Bound in column order: key, type, JSON.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)        \
+    COLUMN(oat_obj_key, Long, 1)   \
+    COLUMN(oat_att_type, Text, 64) \
+    COLUMN(oat_att_values_json, Text, 40000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,13 @@ namespace Quorvelant::Dao
 class ObjectAttributesVTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oat_version_no;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oat_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oat_att_type;
-    // As wide as the live table's, so that every live text can be read back from its copy.
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oat_att_values_json;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                                                                    \
+    COLUMN(oat_version_no, Long, 1)                                                            \
+    COLUMN(oat_obj_key, Long, 1)                                                               \
+    COLUMN(oat_att_type, Text, 64)                                                             \
+    /* As wide as the live table's, so that every live text can be read back from its copy. */ \
+    COLUMN(oat_att_values_json, Text, 40000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "DaoLib/attributes/UIConfigurationsTableRow.h"
+#include "DaoLib/core/RowColumns.h"
+
+#include <vector>
 
 namespace Quorvelant::Dao
 {
@@ -8,8 +11,14 @@ namespace Quorvelant::Dao
 class UIConfigurationsJsonTableRow : public UIConfigurationsTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> uc_config_json;
+#define YVD_COLUMNS(COLUMN) COLUMN(uc_config_json, Text, 40000)
+    YVD_ROW_MEMBERS(YVD_COLUMNS)
 
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+    // The configuration's columns, then the document.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings()
+    {
+        return RowColumn::Join(UIConfigurationsTableRow::GetColumnBindings(), YVD_ROW_BINDINGS(YVD_COLUMNS));
+    }
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

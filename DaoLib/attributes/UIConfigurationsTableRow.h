@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class UIConfigurationsTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> uc_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> uc_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> uc_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> uc_description;
-
-    // Bound in column order: key, name, type, description.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)   \
+    COLUMN(uc_key, Long, 1)   \
+    COLUMN(uc_name, Text, 64) \
+    COLUMN(uc_type, Text, 64) \
+    COLUMN(uc_description, Text, 256)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,24 +8,25 @@ namespace Quorvelant::Dao
 class ViewReplTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vr_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vr_repl_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_view_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vr_target_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_database;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vr_order;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> vr_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> vr_updated;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> vr_dbcreated_dt;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> vr_dbmodified_dt;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_view_where;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_type_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vr_lock_mode;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                \
+    COLUMN(vr_obj_key, Long, 1)            \
+    COLUMN(vr_repl_key, Long, 1)           \
+    COLUMN(vr_view_name, Text, 256)        \
+    COLUMN(vr_target_key, Long, 1)         \
+    COLUMN(vr_schema, Text, 64)            \
+    COLUMN(vr_database, Text, 64)          \
+    COLUMN(vr_description, Text, 4000)     \
+    COLUMN(vr_active, Text, 1)             \
+    COLUMN(vr_order, Long, 1)              \
+    COLUMN(vr_created, Timestamp, 1)       \
+    COLUMN(vr_updated, Timestamp, 1)       \
+    COLUMN(vr_dbcreated_dt, Timestamp, 1)  \
+    COLUMN(vr_dbmodified_dt, Timestamp, 1) \
+    COLUMN(vr_view_where, Text, 4000)      \
+    COLUMN(vr_type_ind, Text, 1)           \
+    COLUMN(vr_attributes, Text, 4000)      \
+    COLUMN(vr_lock_mode, Text, 24)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

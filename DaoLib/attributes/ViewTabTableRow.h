@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,58 +8,59 @@ namespace Quorvelant::Dao
 class ViewTabTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_display_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_short_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_mnemonic;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_active;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> vt_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> vt_updated;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_tablespace;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_initial_kb;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_next_kb;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_min_extents;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_max_extents;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_pct_increase;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_build_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_update_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_author;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_view_where;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_type_ind;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> vt_dbcreated_dt;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> vt_dbmodified_dt;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_post_fix;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_get_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_artificial_seq;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_where;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_attributes;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> vt_pct_free;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_buffer_pool_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_doc_16;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_primary_index_unique;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_comments;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_lock_mode;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> vt_indexspace;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                  \
+    COLUMN(vt_obj_key, Long, 1)              \
+    COLUMN(vt_table_name, Text, 64)          \
+    COLUMN(vt_display_name, Text, 256)       \
+    COLUMN(vt_short_name, Text, 22)          \
+    COLUMN(vt_mnemonic, Text, 4)             \
+    COLUMN(vt_schema, Text, 64)              \
+    COLUMN(vt_description, Text, 4000)       \
+    COLUMN(vt_active, Text, 1)               \
+    COLUMN(vt_created, Timestamp, 1)         \
+    COLUMN(vt_updated, Timestamp, 1)         \
+    COLUMN(vt_tablespace, Text, 64)          \
+    COLUMN(vt_initial_kb, Long, 1)           \
+    COLUMN(vt_next_kb, Long, 1)              \
+    COLUMN(vt_min_extents, Long, 1)          \
+    COLUMN(vt_max_extents, Long, 1)          \
+    COLUMN(vt_pct_increase, Long, 1)         \
+    COLUMN(vt_build_key, Long, 1)            \
+    COLUMN(vt_update_key, Long, 1)           \
+    COLUMN(vt_author, Text, 64)              \
+    COLUMN(vt_view_where, Text, 4000)        \
+    COLUMN(vt_type_ind, Text, 1)             \
+    COLUMN(vt_dbcreated_dt, Timestamp, 1)    \
+    COLUMN(vt_dbmodified_dt, Timestamp, 1)   \
+    COLUMN(vt_post_fix, Text, 4000)          \
+    COLUMN(vt_get_key, Long, 1)              \
+    COLUMN(vt_artificial_seq, Text, 64)      \
+    COLUMN(vt_gen_spec, Text, 4000)          \
+    COLUMN(vt_where, Text, 4000)             \
+    COLUMN(vt_attributes, Text, 4000)        \
+    COLUMN(vt_pct_free, Long, 1)             \
+    COLUMN(vt_buffer_pool_ind, Text, 1)      \
+    COLUMN(vt_doc_1, Text, 4000)             \
+    COLUMN(vt_doc_2, Text, 4000)             \
+    COLUMN(vt_doc_3, Text, 4000)             \
+    COLUMN(vt_doc_4, Text, 4000)             \
+    COLUMN(vt_doc_5, Text, 4000)             \
+    COLUMN(vt_doc_6, Text, 4000)             \
+    COLUMN(vt_doc_7, Text, 4000)             \
+    COLUMN(vt_doc_8, Text, 4000)             \
+    COLUMN(vt_doc_9, Text, 4000)             \
+    COLUMN(vt_doc_10, Text, 4000)            \
+    COLUMN(vt_doc_11, Text, 4000)            \
+    COLUMN(vt_doc_12, Text, 4000)            \
+    COLUMN(vt_doc_13, Text, 4000)            \
+    COLUMN(vt_doc_14, Text, 4000)            \
+    COLUMN(vt_doc_15, Text, 4000)            \
+    COLUMN(vt_doc_16, Text, 4000)            \
+    COLUMN(vt_primary_index_unique, Text, 1) \
+    COLUMN(vt_comments, Text, 256)           \
+    COLUMN(vt_lock_mode, Text, 24)           \
+    COLUMN(vt_indexspace, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

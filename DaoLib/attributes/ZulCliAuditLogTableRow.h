@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,18 +8,19 @@ namespace Quorvelant::Dao
 class ZulCliAuditLogTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> zaal_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> zaal_parent_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> zaal_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> zaal_description;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> zaal_time_started;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> zaal_time_finished;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> zaal_result_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> zaal_result_message;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> zaal_num_inserted;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> zaal_num_updated;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> zaal_num_deleted;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                  \
+    COLUMN(zaal_key, Long, 1)                \
+    COLUMN(zaal_parent_key, Long, 1)         \
+    COLUMN(zaal_name, Text, 100)             \
+    COLUMN(zaal_description, Text, 4000)     \
+    COLUMN(zaal_time_started, Timestamp, 1)  \
+    COLUMN(zaal_time_finished, Timestamp, 1) \
+    COLUMN(zaal_result_code, Long, 1)        \
+    COLUMN(zaal_result_message, Text, 4000)  \
+    COLUMN(zaal_num_inserted, Long, 1)       \
+    COLUMN(zaal_num_updated, Long, 1)        \
+    COLUMN(zaal_num_deleted, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -13,13 +9,14 @@ namespace Quorvelant::Dao
 class AllExtendedPropertyScopesJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> eps_id;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> eps_con_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> eps_obj_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> eps_db_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> epds_scope_id;
-
-    // Bind order and column numbers, in member order; the statement writes its own select list.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+    // Bound in list order; the statement writes its own select list.
+#define YVD_COLUMNS(COLUMN)       \
+    COLUMN(eps_id, Long, 1)       \
+    COLUMN(eps_con_type, Text, 1) \
+    COLUMN(eps_obj_type, Long, 1) \
+    COLUMN(eps_db_type, Long, 1)  \
+    COLUMN(epds_scope_id, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

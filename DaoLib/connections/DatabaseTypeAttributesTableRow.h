@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class DatabaseTypeAttributesTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dta_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dta_part_number;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dta_db_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dta_value;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)          \
+    COLUMN(dta_key, Text, 512)       \
+    COLUMN(dta_part_number, Long, 1) \
+    COLUMN(dta_db_type, Long, 1)     \
+    COLUMN(dta_value, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

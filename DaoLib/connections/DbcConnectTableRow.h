@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,50 +8,50 @@ namespace Quorvelant::Dao
 class DbcConnectTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dc_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_method;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_host_id;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_dblink_id;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_database_id;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_odbc_source;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_extract_userid;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_extract_pwd;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_admin_userid;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_admin_pwd;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_work_dir;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_database_home;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_pre_login_act;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_login_prompt;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_password_prompt;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_post_login_act;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_command_prompt;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_telnet_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_connect_string;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_server;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_doc_16;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dc_wizard_set_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dc_db_type_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_authentication;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                  \
+    COLUMN(dc_obj_key, Long, 1)              \
+    COLUMN(dc_name, Text, 64)                \
+    COLUMN(dc_type, Text, 1)                 \
+    COLUMN(dc_method, Text, 64)              \
+    COLUMN(dc_host_id, Text, 64)             \
+    COLUMN(dc_dblink_id, Text, 1024)         \
+    COLUMN(dc_database_id, Text, 1024)       \
+    COLUMN(dc_odbc_source, Text, 64)         \
+    COLUMN(dc_extract_userid, Text, 1024)    \
+    COLUMN(dc_extract_pwd, Text, 1024)       \
+    COLUMN(dc_admin_userid, Text, 1024)      \
+    COLUMN(dc_admin_pwd, Text, 1024)         \
+    COLUMN(dc_work_dir, Text, 256)           \
+    COLUMN(dc_database_home, Text, 256)      \
+    COLUMN(dc_pre_login_act, Text, 64)       \
+    COLUMN(dc_login_prompt, Text, 64)        \
+    COLUMN(dc_password_prompt, Text, 64)     \
+    COLUMN(dc_post_login_act, Text, 64)      \
+    COLUMN(dc_command_prompt, Text, 64)      \
+    COLUMN(dc_telnet_attributes, Text, 4000) \
+    COLUMN(dc_attributes, Text, 4000)        \
+    COLUMN(dc_connect_string, Text, 4000)    \
+    COLUMN(dc_server, Text, 4000)            \
+    COLUMN(dc_doc_1, Text, 4000)             \
+    COLUMN(dc_doc_2, Text, 4000)             \
+    COLUMN(dc_doc_3, Text, 4000)             \
+    COLUMN(dc_doc_4, Text, 4000)             \
+    COLUMN(dc_doc_5, Text, 4000)             \
+    COLUMN(dc_doc_6, Text, 4000)             \
+    COLUMN(dc_doc_7, Text, 4000)             \
+    COLUMN(dc_doc_8, Text, 4000)             \
+    COLUMN(dc_doc_9, Text, 4000)             \
+    COLUMN(dc_doc_10, Text, 4000)            \
+    COLUMN(dc_doc_11, Text, 4000)            \
+    COLUMN(dc_doc_12, Text, 4000)            \
+    COLUMN(dc_doc_13, Text, 4000)            \
+    COLUMN(dc_doc_14, Text, 4000)            \
+    COLUMN(dc_doc_15, Text, 4000)            \
+    COLUMN(dc_doc_16, Text, 4000)            \
+    COLUMN(dc_wizard_set_key, Long, 1)       \
+    COLUMN(dc_db_type_ind, Long, 1)          \
+    COLUMN(dc_authentication, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

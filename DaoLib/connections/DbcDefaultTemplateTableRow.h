@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,16 +8,16 @@ namespace Quorvelant::Dao
 class DbcDefaultTemplateTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ddt_connect_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ddt_table_type_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ddt_template_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ddt_operation_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ddt_table_subtype;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ddt_routine_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> th_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(ddt_connect_key, Long, 1)    \
+    COLUMN(ddt_table_type_key, Long, 1) \
+    COLUMN(ddt_template_key, Long, 1)   \
+    COLUMN(ddt_operation_type, Text, 1) \
+    COLUMN(ddt_table_subtype, Text, 1)  \
+    COLUMN(ddt_routine_type, Text, 1)   \
+    COLUMN(dc_name, Text, 64)           \
+    COLUMN(th_name, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,11 +8,12 @@ namespace Quorvelant::Dao
 class EngineEditionTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ProductVersion;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> EngineEdition;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> Edition;
-
     // Bound by position: the query writes its own select list.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)            \
+    COLUMN(ProductVersion, Text, 4000) \
+    COLUMN(EngineEdition, Long, 1)     \
+    COLUMN(Edition, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -2,7 +2,7 @@
 
 #include "DaoLib/connections/ExtPropScopeConditions.h"
 #include "DaoLib/core/TableStatements.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,10 +8,10 @@ namespace Quorvelant::Dao
 class ExtPropDefScopeTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> epds_def_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> epds_scope_id;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)       \
+    COLUMN(epds_def_key, Long, 1) \
+    COLUMN(epds_scope_id, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

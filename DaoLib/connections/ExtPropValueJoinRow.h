@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -13,15 +9,16 @@ namespace Quorvelant::Dao
 class ExtPropValueJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> epd_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epd_variable_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epd_display_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epd_desc;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epv_value;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epd_mask;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oo_name;
-
-    // Bind order and column numbers, in member order; the statement writes its own select list.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+    // Bound in list order; the statement writes its own select list.
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(epd_key, Long, 1)            \
+    COLUMN(epd_variable_name, Text, 64) \
+    COLUMN(epd_display_name, Text, 64)  \
+    COLUMN(epd_desc, Text, 4000)        \
+    COLUMN(epv_value, Text, 4000)       \
+    COLUMN(epd_mask, Text, 1)           \
+    COLUMN(oo_name, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,11 +8,11 @@ namespace Quorvelant::Dao
 class ExtPropValueTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> epv_def_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> epv_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epv_value;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)      \
+    COLUMN(epv_def_key, Long, 1) \
+    COLUMN(epv_obj_key, Long, 1) \
+    COLUMN(epv_value, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

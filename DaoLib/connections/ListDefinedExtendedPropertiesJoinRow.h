@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class ListDefinedExtendedPropertiesJoinRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epd_variable_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> epd_display_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_type_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oo_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                          \
+    COLUMN(epd_variable_name, Text, 64)              \
+    COLUMN(epd_display_name, Text, 64)               \
+    COLUMN(oo_type_key, Long, 1, L"obj.oo_type_key") \
+    COLUMN(oo_name, Text, 64, L"obj.oo_name")
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

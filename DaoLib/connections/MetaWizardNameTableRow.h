@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,16 +8,16 @@ namespace Quorvelant::Dao
 class MetaWizardNameTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mwn_wizard_set_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mwn_wizard_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwn_name_in;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mwn_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwn_active_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwn_name_out;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwn_display_name_out;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwn_attributes;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                 \
+    COLUMN(mwn_wizard_set_key, Long, 1)     \
+    COLUMN(mwn_wizard_key, Long, 1)         \
+    COLUMN(mwn_name_in, Text, 64)           \
+    COLUMN(mwn_order, Long, 1)              \
+    COLUMN(mwn_active_flag, Text, 1)        \
+    COLUMN(mwn_name_out, Text, 64)          \
+    COLUMN(mwn_display_name_out, Text, 256) \
+    COLUMN(mwn_attributes, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,11 +8,11 @@ namespace Quorvelant::Dao
 class MetaWizardSetTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mws_wizard_set_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mws_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mws_description;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(mws_wizard_set_key, Long, 1) \
+    COLUMN(mws_name, Text, 64)          \
+    COLUMN(mws_description, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,23 +8,23 @@ namespace Quorvelant::Dao
 class MetaWizardTypeTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mwt_wizard_set_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mwt_wizard_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_data_type_in;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mwt_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_active_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_data_type_out;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_transform_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_transform_model;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_transform_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_nulls;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_numeric;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_additive;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_collation_out;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mwt_format_out;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                 \
+    COLUMN(mwt_wizard_set_key, Long, 1)     \
+    COLUMN(mwt_wizard_key, Long, 1)         \
+    COLUMN(mwt_data_type_in, Text, 256)     \
+    COLUMN(mwt_order, Long, 1)              \
+    COLUMN(mwt_active_flag, Text, 1)        \
+    COLUMN(mwt_data_type_out, Text, 256)    \
+    COLUMN(mwt_transform_type, Text, 1)     \
+    COLUMN(mwt_transform_model, Text, 4000) \
+    COLUMN(mwt_transform_code, Text, 4000)  \
+    COLUMN(mwt_attributes, Text, 4000)      \
+    COLUMN(mwt_nulls, Text, 1)              \
+    COLUMN(mwt_numeric, Text, 1)            \
+    COLUMN(mwt_additive, Text, 1)           \
+    COLUMN(mwt_collation_out, Text, 256)    \
+    COLUMN(mwt_format_out, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

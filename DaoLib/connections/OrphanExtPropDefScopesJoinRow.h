@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -11,8 +8,8 @@ namespace Quorvelant::Dao
 class OrphanExtPropDefScopesJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> eps_id;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN) COLUMN(eps_id, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,9 +1,9 @@
 #include "DaoLib/core/ReadColumns.h"
 
 #include "DaoLib/core/OpenCursors.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
 #include "rdbms/ColumnData.h"
+#include "rdbms/CompoundDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <deque>
 

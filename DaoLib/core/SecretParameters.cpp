@@ -2,8 +2,8 @@
 
 #include "DaoLib/core/OpenCursors.h"
 #include "DaoLib/core/TableStatements.h"
-#include "DaoLib/types/CompoundDataType.h"
 #include "platform/TextConversion.h"
+#include "rdbms/CompoundDataType.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "DaoLib/core/TableStatements.h"
 
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,17 +8,17 @@ namespace Quorvelant::Dao
 class IndexColTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ic_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ic_index_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ic_column_no;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ic_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ic_foreign_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ic_foreign_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ic_column_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ic_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ic_include_flag;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(ic_obj_key, Long, 1)         \
+    COLUMN(ic_index_key, Long, 1)       \
+    COLUMN(ic_column_no, Long, 1)       \
+    COLUMN(ic_column, Text, 64)         \
+    COLUMN(ic_foreign_table, Text, 64)  \
+    COLUMN(ic_foreign_column, Text, 64) \
+    COLUMN(ic_column_order, Text, 64)   \
+    COLUMN(ic_table, Text, 64)          \
+    COLUMN(ic_include_flag, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

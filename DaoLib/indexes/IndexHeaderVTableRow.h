@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,48 +8,48 @@ namespace Quorvelant::Dao
 class IndexHeaderVTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_version_no;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_index_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_index_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_index_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_partition_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_key_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_foreign_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_pre_drop_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_unique;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_rebuild_freq;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_active;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ih_rebuilt;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ih_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ih_updated;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_tablespace;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_initial_kb;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_next_kb;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_min_extents;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_max_extents;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_pct_increase;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_status;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_column_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_parallel;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_attributes;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_pct_free;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_buffer_pool_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_clustered_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_index_options;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_index_partition;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_index_order_by;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ih_where;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_pct_free2;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ih_min_pct_used;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                \
+    COLUMN(ih_version_no, Long, 1)         \
+    COLUMN(ih_obj_key, Long, 1)            \
+    COLUMN(ih_index_key, Long, 1)          \
+    COLUMN(ih_index_name, Text, 64)        \
+    COLUMN(ih_table, Text, 64)             \
+    COLUMN(ih_schema, Text, 64)            \
+    COLUMN(ih_description, Text, 256)      \
+    COLUMN(ih_index_type, Text, 1)         \
+    COLUMN(ih_partition_type, Text, 1)     \
+    COLUMN(ih_key_type, Text, 1)           \
+    COLUMN(ih_foreign_flag, Text, 1)       \
+    COLUMN(ih_pre_drop_flag, Text, 1)      \
+    COLUMN(ih_unique, Text, 1)             \
+    COLUMN(ih_rebuild_freq, Text, 12)      \
+    COLUMN(ih_active, Text, 1)             \
+    COLUMN(ih_rebuilt, Timestamp, 1)       \
+    COLUMN(ih_created, Timestamp, 1)       \
+    COLUMN(ih_updated, Timestamp, 1)       \
+    COLUMN(ih_tablespace, Text, 64)        \
+    COLUMN(ih_initial_kb, Long, 1)         \
+    COLUMN(ih_next_kb, Long, 1)            \
+    COLUMN(ih_min_extents, Long, 1)        \
+    COLUMN(ih_max_extents, Long, 1)        \
+    COLUMN(ih_pct_increase, Long, 1)       \
+    COLUMN(ih_status, Text, 1)             \
+    COLUMN(ih_column_count, Long, 1)       \
+    COLUMN(ih_parallel, Long, 1)           \
+    COLUMN(ih_doc_1, Text, 4000)           \
+    COLUMN(ih_doc_2, Text, 4000)           \
+    COLUMN(ih_doc_3, Text, 4000)           \
+    COLUMN(ih_attributes, Text, 4000)      \
+    COLUMN(ih_pct_free, Long, 1)           \
+    COLUMN(ih_buffer_pool_ind, Text, 1)    \
+    COLUMN(ih_clustered_ind, Text, 1)      \
+    COLUMN(ih_index_options, Text, 4000)   \
+    COLUMN(ih_index_partition, Text, 4000) \
+    COLUMN(ih_index_order_by, Text, 4000)  \
+    COLUMN(ih_where, Text, 4000)           \
+    COLUMN(ih_pct_free2, Long, 1)          \
+    COLUMN(ih_min_pct_used, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,16 +8,16 @@ namespace Quorvelant::Dao
 class AllStageColumnRelationshipsJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> cr_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> cr_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> col_sc_col_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> col_sc_key_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cr_rel_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> cr_order;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> cr_rel_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> rel_col_sc_col_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                               \
+    COLUMN(cr_obj_key, Long, 1)                           \
+    COLUMN(cr_col_key, Long, 1)                           \
+    COLUMN(col_sc_col_name, Text, 64, L"col.sc_col_name") \
+    COLUMN(col_sc_key_type, Text, 1, L"col.sc_key_type")  \
+    COLUMN(cr_rel_type, Text, 1)                          \
+    COLUMN(cr_order, Long, 1)                             \
+    COLUMN(cr_rel_col_key, Long, 1)                       \
+    COLUMN(rel_col_sc_col_name, Text, 64, L"rel_col.sc_col_name")
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/core/RowColumns.h"
 
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace Quorvelant::Dao
 {
@@ -13,14 +12,17 @@ namespace Quorvelant::Dao
 class ArtificialKeyJoinRow
 {
 public:
-    ArtificialKeyJoinRow(std::wstring headerPrefix, std::wstring columnPrefix);
+    ArtificialKeyJoinRow(std::wstring headerPrefixIn, std::wstring columnPrefixIn)
+        : headerPrefix(std::move(headerPrefixIn)), columnPrefix(std::move(columnPrefixIn))
+    {
+    }
 
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> col_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> data_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> artificial_seq;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                                    \
+    COLUMN(col_name, Text, 64, columnPrefix + L"_col_name")    \
+    COLUMN(data_type, Text, 256, columnPrefix + L"_data_type") \
+    COLUMN(artificial_seq, Text, 4000, headerPrefix + L"_artificial_seq")
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 
 private:
     std::wstring headerPrefix;

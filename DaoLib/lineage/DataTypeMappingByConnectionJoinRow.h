@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,18 +8,18 @@ namespace Quorvelant::Dao
 class DataTypeMappingByConnectionJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dc_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_method;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_database_id;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_attributes;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dc_db_type_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mws_wizard_set_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mws_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mws_description;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(dc_obj_key, Long, 1)         \
+    COLUMN(dc_name, Text, 64)           \
+    COLUMN(dc_type, Text, 1)            \
+    COLUMN(dc_method, Text, 64)         \
+    COLUMN(dc_database_id, Text, 1024)  \
+    COLUMN(dc_attributes, Text, 4000)   \
+    COLUMN(dc_db_type_ind, Long, 1)     \
+    COLUMN(mws_wizard_set_key, Long, 1) \
+    COLUMN(mws_name, Text, 64)          \
+    COLUMN(mws_description, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

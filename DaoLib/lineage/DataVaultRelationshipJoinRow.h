@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,11 +8,11 @@ namespace Quorvelant::Dao
 class DataVaultRelationshipJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oo_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> nc_col_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)     \
+    COLUMN(oo_obj_key, Long, 1) \
+    COLUMN(oo_name, Text, 64)   \
+    COLUMN(nc_col_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

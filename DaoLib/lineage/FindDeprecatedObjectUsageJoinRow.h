@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,10 +8,10 @@ namespace Quorvelant::Dao
 class FindDeprecatedObjectUsageJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ObjType;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> SubType;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)  \
+    COLUMN(ObjType, Long, 1) \
+    COLUMN(SubType, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

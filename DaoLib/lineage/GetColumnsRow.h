@@ -1,10 +1,9 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
+#include "DaoLib/core/RowColumns.h"
 
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace Quorvelant::Dao
 {
@@ -13,11 +12,11 @@ namespace Quorvelant::Dao
 class GetColumnsRow
 {
 public:
-    explicit GetColumnsRow(std::wstring columnPrefix);
+    explicit GetColumnsRow(std::wstring columnPrefixIn) : columnPrefix(std::move(columnPrefixIn)) {}
 
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> col_name;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN) COLUMN(col_name, Text, 64, columnPrefix + L"_col_name")
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 
 private:
     std::wstring columnPrefix;

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -13,16 +9,16 @@ namespace Quorvelant::Dao
 class GetDerivedKeyAndColumnRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> col_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> source_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> source_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> src_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> src_column;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)       \
+    COLUMN(obj_key, Long, 1)      \
+    COLUMN(obj_type, Long, 1)     \
+    COLUMN(table_name, Text, 64)  \
+    COLUMN(col_name, Text, 256)   \
+    COLUMN(source_key, Long, 1)   \
+    COLUMN(source_name, Text, 64) \
+    COLUMN(src_table, Text, 64)   \
+    COLUMN(src_column, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -13,21 +9,21 @@ namespace Quorvelant::Dao
 class GetExternalTableSourceRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ext_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> db_id;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odbc_source;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> con_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> con_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> load_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> source_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dblink_id;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> file_path;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> file_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> script_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> script_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> derived_obj_key;
-
-    // Select list, bind order and column numbers.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)         \
+    COLUMN(ext_name, Text, 4000)    \
+    COLUMN(load_type, Text, 1)      \
+    COLUMN(file_path, Text, 1024)   \
+    COLUMN(file_name, Text, 256)    \
+    COLUMN(source_schema, Text, 64) \
+    COLUMN(script_key, Long, 1)     \
+    COLUMN(script_name, Text, 64)   \
+    COLUMN(con_type, Text, 1)       \
+    COLUMN(db_id, Text, 1024)       \
+    COLUMN(odbc_source, Text, 64)   \
+    COLUMN(con_name, Text, 64)      \
+    COLUMN(dblink_id, Text, 1024)   \
+    COLUMN(derived_obj_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "DaoLib/core/RowColumns.h"
 
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace Quorvelant::Dao
 {
@@ -15,18 +13,19 @@ namespace Quorvelant::Dao
 class GetSourceColumnRow
 {
 public:
-    explicit GetSourceColumnRow(std::wstring columnPrefix);
+    explicit GetSourceColumnRow(std::wstring columnPrefixIn) : columnPrefix(std::move(columnPrefixIn)) {}
 
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> src_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> src_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> transform_code;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> connect_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_table_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_type_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> lt_type;
-
-    // Bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+    // Bound in list order; the statement writes its own select list.
+#define YVD_COLUMNS(COLUMN)                                               \
+    COLUMN(src_table, Text, 64, columnPrefix + L"_src_table")             \
+    COLUMN(src_column, Text, 64, columnPrefix + L"_src_column")           \
+    COLUMN(transform_code, Text, 4000, columnPrefix + L"_transform_code") \
+    COLUMN(connect_key, Long, 1, columnPrefix + L"_connect_key")          \
+    COLUMN(smt_table_name, Text, 64)                                      \
+    COLUMN(oo_type_key, Long, 1)                                          \
+    COLUMN(lt_type, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 
 private:
     std::wstring columnPrefix;

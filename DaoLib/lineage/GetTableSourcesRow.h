@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -13,13 +9,13 @@ namespace Quorvelant::Dao
 class GetTableSourcesRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> update_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> derived_obj_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)       \
+    COLUMN(obj_key, Long, 1)      \
+    COLUMN(obj_type, Long, 1)     \
+    COLUMN(table_name, Text, 64)  \
+    COLUMN(update_name, Text, 64) \
+    COLUMN(derived_obj_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

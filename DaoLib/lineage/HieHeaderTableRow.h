@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,15 +8,15 @@ namespace Quorvelant::Dao
 class HieHeaderTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> hh_hie_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> hh_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> hh_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> hh_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> hh_maintained_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> hh_table_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> hh_table_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)            \
+    COLUMN(hh_hie_key, Long, 1)        \
+    COLUMN(hh_obj_key, Long, 1)        \
+    COLUMN(hh_name, Text, 64)          \
+    COLUMN(hh_description, Text, 4000) \
+    COLUMN(hh_maintained_ind, Text, 1) \
+    COLUMN(hh_table_schema, Text, 64)  \
+    COLUMN(hh_table_name, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

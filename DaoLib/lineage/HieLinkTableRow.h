@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class HieLinkTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> hl_hie_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> hl_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> hl_child_col_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> hl_parent_col_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)           \
+    COLUMN(hl_hie_key, Long, 1)       \
+    COLUMN(hl_obj_key, Long, 1)       \
+    COLUMN(hl_child_col_key, Long, 1) \
+    COLUMN(hl_parent_col_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

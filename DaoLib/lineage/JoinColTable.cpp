@@ -1,7 +1,7 @@
 #include "DaoLib/lineage/JoinColTable.h"
 
 #include "DaoLib/core/TableStatements.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <stdexcept>
 

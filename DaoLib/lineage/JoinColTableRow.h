@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,63 +8,63 @@ namespace Quorvelant::Dao
 class JoinColTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jc_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jc_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_col_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_display_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_data_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_nulls_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_numeric_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_additive_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_attribute_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_join_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_eul_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_format;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_src_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_src_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_src_strategy;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jc_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_col_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_key_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_default_value;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_business_key_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_artificial_key_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_transform_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_transform_model;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_transform_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_doc_16;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_sum_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_count_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_group_flag;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jc_order_by;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_primary_index_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_case_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_title;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_compress_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_compress_value;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_comments;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_update_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_display_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_pre_join_source;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jc_ind_1;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                \
+    COLUMN(jc_obj_key, Long, 1)            \
+    COLUMN(jc_col_key, Long, 1)            \
+    COLUMN(jc_col_name, Text, 64)          \
+    COLUMN(jc_display_name, Text, 256)     \
+    COLUMN(jc_data_type, Text, 256)        \
+    COLUMN(jc_nulls_flag, Text, 1)         \
+    COLUMN(jc_numeric_flag, Text, 1)       \
+    COLUMN(jc_additive_flag, Text, 1)      \
+    COLUMN(jc_attribute_flag, Text, 1)     \
+    COLUMN(jc_join_flag, Text, 1)          \
+    COLUMN(jc_eul_flag, Text, 1)           \
+    COLUMN(jc_format, Text, 64)            \
+    COLUMN(jc_src_table, Text, 64)         \
+    COLUMN(jc_src_column, Text, 64)        \
+    COLUMN(jc_src_strategy, Text, 4000)    \
+    COLUMN(jc_order, Long, 1)              \
+    COLUMN(jc_col_type, Text, 64)          \
+    COLUMN(jc_key_type, Text, 1)           \
+    COLUMN(jc_default_value, Text, 1024)   \
+    COLUMN(jc_business_key_ind, Text, 1)   \
+    COLUMN(jc_artificial_key_ind, Text, 1) \
+    COLUMN(jc_attributes, Text, 4000)      \
+    COLUMN(jc_transform_type, Text, 1)     \
+    COLUMN(jc_transform_model, Text, 4000) \
+    COLUMN(jc_transform_code, Text, 4000)  \
+    COLUMN(jc_doc_1, Text, 4000)           \
+    COLUMN(jc_doc_2, Text, 4000)           \
+    COLUMN(jc_doc_3, Text, 4000)           \
+    COLUMN(jc_doc_4, Text, 4000)           \
+    COLUMN(jc_doc_5, Text, 4000)           \
+    COLUMN(jc_doc_6, Text, 4000)           \
+    COLUMN(jc_doc_7, Text, 4000)           \
+    COLUMN(jc_doc_8, Text, 4000)           \
+    COLUMN(jc_doc_9, Text, 4000)           \
+    COLUMN(jc_doc_10, Text, 4000)          \
+    COLUMN(jc_doc_11, Text, 4000)          \
+    COLUMN(jc_doc_12, Text, 4000)          \
+    COLUMN(jc_doc_13, Text, 4000)          \
+    COLUMN(jc_doc_14, Text, 4000)          \
+    COLUMN(jc_doc_15, Text, 4000)          \
+    COLUMN(jc_doc_16, Text, 4000)          \
+    COLUMN(jc_sum_flag, Text, 1)           \
+    COLUMN(jc_count_flag, Text, 1)         \
+    COLUMN(jc_group_flag, Text, 1)         \
+    COLUMN(jc_order_by, Long, 1)           \
+    COLUMN(jc_primary_index_ind, Text, 1)  \
+    COLUMN(jc_case_flag, Text, 1)          \
+    COLUMN(jc_title, Text, 64)             \
+    COLUMN(jc_compress_flag, Text, 1)      \
+    COLUMN(jc_compress_value, Text, 4000)  \
+    COLUMN(jc_comments, Text, 256)         \
+    COLUMN(jc_update_flag, Text, 1)        \
+    COLUMN(jc_display_type, Text, 64)      \
+    COLUMN(jc_pre_join_source, Text, 64)   \
+    COLUMN(jc_ind_1, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

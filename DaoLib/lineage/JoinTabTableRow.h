@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,55 +8,55 @@ namespace Quorvelant::Dao
 class JoinTabTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_display_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_short_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_mnemonic;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_active;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> jt_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> jt_updated;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_tablespace;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_initial_kb;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_next_kb;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_min_extents;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_max_extents;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_pct_increase;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_build_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_update_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_author;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_type_ind;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> jt_dbcreated_dt;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> jt_dbmodified_dt;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_post_fix;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_attributes;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> jt_pct_free;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_buffer_pool_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_doc_16;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_where;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_primary_index_unique;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_comments;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> jt_indexspace;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                  \
+    COLUMN(jt_obj_key, Long, 1)              \
+    COLUMN(jt_table_name, Text, 64)          \
+    COLUMN(jt_display_name, Text, 256)       \
+    COLUMN(jt_short_name, Text, 22)          \
+    COLUMN(jt_mnemonic, Text, 4)             \
+    COLUMN(jt_schema, Text, 64)              \
+    COLUMN(jt_description, Text, 4000)       \
+    COLUMN(jt_active, Text, 1)               \
+    COLUMN(jt_created, Timestamp, 1)         \
+    COLUMN(jt_updated, Timestamp, 1)         \
+    COLUMN(jt_tablespace, Text, 64)          \
+    COLUMN(jt_initial_kb, Long, 1)           \
+    COLUMN(jt_next_kb, Long, 1)              \
+    COLUMN(jt_min_extents, Long, 1)          \
+    COLUMN(jt_max_extents, Long, 1)          \
+    COLUMN(jt_pct_increase, Long, 1)         \
+    COLUMN(jt_build_key, Long, 1)            \
+    COLUMN(jt_update_key, Long, 1)           \
+    COLUMN(jt_author, Text, 64)              \
+    COLUMN(jt_type_ind, Text, 1)             \
+    COLUMN(jt_dbcreated_dt, Timestamp, 1)    \
+    COLUMN(jt_dbmodified_dt, Timestamp, 1)   \
+    COLUMN(jt_post_fix, Text, 4000)          \
+    COLUMN(jt_gen_spec, Text, 4000)          \
+    COLUMN(jt_doc_1, Text, 4000)             \
+    COLUMN(jt_doc_2, Text, 4000)             \
+    COLUMN(jt_doc_3, Text, 4000)             \
+    COLUMN(jt_doc_4, Text, 4000)             \
+    COLUMN(jt_doc_5, Text, 4000)             \
+    COLUMN(jt_doc_6, Text, 4000)             \
+    COLUMN(jt_doc_7, Text, 4000)             \
+    COLUMN(jt_doc_8, Text, 4000)             \
+    COLUMN(jt_attributes, Text, 4000)        \
+    COLUMN(jt_pct_free, Long, 1)             \
+    COLUMN(jt_buffer_pool_ind, Text, 1)      \
+    COLUMN(jt_doc_9, Text, 4000)             \
+    COLUMN(jt_doc_10, Text, 4000)            \
+    COLUMN(jt_doc_11, Text, 4000)            \
+    COLUMN(jt_doc_12, Text, 4000)            \
+    COLUMN(jt_doc_13, Text, 4000)            \
+    COLUMN(jt_doc_14, Text, 4000)            \
+    COLUMN(jt_doc_15, Text, 4000)            \
+    COLUMN(jt_doc_16, Text, 4000)            \
+    COLUMN(jt_where, Text, 4000)             \
+    COLUMN(jt_primary_index_unique, Text, 1) \
+    COLUMN(jt_comments, Text, 256)           \
+    COLUMN(jt_indexspace, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,18 +8,18 @@ namespace Quorvelant::Dao
 class LandingTableConnectionInfoJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> lt_connect_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> lt_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> lt_file_path;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> lt_file_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> lt_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> lt_source_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_database_id;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_odbc_source;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dc_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)            \
+    COLUMN(lt_connect_key, Long, 1)    \
+    COLUMN(lt_type, Text, 1)           \
+    COLUMN(lt_file_path, Text, 1024)   \
+    COLUMN(lt_file_name, Text, 256)    \
+    COLUMN(lt_script_key, Long, 1)     \
+    COLUMN(lt_source_schema, Text, 64) \
+    COLUMN(dc_type, Text, 1)           \
+    COLUMN(dc_database_id, Text, 1024) \
+    COLUMN(dc_odbc_source, Text, 64)   \
+    COLUMN(dc_name, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/ColumnBinding.h"
+#include "rdbms/CompoundDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <vector>
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,17 +8,17 @@ namespace Quorvelant::Dao
 class ListObjectsAndProjectsJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oo_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_type_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dt_target_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dt_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> op_project_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> op_description;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> og_group_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> og_description;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)          \
+    COLUMN(oo_obj_key, Long, 1)      \
+    COLUMN(oo_name, Text, 64)        \
+    COLUMN(oo_type_key, Long, 1)     \
+    COLUMN(dt_target_key, Long, 1)   \
+    COLUMN(dt_name, Text, 64)        \
+    COLUMN(op_project_key, Long, 1)  \
+    COLUMN(op_description, Text, 64) \
+    COLUMN(og_group_key, Long, 1)    \
+    COLUMN(og_description, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

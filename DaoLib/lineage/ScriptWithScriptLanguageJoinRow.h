@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,25 +8,25 @@ namespace Quorvelant::Dao
 class ScriptWithScriptLanguageJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_purpose;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_user_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_connect_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_author;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_lock_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_template_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_template_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_script_language_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sl_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_file_extension;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_command;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                 \
+    COLUMN(sh_obj_key, Long, 1)             \
+    COLUMN(sh_name, Text, 64)               \
+    COLUMN(sh_purpose, Text, 4000)          \
+    COLUMN(sh_type, Text, 1)                \
+    COLUMN(sh_user_key, Long, 1)            \
+    COLUMN(sh_connect_key, Long, 1)         \
+    COLUMN(sh_author, Text, 64)             \
+    COLUMN(sh_status, Text, 64)             \
+    COLUMN(sh_lock_ind, Text, 1)            \
+    COLUMN(sh_template_type, Text, 1)       \
+    COLUMN(sh_template_key, Long, 1)        \
+    COLUMN(sh_script_language_key, Long, 1) \
+    COLUMN(sl_key, Long, 1)                 \
+    COLUMN(sl_name, Text, 64)               \
+    COLUMN(sl_description, Text, 4000)      \
+    COLUMN(sl_file_extension, Text, 64)     \
+    COLUMN(sl_command, Text, 256)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class ShortNameJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_type_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> qv_ZA_table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> qv_ZA_short_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)            \
+    COLUMN(oo_obj_key, Long, 1)        \
+    COLUMN(oo_type_key, Long, 1)       \
+    COLUMN(qv_ZA_table_name, Text, 64) \
+    COLUMN(qv_ZA_short_name, Text, 22)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

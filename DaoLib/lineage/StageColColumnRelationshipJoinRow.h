@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,13 +8,13 @@ namespace Quorvelant::Dao
 class StageColColumnRelationshipJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> cr_rel_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_col_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_display_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_key_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cr_rel_type;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)            \
+    COLUMN(cr_rel_col_key, Long, 1)    \
+    COLUMN(sc_col_name, Text, 64)      \
+    COLUMN(sc_display_name, Text, 256) \
+    COLUMN(sc_key_type, Text, 1)       \
+    COLUMN(cr_rel_type, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

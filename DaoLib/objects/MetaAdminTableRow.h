@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,45 +8,45 @@ namespace Quorvelant::Dao
 class MetaAdminTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_text_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ma_ind_12;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_1;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_2;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_3;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_4;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_5;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_6;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_7;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_8;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_9;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_10;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_11;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ma_val_12;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)        \
+    COLUMN(ma_type, Text, 1)       \
+    COLUMN(ma_text_1, Text, 4000)  \
+    COLUMN(ma_text_2, Text, 4000)  \
+    COLUMN(ma_text_3, Text, 4000)  \
+    COLUMN(ma_text_4, Text, 4000)  \
+    COLUMN(ma_text_5, Text, 4000)  \
+    COLUMN(ma_text_6, Text, 4000)  \
+    COLUMN(ma_text_7, Text, 4000)  \
+    COLUMN(ma_text_8, Text, 4000)  \
+    COLUMN(ma_text_9, Text, 4000)  \
+    COLUMN(ma_text_10, Text, 4000) \
+    COLUMN(ma_text_11, Text, 4000) \
+    COLUMN(ma_text_12, Text, 4000) \
+    COLUMN(ma_ind_1, Text, 1)      \
+    COLUMN(ma_ind_2, Text, 1)      \
+    COLUMN(ma_ind_3, Text, 1)      \
+    COLUMN(ma_ind_4, Text, 1)      \
+    COLUMN(ma_ind_5, Text, 1)      \
+    COLUMN(ma_ind_6, Text, 1)      \
+    COLUMN(ma_ind_7, Text, 1)      \
+    COLUMN(ma_ind_8, Text, 1)      \
+    COLUMN(ma_ind_9, Text, 1)      \
+    COLUMN(ma_ind_10, Text, 1)     \
+    COLUMN(ma_ind_11, Text, 1)     \
+    COLUMN(ma_ind_12, Text, 1)     \
+    COLUMN(ma_val_1, Long, 1)      \
+    COLUMN(ma_val_2, Long, 1)      \
+    COLUMN(ma_val_3, Long, 1)      \
+    COLUMN(ma_val_4, Long, 1)      \
+    COLUMN(ma_val_5, Long, 1)      \
+    COLUMN(ma_val_6, Long, 1)      \
+    COLUMN(ma_val_7, Long, 1)      \
+    COLUMN(ma_val_8, Long, 1)      \
+    COLUMN(ma_val_9, Long, 1)      \
+    COLUMN(ma_val_10, Long, 1)     \
+    COLUMN(ma_val_11, Long, 1)     \
+    COLUMN(ma_val_12, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

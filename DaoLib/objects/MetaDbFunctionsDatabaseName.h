@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
+#include "rdbms/ColumnBinding.h"
+#include "rdbms/CompoundDataType.h"
 
 #include <vector>
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,21 +8,21 @@ namespace Quorvelant::Dao
 class MetaDbFunctionsTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mdf_func_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mdf_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mdf_set_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mdf_db_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mdf_group;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mdf_group_order;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mdf_func_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mdf_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mdf_syntax;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mdf_model;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mdf_def_col_start;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mdf_def_col_end;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> mdf_updated;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(mdf_func_key, Long, 1)       \
+    COLUMN(mdf_name, Text, 128)         \
+    COLUMN(mdf_set_name, Text, 128)     \
+    COLUMN(mdf_db_name, Text, 64)       \
+    COLUMN(mdf_group, Text, 128)        \
+    COLUMN(mdf_group_order, Long, 1)    \
+    COLUMN(mdf_func_order, Long, 1)     \
+    COLUMN(mdf_description, Text, 1024) \
+    COLUMN(mdf_syntax, Text, 256)       \
+    COLUMN(mdf_model, Text, 4000)       \
+    COLUMN(mdf_def_col_start, Long, 1)  \
+    COLUMN(mdf_def_col_end, Long, 1)    \
+    COLUMN(mdf_updated, Timestamp, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,13 +8,13 @@ namespace Quorvelant::Dao
 class MetaNamesTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mn_object;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mn_default;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mn_prefix;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mn_postfix;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mn_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)      \
+    COLUMN(mn_object, Text, 64)  \
+    COLUMN(mn_default, Text, 1)  \
+    COLUMN(mn_prefix, Text, 64)  \
+    COLUMN(mn_postfix, Text, 64) \
+    COLUMN(mn_name, Text, 256)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,30 +8,30 @@ namespace Quorvelant::Dao
 class MetaTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_type_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_type_desc;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_tables;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_database;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_dss_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_satellite_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_parent_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_table_delete;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_table_create;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_script_delete;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_script_save;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_proc_delete;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_proc_compile;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_connect_delete;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_connect_save;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_template_save;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_index_delete;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> meta_icon_set;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_flags;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> meta_wizard_set_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> meta_version_template_delete;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                      \
+    COLUMN(meta_name, Text, 64)                  \
+    COLUMN(meta_type_code, Text, 1)              \
+    COLUMN(meta_type_desc, Text, 40)             \
+    COLUMN(meta_tables, Text, 64)                \
+    COLUMN(meta_database, Text, 1024)            \
+    COLUMN(meta_dss_schema, Text, 1024)          \
+    COLUMN(meta_satellite_ind, Text, 1)          \
+    COLUMN(meta_parent_schema, Text, 64)         \
+    COLUMN(meta_version_table_delete, Text, 1)   \
+    COLUMN(meta_version_table_create, Text, 1)   \
+    COLUMN(meta_version_script_delete, Text, 1)  \
+    COLUMN(meta_version_script_save, Text, 1)    \
+    COLUMN(meta_version_proc_delete, Text, 1)    \
+    COLUMN(meta_version_proc_compile, Text, 1)   \
+    COLUMN(meta_version_connect_delete, Text, 1) \
+    COLUMN(meta_version_connect_save, Text, 1)   \
+    COLUMN(meta_version_template_save, Text, 1)  \
+    COLUMN(meta_version_index_delete, Text, 1)   \
+    COLUMN(meta_icon_set, Long, 1)               \
+    COLUMN(meta_flags, Text, 64)                 \
+    COLUMN(meta_wizard_set_key, Long, 1)         \
+    COLUMN(meta_version_template_delete, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

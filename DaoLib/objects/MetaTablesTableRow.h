@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class MetaTablesTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mt_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mt_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> mt_table;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> mt_version;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)     \
+    COLUMN(mt_name, Text, 64)   \
+    COLUMN(mt_schema, Text, 64) \
+    COLUMN(mt_table, Text, 64)  \
+    COLUMN(mt_version, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

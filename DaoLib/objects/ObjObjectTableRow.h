@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,16 +8,16 @@ namespace Quorvelant::Dao
 class ObjObjectTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oo_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_type_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_group_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_project_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oo_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oo_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_target_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)         \
+    COLUMN(oo_obj_key, Long, 1)     \
+    COLUMN(oo_name, Text, 64)       \
+    COLUMN(oo_type_key, Long, 1)    \
+    COLUMN(oo_group_key, Long, 1)   \
+    COLUMN(oo_project_key, Long, 1) \
+    COLUMN(oo_schema, Text, 64)     \
+    COLUMN(oo_active, Text, 1)      \
+    COLUMN(oo_target_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

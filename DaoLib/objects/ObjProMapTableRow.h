@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class ObjProMapTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> opm_project_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> opm_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> opm_job_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> opm_parameter_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)          \
+    COLUMN(opm_project_key, Long, 1) \
+    COLUMN(opm_obj_key, Long, 1)     \
+    COLUMN(opm_job_key, Long, 1)     \
+    COLUMN(opm_parameter_name, Text, 256)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

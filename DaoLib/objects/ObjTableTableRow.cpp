@@ -35,26 +35,4 @@ std::vector<Rdbms::ColumnBinding> ObjTableTableRow::GetColumnBindings(const std:
     bindings.push_back({unless(sourceMapping, L"_comments"), &comments, 256, 0});
     return bindings;
 }
-
-std::vector<Rdbms::ColumnBinding> ObjTableScriptKeyProcedureKeyRow::GetColumnBindings(const std::wstring& prefix)
-{
-    return {{prefix + L"_obj_key", &obj_key, 1, 0},
-            {prefix + L"_script_key", &script_key, 1, 0},
-            {prefix + L"_procedure_key", &procedure_key, 1, 0}};
-}
-
-std::vector<Rdbms::ColumnBinding> ObjTableBuildKeyUpdateKeyRow::GetColumnBindings(const std::wstring& prefix)
-{
-    return {{prefix + L"_obj_key", &obj_key, 1, 0},
-            {prefix + L"_build_key", &build_key, 1, 0},
-            {prefix + L"_update_key", &update_key, 1, 0}};
-}
-
-std::vector<Rdbms::ColumnBinding> ObjTableBuildKeyUpdateKeyGetKeyRow::GetColumnBindings(const std::wstring& prefix)
-{
-    return {{prefix + L"_obj_key", &obj_key, 1, 0},
-            {prefix + L"_build_key", &build_key, 1, 0},
-            {prefix + L"_update_key", &update_key, 1, 0},
-            {prefix + L"_get_key", &get_key, 1, 0}};
-}
 } // namespace Quorvelant::Dao

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "DaoLib/core/RowColumns.h"
+#include "rdbms/ColumnBinding.h"
+#include "rdbms/CompoundDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <array>
 #include <string>
@@ -47,33 +48,36 @@ bool HasNoDisplayNameColumn(const std::wstring& prefix);
 class ObjTableScriptKeyProcedureKeyRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> script_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> procedure_key;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings(const std::wstring& prefix);
+#define YVD_COLUMNS(COLUMN)     \
+    COLUMN(obj_key, Long, 1)    \
+    COLUMN(script_key, Long, 1) \
+    COLUMN(procedure_key, Long, 1)
+    YVD_ROW_PREFIXED_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 
 // The object key with the build and update keys.
 class ObjTableBuildKeyUpdateKeyRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> build_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> update_key;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings(const std::wstring& prefix);
+#define YVD_COLUMNS(COLUMN)    \
+    COLUMN(obj_key, Long, 1)   \
+    COLUMN(build_key, Long, 1) \
+    COLUMN(update_key, Long, 1)
+    YVD_ROW_PREFIXED_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 
 // The object key with the build, update and get keys.
 class ObjTableBuildKeyUpdateKeyGetKeyRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> build_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> update_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> get_key;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings(const std::wstring& prefix);
+#define YVD_COLUMNS(COLUMN)     \
+    COLUMN(obj_key, Long, 1)    \
+    COLUMN(build_key, Long, 1)  \
+    COLUMN(update_key, Long, 1) \
+    COLUMN(get_key, Long, 1)
+    YVD_ROW_PREFIXED_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,24 +8,24 @@ namespace Quorvelant::Dao
 class ObjTypeTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ot_type_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_short_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_class;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_pre_fix;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_post_fix;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_tablespace;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_index_tablespace;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ot_like_obj;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ot_sub_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ot_position;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_end_user_visible;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_flags;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_index_options;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_storage_otions;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ot_options;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)               \
+    COLUMN(ot_type_key, Long, 1)          \
+    COLUMN(ot_short_code, Text, 1)        \
+    COLUMN(ot_description, Text, 64)      \
+    COLUMN(ot_class, Text, 1)             \
+    COLUMN(ot_pre_fix, Text, 12)          \
+    COLUMN(ot_post_fix, Text, 12)         \
+    COLUMN(ot_tablespace, Text, 64)       \
+    COLUMN(ot_index_tablespace, Text, 64) \
+    COLUMN(ot_like_obj, Long, 1)          \
+    COLUMN(ot_sub_type, Long, 1)          \
+    COLUMN(ot_position, Long, 1)          \
+    COLUMN(ot_end_user_visible, Text, 1)  \
+    COLUMN(ot_flags, Text, 64)            \
+    COLUMN(ot_index_options, Text, 4000)  \
+    COLUMN(ot_storage_otions, Text, 4000) \
+    COLUMN(ot_options, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -11,9 +8,9 @@ namespace Quorvelant::Dao
 class SysColumnsTableRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ColumnName;
-
     // Bound by position; each catalogue query writes its own select list.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN) COLUMN(ColumnName, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,24 +8,24 @@ namespace Quorvelant::Dao
 class CubeDbTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> cdb_db_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_db_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_description;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> cdb_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> cdb_updated;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> cdb_doc_8;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(cdb_db_key, Long, 1)         \
+    COLUMN(cdb_db_name, Text, 4000)     \
+    COLUMN(cdb_description, Text, 4000) \
+    COLUMN(cdb_created, Timestamp, 1)   \
+    COLUMN(cdb_updated, Timestamp, 1)   \
+    COLUMN(cdb_status, Text, 1)         \
+    COLUMN(cdb_attributes, Text, 4000)  \
+    COLUMN(cdb_gen_spec, Text, 4000)    \
+    COLUMN(cdb_doc_1, Text, 4000)       \
+    COLUMN(cdb_doc_2, Text, 4000)       \
+    COLUMN(cdb_doc_3, Text, 4000)       \
+    COLUMN(cdb_doc_4, Text, 4000)       \
+    COLUMN(cdb_doc_5, Text, 4000)       \
+    COLUMN(cdb_doc_6, Text, 4000)       \
+    COLUMN(cdb_doc_7, Text, 4000)       \
+    COLUMN(cdb_doc_8, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,19 +8,19 @@ namespace Quorvelant::Dao
 class CubeHieTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ch_dim_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ch_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ch_hie_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ch_src_dim_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ch_src_hie_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ch_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ch_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ch_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ch_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ch_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ch_order;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)            \
+    COLUMN(ch_dim_key, Long, 1)        \
+    COLUMN(ch_obj_key, Long, 1)        \
+    COLUMN(ch_hie_key, Long, 1)        \
+    COLUMN(ch_src_dim_key, Long, 1)    \
+    COLUMN(ch_src_hie_key, Long, 1)    \
+    COLUMN(ch_name, Text, 4000)        \
+    COLUMN(ch_description, Text, 4000) \
+    COLUMN(ch_attributes, Text, 4000)  \
+    COLUMN(ch_gen_spec, Text, 4000)    \
+    COLUMN(ch_active, Text, 1)         \
+    COLUMN(ch_order, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,69 +8,69 @@ namespace Quorvelant::Dao
 class CubeTabTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_connect_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_db_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_src_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_cube_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_as_cube_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_fact_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_source_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_default_measure;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_size;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_agg_prefix;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_visible_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_source_filter;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_processing_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_stop_on_err_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_key_error_limit;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_key_error_log;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ct_processed;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ct_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ct_updated;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_status;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_measure_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_dim_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_parallel;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_drill_through_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_drill_filter;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_process_method;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_process_dim_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_strategy;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_partition_by_dim_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_partition_by_hie_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_partition_by_level_number;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_by_dim_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_by_hie_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_by_level_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_rule;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_value_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_initial_value;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_increment_by;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_partition_default_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_partition_max_auto;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ct_partition_historic;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ct_doc_16;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                        \
+    COLUMN(ct_obj_key, Long, 1)                    \
+    COLUMN(ct_connect_key, Long, 1)                \
+    COLUMN(ct_db_key, Long, 1)                     \
+    COLUMN(ct_src_key, Long, 1)                    \
+    COLUMN(ct_cube_name, Text, 64)                 \
+    COLUMN(ct_as_cube_name, Text, 4000)            \
+    COLUMN(ct_description, Text, 4000)             \
+    COLUMN(ct_fact_table, Text, 4000)              \
+    COLUMN(ct_source_table, Text, 4000)            \
+    COLUMN(ct_default_measure, Text, 4000)         \
+    COLUMN(ct_size, Long, 1)                       \
+    COLUMN(ct_agg_prefix, Text, 4000)              \
+    COLUMN(ct_visible_ind, Text, 1)                \
+    COLUMN(ct_source_filter, Text, 4000)           \
+    COLUMN(ct_processing_ind, Text, 1)             \
+    COLUMN(ct_stop_on_err_ind, Text, 1)            \
+    COLUMN(ct_key_error_limit, Long, 1)            \
+    COLUMN(ct_key_error_log, Text, 4000)           \
+    COLUMN(ct_processed, Timestamp, 1)             \
+    COLUMN(ct_created, Timestamp, 1)               \
+    COLUMN(ct_updated, Timestamp, 1)               \
+    COLUMN(ct_status, Text, 1)                     \
+    COLUMN(ct_measure_count, Long, 1)              \
+    COLUMN(ct_dim_count, Long, 1)                  \
+    COLUMN(ct_parallel, Long, 1)                   \
+    COLUMN(ct_drill_through_ind, Text, 1)          \
+    COLUMN(ct_drill_filter, Text, 4000)            \
+    COLUMN(ct_process_method, Text, 64)            \
+    COLUMN(ct_process_dim_ind, Text, 1)            \
+    COLUMN(ct_partition_strategy, Text, 64)        \
+    COLUMN(ct_partition_by_dim_key, Long, 1)       \
+    COLUMN(ct_partition_by_hie_key, Long, 1)       \
+    COLUMN(ct_partition_by_level_number, Long, 1)  \
+    COLUMN(ct_partition_by_dim_name, Text, 4000)   \
+    COLUMN(ct_partition_by_hie_name, Text, 4000)   \
+    COLUMN(ct_partition_by_level_name, Text, 4000) \
+    COLUMN(ct_partition_rule, Text, 4000)          \
+    COLUMN(ct_partition_value_type, Text, 64)      \
+    COLUMN(ct_partition_initial_value, Text, 256)  \
+    COLUMN(ct_partition_increment_by, Text, 256)   \
+    COLUMN(ct_partition_default_ind, Text, 1)      \
+    COLUMN(ct_partition_max_auto, Long, 1)         \
+    COLUMN(ct_partition_historic, Long, 1)         \
+    COLUMN(ct_attributes, Text, 4000)              \
+    COLUMN(ct_gen_spec, Text, 4000)                \
+    COLUMN(ct_doc_1, Text, 4000)                   \
+    COLUMN(ct_doc_2, Text, 4000)                   \
+    COLUMN(ct_doc_3, Text, 4000)                   \
+    COLUMN(ct_doc_4, Text, 4000)                   \
+    COLUMN(ct_doc_5, Text, 4000)                   \
+    COLUMN(ct_doc_6, Text, 4000)                   \
+    COLUMN(ct_doc_7, Text, 4000)                   \
+    COLUMN(ct_doc_8, Text, 4000)                   \
+    COLUMN(ct_doc_9, Text, 4000)                   \
+    COLUMN(ct_doc_10, Text, 4000)                  \
+    COLUMN(ct_doc_11, Text, 4000)                  \
+    COLUMN(ct_doc_12, Text, 4000)                  \
+    COLUMN(ct_doc_13, Text, 4000)                  \
+    COLUMN(ct_doc_14, Text, 4000)                  \
+    COLUMN(ct_doc_15, Text, 4000)                  \
+    COLUMN(ct_doc_16, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

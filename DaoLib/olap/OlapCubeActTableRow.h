@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,51 +8,51 @@ namespace Quorvelant::Dao
 class OlapCubeActTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_mgp_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_act_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_type_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_target_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_target_object;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_target_dim_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_target_hie_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_target_level_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_target_att_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_condition;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_act_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_act_expression;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_invokation;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_application;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_caption;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_caption_mdx_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_default_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_max_rows;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_server_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_report_path;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_report_format;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_gen_spec;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oca_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oca_doc_16;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                \
+    COLUMN(oca_obj_key, Long, 1)           \
+    COLUMN(oca_mgp_key, Long, 1)           \
+    COLUMN(oca_act_key, Long, 1)           \
+    COLUMN(oca_name, Text, 4000)           \
+    COLUMN(oca_description, Text, 4000)    \
+    COLUMN(oca_type_ind, Text, 1)          \
+    COLUMN(oca_target_type, Text, 24)      \
+    COLUMN(oca_target_object, Text, 4000)  \
+    COLUMN(oca_target_dim_key, Long, 1)    \
+    COLUMN(oca_target_hie_key, Long, 1)    \
+    COLUMN(oca_target_level_key, Long, 1)  \
+    COLUMN(oca_target_att_key, Long, 1)    \
+    COLUMN(oca_condition, Text, 4000)      \
+    COLUMN(oca_act_type, Text, 24)         \
+    COLUMN(oca_act_expression, Text, 4000) \
+    COLUMN(oca_invokation, Text, 24)       \
+    COLUMN(oca_application, Text, 4000)    \
+    COLUMN(oca_caption, Text, 4000)        \
+    COLUMN(oca_caption_mdx_ind, Text, 1)   \
+    COLUMN(oca_default_ind, Text, 1)       \
+    COLUMN(oca_max_rows, Long, 1)          \
+    COLUMN(oca_server_name, Text, 4000)    \
+    COLUMN(oca_report_path, Text, 4000)    \
+    COLUMN(oca_report_format, Text, 24)    \
+    COLUMN(oca_attributes, Text, 4000)     \
+    COLUMN(oca_gen_spec, Text, 4000)       \
+    COLUMN(oca_order, Long, 1)             \
+    COLUMN(oca_doc_1, Text, 4000)          \
+    COLUMN(oca_doc_2, Text, 4000)          \
+    COLUMN(oca_doc_3, Text, 4000)          \
+    COLUMN(oca_doc_4, Text, 4000)          \
+    COLUMN(oca_doc_5, Text, 4000)          \
+    COLUMN(oca_doc_6, Text, 4000)          \
+    COLUMN(oca_doc_7, Text, 4000)          \
+    COLUMN(oca_doc_8, Text, 4000)          \
+    COLUMN(oca_doc_9, Text, 4000)          \
+    COLUMN(oca_doc_10, Text, 4000)         \
+    COLUMN(oca_doc_11, Text, 4000)         \
+    COLUMN(oca_doc_12, Text, 4000)         \
+    COLUMN(oca_doc_13, Text, 4000)         \
+    COLUMN(oca_doc_14, Text, 4000)         \
+    COLUMN(oca_doc_15, Text, 4000)         \
+    COLUMN(oca_doc_16, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,19 +8,19 @@ namespace Quorvelant::Dao
 class OlapCubeDimTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ocd_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ocd_dim_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ocd_cube_dim_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ocd_aggregation;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ocd_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ocd_hie_name_style;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ocd_member_name_style;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ocd_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ocd_visible_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ocd_process_dim_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ocd_order;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                 \
+    COLUMN(ocd_obj_key, Long, 1)            \
+    COLUMN(ocd_dim_key, Long, 1)            \
+    COLUMN(ocd_cube_dim_key, Long, 1)       \
+    COLUMN(ocd_aggregation, Text, 24)       \
+    COLUMN(ocd_description, Text, 4000)     \
+    COLUMN(ocd_hie_name_style, Text, 24)    \
+    COLUMN(ocd_member_name_style, Text, 24) \
+    COLUMN(ocd_name, Text, 4000)            \
+    COLUMN(ocd_visible_ind, Text, 1)        \
+    COLUMN(ocd_process_dim_ind, Text, 1)    \
+    COLUMN(ocd_order, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

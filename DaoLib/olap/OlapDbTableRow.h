@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,24 +8,24 @@ namespace Quorvelant::Dao
 class OlapDbTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> odb_db_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_db_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_description;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> odb_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> odb_updated;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odb_doc_8;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(odb_db_key, Long, 1)         \
+    COLUMN(odb_db_name, Text, 4000)     \
+    COLUMN(odb_description, Text, 4000) \
+    COLUMN(odb_created, Timestamp, 1)   \
+    COLUMN(odb_updated, Timestamp, 1)   \
+    COLUMN(odb_status, Text, 1)         \
+    COLUMN(odb_attributes, Text, 4000)  \
+    COLUMN(odb_gen_spec, Text, 4000)    \
+    COLUMN(odb_doc_1, Text, 4000)       \
+    COLUMN(odb_doc_2, Text, 4000)       \
+    COLUMN(odb_doc_3, Text, 4000)       \
+    COLUMN(odb_doc_4, Text, 4000)       \
+    COLUMN(odb_doc_5, Text, 4000)       \
+    COLUMN(odb_doc_6, Text, 4000)       \
+    COLUMN(odb_doc_7, Text, 4000)       \
+    COLUMN(odb_doc_8, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,45 +8,45 @@ namespace Quorvelant::Dao
 class OlapDimAttTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_att_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_att_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_as_att_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_hie_display_folder;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_hie_enabled_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_hie_optimized;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_hie_ordered_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_hie_visible_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_rollup_col_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_rollup_prop_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_default_member;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_dis_bucket_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_dis_method;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_estimated_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_grouping;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_instance;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_aggredatable_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_name_column_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_key_column_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_names_unique_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_with_data;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_with_data_caption;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_naming_template;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_order_by;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_order_by_att_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_root_member_if;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_skip_level_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_unary_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_usage;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_usage_col_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oda_gen_spec;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oda_value_column_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                    \
+    COLUMN(oda_att_key, Long, 1)               \
+    COLUMN(oda_obj_key, Long, 1)               \
+    COLUMN(oda_att_name, Text, 64)             \
+    COLUMN(oda_as_att_name, Text, 4000)        \
+    COLUMN(oda_description, Text, 4000)        \
+    COLUMN(oda_hie_display_folder, Text, 4000) \
+    COLUMN(oda_hie_enabled_ind, Text, 1)       \
+    COLUMN(oda_hie_optimized, Text, 24)        \
+    COLUMN(oda_hie_ordered_ind, Text, 1)       \
+    COLUMN(oda_hie_visible_ind, Text, 1)       \
+    COLUMN(oda_rollup_col_key, Long, 1)        \
+    COLUMN(oda_rollup_prop_col_key, Long, 1)   \
+    COLUMN(oda_default_member, Text, 4000)     \
+    COLUMN(oda_dis_bucket_count, Long, 1)      \
+    COLUMN(oda_dis_method, Text, 24)           \
+    COLUMN(oda_estimated_count, Long, 1)       \
+    COLUMN(oda_grouping, Text, 24)             \
+    COLUMN(oda_instance, Text, 24)             \
+    COLUMN(oda_aggredatable_ind, Text, 1)      \
+    COLUMN(oda_name_column_key, Long, 1)       \
+    COLUMN(oda_key_column_key, Long, 1)        \
+    COLUMN(oda_names_unique_ind, Text, 1)      \
+    COLUMN(oda_with_data, Text, 24)            \
+    COLUMN(oda_with_data_caption, Text, 4000)  \
+    COLUMN(oda_naming_template, Text, 4000)    \
+    COLUMN(oda_order_by, Text, 24)             \
+    COLUMN(oda_order_by_att_key, Long, 1)      \
+    COLUMN(oda_root_member_if, Text, 64)       \
+    COLUMN(oda_skip_level_col_key, Long, 1)    \
+    COLUMN(oda_type, Text, 4000)               \
+    COLUMN(oda_unary_col_key, Long, 1)         \
+    COLUMN(oda_usage, Text, 24)                \
+    COLUMN(oda_usage_col_key, Long, 1)         \
+    COLUMN(oda_order, Long, 1)                 \
+    COLUMN(oda_attributes, Text, 4000)         \
+    COLUMN(oda_gen_spec, Text, 4000)           \
+    COLUMN(oda_value_column_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

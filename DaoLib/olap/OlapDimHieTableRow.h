@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,20 +8,20 @@ namespace Quorvelant::Dao
 class OlapDimHieTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> odh_hie_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> odh_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> odh_src_hie_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odh_hie_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odh_as_hie_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odh_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odh_all_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odh_display_folder;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odh_dup_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odh_keys_unique_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> odh_names_unique_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> odh_order;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                \
+    COLUMN(odh_hie_key, Long, 1)           \
+    COLUMN(odh_obj_key, Long, 1)           \
+    COLUMN(odh_src_hie_key, Long, 1)       \
+    COLUMN(odh_hie_name, Text, 64)         \
+    COLUMN(odh_as_hie_name, Text, 4000)    \
+    COLUMN(odh_description, Text, 4000)    \
+    COLUMN(odh_all_name, Text, 4000)       \
+    COLUMN(odh_display_folder, Text, 4000) \
+    COLUMN(odh_dup_ind, Text, 1)           \
+    COLUMN(odh_keys_unique_ind, Text, 1)   \
+    COLUMN(odh_names_unique_ind, Text, 1)  \
+    COLUMN(odh_order, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class OlapMgpMeaObjObjectJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> omm_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_type_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oo_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)      \
+    COLUMN(omm_obj_key, Long, 1) \
+    COLUMN(oo_type_key, Long, 1) \
+    COLUMN(oo_name, Text, 64)    \
+    COLUMN(omm_name, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

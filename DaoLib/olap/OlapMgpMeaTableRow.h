@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,49 +8,49 @@ namespace Quorvelant::Dao
 class OlapMgpMeaTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> omm_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> omm_mgp_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> omm_mea_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_aggregate_function;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_data_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_display_folder;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_display_format;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_mea_expression;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_binding;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_data_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> omm_source_data_size;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_null;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_collation;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_format;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_bad_xml;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_mime_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_source_trimming;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_visible_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_gen_spec;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> omm_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> omm_doc_16;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                  \
+    COLUMN(omm_obj_key, Long, 1)             \
+    COLUMN(omm_mgp_key, Long, 1)             \
+    COLUMN(omm_mea_key, Long, 1)             \
+    COLUMN(omm_name, Text, 4000)             \
+    COLUMN(omm_description, Text, 4000)      \
+    COLUMN(omm_aggregate_function, Text, 24) \
+    COLUMN(omm_data_type, Text, 24)          \
+    COLUMN(omm_display_folder, Text, 4000)   \
+    COLUMN(omm_display_format, Text, 24)     \
+    COLUMN(omm_mea_expression, Text, 4000)   \
+    COLUMN(omm_source_binding, Text, 24)     \
+    COLUMN(omm_source_table, Text, 64)       \
+    COLUMN(omm_source_column, Text, 64)      \
+    COLUMN(omm_source_data_type, Text, 24)   \
+    COLUMN(omm_source_data_size, Long, 1)    \
+    COLUMN(omm_source_null, Text, 24)        \
+    COLUMN(omm_source_collation, Text, 4000) \
+    COLUMN(omm_source_format, Text, 4000)    \
+    COLUMN(omm_source_bad_xml, Text, 24)     \
+    COLUMN(omm_source_mime_type, Text, 4000) \
+    COLUMN(omm_source_trimming, Text, 24)    \
+    COLUMN(omm_visible_ind, Text, 1)         \
+    COLUMN(omm_attributes, Text, 4000)       \
+    COLUMN(omm_gen_spec, Text, 4000)         \
+    COLUMN(omm_order, Long, 1)               \
+    COLUMN(omm_doc_1, Text, 4000)            \
+    COLUMN(omm_doc_2, Text, 4000)            \
+    COLUMN(omm_doc_3, Text, 4000)            \
+    COLUMN(omm_doc_4, Text, 4000)            \
+    COLUMN(omm_doc_5, Text, 4000)            \
+    COLUMN(omm_doc_6, Text, 4000)            \
+    COLUMN(omm_doc_7, Text, 4000)            \
+    COLUMN(omm_doc_8, Text, 4000)            \
+    COLUMN(omm_doc_9, Text, 4000)            \
+    COLUMN(omm_doc_10, Text, 4000)           \
+    COLUMN(omm_doc_11, Text, 4000)           \
+    COLUMN(omm_doc_12, Text, 4000)           \
+    COLUMN(omm_doc_13, Text, 4000)           \
+    COLUMN(omm_doc_14, Text, 4000)           \
+    COLUMN(omm_doc_15, Text, 4000)           \
+    COLUMN(omm_doc_16, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

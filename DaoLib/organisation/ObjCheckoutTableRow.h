@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -13,16 +9,16 @@ namespace Quorvelant::Dao
 class ObjCheckoutTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oc_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oc_user_key;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> oc_checkout_date;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> oc_checkout_till;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oc_checkout_by;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oc_checkout_reason;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oc_checkout_contact;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> oc_checkout_flags;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                 \
+    COLUMN(oc_obj_key, Long, 1)             \
+    COLUMN(oc_user_key, Long, 1)            \
+    COLUMN(oc_checkout_date, Timestamp, 1)  \
+    COLUMN(oc_checkout_till, Timestamp, 1)  \
+    COLUMN(oc_checkout_by, Text, 64)        \
+    COLUMN(oc_checkout_reason, Text, 4000)  \
+    COLUMN(oc_checkout_contact, Text, 4000) \
+    COLUMN(oc_checkout_flags, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

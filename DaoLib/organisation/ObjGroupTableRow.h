@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,20 +8,21 @@ namespace Quorvelant::Dao
 class ObjGroupTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> og_group_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> og_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> og_active;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> og_purpose;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> og_create_user_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> og_modify_user_key;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> og_create_date;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> og_modify_date;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> og_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> og_user_doc_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> og_tech_doc_ind;
+#define YVD_COLUMNS(COLUMN)              \
+    COLUMN(og_group_key, Long, 1)        \
+    COLUMN(og_description, Text, 64)     \
+    COLUMN(og_active, Text, 1)           \
+    COLUMN(og_purpose, Text, 4000)       \
+    COLUMN(og_create_user_key, Long, 1)  \
+    COLUMN(og_modify_user_key, Long, 1)  \
+    COLUMN(og_create_date, Timestamp, 1) \
+    COLUMN(og_modify_date, Timestamp, 1) \
+    COLUMN(og_type, Text, 64)            \
+    COLUMN(og_user_doc_ind, Text, 1)     \
+    COLUMN(og_tech_doc_ind, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
     // og_active is exactly "Y" or "y".
     bool IsActive() const;
 };

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -14,11 +10,11 @@ namespace Quorvelant::Dao
 class ObjIndexColTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> col_name;
-
-    // Bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)  \
+    COLUMN(obj_key, Long, 1) \
+    COLUMN(col_key, Long, 1) \
+    COLUMN(col_name, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,12 +8,12 @@ namespace Quorvelant::Dao
 class ObjProjectTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> op_project_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> op_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> op_active;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)          \
+    COLUMN(op_project_key, Long, 1)  \
+    COLUMN(op_description, Text, 64) \
+    COLUMN(op_active, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 
     // Whether op_active is "Y" in any letter case; NULL and anything else are inactive.
     bool IsActive() const;

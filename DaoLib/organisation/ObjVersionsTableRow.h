@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,17 +8,17 @@ namespace Quorvelant::Dao
 class ObjVersionsTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ov_version_no;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ov_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ov_obj_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ov_obj_type_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ov_version_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ov_version_detail;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ov_creation_date;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ov_retain_till_date;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ov_target_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                   \
+    COLUMN(ov_version_no, Long, 1)            \
+    COLUMN(ov_obj_key, Long, 1)               \
+    COLUMN(ov_obj_name, Text, 64)             \
+    COLUMN(ov_obj_type_key, Long, 1)          \
+    COLUMN(ov_version_description, Text, 256) \
+    COLUMN(ov_version_detail, Text, 4000)     \
+    COLUMN(ov_creation_date, Timestamp, 1)    \
+    COLUMN(ov_retain_till_date, Timestamp, 1) \
+    COLUMN(ov_target_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

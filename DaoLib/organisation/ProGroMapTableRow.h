@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -11,10 +8,10 @@ namespace Quorvelant::Dao
 class ProGroMapTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> pgm_group_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> pgm_project_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)        \
+    COLUMN(pgm_group_key, Long, 1) \
+    COLUMN(pgm_project_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,14 +8,14 @@ namespace Quorvelant::Dao
 class UserAdmTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ua_user_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ua_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ua_initials;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ua_settings;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ua_version;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ua_last_login;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)        \
+    COLUMN(ua_user_key, Long, 1)   \
+    COLUMN(ua_name, Text, 64)      \
+    COLUMN(ua_initials, Text, 4)   \
+    COLUMN(ua_settings, Text, 256) \
+    COLUMN(ua_version, Text, 64)   \
+    COLUMN(ua_last_login, Timestamp, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

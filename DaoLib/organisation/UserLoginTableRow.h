@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,15 +8,15 @@ namespace Quorvelant::Dao
 class UserLoginTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ul_login_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ul_user_key;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ul_login_ts;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ul_db_user;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ul_os_user;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ul_host_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ul_mac_address;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)           \
+    COLUMN(ul_login_key, Long, 1)     \
+    COLUMN(ul_user_key, Long, 1)      \
+    COLUMN(ul_login_ts, Timestamp, 1) \
+    COLUMN(ul_db_user, Text, 64)      \
+    COLUMN(ul_os_user, Text, 64)      \
+    COLUMN(ul_host_name, Text, 64)    \
+    COLUMN(ul_mac_address, Text, 24)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

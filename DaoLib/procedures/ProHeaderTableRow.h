@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,33 +8,33 @@ namespace Quorvelant::Dao
 class ProHeaderTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ph_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_purpose;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ph_user_key;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ph_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ph_updated;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ph_compiled;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_author;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_lock_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_zmx_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_doc_3;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ph_checkout_by;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> ph_checkout_till;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_checkout_reason;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_modified;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_created_by;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_last_modify_by;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_modify_history;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ph_template_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ph_template_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ph_connect_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                \
+    COLUMN(ph_obj_key, Long, 1)            \
+    COLUMN(ph_name, Text, 64)              \
+    COLUMN(ph_purpose, Text, 4000)         \
+    COLUMN(ph_type, Text, 1)               \
+    COLUMN(ph_user_key, Long, 1)           \
+    COLUMN(ph_created, Timestamp, 1)       \
+    COLUMN(ph_updated, Timestamp, 1)       \
+    COLUMN(ph_compiled, Timestamp, 1)      \
+    COLUMN(ph_author, Text, 64)            \
+    COLUMN(ph_status, Text, 64)            \
+    COLUMN(ph_lock_ind, Text, 1)           \
+    COLUMN(ph_zmx_ind, Text, 1)            \
+    COLUMN(ph_doc_1, Text, 4000)           \
+    COLUMN(ph_doc_2, Text, 4000)           \
+    COLUMN(ph_doc_3, Text, 4000)           \
+    COLUMN(ph_checkout_by, Long, 1)        \
+    COLUMN(ph_checkout_till, Timestamp, 1) \
+    COLUMN(ph_checkout_reason, Text, 4000) \
+    COLUMN(ph_modified, Text, 1)           \
+    COLUMN(ph_created_by, Text, 64)        \
+    COLUMN(ph_last_modify_by, Text, 64)    \
+    COLUMN(ph_modify_history, Text, 4000)  \
+    COLUMN(ph_template_type, Text, 1)      \
+    COLUMN(ph_template_key, Long, 1)       \
+    COLUMN(ph_connect_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,33 +8,33 @@ namespace Quorvelant::Dao
 class ScrHeaderTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_purpose;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_user_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_connect_key;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> sh_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> sh_updated;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> sh_compiled;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_author;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_lock_ind;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_checkout_by;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> sh_checkout_till;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_checkout_reason;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_modified;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_created_by;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_last_modify_by;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_modify_history;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sh_template_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_template_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sh_script_language_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                \
+    COLUMN(sh_obj_key, Long, 1)            \
+    COLUMN(sh_name, Text, 64)              \
+    COLUMN(sh_purpose, Text, 4000)         \
+    COLUMN(sh_type, Text, 1)               \
+    COLUMN(sh_user_key, Long, 1)           \
+    COLUMN(sh_connect_key, Long, 1)        \
+    COLUMN(sh_created, Timestamp, 1)       \
+    COLUMN(sh_updated, Timestamp, 1)       \
+    COLUMN(sh_compiled, Timestamp, 1)      \
+    COLUMN(sh_author, Text, 64)            \
+    COLUMN(sh_status, Text, 64)            \
+    COLUMN(sh_doc_1, Text, 4000)           \
+    COLUMN(sh_doc_2, Text, 4000)           \
+    COLUMN(sh_doc_3, Text, 4000)           \
+    COLUMN(sh_lock_ind, Text, 1)           \
+    COLUMN(sh_checkout_by, Long, 1)        \
+    COLUMN(sh_checkout_till, Timestamp, 1) \
+    COLUMN(sh_checkout_reason, Text, 4000) \
+    COLUMN(sh_modified, Text, 1)           \
+    COLUMN(sh_created_by, Text, 64)        \
+    COLUMN(sh_last_modify_by, Text, 64)    \
+    COLUMN(sh_modify_history, Text, 4000)  \
+    COLUMN(sh_template_type, Text, 1)      \
+    COLUMN(sh_template_key, Long, 1)       \
+    COLUMN(sh_script_language_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,11 +8,11 @@ namespace Quorvelant::Dao
 class ScrLineTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sl_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sl_line_no;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_line;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)     \
+    COLUMN(sl_obj_key, Long, 1) \
+    COLUMN(sl_line_no, Long, 1) \
+    COLUMN(sl_line, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

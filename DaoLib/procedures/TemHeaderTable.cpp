@@ -2,9 +2,9 @@
 
 #include "DaoLib/core/DialectLiterals.h"
 #include "DaoLib/core/TableStatements.h"
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/ColumnBinding.h"
+#include "rdbms/CompoundDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 #include <array>
 #include <stdexcept>

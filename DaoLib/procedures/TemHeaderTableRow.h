@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,19 +8,19 @@ namespace Quorvelant::Dao
 class TemHeaderTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> th_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> th_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> th_purpose;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> th_type;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> th_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> th_updated;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> th_author;
-    // The repository user who holds the template for editing; NULL or 0 when nobody does.
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> th_user_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> th_status;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> th_script_language_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                                                                   \
+    COLUMN(th_obj_key, Long, 1)                                                               \
+    COLUMN(th_name, Text, 64)                                                                 \
+    COLUMN(th_purpose, Text, 4000)                                                            \
+    COLUMN(th_type, Text, 1)                                                                  \
+    COLUMN(th_created, Timestamp, 1)                                                          \
+    COLUMN(th_updated, Timestamp, 1)                                                          \
+    COLUMN(th_author, Text, 64)                                                               \
+    /* The repository user who holds the template for editing; NULL or 0 when nobody does. */ \
+    COLUMN(th_user_key, Long, 1)                                                              \
+    COLUMN(th_status, Text, 64)                                                               \
+    COLUMN(th_script_language_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

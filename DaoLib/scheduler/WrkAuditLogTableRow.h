@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,19 +8,19 @@ namespace Quorvelant::Dao
 class WrkAuditLogTableRow
 {
 public:
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wa_time_stamp;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wa_sequence;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wa_job;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wa_task;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wa_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wa_message;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wa_db_msg_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wa_db_msg_desc;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wa_task_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wa_job_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wa_row_number;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(wa_time_stamp, Timestamp, 1) \
+    COLUMN(wa_sequence, Long, 1)        \
+    COLUMN(wa_job, Text, 64)            \
+    COLUMN(wa_task, Text, 64)           \
+    COLUMN(wa_status, Text, 1)          \
+    COLUMN(wa_message, Text, 1024)      \
+    COLUMN(wa_db_msg_code, Text, 10)    \
+    COLUMN(wa_db_msg_desc, Text, 1024)  \
+    COLUMN(wa_task_key, Long, 1)        \
+    COLUMN(wa_job_key, Long, 1)         \
+    COLUMN(wa_row_number, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,11 +8,11 @@ namespace Quorvelant::Dao
 class WrkDependencyTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wdp_job_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wdp_parent_task_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wdp_child_task_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)              \
+    COLUMN(wdp_job_key, Long, 1)         \
+    COLUMN(wdp_parent_task_key, Long, 1) \
+    COLUMN(wdp_child_task_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

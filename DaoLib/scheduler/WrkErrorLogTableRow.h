@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,22 +8,22 @@ namespace Quorvelant::Dao
 class WrkErrorLogTableRow
 {
 public:
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wd_time_stamp;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wd_sequence;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_job;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_task;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_message;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_msg_type_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_db_msg_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_db_msg_desc;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_severity;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wd_action;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wd_task_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wd_job_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wd_row_number;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(wd_time_stamp, Timestamp, 1) \
+    COLUMN(wd_sequence, Long, 1)        \
+    COLUMN(wd_job, Text, 64)            \
+    COLUMN(wd_task, Text, 64)           \
+    COLUMN(wd_status, Text, 1)          \
+    COLUMN(wd_message, Text, 1024)      \
+    COLUMN(wd_msg_type_code, Text, 10)  \
+    COLUMN(wd_db_msg_code, Text, 10)    \
+    COLUMN(wd_db_msg_desc, Text, 1024)  \
+    COLUMN(wd_severity, Text, 1)        \
+    COLUMN(wd_action, Text, 256)        \
+    COLUMN(wd_task_key, Long, 1)        \
+    COLUMN(wd_job_key, Long, 1)         \
+    COLUMN(wd_row_number, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -13,76 +9,76 @@ namespace Quorvelant::Dao
 class WrkJobCtrlTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_job_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_description;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_sequence;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_group_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_project_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_last_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_type;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjc_submitted;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjc_first_schedule;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_start_hour;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_start_minute;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_start_day;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_user_key;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjc_start_after;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjc_started;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjc_completed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_max_elapsed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_task_elapsed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_avg_elapsed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_avg_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_publish_okay;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_publish_fail;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_task_fatal;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_task_error;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_task_warning;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_task_info;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_task_okay;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_chkp_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_max_threads;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_priority;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_publish_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_scheduler;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_cust_sa_hh;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_cust_sa_mm;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_cust_sb_hh;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_cust_sb_mm;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_cust_min;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_cust_days;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_warn_act_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_publish_warn;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_run_userid;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_doc_16;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_attribute1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_attribute2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_attribute3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_attribute4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_attribute5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_attribute6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_attribute7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjc_attribute8;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjc_idle_thread_wait;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                  \
+    COLUMN(wjc_job_key, Long, 1)             \
+    COLUMN(wjc_name, Text, 64)               \
+    COLUMN(wjc_description, Text, 256)       \
+    COLUMN(wjc_sequence, Long, 1)            \
+    COLUMN(wjc_group_key, Long, 1)           \
+    COLUMN(wjc_project_key, Long, 1)         \
+    COLUMN(wjc_status, Text, 1)              \
+    COLUMN(wjc_last_status, Text, 1)         \
+    COLUMN(wjc_type, Text, 1)                \
+    COLUMN(wjc_submitted, Timestamp, 1)      \
+    COLUMN(wjc_first_schedule, Timestamp, 1) \
+    COLUMN(wjc_start_hour, Long, 1)          \
+    COLUMN(wjc_start_minute, Long, 1)        \
+    COLUMN(wjc_start_day, Long, 1)           \
+    COLUMN(wjc_user_key, Long, 1)            \
+    COLUMN(wjc_start_after, Timestamp, 1)    \
+    COLUMN(wjc_started, Timestamp, 1)        \
+    COLUMN(wjc_completed, Timestamp, 1)      \
+    COLUMN(wjc_max_elapsed, Long, 1)         \
+    COLUMN(wjc_task_elapsed, Long, 1)        \
+    COLUMN(wjc_avg_elapsed, Long, 1)         \
+    COLUMN(wjc_avg_count, Long, 1)           \
+    COLUMN(wjc_publish_okay, Text, 256)      \
+    COLUMN(wjc_publish_fail, Text, 256)      \
+    COLUMN(wjc_task_fatal, Long, 1)          \
+    COLUMN(wjc_task_error, Long, 1)          \
+    COLUMN(wjc_task_warning, Long, 1)        \
+    COLUMN(wjc_task_info, Long, 1)           \
+    COLUMN(wjc_task_okay, Long, 1)           \
+    COLUMN(wjc_chkp_count, Long, 1)          \
+    COLUMN(wjc_max_threads, Long, 1)         \
+    COLUMN(wjc_priority, Long, 1)            \
+    COLUMN(wjc_publish_flag, Text, 1)        \
+    COLUMN(wjc_scheduler, Text, 8)           \
+    COLUMN(wjc_cust_sa_hh, Long, 1)          \
+    COLUMN(wjc_cust_sa_mm, Long, 1)          \
+    COLUMN(wjc_cust_sb_hh, Long, 1)          \
+    COLUMN(wjc_cust_sb_mm, Long, 1)          \
+    COLUMN(wjc_cust_min, Long, 1)            \
+    COLUMN(wjc_cust_days, Long, 1)           \
+    COLUMN(wjc_warn_act_ind, Text, 1)        \
+    COLUMN(wjc_publish_warn, Text, 256)      \
+    COLUMN(wjc_run_userid, Text, 64)         \
+    COLUMN(wjc_doc_1, Text, 4000)            \
+    COLUMN(wjc_doc_2, Text, 4000)            \
+    COLUMN(wjc_doc_3, Text, 4000)            \
+    COLUMN(wjc_doc_4, Text, 4000)            \
+    COLUMN(wjc_doc_5, Text, 4000)            \
+    COLUMN(wjc_doc_6, Text, 4000)            \
+    COLUMN(wjc_doc_7, Text, 4000)            \
+    COLUMN(wjc_doc_8, Text, 4000)            \
+    COLUMN(wjc_doc_9, Text, 4000)            \
+    COLUMN(wjc_doc_10, Text, 4000)           \
+    COLUMN(wjc_doc_11, Text, 4000)           \
+    COLUMN(wjc_doc_12, Text, 4000)           \
+    COLUMN(wjc_doc_13, Text, 4000)           \
+    COLUMN(wjc_doc_14, Text, 4000)           \
+    COLUMN(wjc_doc_15, Text, 4000)           \
+    COLUMN(wjc_doc_16, Text, 4000)           \
+    COLUMN(wjc_attribute1, Text, 4000)       \
+    COLUMN(wjc_attribute2, Text, 4000)       \
+    COLUMN(wjc_attribute3, Text, 4000)       \
+    COLUMN(wjc_attribute4, Text, 4000)       \
+    COLUMN(wjc_attribute5, Text, 4000)       \
+    COLUMN(wjc_attribute6, Text, 4000)       \
+    COLUMN(wjc_attribute7, Text, 4000)       \
+    COLUMN(wjc_attribute8, Text, 4000)       \
+    COLUMN(wjc_idle_thread_wait, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

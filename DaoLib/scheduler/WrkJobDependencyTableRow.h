@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,14 +8,14 @@ namespace Quorvelant::Dao
 class WrkJobDependencyTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjd_sequence;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjd_parent_job_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjd_child_job_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjd_first_check_lag;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjd_wait_interval;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjd_require_parent;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)               \
+    COLUMN(wjd_sequence, Long, 1)         \
+    COLUMN(wjd_parent_job_name, Text, 64) \
+    COLUMN(wjd_child_job_name, Text, 64)  \
+    COLUMN(wjd_first_check_lag, Long, 1)  \
+    COLUMN(wjd_wait_interval, Long, 1)    \
+    COLUMN(wjd_require_parent, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -13,61 +9,61 @@ namespace Quorvelant::Dao
 class WrkJobRunTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_job_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_sequence;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_restart;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_status;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjr_scheduled;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjr_started;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjr_completed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_elapsed_hh;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_elapsed_mi;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_okay_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_info_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_warning_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_error_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_detail_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_chkp_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_chkp_number;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_user_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_max_threads;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_publish_okay;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_publish_fail;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_scheduler;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_okay_act_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_fail_act_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_warn_act_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_publish_warn;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_run_userid;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_doc_16;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_attribute1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_attribute2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_attribute3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_attribute4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_attribute5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_attribute6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_attribute7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wjr_attribute8;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wjr_restart_after;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjr_idle_thread_wait;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                 \
+    COLUMN(wjr_job_key, Long, 1)            \
+    COLUMN(wjr_name, Text, 64)              \
+    COLUMN(wjr_sequence, Long, 1)           \
+    COLUMN(wjr_restart, Long, 1)            \
+    COLUMN(wjr_status, Text, 1)             \
+    COLUMN(wjr_scheduled, Timestamp, 1)     \
+    COLUMN(wjr_started, Timestamp, 1)       \
+    COLUMN(wjr_completed, Timestamp, 1)     \
+    COLUMN(wjr_elapsed_hh, Long, 1)         \
+    COLUMN(wjr_elapsed_mi, Long, 1)         \
+    COLUMN(wjr_okay_count, Long, 1)         \
+    COLUMN(wjr_info_count, Long, 1)         \
+    COLUMN(wjr_warning_count, Long, 1)      \
+    COLUMN(wjr_error_count, Long, 1)        \
+    COLUMN(wjr_detail_count, Long, 1)       \
+    COLUMN(wjr_chkp_count, Long, 1)         \
+    COLUMN(wjr_chkp_number, Long, 1)        \
+    COLUMN(wjr_user_key, Long, 1)           \
+    COLUMN(wjr_max_threads, Long, 1)        \
+    COLUMN(wjr_publish_okay, Text, 256)     \
+    COLUMN(wjr_publish_fail, Text, 256)     \
+    COLUMN(wjr_scheduler, Text, 8)          \
+    COLUMN(wjr_okay_act_ind, Text, 1)       \
+    COLUMN(wjr_fail_act_ind, Text, 1)       \
+    COLUMN(wjr_warn_act_ind, Text, 1)       \
+    COLUMN(wjr_publish_warn, Text, 256)     \
+    COLUMN(wjr_run_userid, Text, 64)        \
+    COLUMN(wjr_doc_1, Text, 4000)           \
+    COLUMN(wjr_doc_2, Text, 4000)           \
+    COLUMN(wjr_doc_3, Text, 4000)           \
+    COLUMN(wjr_doc_4, Text, 4000)           \
+    COLUMN(wjr_doc_5, Text, 4000)           \
+    COLUMN(wjr_doc_6, Text, 4000)           \
+    COLUMN(wjr_doc_7, Text, 4000)           \
+    COLUMN(wjr_doc_8, Text, 4000)           \
+    COLUMN(wjr_doc_9, Text, 4000)           \
+    COLUMN(wjr_doc_10, Text, 4000)          \
+    COLUMN(wjr_doc_11, Text, 4000)          \
+    COLUMN(wjr_doc_12, Text, 4000)          \
+    COLUMN(wjr_doc_13, Text, 4000)          \
+    COLUMN(wjr_doc_14, Text, 4000)          \
+    COLUMN(wjr_doc_15, Text, 4000)          \
+    COLUMN(wjr_doc_16, Text, 4000)          \
+    COLUMN(wjr_attribute1, Text, 4000)      \
+    COLUMN(wjr_attribute2, Text, 4000)      \
+    COLUMN(wjr_attribute3, Text, 4000)      \
+    COLUMN(wjr_attribute4, Text, 4000)      \
+    COLUMN(wjr_attribute5, Text, 4000)      \
+    COLUMN(wjr_attribute6, Text, 4000)      \
+    COLUMN(wjr_attribute7, Text, 4000)      \
+    COLUMN(wjr_attribute8, Text, 4000)      \
+    COLUMN(wjr_restart_after, Timestamp, 1) \
+    COLUMN(wjr_idle_thread_wait, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

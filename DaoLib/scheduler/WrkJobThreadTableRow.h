@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,13 +8,13 @@ namespace Quorvelant::Dao
 class WrkJobThreadTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjt_job_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjt_sequence;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjt_thread;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjt_sid;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wjt_serial;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)       \
+    COLUMN(wjt_job_key, Long, 1)  \
+    COLUMN(wjt_sequence, Long, 1) \
+    COLUMN(wjt_thread, Long, 1)   \
+    COLUMN(wjt_sid, Long, 1)      \
+    COLUMN(wjt_serial, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

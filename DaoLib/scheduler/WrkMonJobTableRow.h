@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,72 +8,72 @@ namespace Quorvelant::Dao
 class WrkMonJobTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_job_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_job_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_mon;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_tue;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_wed;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_thu;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_fri;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_sat;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_sun;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_first_day;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_last_day;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_nominal_hh;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_nominal_mm;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_period_hh;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_period_mm;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_prior_start_elapsed;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_start_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_start_elapsed;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_start_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_start_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_finish_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_finish_elapsed;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_finish_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_finish_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_run_warn_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_run_warn_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_run_warn_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_run_warn_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_run_err_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_run_err_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_run_err_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_run_err_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_fin_warn_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_fin_warn_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_fin_warn_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_fin_warn_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_fin_err_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_fin_err_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_fin_err_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_fin_err_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_fin_ok_active;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_fin_ok_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_fin_ok_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_cp1_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp1_elapsed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp1_task_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp1_info_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_cp1_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp1_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_cp2_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp2_elapsed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp2_task_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp2_info_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_cp2_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp2_script_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_cp3_active;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp3_elapsed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp3_task_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp3_info_count;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_cp3_param;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wmj_cp3_script_key;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wmj_last_notify_date;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wmj_last_notify_type;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wmj_last_updated;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                    \
+    COLUMN(wmj_job_key, Long, 1)               \
+    COLUMN(wmj_job_name, Text, 64)             \
+    COLUMN(wmj_mon, Text, 1)                   \
+    COLUMN(wmj_tue, Text, 1)                   \
+    COLUMN(wmj_wed, Text, 1)                   \
+    COLUMN(wmj_thu, Text, 1)                   \
+    COLUMN(wmj_fri, Text, 1)                   \
+    COLUMN(wmj_sat, Text, 1)                   \
+    COLUMN(wmj_sun, Text, 1)                   \
+    COLUMN(wmj_first_day, Text, 1)             \
+    COLUMN(wmj_last_day, Text, 1)              \
+    COLUMN(wmj_nominal_hh, Long, 1)            \
+    COLUMN(wmj_nominal_mm, Long, 1)            \
+    COLUMN(wmj_period_hh, Long, 1)             \
+    COLUMN(wmj_period_mm, Long, 1)             \
+    COLUMN(wmj_prior_start_elapsed, Long, 1)   \
+    COLUMN(wmj_start_active, Text, 1)          \
+    COLUMN(wmj_start_elapsed, Long, 1)         \
+    COLUMN(wmj_start_param, Text, 4000)        \
+    COLUMN(wmj_start_script_key, Long, 1)      \
+    COLUMN(wmj_finish_active, Text, 1)         \
+    COLUMN(wmj_finish_elapsed, Long, 1)        \
+    COLUMN(wmj_finish_param, Text, 4000)       \
+    COLUMN(wmj_finish_script_key, Long, 1)     \
+    COLUMN(wmj_run_warn_active, Text, 1)       \
+    COLUMN(wmj_run_warn_count, Long, 1)        \
+    COLUMN(wmj_run_warn_param, Text, 4000)     \
+    COLUMN(wmj_run_warn_script_key, Long, 1)   \
+    COLUMN(wmj_run_err_active, Text, 1)        \
+    COLUMN(wmj_run_err_count, Long, 1)         \
+    COLUMN(wmj_run_err_param, Text, 4000)      \
+    COLUMN(wmj_run_err_script_key, Long, 1)    \
+    COLUMN(wmj_fin_warn_active, Text, 1)       \
+    COLUMN(wmj_fin_warn_count, Long, 1)        \
+    COLUMN(wmj_fin_warn_param, Text, 4000)     \
+    COLUMN(wmj_fin_warn_script_key, Long, 1)   \
+    COLUMN(wmj_fin_err_active, Text, 1)        \
+    COLUMN(wmj_fin_err_count, Long, 1)         \
+    COLUMN(wmj_fin_err_param, Text, 4000)      \
+    COLUMN(wmj_fin_err_script_key, Long, 1)    \
+    COLUMN(wmj_fin_ok_active, Text, 1)         \
+    COLUMN(wmj_fin_ok_param, Text, 4000)       \
+    COLUMN(wmj_fin_ok_script_key, Long, 1)     \
+    COLUMN(wmj_cp1_active, Text, 1)            \
+    COLUMN(wmj_cp1_elapsed, Long, 1)           \
+    COLUMN(wmj_cp1_task_count, Long, 1)        \
+    COLUMN(wmj_cp1_info_count, Long, 1)        \
+    COLUMN(wmj_cp1_param, Text, 4000)          \
+    COLUMN(wmj_cp1_script_key, Long, 1)        \
+    COLUMN(wmj_cp2_active, Text, 1)            \
+    COLUMN(wmj_cp2_elapsed, Long, 1)           \
+    COLUMN(wmj_cp2_task_count, Long, 1)        \
+    COLUMN(wmj_cp2_info_count, Long, 1)        \
+    COLUMN(wmj_cp2_param, Text, 4000)          \
+    COLUMN(wmj_cp2_script_key, Long, 1)        \
+    COLUMN(wmj_cp3_active, Text, 1)            \
+    COLUMN(wmj_cp3_elapsed, Long, 1)           \
+    COLUMN(wmj_cp3_task_count, Long, 1)        \
+    COLUMN(wmj_cp3_info_count, Long, 1)        \
+    COLUMN(wmj_cp3_param, Text, 4000)          \
+    COLUMN(wmj_cp3_script_key, Long, 1)        \
+    COLUMN(wmj_last_notify_date, Timestamp, 1) \
+    COLUMN(wmj_last_notify_type, Text, 64)     \
+    COLUMN(wmj_last_updated, Timestamp, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

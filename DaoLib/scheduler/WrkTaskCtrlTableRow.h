@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,34 +8,34 @@ namespace Quorvelant::Dao
 class WrkTaskCtrlTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_task_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_job_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wtc_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wtc_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_sequence;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_obj_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_action_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_order;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_order_a;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_order_b;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_order_c;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wtc_run_status;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wtc_audit_status;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wtc_started;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> wtc_completed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_avg_elapsed;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_avg_count;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_task_fatal;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_task_error;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_task_warning;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_task_info;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_task_okay;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_chkp_number;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> wtc_abort_level;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> wtc_action_ind;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(wtc_task_key, Long, 1)       \
+    COLUMN(wtc_job_key, Long, 1)        \
+    COLUMN(wtc_obj_key, Long, 1)        \
+    COLUMN(wtc_name, Text, 64)          \
+    COLUMN(wtc_type, Text, 1)           \
+    COLUMN(wtc_sequence, Long, 1)       \
+    COLUMN(wtc_obj_type, Long, 1)       \
+    COLUMN(wtc_action_type, Long, 1)    \
+    COLUMN(wtc_order, Long, 1)          \
+    COLUMN(wtc_order_a, Long, 1)        \
+    COLUMN(wtc_order_b, Long, 1)        \
+    COLUMN(wtc_order_c, Long, 1)        \
+    COLUMN(wtc_run_status, Text, 1)     \
+    COLUMN(wtc_audit_status, Text, 1)   \
+    COLUMN(wtc_started, Timestamp, 1)   \
+    COLUMN(wtc_completed, Timestamp, 1) \
+    COLUMN(wtc_avg_elapsed, Long, 1)    \
+    COLUMN(wtc_avg_count, Long, 1)      \
+    COLUMN(wtc_task_fatal, Long, 1)     \
+    COLUMN(wtc_task_error, Long, 1)     \
+    COLUMN(wtc_task_warning, Long, 1)   \
+    COLUMN(wtc_task_info, Long, 1)      \
+    COLUMN(wtc_task_okay, Long, 1)      \
+    COLUMN(wtc_chkp_number, Long, 1)    \
+    COLUMN(wtc_abort_level, Long, 1)    \
+    COLUMN(wtc_action_ind, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

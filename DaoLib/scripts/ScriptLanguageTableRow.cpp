@@ -8,17 +8,6 @@
 
 namespace Quorvelant::Dao
 {
-std::vector<Rdbms::ColumnBinding> ScriptLanguageTableRow::GetColumnBindings()
-{
-    return {
-        {L"sl_key", &sl_key, 1, 0},
-        {L"sl_name", &sl_name, 64, 0},
-        {L"sl_description", &sl_description, 4000, 0},
-        {L"sl_file_extension", &sl_file_extension, 64, 0},
-        {L"sl_command", &sl_command, 256, 0},
-    };
-}
-
 std::wstring ScriptLanguageTableRow::GetFileExtension() const
 {
     std::wstring fileExtension = Rdbms::WideColumnToWString(sl_file_extension);

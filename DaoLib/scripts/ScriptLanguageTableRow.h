@@ -1,11 +1,8 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "DaoLib/core/RowColumns.h"
 
 #include <string>
-#include <vector>
 
 namespace Quorvelant::Dao
 {
@@ -13,16 +10,16 @@ namespace Quorvelant::Dao
 class ScriptLanguageTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sl_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_description;
-    // Without the dot, which the script writer adds.
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_file_extension;
-    // The script writer replaces "$SCRIPT_NAME$" in it with the script file's path.
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sl_command;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                                                             \
+    COLUMN(sl_key, Long, 1)                                                             \
+    COLUMN(sl_name, Text, 64)                                                           \
+    COLUMN(sl_description, Text, 4000)                                                  \
+    /* Without the dot, which the script writer adds. */                                \
+    COLUMN(sl_file_extension, Text, 64)                                                 \
+    /* The script writer replaces "$SCRIPT_NAME$" in it with the script file's path. */ \
+    COLUMN(sl_command, Text, 256)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 
     // The file extension, checked by CheckScriptFileExtension, since it becomes part of a file name.
     std::wstring GetFileExtension() const;

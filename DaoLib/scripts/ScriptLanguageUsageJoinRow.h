@@ -1,6 +1,9 @@
 #pragma once
 
+#include "DaoLib/core/RowColumns.h"
 #include "DaoLib/scripts/ScriptLanguageTableRow.h"
+
+#include <vector>
 
 namespace Quorvelant::Dao
 {
@@ -9,11 +12,18 @@ namespace Quorvelant::Dao
 class ScriptLanguageUsageJoinRow : public ScriptLanguageTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> usage_obj_key;
-    // 4 for a template, 3 for a host script.
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> usage_obj_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> usage_obj_name;
+#define YVD_COLUMNS(COLUMN)                      \
+    COLUMN(usage_obj_key, Long, 1)               \
+    /* 4 for a template, 3 for a host script. */ \
+    COLUMN(usage_obj_type, Long, 1)              \
+    COLUMN(usage_obj_name, Text, 64)
+    YVD_ROW_MEMBERS(YVD_COLUMNS)
 
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+    // The language's columns, then the usage's.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings()
+    {
+        return RowColumn::Join(ScriptLanguageTableRow::GetColumnBindings(), YVD_ROW_BINDINGS(YVD_COLUMNS));
+    }
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
+#include "rdbms/CompoundDataType.h"
+#include "rdbms/ScalarDataType.h"
 
 namespace Quorvelant::Dao
 {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,22 +8,22 @@ namespace Quorvelant::Dao
 class SourceMappingAttTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sma_source_mapping_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_gen_spec_extend_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_gen_spec_extend_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_where_extend_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_where_extend_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_build_parameter;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_autoadd_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_autoadd_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_autoadd_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_autoadd_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_autoadd_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sma_autoadd_proc;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sma_update_template_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sma_custom_template_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                   \
+    COLUMN(sma_source_mapping_key, Long, 1)   \
+    COLUMN(sma_gen_spec_extend_1, Text, 4000) \
+    COLUMN(sma_gen_spec_extend_2, Text, 4000) \
+    COLUMN(sma_where_extend_1, Text, 4000)    \
+    COLUMN(sma_where_extend_2, Text, 4000)    \
+    COLUMN(sma_build_parameter, Text, 4000)   \
+    COLUMN(sma_autoadd_1, Text, 4000)         \
+    COLUMN(sma_autoadd_2, Text, 4000)         \
+    COLUMN(sma_autoadd_3, Text, 4000)         \
+    COLUMN(sma_autoadd_4, Text, 4000)         \
+    COLUMN(sma_autoadd_5, Text, 4000)         \
+    COLUMN(sma_autoadd_proc, Text, 4000)      \
+    COLUMN(sma_update_template_key, Long, 1)  \
+    COLUMN(sma_custom_template_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

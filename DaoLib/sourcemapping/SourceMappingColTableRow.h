@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,35 +8,35 @@ namespace Quorvelant::Dao
 class SourceMappingColTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smc_source_mapping_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smc_parent_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_src_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_src_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_transform_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_transform_model;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_transform_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_join_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_src_strategy;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_pre_join_source;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_doc_16;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                 \
+    COLUMN(smc_source_mapping_key, Long, 1) \
+    COLUMN(smc_parent_col_key, Long, 1)     \
+    COLUMN(smc_src_table, Text, 64)         \
+    COLUMN(smc_src_column, Text, 64)        \
+    COLUMN(smc_transform_type, Text, 1)     \
+    COLUMN(smc_transform_model, Text, 4000) \
+    COLUMN(smc_transform_code, Text, 4000)  \
+    COLUMN(smc_join_flag, Text, 1)          \
+    COLUMN(smc_src_strategy, Text, 4000)    \
+    COLUMN(smc_pre_join_source, Text, 64)   \
+    COLUMN(smc_attributes, Text, 4000)      \
+    COLUMN(smc_doc_1, Text, 4000)           \
+    COLUMN(smc_doc_2, Text, 4000)           \
+    COLUMN(smc_doc_3, Text, 4000)           \
+    COLUMN(smc_doc_4, Text, 4000)           \
+    COLUMN(smc_doc_5, Text, 4000)           \
+    COLUMN(smc_doc_6, Text, 4000)           \
+    COLUMN(smc_doc_7, Text, 4000)           \
+    COLUMN(smc_doc_8, Text, 4000)           \
+    COLUMN(smc_doc_9, Text, 4000)           \
+    COLUMN(smc_doc_10, Text, 4000)          \
+    COLUMN(smc_doc_11, Text, 4000)          \
+    COLUMN(smc_doc_12, Text, 4000)          \
+    COLUMN(smc_doc_13, Text, 4000)          \
+    COLUMN(smc_doc_14, Text, 4000)          \
+    COLUMN(smc_doc_15, Text, 4000)          \
+    COLUMN(smc_doc_16, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

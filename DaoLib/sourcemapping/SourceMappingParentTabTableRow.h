@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <string>
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,10 +8,11 @@ namespace Quorvelant::Dao
 class SourceMappingParentTabTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> build_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> update_key;
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings(const std::wstring& prefix);
+#define YVD_COLUMNS(COLUMN)    \
+    COLUMN(obj_key, Long, 1)   \
+    COLUMN(build_key, Long, 1) \
+    COLUMN(update_key, Long, 1)
+    YVD_ROW_PREFIXED_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

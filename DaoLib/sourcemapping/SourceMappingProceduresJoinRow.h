@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,15 +8,15 @@ namespace Quorvelant::Dao
 class SourceMappingProceduresJoinRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smt_source_mapping_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smt_build_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_build_oo_type_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> obj_build_oo_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smt_update_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> obj_update_oo_type_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> obj_update_oo_name;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                                            \
+    COLUMN(smt_source_mapping_key, Long, 1)                            \
+    COLUMN(smt_build_key, Long, 1)                                     \
+    COLUMN(obj_build_oo_type_key, Long, 1, L"obj_build.oo_type_key")   \
+    COLUMN(obj_build_oo_name, Text, 64, L"obj_build.oo_name")          \
+    COLUMN(smt_update_key, Long, 1)                                    \
+    COLUMN(obj_update_oo_type_key, Long, 1, L"obj_update.oo_type_key") \
+    COLUMN(obj_update_oo_name, Text, 64, L"obj_update.oo_name")
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,13 +8,13 @@ namespace Quorvelant::Dao
 class SourceMappingSourceColRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_src_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smc_src_column;
-    // NULL when the source table is no repository object.
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_type_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smc_parent_col_key;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                                   \
+    COLUMN(smc_src_table, Text, 64)                           \
+    COLUMN(smc_src_column, Text, 64)                          \
+    /* NULL when the source table is no repository object. */ \
+    COLUMN(oo_type_key, Long, 1)                              \
+    COLUMN(smc_parent_col_key, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

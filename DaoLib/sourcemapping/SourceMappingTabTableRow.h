@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,34 +8,34 @@ namespace Quorvelant::Dao
 class SourceMappingTabTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smt_source_mapping_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smt_parent_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_short_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_description;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smt_build_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smt_update_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_where;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smt_doc_16;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                 \
+    COLUMN(smt_source_mapping_key, Long, 1) \
+    COLUMN(smt_parent_obj_key, Long, 1)     \
+    COLUMN(smt_table_name, Text, 64)        \
+    COLUMN(smt_short_name, Text, 22)        \
+    COLUMN(smt_description, Text, 4000)     \
+    COLUMN(smt_build_key, Long, 1)          \
+    COLUMN(smt_update_key, Long, 1)         \
+    COLUMN(smt_gen_spec, Text, 4000)        \
+    COLUMN(smt_where, Text, 12000)          \
+    COLUMN(smt_attributes, Text, 4000)      \
+    COLUMN(smt_doc_1, Text, 4000)           \
+    COLUMN(smt_doc_2, Text, 4000)           \
+    COLUMN(smt_doc_3, Text, 4000)           \
+    COLUMN(smt_doc_4, Text, 4000)           \
+    COLUMN(smt_doc_5, Text, 4000)           \
+    COLUMN(smt_doc_6, Text, 4000)           \
+    COLUMN(smt_doc_7, Text, 4000)           \
+    COLUMN(smt_doc_8, Text, 4000)           \
+    COLUMN(smt_doc_9, Text, 4000)           \
+    COLUMN(smt_doc_10, Text, 4000)          \
+    COLUMN(smt_doc_11, Text, 4000)          \
+    COLUMN(smt_doc_12, Text, 4000)          \
+    COLUMN(smt_doc_13, Text, 4000)          \
+    COLUMN(smt_doc_14, Text, 4000)          \
+    COLUMN(smt_doc_15, Text, 4000)          \
+    COLUMN(smt_doc_16, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RowColumns.h"
 #include "DaoLib/sourcemapping/SourceMappingTabTableRow.h"
 
 #include <vector>
@@ -10,8 +11,13 @@ namespace Quorvelant::Dao
 class SourceMappingTabVTableRow : public SourceMappingTabTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smt_version_no;
+#define YVD_COLUMNS(COLUMN) COLUMN(smt_version_no, Long, 1)
+    YVD_ROW_MEMBERS(YVD_COLUMNS)
 
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings()
+    {
+        return RowColumn::Join(YVD_ROW_BINDINGS(YVD_COLUMNS), SourceMappingTabTableRow::GetColumnBindings());
+    }
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "DaoLib/core/RowColumns.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableRow.h"
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
 
 #include <string>
 #include <vector>
@@ -15,16 +13,22 @@ namespace Quorvelant::Dao
 class SourceMappingWithParentColJoinRow
 {
 public:
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> col_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> display_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> data_type;
-    // NULL when the source table is no repository object.
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> oo_type_key;
+#define YVD_COLUMNS(COLUMN)                                   \
+    COLUMN(col_name, Text, 64)                                \
+    COLUMN(col_key, Long, 1)                                  \
+    COLUMN(display_name, Text, 256)                           \
+    COLUMN(data_type, Text, 256)                              \
+    /* NULL when the source table is no repository object. */ \
+    COLUMN(oo_type_key, Long, 1, L"oo_type_key")
+    YVD_ROW_MEMBERS(YVD_COLUMNS)
     // The mapping's column row, bound by its own column list.
     SourceMappingColTableRow mapping;
 
-    // Select list, bind order and column numbers, in member order; prefix is the parent's column prefix.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings(const std::wstring& prefix);
+    // The parent's columns (prefix is its column prefix), then the mapping's.
+    std::vector<Rdbms::ColumnBinding> GetColumnBindings(const std::wstring& prefix)
+    {
+        return RowColumn::Join(YVD_ROW_PREFIXED_BINDINGS(YVD_COLUMNS), mapping.GetColumnBindings());
+    }
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,15 +8,15 @@ namespace Quorvelant::Dao
 class SourceMappingXatTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> smx_source_mapping_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smx_custom_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smx_custom_gen_spec_extend_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smx_custom_gen_spec_extend_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smx_custom_where;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smx_custom_where_extend_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> smx_custom_where_extend_2;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                          \
+    COLUMN(smx_source_mapping_key, Long, 1)          \
+    COLUMN(smx_custom_gen_spec, Text, 4000)          \
+    COLUMN(smx_custom_gen_spec_extend_1, Text, 4000) \
+    COLUMN(smx_custom_gen_spec_extend_2, Text, 4000) \
+    COLUMN(smx_custom_where, Text, 4000)             \
+    COLUMN(smx_custom_where_extend_1, Text, 4000)    \
+    COLUMN(smx_custom_where_extend_2, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,11 +8,11 @@ namespace Quorvelant::Dao
 class ApplicationObjectTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ao_app_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ao_object;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ao_action;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)     \
+    COLUMN(ao_app_key, Long, 1) \
+    COLUMN(ao_object, Text, 64) \
+    COLUMN(ao_action, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

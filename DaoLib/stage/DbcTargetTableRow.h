@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,16 +8,16 @@ namespace Quorvelant::Dao
 class DbcTargetTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dt_target_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dt_name;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> dt_connect_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dt_database;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dt_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dt_work_url;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dt_work_dir;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> dt_tgt_attributes;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)         \
+    COLUMN(dt_target_key, Long, 1)  \
+    COLUMN(dt_name, Text, 64)       \
+    COLUMN(dt_connect_key, Long, 1) \
+    COLUMN(dt_database, Text, 1024) \
+    COLUMN(dt_schema, Text, 1024)   \
+    COLUMN(dt_work_url, Text, 1024) \
+    COLUMN(dt_work_dir, Text, 1024) \
+    COLUMN(dt_tgt_attributes, Text, 4000)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

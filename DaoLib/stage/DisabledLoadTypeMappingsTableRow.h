@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -11,12 +8,12 @@ namespace Quorvelant::Dao
 class DisabledLoadTypeMappingsTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_1;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_2;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_3;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_4;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)   \
+    COLUMN(ta_val_1, Long, 1) \
+    COLUMN(ta_val_2, Long, 1) \
+    COLUMN(ta_val_3, Long, 1) \
+    COLUMN(ta_val_4, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

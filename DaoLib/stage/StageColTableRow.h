@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,57 +8,57 @@ namespace Quorvelant::Dao
 class StageColTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sc_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sc_col_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_col_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_display_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_data_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_nulls_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_numeric_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_additive_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_attribute_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_format;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_src_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_src_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_src_strategy;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> sc_order;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_key_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_join_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_business_key_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_attributes;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_transform_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_transform_model;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_transform_code;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_doc_16;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_primary_index_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_default_value;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_case_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_title;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_compress_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_compress_value;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_comments;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_col_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_update_flag;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_display_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_pre_join_source;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> sc_ind_1;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                \
+    COLUMN(sc_obj_key, Long, 1)            \
+    COLUMN(sc_col_key, Long, 1)            \
+    COLUMN(sc_col_name, Text, 64)          \
+    COLUMN(sc_display_name, Text, 256)     \
+    COLUMN(sc_data_type, Text, 256)        \
+    COLUMN(sc_nulls_flag, Text, 1)         \
+    COLUMN(sc_numeric_flag, Text, 1)       \
+    COLUMN(sc_additive_flag, Text, 1)      \
+    COLUMN(sc_attribute_flag, Text, 1)     \
+    COLUMN(sc_format, Text, 64)            \
+    COLUMN(sc_src_table, Text, 64)         \
+    COLUMN(sc_src_column, Text, 64)        \
+    COLUMN(sc_src_strategy, Text, 4000)    \
+    COLUMN(sc_order, Long, 1)              \
+    COLUMN(sc_key_type, Text, 1)           \
+    COLUMN(sc_join_flag, Text, 1)          \
+    COLUMN(sc_business_key_ind, Text, 1)   \
+    COLUMN(sc_attributes, Text, 4000)      \
+    COLUMN(sc_transform_type, Text, 1)     \
+    COLUMN(sc_transform_model, Text, 4000) \
+    COLUMN(sc_transform_code, Text, 4000)  \
+    COLUMN(sc_doc_1, Text, 4000)           \
+    COLUMN(sc_doc_2, Text, 4000)           \
+    COLUMN(sc_doc_3, Text, 4000)           \
+    COLUMN(sc_doc_4, Text, 4000)           \
+    COLUMN(sc_doc_5, Text, 4000)           \
+    COLUMN(sc_doc_6, Text, 4000)           \
+    COLUMN(sc_doc_7, Text, 4000)           \
+    COLUMN(sc_doc_8, Text, 4000)           \
+    COLUMN(sc_doc_9, Text, 4000)           \
+    COLUMN(sc_doc_10, Text, 4000)          \
+    COLUMN(sc_doc_11, Text, 4000)          \
+    COLUMN(sc_doc_12, Text, 4000)          \
+    COLUMN(sc_doc_13, Text, 4000)          \
+    COLUMN(sc_doc_14, Text, 4000)          \
+    COLUMN(sc_doc_15, Text, 4000)          \
+    COLUMN(sc_doc_16, Text, 4000)          \
+    COLUMN(sc_primary_index_ind, Text, 1)  \
+    COLUMN(sc_default_value, Text, 1024)   \
+    COLUMN(sc_case_flag, Text, 1)          \
+    COLUMN(sc_title, Text, 64)             \
+    COLUMN(sc_compress_flag, Text, 1)      \
+    COLUMN(sc_compress_value, Text, 4000)  \
+    COLUMN(sc_comments, Text, 256)         \
+    COLUMN(sc_col_type, Text, 64)          \
+    COLUMN(sc_update_flag, Text, 1)        \
+    COLUMN(sc_display_type, Text, 64)      \
+    COLUMN(sc_pre_join_source, Text, 64)   \
+    COLUMN(sc_ind_1, Text, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

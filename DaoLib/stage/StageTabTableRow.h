@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,57 +8,57 @@ namespace Quorvelant::Dao
 class StageTabTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_table_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_short_name;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_schema;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_description;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_active;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_type_ind;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> st_created;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> st_updated;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_tablespace;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_initial_kb;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_next_kb;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_min_extents;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_max_extents;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_pct_increase;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_build_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_update_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_author;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> st_dbcreated_dt;
-    Rdbms::ScalarDataType<TIMESTAMP_STRUCT, SQL_C_TIMESTAMP> st_dbmodified_dt;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_post_fix;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_gen_spec;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_where;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_attributes;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> st_pct_free;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_buffer_pool_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_13;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_14;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_15;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_doc_16;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_primary_index_unique;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_comments;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_multiset_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_fallback_ind;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_data_block_size;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_tablespace2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> st_indexspace;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)                  \
+    COLUMN(st_obj_key, Long, 1)              \
+    COLUMN(st_table_name, Text, 64)          \
+    COLUMN(st_short_name, Text, 22)          \
+    COLUMN(st_schema, Text, 64)              \
+    COLUMN(st_description, Text, 4000)       \
+    COLUMN(st_active, Text, 1)               \
+    COLUMN(st_type_ind, Text, 1)             \
+    COLUMN(st_created, Timestamp, 1)         \
+    COLUMN(st_updated, Timestamp, 1)         \
+    COLUMN(st_tablespace, Text, 64)          \
+    COLUMN(st_initial_kb, Long, 1)           \
+    COLUMN(st_next_kb, Long, 1)              \
+    COLUMN(st_min_extents, Long, 1)          \
+    COLUMN(st_max_extents, Long, 1)          \
+    COLUMN(st_pct_increase, Long, 1)         \
+    COLUMN(st_build_key, Long, 1)            \
+    COLUMN(st_update_key, Long, 1)           \
+    COLUMN(st_author, Text, 64)              \
+    COLUMN(st_dbcreated_dt, Timestamp, 1)    \
+    COLUMN(st_dbmodified_dt, Timestamp, 1)   \
+    COLUMN(st_post_fix, Text, 4000)          \
+    COLUMN(st_gen_spec, Text, 4000)          \
+    COLUMN(st_where, Text, 4000)             \
+    COLUMN(st_doc_1, Text, 4000)             \
+    COLUMN(st_doc_2, Text, 4000)             \
+    COLUMN(st_doc_3, Text, 4000)             \
+    COLUMN(st_doc_4, Text, 4000)             \
+    COLUMN(st_doc_5, Text, 4000)             \
+    COLUMN(st_doc_6, Text, 4000)             \
+    COLUMN(st_doc_7, Text, 4000)             \
+    COLUMN(st_doc_8, Text, 4000)             \
+    COLUMN(st_attributes, Text, 4000)        \
+    COLUMN(st_pct_free, Long, 1)             \
+    COLUMN(st_buffer_pool_ind, Text, 1)      \
+    COLUMN(st_doc_9, Text, 4000)             \
+    COLUMN(st_doc_10, Text, 4000)            \
+    COLUMN(st_doc_11, Text, 4000)            \
+    COLUMN(st_doc_12, Text, 4000)            \
+    COLUMN(st_doc_13, Text, 4000)            \
+    COLUMN(st_doc_14, Text, 4000)            \
+    COLUMN(st_doc_15, Text, 4000)            \
+    COLUMN(st_doc_16, Text, 4000)            \
+    COLUMN(st_primary_index_unique, Text, 1) \
+    COLUMN(st_comments, Text, 256)           \
+    COLUMN(st_multiset_ind, Text, 1)         \
+    COLUMN(st_fallback_ind, Text, 1)         \
+    COLUMN(st_data_block_size, Text, 24)     \
+    COLUMN(st_tablespace2, Text, 64)         \
+    COLUMN(st_indexspace, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,47 +8,47 @@ namespace Quorvelant::Dao
 class TableAttributesVTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_version_no;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_obj_key;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_type;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_text_12;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_1;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_2;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_3;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_4;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_5;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_6;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_7;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_8;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_9;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_10;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_11;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> ta_ind_12;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_1;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_2;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_3;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_4;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_5;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_6;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_7;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_8;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_9;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_10;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_11;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> ta_val_12;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)        \
+    COLUMN(ta_version_no, Long, 1) \
+    COLUMN(ta_obj_key, Long, 1)    \
+    COLUMN(ta_type, Text, 1)       \
+    COLUMN(ta_text_1, Text, 4000)  \
+    COLUMN(ta_text_2, Text, 4000)  \
+    COLUMN(ta_text_3, Text, 4000)  \
+    COLUMN(ta_text_4, Text, 4000)  \
+    COLUMN(ta_text_5, Text, 4000)  \
+    COLUMN(ta_text_6, Text, 4000)  \
+    COLUMN(ta_text_7, Text, 4000)  \
+    COLUMN(ta_text_8, Text, 4000)  \
+    COLUMN(ta_text_9, Text, 4000)  \
+    COLUMN(ta_text_10, Text, 4000) \
+    COLUMN(ta_text_11, Text, 4000) \
+    COLUMN(ta_text_12, Text, 4000) \
+    COLUMN(ta_ind_1, Text, 1)      \
+    COLUMN(ta_ind_2, Text, 1)      \
+    COLUMN(ta_ind_3, Text, 1)      \
+    COLUMN(ta_ind_4, Text, 1)      \
+    COLUMN(ta_ind_5, Text, 1)      \
+    COLUMN(ta_ind_6, Text, 1)      \
+    COLUMN(ta_ind_7, Text, 1)      \
+    COLUMN(ta_ind_8, Text, 1)      \
+    COLUMN(ta_ind_9, Text, 1)      \
+    COLUMN(ta_ind_10, Text, 1)     \
+    COLUMN(ta_ind_11, Text, 1)     \
+    COLUMN(ta_ind_12, Text, 1)     \
+    COLUMN(ta_val_1, Long, 1)      \
+    COLUMN(ta_val_2, Long, 1)      \
+    COLUMN(ta_val_3, Long, 1)      \
+    COLUMN(ta_val_4, Long, 1)      \
+    COLUMN(ta_val_5, Long, 1)      \
+    COLUMN(ta_val_6, Long, 1)      \
+    COLUMN(ta_val_7, Long, 1)      \
+    COLUMN(ta_val_8, Long, 1)      \
+    COLUMN(ta_val_9, Long, 1)      \
+    COLUMN(ta_val_10, Long, 1)     \
+    COLUMN(ta_val_11, Long, 1)     \
+    COLUMN(ta_val_12, Long, 1)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "DaoLib/types/ColumnBinding.h"
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
-
-#include <vector>
+#include "DaoLib/core/RowColumns.h"
 
 namespace Quorvelant::Dao
 {
@@ -12,24 +8,24 @@ namespace Quorvelant::Dao
 class TableJoinsTableRow
 {
 public:
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_join_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_parent_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_parent_obj_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_parent_col_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_child_obj_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_child_obj_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_child_col_key;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_join_type;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_part;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_max_part;
-    Rdbms::ScalarDataType<long, SQL_C_SLONG> tj_priority;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> tj_parent_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> tj_parent_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> tj_child_table;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> tj_child_column;
-    Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR> tj_options;
-
-    // Select list, bind order and column numbers, in member order.
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings();
+#define YVD_COLUMNS(COLUMN)             \
+    COLUMN(tj_join_key, Long, 1)        \
+    COLUMN(tj_parent_obj_key, Long, 1)  \
+    COLUMN(tj_parent_obj_type, Long, 1) \
+    COLUMN(tj_parent_col_key, Long, 1)  \
+    COLUMN(tj_child_obj_key, Long, 1)   \
+    COLUMN(tj_child_obj_type, Long, 1)  \
+    COLUMN(tj_child_col_key, Long, 1)   \
+    COLUMN(tj_join_type, Long, 1)       \
+    COLUMN(tj_part, Long, 1)            \
+    COLUMN(tj_max_part, Long, 1)        \
+    COLUMN(tj_priority, Long, 1)        \
+    COLUMN(tj_parent_table, Text, 64)   \
+    COLUMN(tj_parent_column, Text, 64)  \
+    COLUMN(tj_child_table, Text, 64)    \
+    COLUMN(tj_child_column, Text, 64)   \
+    COLUMN(tj_options, Text, 64)
+    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

@@ -1,8 +1,8 @@
 #include "DaoLib/core/RowSet.h"
 #include "DaoLib/core/TableStatements.h"
 #include "DaoLib/core/TransformRowSet.h"
-#include "DaoLib/types/ScalarDataType.h"
 #include "RecordingStatement.h"
+#include "rdbms/ScalarDataType.h"
 #include "tests/support/ErrorOf.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Behaviour of the relational layer against a real database; each database instantiates these once.
 #include "DatabaseTest.h"
 
-#include "DaoLib/types/CompoundDataType.h"
-#include "DaoLib/types/ScalarDataType.h"
 #include "OdbcClientLib/QvOdbcApi.h"
 #include "platform/TextConversion.h"
 #include "rdbms/ColumnData.h"
+#include "rdbms/CompoundDataType.h"
 #include "rdbms/Connection.h"
 #include "rdbms/ExceptionBase.h"
+#include "rdbms/ScalarDataType.h"
 #include "rdbms/SqlText.h"
 #include "rdbms/Statement.h"
 

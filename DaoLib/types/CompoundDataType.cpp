@@ -1,8 +1,0 @@
-#include "DaoLib/types/CompoundDataType.h"
-
-namespace Quorvelant::Rdbms
-{
-static_assert(sizeof(CompoundDataType<wchar_t, SQL_C_WCHAR>::Unit) == 2);
-
-template class CompoundDataType<wchar_t, SQL_C_WCHAR>;
-} // namespace Quorvelant::Rdbms
