@@ -10,12 +10,12 @@
 //
 // The entries of every other area make nothing there.
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/factory/TwoConnectionMetadataDaoFactory.h"
 #include "rdbms/DatabaseType.h"
 
 #include <memory>
 #include <stdexcept>
-#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -42,14 +42,9 @@ std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::Create(Dao::ChosenBy
 {
     // The statement is settled first: the family tests the type itself.
     std::shared_ptr<Rdbms::IStatement> settled = StatementOrNew(statement);
-    return Family::Create(
-        static_cast<DatabaseType>(repository.GetType()),
-        std::pair<std::wstring, std::wstring>{repository.GetTablePrefix(), repository.GetStatementTerminator()},
-        std::move(settled));
+    return Family::Create(Dao::MakeRepositoryContext(repository), std::move(settled));
 }
 
-// Each class is built from what its constructor takes: the repository itself, or copies of its table prefix
-// and terminator, some also with the repository's type.
 template <class Interface, class Class>
 std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::Construct(const std::shared_ptr<Rdbms::IStatement>& given)
 {
@@ -57,26 +52,8 @@ std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::Construct(const std:
         throw std::runtime_error("Unsupported metadata repository type");
     else
     {
-        using Statement = std::shared_ptr<Rdbms::IStatement>;
-        using Texts = std::pair<std::wstring, std::wstring>;
-        Statement statement = StatementOrNew(given);
-        if constexpr (std::is_constructible_v<Class, Rdbms::IMetadataRepository*, Statement>)
-            return std::make_shared<Class>(&repository, std::move(statement));
-        else
-        {
-            Texts texts{repository.GetTablePrefix(), repository.GetStatementTerminator()};
-            const auto type = static_cast<DatabaseType>(repository.GetType());
-            if constexpr (std::is_constructible_v<Class, Texts, Statement>)
-                return std::make_shared<Class>(std::move(texts), std::move(statement));
-            else if constexpr (std::is_constructible_v<Class, Texts, Statement, DatabaseType>)
-                return std::make_shared<Class>(std::move(texts), std::move(statement), type);
-            else
-            {
-                static_assert(std::is_constructible_v<Class, Texts, DatabaseType, Statement>,
-                              "a table class is built from the repository, or from its texts, with a statement");
-                return std::make_shared<Class>(std::move(texts), type, std::move(statement));
-            }
-        }
+        std::shared_ptr<Rdbms::IStatement> statement = StatementOrNew(given);
+        return std::make_shared<Class>(Dao::MakeRepositoryContext(repository), std::move(statement));
     }
 }
 
