@@ -8,11 +8,9 @@
 
 namespace Quorvelant::Dao
 {
-AppTable::AppTable(Rdbms::IMetadataRepository* repositoryIn, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : repository(repositoryIn), statement(std::move(statementIn))
+AppTable::AppTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "AppTable")
 {
-    if (!repository || !statement)
-        throw std::invalid_argument("AppTable needs a repository and a statement");
 }
 
 RowSet<AppTableRow> AppTable::GetByAppKey(std::int32_t appKey)
@@ -21,7 +19,7 @@ RowSet<AppTableRow> AppTable::GetByAppKey(std::int32_t appKey)
     sql << L"SELECT " << Columns{GetSelectColumnList<AppTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_app"} << L"\n"
         << L"WHERE ap_app_key = " << appKey;
-    return RunQuery<AppTableRow>(statement, sql.Finish());
+    return RunQuery<AppTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 bool AppTable::UpdateStatusAndCountsByAppKey(std::int32_t appKey, const std::wstring& status, std::int32_t addCount,
@@ -35,12 +33,7 @@ bool AppTable::UpdateStatusAndCountsByAppKey(std::int32_t appKey, const std::wst
         << L"    ap_create_count = " << createCount << L", " << L"    ap_alter_count = " << alterCount << L", "
         << L"    ap_compile_count = " << compileCount << L", " << L"    ap_delete_count = " << deleteCount << L" "
         << L"WHERE ap_app_key = " << appKey;
-    return RunChangeStatement(*statement, sql.Finish());
-}
-
-StatementText AppTable::NewStatementText() const
-{
-    return StatementText(repository->GetTablePrefix(), repository->GetStatementTerminator());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 std::int32_t AppTable::InsertWithIdentityKey(DatabaseType repositoryType, const std::wstring& identifier,
@@ -48,7 +41,7 @@ std::int32_t AppTable::InsertWithIdentityKey(DatabaseType repositoryType, const 
                                              const std::wstring& description, const std::wstring& status,
                                              const wchar_t* now)
 {
-    return InsertWithNewKey(*statement, repositoryType, GetTablePrefix(), GetStatementTerminator(),
+    return InsertWithNewKey(GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
                             {L"qv_app",
                              L"ap_app_key",
                              nullptr,

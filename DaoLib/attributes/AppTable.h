@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaoLib/attributes/IAppTable.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/IMetadataRepository.h"
@@ -11,11 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_app in the portable SQL; each repository database's variant writes the insert and reads its key back.
-// Reads the prefix and terminator from the factory's repository, which must outlive it.
-class AppTable : public IAppTable
+class AppTable : public IAppTable, protected RepositoryTable
 {
 public:
-    AppTable(Rdbms::IMetadataRepository* repository, std::shared_ptr<Rdbms::IStatement> statement);
+    AppTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(const std::wstring& identifier, const std::wstring& version, const std::wstring& name,
                         const std::wstring& description, const std::wstring& status) override = 0;
@@ -25,11 +25,6 @@ public:
                                        std::int32_t compileCount, std::int32_t deleteCount) override;
 
 protected:
-    StatementText NewStatementText() const;
-    Rdbms::IStatement& GetStatement() const { return *statement; }
-    const std::wstring& GetTablePrefix() const { return repository->GetTablePrefix(); }
-    const std::wstring& GetStatementTerminator() const { return repository->GetStatementTerminator(); }
-
     // Inserts the application into a table whose identity column gives the key (SQL Server, DB2) and reads
     // the key back by the key rule of the repository's database; now is the database's current time.
     std::int32_t InsertWithIdentityKey(DatabaseType repositoryType, const std::wstring& identifier,
@@ -39,9 +34,5 @@ protected:
     // "'identifier', 'version', 'name', 'description', 'status'", each a literal.
     static void WriteTexts(StatementText& sql, const std::wstring& identifier, const std::wstring& version,
                            const std::wstring& name, const std::wstring& description, const std::wstring& status);
-
-private:
-    Rdbms::IMetadataRepository* repository;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

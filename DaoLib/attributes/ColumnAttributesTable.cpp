@@ -7,13 +7,9 @@
 
 namespace Quorvelant::Dao
 {
-ColumnAttributesTable::ColumnAttributesTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ColumnAttributesTable::ColumnAttributesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ColumnAttributesTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ColumnAttributesTable needs a statement");
 }
 
 RowSet<ColumnAttributesTableRow> ColumnAttributesTable::GetAll()
@@ -22,7 +18,7 @@ RowSet<ColumnAttributesTableRow> ColumnAttributesTable::GetAll()
     sql << L"SELECT " << Columns{GetSelectColumnList<ColumnAttributesTableRow>()} << L"\n"
         << L" FROM " << Table{L"qv_column_attributes"} << L"\n"
         << L"ORDER BY ca_obj_key\n";
-    return RunQuery<ColumnAttributesTableRow>(statement, sql.Finish());
+    return RunQuery<ColumnAttributesTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 std::optional<ColumnAttributesTableRow> ColumnAttributesTable::GetByObjKeyColKeyAndType(const std::int32_t& objKey,
@@ -34,7 +30,7 @@ std::optional<ColumnAttributesTableRow> ColumnAttributesTable::GetByObjKeyColKey
         << L" FROM " << Table{L"qv_column_attributes"} << L"\n"
         << L"WHERE ca_obj_key = " << objKey << L" AND ca_col_key = " << colKey << L" AND UPPER(ca_att_type) = UPPER("
         << Literal{attType} << L")\n";
-    return RunSingleRowQuery<ColumnAttributesTableRow>(statement, sql.Finish());
+    return RunSingleRowQuery<ColumnAttributesTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 void ColumnAttributesTable::Insert(const std::int32_t& objKey, const std::int32_t& colKey, const std::wstring& attType,
@@ -48,7 +44,7 @@ void ColumnAttributesTable::Insert(const std::int32_t& objKey, const std::int32_
         << colKey << L",\n"
         << Literal{attType} << L",\n"
         << Literal{valuesJson} << L"\n)";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 // The type is matched as the look-up matches it, so that what GetByObjKeyColKeyAndType finds can be changed.
@@ -60,7 +56,7 @@ bool ColumnAttributesTable::UpdateByObjKeyColKeyAndType(std::int32_t objKey, std
         << L" SET ca_att_values_json = " << Literal{valuesJson} << L"\n"
         << L" WHERE ca_obj_key = " << objKey << L" AND ca_col_key = " << colKey << L" AND UPPER(ca_att_type) = UPPER("
         << Literal{attType} << L")";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool ColumnAttributesTable::DeleteByObjKeyColKeyAndType(std::int32_t objKey, std::int32_t colKey,
@@ -70,6 +66,6 @@ bool ColumnAttributesTable::DeleteByObjKeyColKeyAndType(std::int32_t objKey, std
     sql << L"DELETE FROM " << Table{L"qv_column_attributes"} << L"\n"
         << L" WHERE ca_obj_key = " << objKey << L" AND ca_col_key = " << colKey << L" AND UPPER(ca_att_type) = UPPER("
         << Literal{attType} << L")";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

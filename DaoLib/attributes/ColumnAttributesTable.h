@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaoLib/attributes/IColumnAttributesTable.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/IStatement.h"
 
@@ -10,11 +11,10 @@
 namespace Quorvelant::Dao
 {
 // qv_column_attributes: every repository database takes the same texts, the insert included.
-class ColumnAttributesTable : public IColumnAttributesTable
+class ColumnAttributesTable : public IColumnAttributesTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ColumnAttributesTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ColumnAttributesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ColumnAttributesTableRow> GetAll() override;
     std::optional<ColumnAttributesTableRow> GetByObjKeyColKeyAndType(const std::int32_t& objKey,
@@ -25,12 +25,5 @@ public:
     bool UpdateByObjKeyColKeyAndType(std::int32_t objKey, std::int32_t colKey, const std::wstring& attType,
                                      const std::wstring& valuesJson) override;
     bool DeleteByObjKeyColKeyAndType(std::int32_t objKey, std::int32_t colKey, const std::wstring& attType) override;
-
-private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

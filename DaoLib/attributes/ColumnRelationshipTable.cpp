@@ -7,12 +7,10 @@
 
 namespace Quorvelant::Dao
 {
-ColumnRelationshipTable::ColumnRelationshipTable(Rdbms::IMetadataRepository* repositoryIn,
-                                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : repository(repositoryIn), statement(std::move(statementIn))
+ColumnRelationshipTable::ColumnRelationshipTable(RepositoryContext context,
+                                                 std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ColumnRelationshipTable")
 {
-    if (!repository || !statement)
-        throw std::invalid_argument("ColumnRelationshipTable needs a repository and a statement");
 }
 
 void ColumnRelationshipTable::Insert(std::int32_t objKey, std::int32_t colKey, const std::wstring& relType,
@@ -22,7 +20,7 @@ void ColumnRelationshipTable::Insert(std::int32_t objKey, std::int32_t colKey, c
     sql << L"INSERT INTO " << Table{L"qv_column_relationship"} << L" "
         << L"(cr_obj_key, cr_col_key, cr_rel_type, cr_order, cr_rel_col_key) " << L"VALUES " << L"(" << objKey << L", "
         << colKey << L", " << Literal{relType} << L", " << order << L", " << relColKey << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 RowSet<ColumnRelationshipTableRow> ColumnRelationshipTable::GetByObjKey(std::int32_t objKey)
@@ -49,7 +47,7 @@ RowSet<ColumnRelationshipTableRow> ColumnRelationshipTable::GetByObjKeyColKeyAnd
         << L"FROM " << Table{L"qv_column_relationship"} << L" \n"
         << L"WHERE cr_obj_key = " << objKey << L" AND cr_col_key = " << colKey << L" AND cr_rel_type = "
         << Literal{relType} << L" " << L"ORDER BY cr_order";
-    return RunQuery<ColumnRelationshipTableRow>(statement, sql.Finish());
+    return RunQuery<ColumnRelationshipTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 bool ColumnRelationshipTable::UpdateByObjKey(std::int32_t objKey, std::int32_t colKey, const std::wstring& relType,
@@ -105,22 +103,17 @@ bool ColumnRelationshipTable::DeleteByRelColKey(std::int32_t relColKey)
     return RunChange(sql);
 }
 
-StatementText ColumnRelationshipTable::NewStatementText() const
-{
-    return StatementText(repository->GetTablePrefix(), repository->GetStatementTerminator());
-}
-
 RowSet<ColumnRelationshipTableRow> ColumnRelationshipTable::GetWhere(const wchar_t* condition, std::int32_t key)
 {
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<ColumnRelationshipTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_column_relationship"} << L"\n"
         << condition << key;
-    return RunQuery<ColumnRelationshipTableRow>(statement, sql.Finish());
+    return RunQuery<ColumnRelationshipTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 bool ColumnRelationshipTable::RunChange(const StatementText& sql)
 {
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

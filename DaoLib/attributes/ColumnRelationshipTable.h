@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaoLib/attributes/IColumnRelationshipTable.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/IMetadataRepository.h"
 #include "rdbms/IStatement.h"
@@ -9,12 +10,11 @@
 
 namespace Quorvelant::Dao
 {
-// qv_column_relationship: one text for every repository database. Reads the prefix and terminator from the
-// factory's repository, which must outlive it.
-class ColumnRelationshipTable : public IColumnRelationshipTable
+// qv_column_relationship: one text for every repository database.
+class ColumnRelationshipTable : public IColumnRelationshipTable, private RepositoryTable
 {
 public:
-    ColumnRelationshipTable(Rdbms::IMetadataRepository* repository, std::shared_ptr<Rdbms::IStatement> statement);
+    ColumnRelationshipTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t objKey, std::int32_t colKey, const std::wstring& relType, std::int32_t order,
                 std::int32_t relColKey) override;
@@ -34,11 +34,7 @@ public:
     bool DeleteByRelColKey(std::int32_t relColKey) override;
 
 private:
-    StatementText NewStatementText() const;
     RowSet<ColumnRelationshipTableRow> GetWhere(const wchar_t* condition, std::int32_t key);
     bool RunChange(const StatementText& sql);
-
-    Rdbms::IMetadataRepository* repository;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

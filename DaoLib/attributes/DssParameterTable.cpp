@@ -8,12 +8,9 @@
 
 namespace Quorvelant::Dao
 {
-DssParameterTable::DssParameterTable(Rdbms::IMetadataRepository* repositoryIn,
-                                     std::shared_ptr<Rdbms::IStatement> statementIn)
-    : repository(repositoryIn), statement(std::move(statementIn))
+DssParameterTable::DssParameterTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "DssParameterTable")
 {
-    if (!repository || !statement)
-        throw std::invalid_argument("DssParameterTable needs a repository and a statement");
 }
 
 void DssParameterTable::Insert(const std::wstring& name, const std::optional<std::wstring>& value,
@@ -31,7 +28,7 @@ void DssParameterTable::Insert(const std::wstring& name, const std::optional<std
     if (comments)
         sql << L", " << Literal{*comments};
     sql << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 RowSet<DssParameterTableRow> DssParameterTable::GetAll()
@@ -40,7 +37,7 @@ RowSet<DssParameterTableRow> DssParameterTable::GetAll()
     sql << L"SELECT " << Columns{GetSelectColumnList<DssParameterTableRow>()} << L"\n"
         << L"FROM " << Table{L"dss_parameter"} << L"\n"
         << L"ORDER BY dss_parameter_name";
-    return RunQuery<DssParameterTableRow>(statement, sql.Finish());
+    return RunQuery<DssParameterTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<DssParameterTableRow> DssParameterTable::GetByName(const std::wstring& name)
@@ -49,7 +46,7 @@ RowSet<DssParameterTableRow> DssParameterTable::GetByName(const std::wstring& na
     sql << L"SELECT " << Columns{GetSelectColumnList<DssParameterTableRow>()} << L"\n"
         << L"FROM " << Table{L"dss_parameter"} << L"\n"
         << L"WHERE UPPER(dss_parameter_name) = UPPER(" << Literal{name} << L")";
-    return RunQuery<DssParameterTableRow>(statement, sql.Finish());
+    return RunQuery<DssParameterTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 bool DssParameterTable::UpdateValueAndCommentsByName(const std::wstring& name, const std::optional<std::wstring>& value,
@@ -65,7 +62,7 @@ bool DssParameterTable::UpdateValueAndCommentsByName(const std::wstring& name, c
     if (comments)
         sql << (value ? L", " : L"") << L"dss_parameter_comments = " << Literal{*comments};
     sql << L"\nWHERE UPPER(dss_parameter_name) = UPPER(" << Literal{name} << L")";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 // The rename runs only while no other parameter has the new name, in the same statement, so that two
@@ -77,13 +74,13 @@ bool DssParameterTable::UpdateNameByName(const std::wstring& name, const std::ws
         << L"WHERE UPPER(dss_parameter_name) = UPPER(" << Literal{name} << L")" << L" AND NOT EXISTS (SELECT 1 FROM "
         << Table{L"dss_parameter"} << L" WHERE UPPER(dss_parameter_name) = UPPER(" << Literal{newName} << L")"
         << L" AND UPPER(dss_parameter_name) <> UPPER(" << Literal{name} << L"))";
-    if (RunChangeStatement(*statement, sql.Finish()))
+    if (RunChangeStatement(GetStatement(), sql.Finish()))
         return true;
     // Nothing changed: either no parameter has the name, or another one has the new name.
     StatementText exists = NewStatementText();
     exists << L"SELECT COUNT(*) FROM " << Table{L"dss_parameter"} << L" WHERE UPPER(dss_parameter_name) = UPPER("
            << Literal{name} << L")";
-    if (ReadNumber(*statement, exists.Finish()) > 0)
+    if (ReadNumber(GetStatement(), exists.Finish()) > 0)
         throw std::runtime_error("Parameter [" + Platform::WideToUtf8(name) + "] cannot be renamed to ["
                                  + Platform::WideToUtf8(newName) + "]: a parameter of that name exists");
     return false;
@@ -94,11 +91,6 @@ bool DssParameterTable::DeleteByName(const std::wstring& name)
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"dss_parameter"} << L" " << L"WHERE UPPER(dss_parameter_name) = UPPER("
         << Literal{name} << L")";
-    return RunChangeStatement(*statement, sql.Finish());
-}
-
-StatementText DssParameterTable::NewStatementText() const
-{
-    return StatementText(repository->GetTablePrefix(), repository->GetStatementTerminator());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

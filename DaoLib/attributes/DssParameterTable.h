@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaoLib/attributes/IDssParameterTable.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/IMetadataRepository.h"
 #include "rdbms/IStatement.h"
@@ -9,12 +10,11 @@
 
 namespace Quorvelant::Dao
 {
-// dss_parameter, named with the table prefix alone: one text for every repository database. Reads the
-// prefix and terminator from the factory's repository, which must outlive it.
-class DssParameterTable : public IDssParameterTable
+// dss_parameter, named with the table prefix alone: one text for every repository database.
+class DssParameterTable : public IDssParameterTable, private RepositoryTable
 {
 public:
-    DssParameterTable(Rdbms::IMetadataRepository* repository, std::shared_ptr<Rdbms::IStatement> statement);
+    DssParameterTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(const std::wstring& name, const std::optional<std::wstring>& value,
                 const std::optional<std::wstring>& comments) override;
@@ -24,11 +24,5 @@ public:
                                       const std::optional<std::wstring>& comments) override;
     bool UpdateNameByName(const std::wstring& name, const std::wstring& newName) override;
     bool DeleteByName(const std::wstring& name) override;
-
-private:
-    StatementText NewStatementText() const;
-
-    Rdbms::IMetadataRepository* repository;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

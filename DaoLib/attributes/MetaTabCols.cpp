@@ -6,11 +6,10 @@
 
 namespace Quorvelant::Dao
 {
-MetaTabCols::MetaTabCols(Rdbms::IMetadataRepository* repositoryIn, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : repository(repositoryIn), statement(std::move(statementIn))
+MetaTabCols::MetaTabCols(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable({L"", context.statementTerminator, context.databaseType}, std::move(statement), "MetaTabCols"),
+      schema(std::move(context.tablePrefix))
 {
-    if (!repository || !statement)
-        throw std::invalid_argument("MetaTabCols needs a repository and a statement");
     const wchar_t* separator = L"";
     for (const auto& entry : MetaColTableObjectTypes)
     {
@@ -21,7 +20,7 @@ MetaTabCols::MetaTabCols(Rdbms::IMetadataRepository* repositoryIn, std::shared_p
 
 std::wstring MetaTabCols::GetSchemaName(bool upperCasePlain) const
 {
-    std::wstring prefix = repository->GetSchema();
+    std::wstring prefix = schema;
     if (prefix.empty())
         return prefix;
     prefix.pop_back();
@@ -33,13 +32,13 @@ std::wstring MetaTabCols::GetSchemaName(bool upperCasePlain) const
             return prefix.substr(start + 1, prefix.size() - start - 2);
     }
     const size_t dot = prefix.rfind(L'.');
-    std::wstring schema = dot == std::wstring::npos ? prefix : prefix.substr(dot + 1);
-    return upperCasePlain ? UpperCase(schema) : schema;
+    std::wstring name = dot == std::wstring::npos ? prefix : prefix.substr(dot + 1);
+    return upperCasePlain ? UpperCase(name) : name;
 }
 
 std::wstring MetaTabCols::GetRequiredSchemaName(bool upperCasePlain) const
 {
-    if (repository->GetSchema().empty())
+    if (schema.empty())
         throw std::invalid_argument("The repository has no schema, and the catalogue query needs one");
     return GetSchemaName(upperCasePlain);
 }

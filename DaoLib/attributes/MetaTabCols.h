@@ -2,6 +2,7 @@
 
 #include "DaoLib/attributes/IMetaTabCols.h"
 #include "DaoLib/attributes/MetaColTableObjectTypes.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/RowSet.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/core/TableStatements.h"
@@ -14,17 +15,13 @@
 namespace Quorvelant::Dao
 {
 // The catalogue reader; each repository database's variant writes its two queries. Every query is limited
-// to the repository's own schema where the repository has one; DB2 and Teradata need one. Reads the schema and
-// terminator from the factory's repository, which must outlive it.
-class MetaTabCols : public IMetaTabCols
+// to the repository's own schema where the repository has one; DB2 and Teradata need one.
+class MetaTabCols : public IMetaTabCols, protected RepositoryTable
 {
 public:
-    MetaTabCols(Rdbms::IMetadataRepository* repository, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaTabCols(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
 protected:
-    // Catalogue views are named as they are, without the table prefix.
-    StatementText NewStatementText() const { return StatementText(noPrefix, repository->GetStatementTerminator()); }
-
     // The schema as the catalogue names it: the last name of the repository's schema prefix, without its dot
     // and without its brackets or quotes. A plain name is upper-cased where the catalogue keeps plain names so
     // (upperCasePlain); a delimited one keeps its case. Empty when the repository has no schema.
@@ -43,7 +40,7 @@ protected:
     {
         const std::wstring wanted = UpperCase(columnName);
         std::vector<int> objectTypes;
-        RowSet<Row> rows = RunQuery<Row>(statement, text);
+        RowSet<Row> rows = RunQuery<Row>(GetSharedStatement(), text);
         for (Row& row : rows)
         {
             if (UpperCase(Rdbms::WideColumnToWString(row.column_name)) != wanted)
@@ -59,16 +56,15 @@ protected:
     std::vector<std::wstring> ReadColumnNames(const std::wstring& text)
     {
         std::vector<std::wstring> names;
-        RowSet<Row> rows = RunQuery<Row>(statement, text);
+        RowSet<Row> rows = RunQuery<Row>(GetSharedStatement(), text);
         for (Row& row : rows)
             names.push_back(Rdbms::WideColumnToWString(row.column_name));
         return names;
     }
 
 private:
-    const std::wstring noPrefix;
-    Rdbms::IMetadataRepository* repository;
-    std::shared_ptr<Rdbms::IStatement> statement;
+    // The repository's table prefix, which names its schema; catalogue views are named without it.
+    std::wstring schema;
     std::wstring tableList;
 };
 } // namespace Quorvelant::Dao

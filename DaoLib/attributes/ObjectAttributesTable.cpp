@@ -7,13 +7,9 @@
 
 namespace Quorvelant::Dao
 {
-ObjectAttributesTable::ObjectAttributesTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ObjectAttributesTable::ObjectAttributesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjectAttributesTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ObjectAttributesTable needs a statement");
 }
 
 RowSet<ObjectAttributesTableRow> ObjectAttributesTable::GetAll()
@@ -22,7 +18,7 @@ RowSet<ObjectAttributesTableRow> ObjectAttributesTable::GetAll()
     sql << L"SELECT " << Columns{GetSelectColumnList<ObjectAttributesTableRow>()} << L"\n"
         << L" FROM " << Table{L"qv_object_attributes"} << L"\n"
         << L"ORDER BY oat_obj_key\n";
-    return RunQuery<ObjectAttributesTableRow>(statement, sql.Finish());
+    return RunQuery<ObjectAttributesTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 std::optional<ObjectAttributesTableRow> ObjectAttributesTable::GetByObjKeyAndType(const std::int32_t& objKey,
@@ -32,7 +28,7 @@ std::optional<ObjectAttributesTableRow> ObjectAttributesTable::GetByObjKeyAndTyp
     sql << L"SELECT " << Columns{GetSelectColumnList<ObjectAttributesTableRow>()} << L"\n"
         << L" FROM " << Table{L"qv_object_attributes"} << L"\n"
         << L"WHERE oat_obj_key = " << objKey << L" AND UPPER(oat_att_type) = UPPER(" << Literal{attType} << L")\n";
-    return RunSingleRowQuery<ObjectAttributesTableRow>(statement, sql.Finish());
+    return RunSingleRowQuery<ObjectAttributesTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 void ObjectAttributesTable::Insert(const std::int32_t& objKey, const std::wstring& attType,
@@ -45,7 +41,7 @@ void ObjectAttributesTable::Insert(const std::int32_t& objKey, const std::wstrin
         << objKey << L",\n"
         << Literal{attType} << L",\n"
         << Literal{valuesJson} << L"\n)";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 // The type is matched as the look-up matches it, so that what GetByObjKeyAndType finds can be changed.
@@ -56,7 +52,7 @@ bool ObjectAttributesTable::UpdateByObjKeyAndType(std::int32_t objKey, const std
     sql << L"UPDATE " << Table{L"qv_object_attributes"} << L"\n"
         << L" SET oat_att_values_json = " << Literal{valuesJson} << L"\n"
         << L" WHERE oat_obj_key = " << objKey << L" AND UPPER(oat_att_type) = UPPER(" << Literal{attType} << L")";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool ObjectAttributesTable::DeleteByObjKeyAndType(std::int32_t objKey, const std::wstring& attType)
@@ -64,6 +60,6 @@ bool ObjectAttributesTable::DeleteByObjKeyAndType(std::int32_t objKey, const std
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_object_attributes"} << L"\n"
         << L" WHERE oat_obj_key = " << objKey << L" AND UPPER(oat_att_type) = UPPER(" << Literal{attType} << L")";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

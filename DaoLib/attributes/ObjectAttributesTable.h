@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaoLib/attributes/IObjectAttributesTable.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/IStatement.h"
 
@@ -10,11 +11,10 @@
 namespace Quorvelant::Dao
 {
 // qv_object_attributes: every repository database takes the same texts, the insert included.
-class ObjectAttributesTable : public IObjectAttributesTable
+class ObjectAttributesTable : public IObjectAttributesTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjectAttributesTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjectAttributesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ObjectAttributesTableRow> GetAll() override;
     std::optional<ObjectAttributesTableRow> GetByObjKeyAndType(const std::int32_t& objKey,
@@ -23,12 +23,5 @@ public:
     bool UpdateByObjKeyAndType(std::int32_t objKey, const std::wstring& attType,
                                const std::wstring& valuesJson) override;
     bool DeleteByObjKeyAndType(std::int32_t objKey, const std::wstring& attType) override;
-
-private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -7,12 +7,9 @@
 
 namespace Quorvelant::Dao
 {
-ObjectAttributesVTable::ObjectAttributesVTable(Rdbms::IMetadataRepository* repositoryIn,
-                                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : repository(repositoryIn), statement(std::move(statementIn))
+ObjectAttributesVTable::ObjectAttributesVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjectAttributesVTable")
 {
-    if (!repository || !statement)
-        throw std::invalid_argument("ObjectAttributesVTable needs a repository and a statement");
 }
 
 RowSet<ObjectAttributesVTableRow> ObjectAttributesVTable::GetByObjKeyAndType(std::int32_t objKey,
@@ -22,7 +19,7 @@ RowSet<ObjectAttributesVTableRow> ObjectAttributesVTable::GetByObjKeyAndType(std
     sql << L"SELECT " << Columns{GetSelectColumnList<ObjectAttributesVTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_object_attributes_v"} << L"\n"
         << L"WHERE oat_obj_key = " << objKey << L" AND oat_att_type = " << Literal{attType};
-    return RunQuery<ObjectAttributesVTableRow>(statement, sql.Finish());
+    return RunQuery<ObjectAttributesVTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 // The version is part of the condition and never assigned: the versions of one object and type stay apart.
@@ -33,7 +30,7 @@ bool ObjectAttributesVTable::UpdateByObjKeyAndType(std::int32_t objKey, std::int
     sql << L"UPDATE " << Table{L"qv_object_attributes_v"} << L" SET " << L"    oat_att_values_json = "
         << Literal{valuesJson} << L" " << L"WHERE oat_obj_key = " << objKey << L" AND oat_version_no = " << versionNo
         << L" AND oat_att_type = " << Literal{attType} << L" ";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool ObjectAttributesVTable::DeleteByObjKeyAndType(std::int32_t objKey, const std::wstring& attType)
@@ -41,11 +38,6 @@ bool ObjectAttributesVTable::DeleteByObjKeyAndType(std::int32_t objKey, const st
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_object_attributes_v"} << L" " << L"WHERE oat_obj_key = " << objKey
         << L" AND oat_att_type = " << Literal{attType} << L" ";
-    return RunChangeStatement(*statement, sql.Finish());
-}
-
-StatementText ObjectAttributesVTable::NewStatementText() const
-{
-    return StatementText(repository->GetTablePrefix(), repository->GetStatementTerminator());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

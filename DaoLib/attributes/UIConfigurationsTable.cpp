@@ -8,13 +8,9 @@
 
 namespace Quorvelant::Dao
 {
-UIConfigurationsTable::UIConfigurationsTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+UIConfigurationsTable::UIConfigurationsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "UIConfigurationsTable")
 {
-    if (!statement)
-        throw std::invalid_argument("UIConfigurationsTable needs a statement");
 }
 
 RowSet<UIConfigurationsTableRow> UIConfigurationsTable::GetAll()
@@ -23,7 +19,7 @@ RowSet<UIConfigurationsTableRow> UIConfigurationsTable::GetAll()
     sql << L"SELECT " << Columns{GetSelectColumnList<UIConfigurationsTableRow>()} << L"\n"
         << L" FROM " << Table{L"qv_ui_config"} << L"\n"
         << L"ORDER BY uc_key\n";
-    return RunQuery<UIConfigurationsTableRow>(statement, sql.Finish());
+    return RunQuery<UIConfigurationsTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 std::optional<UIConfigurationsJsonTableRow> UIConfigurationsTable::GetByNameWithJson(const std::wstring& name)
@@ -47,7 +43,7 @@ bool UIConfigurationsTable::UpdateByName(const std::wstring& name, const std::ws
         << L"       uc_config_json  = " << Literal{configJson} << L",\n"
         << L"       uc_type = " << Literal{type} << L"\n"
         << L" WHERE UPPER(uc_name) = UPPER(" << Literal{name} << L")";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 void UIConfigurationsTable::Insert(const std::wstring& name, const std::wstring& type, const std::wstring& description)
@@ -58,7 +54,7 @@ void UIConfigurationsTable::Insert(const std::wstring& name, const std::wstring&
         << L"VALUES (\n";
     WriteValues(sql, name, type, description);
     sql << L"\n)";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 // The rename runs only while no other row has the name, in the same statement, so that two configurations
@@ -74,12 +70,12 @@ bool UIConfigurationsTable::UpdateByKey(std::int32_t key, const std::wstring& na
         << L" WHERE uc_key = " << key << L"\n"
         << L"   AND NOT EXISTS (SELECT 1 FROM " << Table{L"qv_ui_config"} << L" WHERE UPPER(uc_name) = UPPER("
         << Literal{name} << L") AND uc_key <> " << key << L")";
-    if (RunChangeStatement(*statement, sql.Finish()))
+    if (RunChangeStatement(GetStatement(), sql.Finish()))
         return true;
     // Nothing changed: either no row has the key, or another row has the name.
     StatementText exists = NewStatementText();
     exists << L"SELECT COUNT(*) FROM " << Table{L"qv_ui_config"} << L" WHERE uc_key = " << key;
-    if (ReadNumber(*statement, exists.Finish()) > 0)
+    if (ReadNumber(GetStatement(), exists.Finish()) > 0)
         throw std::runtime_error("UI configuration " + std::to_string(key) + " cannot be renamed to ["
                                  + Platform::WideToUtf8(name) + "]: a configuration of that name exists");
     return false;
@@ -89,7 +85,7 @@ bool UIConfigurationsTable::DeleteByKey(std::int32_t key)
 {
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_ui_config"} << L"\n" << L" WHERE uc_key = " << key;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 void UIConfigurationsTable::WriteValues(StatementText& sql, const std::wstring& name, const std::wstring& type,
@@ -105,6 +101,6 @@ std::optional<Row> UIConfigurationsTable::GetRowByName(const std::wstring& name)
     sql << L"SELECT " << Columns{GetSelectColumnList<Row>()} << L"\n"
         << L" FROM " << Table{L"qv_ui_config"} << L"\n"
         << L"WHERE UPPER(uc_name) = UPPER(" << Literal{name} << L")\n";
-    return RunSingleRowQuery<Row>(statement, sql.Finish());
+    return RunSingleRowQuery<Row>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaoLib/attributes/IUIConfigurationsTable.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/IStatement.h"
 
@@ -11,11 +12,10 @@ namespace Quorvelant::Dao
 {
 // qv_ui_config on a repository whose database assigns the key (SQL Server, DB2, Teradata); the Oracle
 // variant takes it from a sequence.
-class UIConfigurationsTable : public IUIConfigurationsTable
+class UIConfigurationsTable : public IUIConfigurationsTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    UIConfigurationsTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    UIConfigurationsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<UIConfigurationsTableRow> GetAll() override;
     std::optional<UIConfigurationsJsonTableRow> GetByNameWithJson(const std::wstring& name) override;
@@ -28,9 +28,6 @@ public:
     bool DeleteByKey(std::int32_t key) override;
 
 protected:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-    Rdbms::IStatement& GetStatement() const { return *statement; }
-
     // name, type and description as literals, each on a line of its own.
     static void WriteValues(StatementText& sql, const std::wstring& name, const std::wstring& type,
                             const std::wstring& description);
@@ -38,9 +35,5 @@ protected:
 private:
     template <typename Row>
     std::optional<Row> GetRowByName(const std::wstring& name);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

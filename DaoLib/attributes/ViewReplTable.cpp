@@ -6,11 +6,9 @@
 
 namespace Quorvelant::Dao
 {
-ViewReplTable::ViewReplTable(Rdbms::IMetadataRepository* repositoryIn, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : repository(repositoryIn), statement(std::move(statementIn))
+ViewReplTable::ViewReplTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ViewReplTable")
 {
-    if (!repository || !statement)
-        throw std::invalid_argument("ViewReplTable needs a repository and a statement");
 }
 
 RowSet<ViewReplTableRow> ViewReplTable::GetByObjKey(std::int32_t objKey)
@@ -25,10 +23,10 @@ RowSet<ViewReplTableRow> ViewReplTable::GetByReplKey(std::int32_t replKey)
 
 RowSet<ViewReplTableRow> ViewReplTable::GetWhere(const wchar_t* condition, std::int32_t key)
 {
-    StatementText sql(repository->GetTablePrefix(), repository->GetStatementTerminator());
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ViewReplTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_view_repl"} << L"\n"
         << condition << key;
-    return RunQuery<ViewReplTableRow>(statement, sql.Finish());
+    return RunQuery<ViewReplTableRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -6,11 +6,9 @@
 
 namespace Quorvelant::Dao
 {
-ViewTabTable::ViewTabTable(Rdbms::IMetadataRepository* repositoryIn, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : repository(repositoryIn), statement(std::move(statementIn))
+ViewTabTable::ViewTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ViewTabTable")
 {
-    if (!repository || !statement)
-        throw std::invalid_argument("ViewTabTable needs a repository and a statement");
 }
 
 RowSet<ViewTabTableRow> ViewTabTable::GetByObjKey(std::int32_t objKey)
@@ -20,10 +18,10 @@ RowSet<ViewTabTableRow> ViewTabTable::GetByObjKey(std::int32_t objKey)
 
 RowSet<ViewTabTableRow> ViewTabTable::GetWhere(const wchar_t* condition, std::int32_t key)
 {
-    StatementText sql(repository->GetTablePrefix(), repository->GetStatementTerminator());
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ViewTabTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_view_tab"} << L"\n"
         << condition << key;
-    return RunQuery<ViewTabTableRow>(statement, sql.Finish());
+    return RunQuery<ViewTabTableRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

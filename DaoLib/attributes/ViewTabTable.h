@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DaoLib/attributes/IViewTabTable.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/IMetadataRepository.h"
 #include "rdbms/IStatement.h"
@@ -9,19 +10,15 @@
 
 namespace Quorvelant::Dao
 {
-// qv_view_tab: one text for every repository database. Reads the prefix and terminator from the factory's
-// repository, which must outlive it.
-class ViewTabTable : public IViewTabTable
+// qv_view_tab: one text for every repository database.
+class ViewTabTable : public IViewTabTable, private RepositoryTable
 {
 public:
-    ViewTabTable(Rdbms::IMetadataRepository* repository, std::shared_ptr<Rdbms::IStatement> statement);
+    ViewTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ViewTabTableRow> GetByObjKey(std::int32_t objKey) override;
 
 private:
     RowSet<ViewTabTableRow> GetWhere(const wchar_t* condition, std::int32_t key);
-
-    Rdbms::IMetadataRepository* repository;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -6,38 +6,35 @@
 
 namespace Quorvelant::Dao
 {
-ZulCliAuditLogTable::ZulCliAuditLogTable(Rdbms::IMetadataRepository* repositoryIn,
-                                         std::shared_ptr<Rdbms::IStatement> statementIn)
-    : repository(repositoryIn), statement(std::move(statementIn))
+ZulCliAuditLogTable::ZulCliAuditLogTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ZulCliAuditLogTable")
 {
-    if (!repository || !statement)
-        throw std::invalid_argument("ZulCliAuditLogTable needs a repository and a statement");
 }
 
 RowSet<ZulCliAuditLogTableRow> ZulCliAuditLogTable::GetAll()
 {
-    return RunQuery<ZulCliAuditLogTableRow>(statement, SelectAll().Finish());
+    return RunQuery<ZulCliAuditLogTableRow>(GetSharedStatement(), SelectAll().Finish());
 }
 
 RowSet<ZulCliAuditLogTableRow> ZulCliAuditLogTable::GetByKey(std::int32_t key)
 {
     StatementText sql = SelectAll();
     sql << L"WHERE zaal_key = " << key;
-    return RunQuery<ZulCliAuditLogTableRow>(statement, sql.Finish());
+    return RunQuery<ZulCliAuditLogTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<ZulCliAuditLogTableRow> ZulCliAuditLogTable::GetByParentKey(std::int32_t parentKey)
 {
     StatementText sql = SelectAll();
     sql << L"WHERE zaal_parent_key = " << parentKey;
-    return RunQuery<ZulCliAuditLogTableRow>(statement, sql.Finish());
+    return RunQuery<ZulCliAuditLogTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<ZulCliAuditLogTableRow> ZulCliAuditLogTable::GetByName(const std::wstring& name)
 {
     StatementText sql = SelectAll();
     sql << L"WHERE UPPER(zaal_name) = UPPER(" << Literal{name} << L")";
-    return RunQuery<ZulCliAuditLogTableRow>(statement, sql.Finish());
+    return RunQuery<ZulCliAuditLogTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 void ZulCliAuditLogTable::RunInsert(const NewKeyValue& key, std::optional<std::int32_t> parentKey,
@@ -61,12 +58,7 @@ void ZulCliAuditLogTable::RunInsert(const NewKeyValue& key, std::optional<std::i
     sql << Literal{name} << L", " << Literal{description} << L", " << timeStarted.c_str() << L", "
         << timeFinished.c_str() << L", " << resultCode << L", " << Literal{resultMessage} << L", " << numInserted
         << L", " << numUpdated << L", " << numDeleted << L")";
-    RunStatement(*statement, sql.Finish());
-}
-
-StatementText ZulCliAuditLogTable::NewStatementText() const
-{
-    return StatementText(repository->GetTablePrefix(), repository->GetStatementTerminator());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 StatementText ZulCliAuditLogTable::SelectAll() const

@@ -2,6 +2,7 @@
 
 #include "DaoLib/attributes/IZulCliAuditLogTable.h"
 #include "DaoLib/core/NewKeyInserts.h"
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "rdbms/IMetadataRepository.h"
 #include "rdbms/IStatement.h"
@@ -11,13 +12,12 @@
 
 namespace Quorvelant::Dao
 {
-// qv_zul_api_audit_log in the portable SQL; each repository database's variant writes the two inserts, with
-// its own key and timestamp forms. Reads the prefix and terminator from the factory's repository, which must
-// outlive it.
-class ZulCliAuditLogTable : public IZulCliAuditLogTable
+// qv_zul_api_audit_log in the portable SQL; each repository database's variant writes the two inserts, with its own key
+// and timestamp forms.
+class ZulCliAuditLogTable : public IZulCliAuditLogTable, protected RepositoryTable
 {
 public:
-    ZulCliAuditLogTable(Rdbms::IMetadataRepository* repository, std::shared_ptr<Rdbms::IStatement> statement);
+    ZulCliAuditLogTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ZulCliAuditLogTableRow> GetAll() override;
     RowSet<ZulCliAuditLogTableRow> GetByKey(std::int32_t key) override;
@@ -33,10 +33,6 @@ protected:
                    std::int32_t numUpdated, std::int32_t numDeleted);
 
 private:
-    StatementText NewStatementText() const;
     StatementText SelectAll() const;
-
-    Rdbms::IMetadataRepository* repository;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -17,9 +17,9 @@ std::optional<std::int32_t> OptionalNumber(Rdbms::ScalarDataType<long, SQL_C_SLO
 }
 } // namespace
 
-AllExtendedPropertyScopesJoin::AllExtendedPropertyScopesJoin(std::pair<std::wstring, std::wstring> texts,
+AllExtendedPropertyScopesJoin::AllExtendedPropertyScopesJoin(RepositoryContext context,
                                                              std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "AllExtendedPropertyScopesJoin")
+    : RepositoryTable(std::move(context), std::move(statement), "AllExtendedPropertyScopesJoin")
 {
 }
 

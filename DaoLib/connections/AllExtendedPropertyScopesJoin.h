@@ -13,9 +13,7 @@ namespace Quorvelant::Dao
 class AllExtendedPropertyScopesJoin : public IAllExtendedPropertyScopesJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    AllExtendedPropertyScopesJoin(std::pair<std::wstring, std::wstring> texts,
-                                  std::shared_ptr<Rdbms::IStatement> statement);
+    AllExtendedPropertyScopesJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::vector<ExtPropScope> GetScopesForDefinition(std::int32_t defKey) override;
 };

@@ -5,9 +5,9 @@
 
 namespace Quorvelant::Dao
 {
-DatabaseTypeAttributesTable::DatabaseTypeAttributesTable(std::pair<std::wstring, std::wstring> texts,
+DatabaseTypeAttributesTable::DatabaseTypeAttributesTable(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "DatabaseTypeAttributesTable")
+    : RepositoryTable(std::move(context), std::move(statement), "DatabaseTypeAttributesTable")
 {
 }
 

@@ -13,9 +13,7 @@ namespace Quorvelant::Dao
 class DatabaseTypeAttributesTable : public IDatabaseTypeAttributesTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    DatabaseTypeAttributesTable(std::pair<std::wstring, std::wstring> texts,
-                                std::shared_ptr<Rdbms::IStatement> statement);
+    DatabaseTypeAttributesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(const std::wstring& key, std::int32_t partNumber, std::int32_t dbType,
                 const std::wstring& value) override;

@@ -14,9 +14,8 @@ using Values = IDbcConnectTable::OptionalColumns;
 const std::wstring ItemPrefix = L"\n    ";
 } // namespace
 
-DbcConnectTable::DbcConnectTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "DbcConnectTable")
+DbcConnectTable::DbcConnectTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "DbcConnectTable")
 {
 }
 

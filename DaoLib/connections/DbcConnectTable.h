@@ -15,8 +15,7 @@ namespace Quorvelant::Dao
 class DbcConnectTable : public IDbcConnectTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    DbcConnectTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    DbcConnectTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     // The optional columns in the order every column list writes them.
     static const std::vector<OptionalColumnEntry<OptionalColumns>>& GetOptionalColumnEntries();

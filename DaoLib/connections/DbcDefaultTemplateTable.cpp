@@ -24,16 +24,15 @@ void WriteFirst(StatementText& sql, const std::wstring& code)
 }
 } // namespace
 
-DbcDefaultTemplateTable::DbcDefaultTemplateTable(std::pair<std::wstring, std::wstring> texts,
-                                                 std::shared_ptr<Rdbms::IStatement> statement,
-                                                 DatabaseType repositoryType)
-    : RepositoryTable(std::move(texts), std::move(statement), "DbcDefaultTemplateTable"), repositoryType(repositoryType)
+DbcDefaultTemplateTable::DbcDefaultTemplateTable(RepositoryContext context,
+                                                 std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "DbcDefaultTemplateTable")
 {
 }
 
 const wchar_t* DbcDefaultTemplateTable::NoTable() const
 {
-    switch (repositoryType)
+    switch (GetRepositoryType())
     {
     case DatabaseOracle: return L" FROM Dual";
     case DatabaseDb2: return L" FROM SYSIBM.SYSDUMMY1";

@@ -15,9 +15,7 @@ namespace Quorvelant::Dao
 class DbcDefaultTemplateTable : public IDbcDefaultTemplateTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    DbcDefaultTemplateTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement,
-                            DatabaseType repositoryType);
+    DbcDefaultTemplateTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void InsertByTemplateName(std::int32_t connectKey, std::int32_t tableTypeKey,
                               const std::optional<std::wstring>& tableSubtype, const std::wstring& templateName,
@@ -67,7 +65,5 @@ private:
     StatementText SelectJoined() const;
     // What a SELECT without a table needs on this database: " FROM Dual", " FROM SYSIBM.SYSDUMMY1" or nothing.
     const wchar_t* NoTable() const;
-
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

@@ -4,9 +4,9 @@
 
 namespace Quorvelant::Dao
 {
-EngineEditionTableSqlServer::EngineEditionTableSqlServer(std::pair<std::wstring, std::wstring> texts,
+EngineEditionTableSqlServer::EngineEditionTableSqlServer(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "EngineEditionTableSqlServer")
+    : RepositoryTable(std::move(context), std::move(statement), "EngineEditionTableSqlServer")
 {
 }
 

@@ -13,9 +13,8 @@ namespace Quorvelant::Dao
 class EngineEditionTableSqlServer : public IEngineEditionTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix (unused: no table is read) and the statement terminator.
-    EngineEditionTableSqlServer(std::pair<std::wstring, std::wstring> texts,
-                                std::shared_ptr<Rdbms::IStatement> statement);
+    // The context's table prefix is unused: no table is read.
+    EngineEditionTableSqlServer(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<EngineEditionTableRow> Get() override;
 };

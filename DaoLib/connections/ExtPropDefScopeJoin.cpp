@@ -19,9 +19,8 @@ struct DefKeyRow
 };
 } // namespace
 
-ExtPropDefScopeJoin::ExtPropDefScopeJoin(std::pair<std::wstring, std::wstring> texts,
-                                         std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ExtPropDefScopeJoin")
+ExtPropDefScopeJoin::ExtPropDefScopeJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ExtPropDefScopeJoin")
 {
 }
 

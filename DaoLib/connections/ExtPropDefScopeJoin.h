@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class ExtPropDefScopeJoin : public IExtPropDefScopeJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ExtPropDefScopeJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ExtPropDefScopeJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::optional<std::int32_t> GetEnabledExtPropDefKeyByVariableName(const std::wstring& variableName,
                                                                       wchar_t connectionType) override;

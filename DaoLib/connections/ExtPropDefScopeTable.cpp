@@ -5,9 +5,8 @@
 
 namespace Quorvelant::Dao
 {
-ExtPropDefScopeTable::ExtPropDefScopeTable(std::pair<std::wstring, std::wstring> texts,
-                                           std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ExtPropDefScopeTable")
+ExtPropDefScopeTable::ExtPropDefScopeTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ExtPropDefScopeTable")
 {
 }
 

@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class ExtPropDefScopeTable : public IExtPropDefScopeTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ExtPropDefScopeTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ExtPropDefScopeTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t defKey, std::int32_t scopeId) override;
     void InsertMany(std::int32_t defKey, const std::vector<std::int32_t>& scopeIds) override;

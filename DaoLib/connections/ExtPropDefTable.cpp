@@ -14,9 +14,8 @@ const wchar_t* MaskLetter(bool mask)
 }
 } // namespace
 
-ExtPropDefTable::ExtPropDefTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ExtPropDefTable")
+ExtPropDefTable::ExtPropDefTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ExtPropDefTable")
 {
 }
 

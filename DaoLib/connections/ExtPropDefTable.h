@@ -14,8 +14,7 @@ namespace Quorvelant::Dao
 class ExtPropDefTable : public IExtPropDefTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ExtPropDefTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ExtPropDefTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t InsertWithOrder(const std::wstring& variableName, const std::wstring& displayName,
                                  const std::wstring& description, bool mask, std::int32_t order) override;

@@ -27,9 +27,8 @@ void WriteOptional(StatementText& sql, const std::optional<std::int32_t>& number
 }
 } // namespace
 
-ExtPropScopeTable::ExtPropScopeTable(std::pair<std::wstring, std::wstring> texts,
-                                     std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ExtPropScopeTable")
+ExtPropScopeTable::ExtPropScopeTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ExtPropScopeTable")
 {
 }
 

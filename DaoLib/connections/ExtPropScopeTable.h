@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class ExtPropScopeTable : public IExtPropScopeTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ExtPropScopeTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ExtPropScopeTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(const std::vector<ExtPropScope>& scopes) override;
     std::vector<ExtPropScope> GetAll() override;

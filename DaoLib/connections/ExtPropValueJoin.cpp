@@ -5,9 +5,8 @@
 
 namespace Quorvelant::Dao
 {
-ExtPropValueJoin::ExtPropValueJoin(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ExtPropValueJoin")
+ExtPropValueJoin::ExtPropValueJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ExtPropValueJoin")
 {
 }
 

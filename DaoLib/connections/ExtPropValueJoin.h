@@ -14,8 +14,7 @@ namespace Quorvelant::Dao
 class ExtPropValueJoin : public IExtPropValueJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ExtPropValueJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ExtPropValueJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ExtPropValueJoinRow> GetForConnectionType(std::int32_t objKey, wchar_t connectionType) override;
     RowSet<ExtPropValueJoinRow> GetForDbType(std::int32_t objKey, DatabaseType dbType) override;

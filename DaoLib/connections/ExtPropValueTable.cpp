@@ -8,9 +8,8 @@ namespace Quorvelant::Dao
 // A value goes in as a bound parameter, never in the text: the value of a masked definition is a secret, and
 // the text is what a statement trace or an error report shows. The table cannot tell a masked definition's
 // value from another without a further read, so every value is bound.
-ExtPropValueTable::ExtPropValueTable(std::pair<std::wstring, std::wstring> texts,
-                                     std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ExtPropValueTable")
+ExtPropValueTable::ExtPropValueTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ExtPropValueTable")
 {
 }
 

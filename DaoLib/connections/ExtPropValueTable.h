@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class ExtPropValueTable : public IExtPropValueTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ExtPropValueTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ExtPropValueTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ExtPropValueTableRow> GetOrphansByDefKey() override;
     RowSet<ExtPropValueTableRow> GetOrphansByObjKey() override;

@@ -8,17 +8,15 @@
 
 namespace Quorvelant::Dao
 {
-ListDefinedExtendedPropertiesJoin::ListDefinedExtendedPropertiesJoin(std::pair<std::wstring, std::wstring> texts,
-                                                                     DatabaseType repositoryTypeIn,
+ListDefinedExtendedPropertiesJoin::ListDefinedExtendedPropertiesJoin(RepositoryContext context,
                                                                      std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ListDefinedExtendedPropertiesJoin"),
-      repositoryType(repositoryTypeIn)
+    : RepositoryTable(std::move(context), std::move(statement), "ListDefinedExtendedPropertiesJoin")
 {
 }
 
 void ListDefinedExtendedPropertiesJoin::WriteConnections(StatementText& sql) const
 {
-    const auto type = static_cast<std::int32_t>(repositoryType);
+    const auto type = static_cast<std::int32_t>(GetRepositoryType());
     sql << L"SELECT dc_obj_key, dc_type, CASE WHEN dc_db_type_ind IS NULL THEN " << type
         << L" WHEN dc_db_type_ind = 0 THEN " << type << L" ELSE dc_db_type_ind END db_type FROM "
         << Table{L"qv_dbc_connect"} << L" ) connection";
@@ -90,7 +88,7 @@ std::int32_t ListDefinedExtendedPropertiesJoin::CountValuesInScopes(std::int32_t
             first = false;
         }
         if (first)
-            sql << (repositoryType == DatabaseTeradata ? L"SELECT NULL" : L"NULL");
+            sql << (GetRepositoryType() == DatabaseTeradata ? L"SELECT NULL" : L"NULL");
     };
     StatementText sql = NewStatementText();
     sql << L"SELECT COUNT(epv_obj_key) FROM " << Table{L"qv_obj_object"} << L" LEFT JOIN (";

@@ -15,9 +15,7 @@ namespace Quorvelant::Dao
 class ListDefinedExtendedPropertiesJoin : public IListDefinedExtendedPropertiesJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ListDefinedExtendedPropertiesJoin(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                                      std::shared_ptr<Rdbms::IStatement> statement);
+    ListDefinedExtendedPropertiesJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ListDefinedExtendedPropertiesJoinRow> ListAll() override;
     RowSet<ListDefinedExtendedPropertiesJoinRow> ListForObject(std::int32_t objKey) override;
@@ -29,7 +27,5 @@ private:
     void WriteFrom(StatementText& sql) const;
     // "(SELECT dc_obj_key, dc_type, <database type> db_type FROM qv_dbc_connect ) connection"
     void WriteConnections(StatementText& sql) const;
-
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

@@ -17,8 +17,8 @@ std::wstring ColumnName(const wchar_t* family, std::size_t index)
 }
 } // namespace
 
-MetaDocTable::MetaDocTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "MetaDocTable")
+MetaDocTable::MetaDocTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "MetaDocTable")
 {
 }
 

@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class MetaDocTable : public IMetaDocTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaDocTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaDocTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t objTypeKey, const std::wstring& active, const Texts& labels, const Texts& shorts,
                 const Texts& befores, const Texts& users, const Orders& orders, const Texts& cascades) override;

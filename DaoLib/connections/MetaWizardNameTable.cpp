@@ -6,9 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-MetaWizardNameTable::MetaWizardNameTable(std::pair<std::wstring, std::wstring> texts,
-                                         std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "MetaWizardNameTable")
+MetaWizardNameTable::MetaWizardNameTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "MetaWizardNameTable")
 {
 }
 

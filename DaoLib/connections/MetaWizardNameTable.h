@@ -14,8 +14,7 @@ namespace Quorvelant::Dao
 class MetaWizardNameTable : public IMetaWizardNameTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaWizardNameTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaWizardNameTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(std::int32_t wizardSetKey, const MetaWizardNameValues& values) override = 0;
     RowSet<MetaWizardNameTableRow> GetByWizardSetKey(std::int32_t wizardSetKey) override;

@@ -6,9 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-MetaWizardSetTable::MetaWizardSetTable(std::pair<std::wstring, std::wstring> texts,
-                                       std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "MetaWizardSetTable")
+MetaWizardSetTable::MetaWizardSetTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "MetaWizardSetTable")
 {
 }
 

@@ -14,8 +14,7 @@ namespace Quorvelant::Dao
 class MetaWizardSetTable : public IMetaWizardSetTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaWizardSetTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaWizardSetTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(const std::wstring& name, const std::wstring& description) override = 0;
     RowSet<MetaWizardSetTableRow> GetAll() override;

@@ -6,9 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-MetaWizardTypeTable::MetaWizardTypeTable(std::pair<std::wstring, std::wstring> texts,
-                                         std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "MetaWizardTypeTable")
+MetaWizardTypeTable::MetaWizardTypeTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "MetaWizardTypeTable")
 {
 }
 

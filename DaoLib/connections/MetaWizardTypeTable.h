@@ -14,8 +14,7 @@ namespace Quorvelant::Dao
 class MetaWizardTypeTable : public IMetaWizardTypeTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaWizardTypeTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaWizardTypeTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(std::int32_t wizardSetKey, const MetaWizardTypeValues& values) override = 0;
     RowSet<MetaWizardTypeTableRow> GetByWizardSetKey(std::int32_t wizardSetKey) override;

@@ -4,9 +4,9 @@
 
 namespace Quorvelant::Dao
 {
-OrphanExtPropDefScopesJoin::OrphanExtPropDefScopesJoin(std::pair<std::wstring, std::wstring> texts,
+OrphanExtPropDefScopesJoin::OrphanExtPropDefScopesJoin(RepositoryContext context,
                                                        std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "OrphanExtPropDefScopesJoin")
+    : RepositoryTable(std::move(context), std::move(statement), "OrphanExtPropDefScopesJoin")
 {
 }
 

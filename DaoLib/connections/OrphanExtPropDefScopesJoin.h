@@ -13,9 +13,7 @@ namespace Quorvelant::Dao
 class OrphanExtPropDefScopesJoin : public IOrphanExtPropDefScopesJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    OrphanExtPropDefScopesJoin(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement);
+    OrphanExtPropDefScopesJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<OrphanExtPropDefScopesJoinRow> GetDefKeysWithoutDefinition() override;
     RowSet<OrphanExtPropDefScopesJoinRow> GetScopeIdsWithoutScope() override;

@@ -4,17 +4,23 @@
 #include "DaoLib/core/SqlLiterals.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Quorvelant::Dao
 {
-RepositoryTable::RepositoryTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statementIn, const char* className)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+RepositoryContext MakeRepositoryContext(const Rdbms::IMetadataRepository& repository)
+{
+    return {repository.GetTablePrefix(), repository.GetStatementTerminator(),
+            static_cast<DatabaseType>(repository.GetType())};
+}
+
+RepositoryTable::RepositoryTable(RepositoryContext contextIn, std::shared_ptr<Rdbms::IStatement> statementIn,
+                                 const char* className)
+    : context(std::move(contextIn)), statement(std::move(statementIn))
 {
     if (!statement)
         throw std::invalid_argument(std::string(className) + " needs a statement");
-    CheckTablePrefix(tablePrefix);
+    CheckTablePrefix(context.tablePrefix);
 }
 
 bool RepositoryTable::RunChange(const std::wstring& text) const

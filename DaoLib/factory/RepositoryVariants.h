@@ -24,4 +24,20 @@ template <class Family>
 struct ChosenByFamily
 {
 };
+
+// What the pooled create operation of a pair does with the caller's lease.
+enum class Pooled
+{
+    // Fills it from the pool, then builds on its statement.
+    FromPool,
+    // Calls the create operation with the statement the lease holds, empty or not; takes nothing from the pool.
+    NoLease,
+    // Builds on the statement the lease holds, which it must hold; takes nothing from the pool.
+    AsHeld,
+};
 } // namespace Quorvelant::Dao
+
+// The four variants of a family, named after it: on SQL Server, DB2, Teradata and Oracle, and no class on any
+// other type.
+#define DAO_BY_DATABASE(family)                                                                                        \
+    ::Quorvelant::Dao::Variants<family##SqlServer, family##Db2, family##Teradata, family##Oracle>

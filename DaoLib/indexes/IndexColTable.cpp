@@ -8,13 +8,9 @@
 
 namespace Quorvelant::Dao
 {
-IndexColTable::IndexColTable(std::pair<std::wstring, std::wstring> texts,
-                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+IndexColTable::IndexColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "IndexColTable")
 {
-    if (!statement)
-        throw std::invalid_argument("IndexColTable needs a statement");
 }
 
 std::int32_t IndexColTable::Insert(std::int32_t objKey, std::int32_t indexKey, std::int32_t columnNo,
@@ -186,8 +182,8 @@ std::int32_t IndexColTable::InsertRow(std::int32_t objKey, std::int32_t indexKey
                                       const wchar_t* columns, const std::function<void(StatementText&)>& writeValues)
 {
     const InsertReadingObjKey insert{
-        tablePrefix,
-        statementTerminator,
+        GetTablePrefix(),
+        GetStatementTerminator(),
         GetDatabaseType(),
         L"qv_index_col",
         columns,
@@ -197,7 +193,7 @@ std::int32_t IndexColTable::InsertRow(std::int32_t objKey, std::int32_t indexKey
             sql << L"ic_obj_key = " << objKey << L" AND ic_index_key = " << indexKey << L" AND ic_column_no = "
                 << columnNo;
         }};
-    return insert.Run(*statement);
+    return insert.Run(GetStatement());
 }
 
 RowSet<IndexColTableRow> IndexColTable::Select(const std::function<void(StatementText&)>& writeCondition)
@@ -206,11 +202,11 @@ RowSet<IndexColTableRow> IndexColTable::Select(const std::function<void(Statemen
     sql << L"SELECT " << Columns{GetSelectColumnList<IndexColTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_index_col"} << L"\n";
     writeCondition(sql);
-    return RunQuery<IndexColTableRow>(statement, sql.Finish());
+    return RunQuery<IndexColTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 bool IndexColTable::Run(const StatementText& sql)
 {
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/indexes/IIndexColTable.h"
 #include "rdbms/DatabaseType.h"
@@ -14,11 +15,10 @@ namespace Quorvelant::Dao
 {
 // qv_index_col; the variant of each repository database gives its dialect, which shows in how an insert
 // reads its row back.
-class IndexColTable : public IIndexColTable
+class IndexColTable : public IIndexColTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    IndexColTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    IndexColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(std::int32_t objKey, std::int32_t indexKey, std::int32_t columnNo, const std::wstring& column,
                         const std::wstring& foreignTable, const std::wstring& foreignColumn,
@@ -58,15 +58,10 @@ protected:
     virtual DatabaseType GetDatabaseType() const = 0;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     // columns: joined with ", "; writeValues writes their values likewise.
     std::int32_t InsertRow(std::int32_t objKey, std::int32_t indexKey, std::int32_t columnNo, const wchar_t* columns,
                            const std::function<void(StatementText&)>& writeValues);
     RowSet<IndexColTableRow> Select(const std::function<void(StatementText&)>& writeCondition);
     bool Run(const StatementText& sql);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

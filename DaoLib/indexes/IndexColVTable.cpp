@@ -8,13 +8,9 @@
 
 namespace Quorvelant::Dao
 {
-IndexColVTable::IndexColVTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+IndexColVTable::IndexColVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "IndexColVTable")
 {
-    if (!statement)
-        throw std::invalid_argument("IndexColVTable needs a statement");
 }
 
 std::int32_t IndexColVTable::Insert(std::int32_t versionNo, std::int32_t objKey, std::int32_t indexKey,
@@ -23,8 +19,8 @@ std::int32_t IndexColVTable::Insert(std::int32_t versionNo, std::int32_t objKey,
                                     const std::wstring& table, const std::wstring& includeFlag)
 {
     const InsertReadingObjKey insert{
-        tablePrefix,
-        statementTerminator,
+        GetTablePrefix(),
+        GetStatementTerminator(),
         GetDatabaseType(),
         L"qv_index_col_v",
         L"ic_version_no, ic_obj_key, ic_index_key, ic_column_no, ic_column, ic_foreign_table, ic_foreign_column, "
@@ -39,7 +35,7 @@ std::int32_t IndexColVTable::Insert(std::int32_t versionNo, std::int32_t objKey,
             sql << L"ic_version_no = " << versionNo << L" AND ic_obj_key = " << objKey << L" AND ic_index_key = "
                 << indexKey << L" AND ic_column_no = " << columnNo;
         }};
-    return insert.Run(*statement);
+    return insert.Run(GetStatement());
 }
 
 RowSet<IndexColVTableRow> IndexColVTable::GetByObjKey(std::int32_t objKey)
@@ -103,7 +99,7 @@ RowSet<IndexColVTableRow> IndexColVTable::Select(const wchar_t* keyColumn, std::
     sql << L"SELECT " << Columns{GetSelectColumnList<IndexColVTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_index_col_v"} << L"\n"
         << L"WHERE " << keyColumn << L" = " << key;
-    return RunQuery<IndexColVTableRow>(statement, sql.Finish());
+    return RunQuery<IndexColVTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 void IndexColVTable::WriteTexts(StatementText& sql, const std::wstring& column, const std::wstring& foreignTable,
@@ -118,6 +114,6 @@ void IndexColVTable::WriteTexts(StatementText& sql, const std::wstring& column, 
 
 bool IndexColVTable::Run(const StatementText& sql)
 {
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

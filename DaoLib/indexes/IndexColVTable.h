@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/indexes/IIndexColVTable.h"
 #include "rdbms/DatabaseType.h"
@@ -13,11 +14,10 @@ namespace Quorvelant::Dao
 {
 // qv_index_col_v; the variant of each repository database gives its dialect, which shows in how Insert
 // reads its row back.
-class IndexColVTable : public IIndexColVTable
+class IndexColVTable : public IIndexColVTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    IndexColVTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    IndexColVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(std::int32_t versionNo, std::int32_t objKey, std::int32_t indexKey, std::int32_t columnNo,
                         const std::wstring& column, const std::wstring& foreignTable, const std::wstring& foreignColumn,
@@ -40,15 +40,10 @@ protected:
     virtual DatabaseType GetDatabaseType() const = 0;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     RowSet<IndexColVTableRow> Select(const wchar_t* keyColumn, std::int32_t key);
     void WriteTexts(StatementText& sql, const std::wstring& column, const std::wstring& foreignTable,
                     const std::wstring& foreignColumn, const std::wstring& columnOrder, const std::wstring& table,
                     const std::wstring& includeFlag) const;
     bool Run(const StatementText& sql);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -32,13 +32,9 @@ const wchar_t* const ParameterColumns[] = {L"ih_tablespace",      L"ih_schema", 
                                            L"ih_index_partition", L"ih_index_order_by", L"ih_where"};
 } // namespace
 
-IndexHeaderTable::IndexHeaderTable(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+IndexHeaderTable::IndexHeaderTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "IndexHeaderTable")
 {
-    if (!statement)
-        throw std::invalid_argument("IndexHeaderTable needs a statement");
 }
 
 bool IndexHeaderTable::InsertTableIndex(std::int32_t objKey, std::int32_t indexKey, const std::wstring& indexName,
@@ -304,11 +300,11 @@ StatementText IndexHeaderTable::UpdateHead(const std::vector<IndexHeaderColumn>&
 
 bool IndexHeaderTable::Run(const StatementText& sql)
 {
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 RowSet<IndexHeaderTableRow> IndexHeaderTable::Query(const StatementText& sql)
 {
-    return RunQuery<IndexHeaderTableRow>(statement, sql.Finish());
+    return RunQuery<IndexHeaderTableRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/indexes/IIndexHeaderTable.h"
 #include "DaoLib/indexes/IndexHeaderColumns.h"
@@ -15,11 +16,10 @@ namespace Quorvelant::Dao
 {
 // qv_index_header; the variant of each repository database gives its dialect, which shows in the server's
 // current time of the default inserts and in the timestamp literals.
-class IndexHeaderTable : public IIndexHeaderTable
+class IndexHeaderTable : public IIndexHeaderTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    IndexHeaderTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    IndexHeaderTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     bool InsertTableIndex(std::int32_t objKey, std::int32_t indexKey, const std::wstring& indexName,
                           const std::wstring& table) override;
@@ -58,7 +58,6 @@ protected:
     virtual DatabaseType GetDatabaseType() const = 0;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     StatementText SelectHead() const;
     // The two default inserts, which differ in their fixed values.
     bool InsertDefaultIndex(std::int32_t objKey, std::int32_t indexKey, const std::wstring& indexName,
@@ -69,9 +68,5 @@ private:
     StatementText UpdateHead(const std::vector<IndexHeaderColumn>& columns, const IndexHeaderValues& values) const;
     bool Run(const StatementText& sql);
     RowSet<IndexHeaderTableRow> Query(const StatementText& sql);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -7,13 +7,9 @@
 
 namespace Quorvelant::Dao
 {
-IndexHeaderVTable::IndexHeaderVTable(std::pair<std::wstring, std::wstring> texts,
-                                     std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+IndexHeaderVTable::IndexHeaderVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "IndexHeaderVTable")
 {
-    if (!statement)
-        throw std::invalid_argument("IndexHeaderVTable needs a statement");
 }
 
 // The caller's key type is stored like every other value.
@@ -122,7 +118,7 @@ RowSet<IndexHeaderVTableRow> IndexHeaderVTable::Select(const std::function<void(
     sql << L"SELECT " << Columns{GetSelectColumnList<IndexHeaderVTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_index_header_v"} << L"\n";
     writeCondition(sql);
-    return RunQuery<IndexHeaderVTableRow>(statement, sql.Finish());
+    return RunQuery<IndexHeaderVTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 StatementText IndexHeaderVTable::UpdateHead(std::int32_t versionNo, const std::vector<const wchar_t*>& leftOut,
@@ -144,6 +140,6 @@ bool IndexHeaderVTable::Delete(const std::function<void(StatementText&)>& writeC
 
 bool IndexHeaderVTable::Run(const StatementText& sql)
 {
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

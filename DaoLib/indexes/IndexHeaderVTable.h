@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/indexes/IIndexHeaderVTable.h"
 #include "DaoLib/indexes/IndexHeaderColumns.h"
@@ -16,11 +17,10 @@ namespace Quorvelant::Dao
 {
 // qv_index_header_v; the variant of each repository database gives its dialect, which shows in the
 // timestamp literals.
-class IndexHeaderVTable : public IIndexHeaderVTable
+class IndexHeaderVTable : public IIndexHeaderVTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    IndexHeaderVTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    IndexHeaderVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     bool Insert(std::int32_t versionNo, const IndexHeaderValues& values) override;
     RowSet<IndexHeaderVTableRow> GetByObjKey(std::int32_t objKey) override;
@@ -41,7 +41,6 @@ protected:
     virtual DatabaseType GetDatabaseType() const = 0;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     RowSet<IndexHeaderVTableRow> Select(const std::function<void(StatementText&)>& writeCondition);
     // "UPDATE qv_index_header_v SET ", the version and the other columns but those left out, up to the
     // blank before the WHERE.
@@ -49,9 +48,5 @@ private:
                              const IndexHeaderValues& values) const;
     bool Delete(const std::function<void(StatementText&)>& writeCondition);
     bool Run(const StatementText& sql);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

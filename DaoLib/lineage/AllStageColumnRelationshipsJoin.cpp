@@ -9,13 +9,10 @@
 
 namespace Quorvelant::Dao
 {
-AllStageColumnRelationshipsJoin::AllStageColumnRelationshipsJoin(std::pair<std::wstring, std::wstring> texts,
-                                                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+AllStageColumnRelationshipsJoin::AllStageColumnRelationshipsJoin(RepositoryContext context,
+                                                                 std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "AllStageColumnRelationshipsJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("AllStageColumnRelationshipsJoin needs a statement");
 }
 
 ColumnPairMap AllStageColumnRelationshipsJoin::GetColumnPairsForRelTypeHash(std::int32_t objKey)
@@ -38,7 +35,7 @@ RowSet<AllStageColumnRelationshipsJoinRow> AllStageColumnRelationshipsJoin::Quer
 {
     const std::wstring type(1, static_cast<wchar_t>(relType));
     CheckRelationshipType(type);
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<AllStageColumnRelationshipsJoinRow>()} << L"\n"
         << L"FROM " << Table{L"qv_column_relationship"} << L"\n"
         << L"JOIN " << Table{L"qv_stage_col"} << L" col "
@@ -46,7 +43,7 @@ RowSet<AllStageColumnRelationshipsJoinRow> AllStageColumnRelationshipsJoin::Quer
         << L" rel_col " << L"    ON cr_obj_key = rel_col.sc_obj_key AND cr_rel_col_key = rel_col.sc_col_key\n"
         << L"WHERE cr_obj_key = " << objKey << L" " << L"AND cr_rel_type = " << Literal{type} << L" "
         << L"ORDER BY cr_order";
-    return RunQuery<AllStageColumnRelationshipsJoinRow>(statement, sql.Finish());
+    return RunQuery<AllStageColumnRelationshipsJoinRow>(GetSharedStatement(), sql.Finish());
 }
 
 // Rows are appended as they come, in relationship order; equal pairs are kept.

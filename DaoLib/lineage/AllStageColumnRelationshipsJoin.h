@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/RowSet.h"
 #include "DaoLib/lineage/AllStageColumnRelationshipsJoinRow.h"
 #include "DaoLib/lineage/IAllStageColumnRelationshipsJoin.h"
@@ -10,12 +11,10 @@
 namespace Quorvelant::Dao
 {
 // qv_column_relationship with both columns from qv_stage_col, the same text on every repository database.
-class AllStageColumnRelationshipsJoin : public IAllStageColumnRelationshipsJoin
+class AllStageColumnRelationshipsJoin : public IAllStageColumnRelationshipsJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    AllStageColumnRelationshipsJoin(std::pair<std::wstring, std::wstring> texts,
-                                    std::shared_ptr<Rdbms::IStatement> statement);
+    AllStageColumnRelationshipsJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     ColumnPairMap GetColumnPairsForRelTypeHash(std::int32_t objKey) override;
     ColumnPairMap GetColumnPairsForRelTypeM(std::int32_t objKey) override;
@@ -24,9 +23,5 @@ public:
 private:
     RowSet<AllStageColumnRelationshipsJoinRow> QueryByObjKeyAndRelType(std::int32_t objKey, char relType);
     ColumnPairMap GetColumnPairs(std::int32_t objKey, char relType);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

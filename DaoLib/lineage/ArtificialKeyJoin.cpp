@@ -6,9 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-ArtificialKeyJoin::ArtificialKeyJoin(std::pair<std::wstring, std::wstring> texts,
-                                     std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "ArtificialKeyJoin")
+ArtificialKeyJoin::ArtificialKeyJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ArtificialKeyJoin")
 {
 }
 

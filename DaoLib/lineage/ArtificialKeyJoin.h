@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class ArtificialKeyJoin : public IArtificialKeyJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ArtificialKeyJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ArtificialKeyJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ArtificialKeyJoinRow> Get(std::int32_t objectType, std::int32_t objectKey) override;
 };

@@ -6,9 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-BasicColumnInfo::BasicColumnInfo(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "BasicColumnInfo")
+BasicColumnInfo::BasicColumnInfo(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "BasicColumnInfo")
 {
 }
 

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class BasicColumnInfo : public IBasicColumnInfo, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    BasicColumnInfo(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    BasicColumnInfo(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<BasicColumnInfoRow> GetColumns(std::int32_t objectKey, std::int32_t objectType) override;
 };

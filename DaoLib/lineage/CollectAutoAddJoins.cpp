@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-CollectAutoAddJoins::CollectAutoAddJoins(std::pair<std::wstring, std::wstring> texts,
-                                         std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "CollectAutoAddJoins")
+CollectAutoAddJoins::CollectAutoAddJoins(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "CollectAutoAddJoins")
 {
 }
 

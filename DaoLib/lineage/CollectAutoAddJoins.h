@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class CollectAutoAddJoins : public ICollectAutoAddJoins, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    CollectAutoAddJoins(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    CollectAutoAddJoins(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<CollectAutoAddJoinsRow> Get(std::int32_t groupKey, std::int32_t projectKey) override;
 };

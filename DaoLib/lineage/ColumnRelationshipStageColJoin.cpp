@@ -8,13 +8,10 @@
 
 namespace Quorvelant::Dao
 {
-ColumnRelationshipStageColJoin::ColumnRelationshipStageColJoin(std::pair<std::wstring, std::wstring> texts,
-                                                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ColumnRelationshipStageColJoin::ColumnRelationshipStageColJoin(RepositoryContext context,
+                                                               std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ColumnRelationshipStageColJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ColumnRelationshipStageColJoin needs a statement");
 }
 
 RowSet<ColumnRelationshipStageColJoinRow>
@@ -23,12 +20,12 @@ ColumnRelationshipStageColJoin::GetByObjKeyRelTypeAndRelColKey(std::int32_t objK
 {
     const std::wstring type(1, static_cast<wchar_t>(relType));
     CheckRelationshipType(type);
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ColumnRelationshipStageColJoinRow>()} << L"\n"
         << L"FROM " << Table{L"qv_column_relationship"} << L"\n"
         << L"    JOIN " << Table{L"qv_stage_col"} << L" ON cr_obj_key = sc_obj_key " << L"AND cr_col_key = sc_col_key\n"
         << L"WHERE cr_obj_key = " << objKey << L" " << L"AND cr_rel_type = " << Literal{type} << L" "
         << L"AND cr_rel_col_key = " << relColKey << L" " << L"ORDER BY cr_order";
-    return RunQuery<ColumnRelationshipStageColJoinRow>(statement, sql.Finish());
+    return RunQuery<ColumnRelationshipStageColJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IColumnRelationshipStageColJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -11,19 +12,12 @@ namespace Quorvelant::Dao
 {
 // qv_column_relationship with the stage column that has the relationship, the same text on every
 // repository database.
-class ColumnRelationshipStageColJoin : public IColumnRelationshipStageColJoin
+class ColumnRelationshipStageColJoin : public IColumnRelationshipStageColJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ColumnRelationshipStageColJoin(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statement);
+    ColumnRelationshipStageColJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ColumnRelationshipStageColJoinRow>
     GetByObjKeyRelTypeAndRelColKey(std::int32_t objKey, std::int32_t relColKey, char relType) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

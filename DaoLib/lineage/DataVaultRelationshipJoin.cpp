@@ -7,13 +7,10 @@
 
 namespace Quorvelant::Dao
 {
-DataVaultRelationshipJoin::DataVaultRelationshipJoin(std::pair<std::wstring, std::wstring> texts,
-                                                     std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+DataVaultRelationshipJoin::DataVaultRelationshipJoin(RepositoryContext context,
+                                                     std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "DataVaultRelationshipJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("DataVaultRelationshipJoin needs a statement");
 }
 
 RowSet<DataVaultRelationshipJoinRow>
@@ -21,13 +18,13 @@ DataVaultRelationshipJoin::GetByTypeColumnNameAndKeyType(std::int32_t objTypeKey
                                                          wchar_t keyType, std::int32_t artificialKeyTest)
 {
     const wchar_t* comparison = artificialKeyTest == 0 ? L"=" : artificialKeyTest == 1 ? L"<>" : L"";
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<DataVaultRelationshipJoinRow>()} << L"\n"
         << L"  FROM " << Table{L"qv_normal_col"} << L"\n"
         << L"  JOIN " << Table{L"qv_obj_object"} << L" " << L"    ON nc_obj_key = oo_obj_key "
         << L" WHERE oo_type_key = " << objTypeKey << L" " << L"   AND nc_col_name = " << Literal{columnName} << L" "
         << L"   AND nc_key_type = " << Literal{std::wstring(1, keyType)} << L" "
         << L"   AND COALESCE(nc_artificial_key_ind,'N') " << comparison << L" 'Y'";
-    return RunQuery<DataVaultRelationshipJoinRow>(statement, sql.Finish());
+    return RunQuery<DataVaultRelationshipJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IDataVaultRelationshipJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,20 +11,13 @@
 namespace Quorvelant::Dao
 {
 // qv_normal_col with qv_obj_object, the same text on every repository database.
-class DataVaultRelationshipJoin : public IDataVaultRelationshipJoin
+class DataVaultRelationshipJoin : public IDataVaultRelationshipJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    DataVaultRelationshipJoin(std::pair<std::wstring, std::wstring> texts,
-                              std::shared_ptr<Rdbms::IStatement> statement);
+    DataVaultRelationshipJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<DataVaultRelationshipJoinRow> GetByTypeColumnNameAndKeyType(std::int32_t objTypeKey,
                                                                        const std::wstring& columnName, wchar_t keyType,
                                                                        std::int32_t artificialKeyTest) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -6,13 +6,10 @@
 
 namespace Quorvelant::Dao
 {
-FindDeprecatedObjectUsageJoin::FindDeprecatedObjectUsageJoin(std::pair<std::wstring, std::wstring> texts,
-                                                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+FindDeprecatedObjectUsageJoin::FindDeprecatedObjectUsageJoin(RepositoryContext context,
+                                                             std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "FindDeprecatedObjectUsageJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("FindDeprecatedObjectUsageJoin needs a statement");
 }
 
 std::vector<FindDeprecatedObjectUsageJoinRow> FindDeprecatedObjectUsageJoin::Get()
@@ -35,7 +32,7 @@ std::vector<FindDeprecatedObjectUsageJoinRow>
 FindDeprecatedObjectUsageJoin::ExecuteAndCollectRows(const std::wstring& sql)
 {
     std::vector<FindDeprecatedObjectUsageJoinRow> rows;
-    for (FindDeprecatedObjectUsageJoinRow& row : RunQuery<FindDeprecatedObjectUsageJoinRow>(statement, sql))
+    for (FindDeprecatedObjectUsageJoinRow& row : RunQuery<FindDeprecatedObjectUsageJoinRow>(GetSharedStatement(), sql))
         rows.push_back(row);
     return rows;
 }

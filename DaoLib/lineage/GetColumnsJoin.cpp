@@ -9,9 +9,8 @@
 
 namespace Quorvelant::Dao
 {
-GetColumnsJoin::GetColumnsJoin(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "GetColumnsJoin")
+GetColumnsJoin::GetColumnsJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "GetColumnsJoin")
 {
 }
 

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class GetColumnsJoin : public IGetColumnsJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    GetColumnsJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    GetColumnsJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<GetColumnsRow> Get(std::int32_t objectType, const std::wstring& objectName) override;
 };

@@ -7,22 +7,19 @@
 
 namespace Quorvelant::Dao
 {
-GetConnectionDbTypeFromTargetKeyJoin::GetConnectionDbTypeFromTargetKeyJoin(
-    std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+GetConnectionDbTypeFromTargetKeyJoin::GetConnectionDbTypeFromTargetKeyJoin(RepositoryContext context,
+                                                                           std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "GetConnectionDbTypeFromTargetKeyJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("GetConnectionDbTypeFromTargetKeyJoin needs a statement");
 }
 
 RowSet<GetConnectionDbTypeFromTargetKeyJoinRow> GetConnectionDbTypeFromTargetKeyJoin::Get(std::int32_t targetKey)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT dc_obj_key, dc_db_type_ind\n"
         << L"FROM " << Table{L"qv_dbc_connect"} << L"\n"
         << L"JOIN " << Table{L"qv_dbc_target"} << L" ON dt_connect_key = dc_obj_key\n"
         << L"AND dt_target_key = " << targetKey;
-    return RunQuery<GetConnectionDbTypeFromTargetKeyJoinRow>(statement, sql.Finish());
+    return RunQuery<GetConnectionDbTypeFromTargetKeyJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IGetConnectionDbTypeFromTargetKeyJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,18 +11,11 @@
 namespace Quorvelant::Dao
 {
 // qv_dbc_connect with qv_dbc_target, the same text on every repository database.
-class GetConnectionDbTypeFromTargetKeyJoin : public IGetConnectionDbTypeFromTargetKeyJoin
+class GetConnectionDbTypeFromTargetKeyJoin : public IGetConnectionDbTypeFromTargetKeyJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    GetConnectionDbTypeFromTargetKeyJoin(std::pair<std::wstring, std::wstring> texts,
-                                         std::shared_ptr<Rdbms::IStatement> statement);
+    GetConnectionDbTypeFromTargetKeyJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<GetConnectionDbTypeFromTargetKeyJoinRow> Get(std::int32_t targetKey) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -34,9 +34,8 @@ const std::vector<std::int32_t>& SourceMappingTypes()
 }
 } // namespace
 
-GetDerivedKeyAndColumn::GetDerivedKeyAndColumn(std::pair<std::wstring, std::wstring> texts,
-                                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "GetDerivedKeyAndColumn")
+GetDerivedKeyAndColumn::GetDerivedKeyAndColumn(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "GetDerivedKeyAndColumn")
 {
 }
 

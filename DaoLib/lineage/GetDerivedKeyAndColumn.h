@@ -10,8 +10,7 @@ namespace Quorvelant::Dao
 class GetDerivedKeyAndColumn : public IGetDerivedKeyAndColumn, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    GetDerivedKeyAndColumn(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    GetDerivedKeyAndColumn(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<GetDerivedKeyAndColumnRow> Get(const std::wstring& sourceTable, const std::wstring& sourceColumn,
                                           std::int32_t connectKey, std::int32_t groupKey,

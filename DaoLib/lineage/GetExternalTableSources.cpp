@@ -6,11 +6,9 @@
 
 namespace Quorvelant::Dao
 {
-GetExternalTableSources::GetExternalTableSources(std::pair<std::wstring, std::wstring> texts,
-                                                 DatabaseType repositoryTypeIn,
-                                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "GetExternalTableSources"),
-      repositoryType(repositoryTypeIn)
+GetExternalTableSources::GetExternalTableSources(RepositoryContext context,
+                                                 std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "GetExternalTableSources")
 {
 }
 
@@ -41,7 +39,7 @@ std::wstring GetExternalTableSources::BuildLoadTableQuery(std::int32_t objectKey
     if (objectKey != 0)
         sql << L"lc_obj_key = " << objectKey << L"\nAND ";
     sql << L"lc_src_table IS NOT NULL";
-    if (repositoryType != DatabaseOracle)
+    if (GetRepositoryType() != DatabaseOracle)
         sql << L" AND lc_src_table <> ''";
     sql << L"\nAND lt_connect_key <>" << connectKey << L"\nAND NOT EXISTS (SELECT 1 FROM " << Table{L"qv_dbc_target"}
         << L" WHERE dt_connect_key = lt_connect_key)";
@@ -60,7 +58,7 @@ std::wstring GetExternalTableSources::BuildRetroTableQuery(std::int32_t objectKe
     if (objectKey != 0)
         sql << L"rc_obj_key = " << objectKey << L"\nAND ";
     sql << L"rc_src_table IS NOT NULL";
-    if (repositoryType != DatabaseOracle)
+    if (GetRepositoryType() != DatabaseOracle)
         sql << L" AND rc_src_table <> ''";
     sql << L"\nAND rt_source_connect_key <>" << connectKey << L"\nAND NOT EXISTS (SELECT 1 FROM "
         << Table{L"qv_dbc_target"} << L" WHERE dt_connect_key = rt_source_connect_key)";

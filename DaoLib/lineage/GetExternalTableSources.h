@@ -10,9 +10,7 @@ namespace Quorvelant::Dao
 class GetExternalTableSources : public IGetExternalTableSources, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    GetExternalTableSources(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                            std::shared_ptr<Rdbms::IStatement> statement);
+    GetExternalTableSources(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<GetExternalTableSourceRow> Get(std::int32_t objectKey, std::int32_t objectType,
                                           std::int32_t connectKey) override;
@@ -21,7 +19,5 @@ private:
     // The texts without the terminator.
     std::wstring BuildLoadTableQuery(std::int32_t objectKey, std::int32_t connectKey) const;
     std::wstring BuildRetroTableQuery(std::int32_t objectKey, std::int32_t connectKey) const;
-
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IGetExternalTargetsJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,17 +11,11 @@
 namespace Quorvelant::Dao
 {
 // qv_dbc_target with qv_dbc_connect, the same text on every repository database.
-class GetExternalTargetsJoin : public IGetExternalTargetsJoin
+class GetExternalTargetsJoin : public IGetExternalTargetsJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    GetExternalTargetsJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    GetExternalTargetsJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<GetExternalTargetsJoinRow> Get(std::int32_t excludedDbType) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -10,9 +10,8 @@
 
 namespace Quorvelant::Dao
 {
-GetSourceColumnJoin::GetSourceColumnJoin(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryTypeIn,
-                                         std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "GetSourceColumnJoin"), repositoryType(repositoryTypeIn)
+GetSourceColumnJoin::GetSourceColumnJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "GetSourceColumnJoin")
 {
 }
 
@@ -66,9 +65,9 @@ RowSet<GetSourceColumnRow> GetSourceColumnJoin::Get(std::int32_t objectType, con
         sql << L"JOIN " << Table{L"qv_obj_object"} << L"\n"
             << (cube ? L"  ON om_obj_key = oo_obj_key\n" : L"  ON odas_obj_key = oo_obj_key\n")
             << L"WHERE UPPER(oo_name) = UPPER(" << Literal{tableName} << L")\n  AND ";
-        if (repositoryType == DatabaseSqlServer)
+        if (GetRepositoryType() == DatabaseSqlServer)
             sql << L"UPPER(CAST(" << name << L" AS VARCHAR(4000)))";
-        else if (repositoryType == DatabaseDb2)
+        else if (GetRepositoryType() == DatabaseDb2)
             sql << L"UPPER(CHAR(" << name << L"))";
         else
             sql << L"UPPER(" << name << L")";

@@ -10,14 +10,9 @@ namespace Quorvelant::Dao
 class GetSourceColumnJoin : public IGetSourceColumnJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    GetSourceColumnJoin(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                        std::shared_ptr<Rdbms::IStatement> statement);
+    GetSourceColumnJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<GetSourceColumnRow> Get(std::int32_t objectType, const std::wstring& tableName,
                                    const std::wstring& columnName) override;
-
-private:
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

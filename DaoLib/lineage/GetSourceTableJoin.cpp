@@ -8,9 +8,8 @@
 
 namespace Quorvelant::Dao
 {
-GetSourceTableJoin::GetSourceTableJoin(std::pair<std::wstring, std::wstring> texts,
-                                       std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "GetSourceTableJoin")
+GetSourceTableJoin::GetSourceTableJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "GetSourceTableJoin")
 {
 }
 

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class GetSourceTableJoin : public IGetSourceTableJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    GetSourceTableJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    GetSourceTableJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<GetSourceTableRow> Get(std::int32_t objectKey, std::int32_t objectType) override;
 };

@@ -18,9 +18,8 @@ std::wstring HeaderPrefix(std::int32_t objectType)
 }
 } // namespace
 
-GetTableSources::GetTableSources(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryTypeIn,
-                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : RepositoryTable(std::move(texts), std::move(statementIn), "GetTableSources"), repositoryType(repositoryTypeIn)
+GetTableSources::GetTableSources(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "GetTableSources")
 {
 }
 
@@ -45,7 +44,7 @@ std::wstring GetTableSources::BuildSourcesQuery(std::int32_t objectKey, std::int
                                                 std::int32_t projectKey, std::int32_t connectKey,
                                                 bool includeJoinColumns)
 {
-    if (repositoryType == DatabaseLocal)
+    if (GetRepositoryType() == DatabaseLocal)
         throw std::logic_error("Can't handle DB type Local");
     if (objectType == 8 && connectKey == -1)
         throw std::logic_error("Load table type requires a valid DW connection key");
@@ -80,7 +79,7 @@ std::wstring GetTableSources::BuildSourcesQuery(std::int32_t objectKey, std::int
     }
     if (branch.empty())
         return branch;
-    if (Rdbms::SupportsSourceMappings(repositoryType, objectType))
+    if (Rdbms::SupportsSourceMappings(GetRepositoryType(), objectType))
         branch = BuildSourceMappingUnion(BuildSourceMappingFilterText(objectKey), objectType, branch);
     return branch + GetStatementTerminator();
 }
@@ -152,9 +151,9 @@ std::wstring GetTableSources::BuildKeyTextSourcesBranch(const std::wstring& filt
     sql << L" update_name, " << columnPrefix << L"_obj_key derived_obj_key\n"
         << L"FROM " << Table{L"qv_obj_object"} << L" obj_objects\n"
         << L"JOIN " << Table{table} << L" ON LOWER(";
-    if (repositoryType == DatabaseSqlServer)
+    if (GetRepositoryType() == DatabaseSqlServer)
         sql << L"CONVERT(VARCHAR(64), " << sourceColumn << L")";
-    else if (repositoryType == DatabaseDb2)
+    else if (GetRepositoryType() == DatabaseDb2)
         sql << L"TRIM(CHAR(" << sourceColumn << L"))";
     else
         sql << sourceColumn;

@@ -12,9 +12,7 @@ namespace Quorvelant::Dao
 class GetTableSources : public IGetTableSources, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    GetTableSources(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                    std::shared_ptr<Rdbms::IStatement> statement);
+    GetTableSources(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<GetTableSourcesRow> GetSourcesOfObject(std::int32_t objectType, std::int32_t objectKey,
                                                   std::int32_t groupKey, std::int32_t projectKey,
@@ -44,7 +42,5 @@ private:
     std::wstring BuildSourceMappingUnion(const std::wstring& sourceMappingFilter, std::int32_t objectType,
                                          const std::wstring& branch) const;
     std::wstring BuildSourceMappingSourcesBranch(const std::wstring& filterText) const;
-
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/lineage/IHieHeaderTable.h"
 #include "rdbms/IStatement.h"
@@ -11,11 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_hie_header, the same text on every repository database.
-class HieHeaderTable : public IHieHeaderTable
+class HieHeaderTable : public IHieHeaderTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    HieHeaderTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    HieHeaderTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<HieHeaderTableRow> GetByHieKey(std::int32_t hieKey) override;
     RowSet<HieHeaderTableRow> GetByObjKey(std::int32_t objKey) override;
@@ -25,9 +25,5 @@ public:
 
 private:
     StatementText SelectHead() const;
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -7,12 +7,9 @@
 
 namespace Quorvelant::Dao
 {
-HieLinkTable::HieLinkTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+HieLinkTable::HieLinkTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "HieLinkTable")
 {
-    if (!statement)
-        throw std::invalid_argument("HieLinkTable needs a statement");
 }
 
 RowSet<HieLinkTableRow> HieLinkTable::GetByHieKey(std::int32_t hieKey)
@@ -27,10 +24,10 @@ RowSet<HieLinkTableRow> HieLinkTable::GetByObjKey(std::int32_t objKey)
 
 RowSet<HieLinkTableRow> HieLinkTable::GetBy(const wchar_t* keyColumn, std::int32_t key)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<HieLinkTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_hie_link"} << L"\n"
         << L"WHERE " << keyColumn << L" = " << key;
-    return RunQuery<HieLinkTableRow>(statement, sql.Finish());
+    return RunQuery<HieLinkTableRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IHieLinkTable.h"
 #include "rdbms/IStatement.h"
 
@@ -10,20 +11,15 @@
 namespace Quorvelant::Dao
 {
 // qv_hie_link, the same text on every repository database.
-class HieLinkTable : public IHieLinkTable
+class HieLinkTable : public IHieLinkTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    HieLinkTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    HieLinkTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<HieLinkTableRow> GetByHieKey(std::int32_t hieKey) override;
     RowSet<HieLinkTableRow> GetByObjKey(std::int32_t objKey) override;
 
 private:
     RowSet<HieLinkTableRow> GetBy(const wchar_t* keyColumn, std::int32_t key);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IIsTemplateLockedForEditJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,18 +11,11 @@
 namespace Quorvelant::Dao
 {
 // qv_tem_header with qv_user_adm, the same text on every repository database.
-class IsTemplateLockedForEditJoin : public IIsTemplateLockedForEditJoin
+class IsTemplateLockedForEditJoin : public IIsTemplateLockedForEditJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    IsTemplateLockedForEditJoin(std::pair<std::wstring, std::wstring> texts,
-                                std::shared_ptr<Rdbms::IStatement> statement);
+    IsTemplateLockedForEditJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<IsTemplateLockedForEditJoinRow> GetByTemplateKey(std::int32_t templateKey) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

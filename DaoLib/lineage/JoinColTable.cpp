@@ -42,12 +42,9 @@ private:
 };
 } // namespace
 
-JoinColTable::JoinColTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+JoinColTable::JoinColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "JoinColTable")
 {
-    if (!statement)
-        throw std::invalid_argument("JoinColTable needs a statement");
 }
 
 bool JoinColTable::HasAnyNonTransformationAggregateColumnsByObjKey(std::int32_t objKey)
@@ -67,7 +64,7 @@ RowSet<JoinColTableRow> JoinColTable::GetByObjKey(std::int32_t objKey)
         << L"FROM " << Table{L"qv_join_col"} << L"\n"
         << L"WHERE jc_obj_key = " << objKey << L"\n"
         << L"ORDER BY jc_order";
-    return RunQuery<JoinColTableRow>(statement, sql.Finish());
+    return RunQuery<JoinColTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<JoinColTableRow> JoinColTable::GetOrderByColumns(std::int32_t objKey)
@@ -78,7 +75,7 @@ RowSet<JoinColTableRow> JoinColTable::GetOrderByColumns(std::int32_t objKey)
         << L"WHERE jc_obj_key = " << objKey << L"\n"
         << L"AND jc_order_by > 0\n"
         << L"ORDER BY jc_order";
-    return RunQuery<JoinColTableRow>(statement, sql.Finish());
+    return RunQuery<JoinColTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<JoinColTableRow> JoinColTable::GetByColKey(std::int32_t colKey)
@@ -87,7 +84,7 @@ RowSet<JoinColTableRow> JoinColTable::GetByColKey(std::int32_t colKey)
     sql << L"SELECT " << Columns{GetSelectColumnList<JoinColTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_join_col"} << L"\n"
         << L"WHERE jc_col_key = " << colKey;
-    return RunQuery<JoinColTableRow>(statement, sql.Finish());
+    return RunQuery<JoinColTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<JoinColTableRow> JoinColTable::GetByColName(const std::wstring& colName)
@@ -96,7 +93,7 @@ RowSet<JoinColTableRow> JoinColTable::GetByColName(const std::wstring& colName)
     sql << L"SELECT " << Columns{GetSelectColumnList<JoinColTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_join_col"} << L"\n"
         << L"WHERE UPPER(jc_col_name) = UPPER(" << Literal{colName} << L")";
-    return RunQuery<JoinColTableRow>(statement, sql.Finish());
+    return RunQuery<JoinColTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<JoinColTableSourceRow> JoinColTable::GetSourceTables(std::int32_t objKey)
@@ -105,7 +102,7 @@ RowSet<JoinColTableSourceRow> JoinColTable::GetSourceTables(std::int32_t objKey)
     sql << L"SELECT DISTINCT " << Columns{GetSelectColumnList<JoinColTableSourceRow>()} << L"\n"
         << L"FROM " << Table{L"qv_join_col"} << L"\n"
         << L"WHERE jc_obj_key = " << objKey << L"\n";
-    return RunQuery<JoinColTableSourceRow>(statement, sql.Finish());
+    return RunQuery<JoinColTableSourceRow>(GetSharedStatement(), sql.Finish());
 }
 
 void JoinColTable::SetGroupFlagOnPlainColumns(std::int32_t objKey)
@@ -115,7 +112,7 @@ void JoinColTable::SetGroupFlagOnPlainColumns(std::int32_t objKey)
         << L"SET jc_group_flag = 'Y'\n"
         << L"WHERE jc_obj_key = " << objKey << L"\n"
         << NoTransformation << NonAggregate;
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 bool JoinColTable::CountNonTransformationColumns(std::int32_t objKey, bool aggregate)
@@ -125,18 +122,18 @@ bool JoinColTable::CountNonTransformationColumns(std::int32_t objKey, bool aggre
         << L"FROM " << Table{L"qv_join_col"} << L"\n"
         << L"WHERE jc_obj_key = " << objKey << L"\n"
         << NoTransformation << (aggregate ? Aggregate : NonAggregate);
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
     return ReadCountIsPositive();
 }
 
 bool JoinColTable::ReadCountIsPositive()
 {
     Rdbms::ScalarDataType<long, SQL_C_SLONG> count;
-    statement->BindColumns({{L"", &count, 1, 0}});
-    const ReleaseOnExit release(*statement);
-    if (statement->Fetch() == Rdbms::StatementResult::NoData)
+    GetStatement().BindColumns({{L"", &count, 1, 0}});
+    const ReleaseOnExit release(GetStatement());
+    if (GetStatement().Fetch() == Rdbms::StatementResult::NoData)
         throw std::logic_error("no rows gotten in JoinColTable::HasAnyNonTransformationAggregateColumnsByObjKey()");
-    if (statement->Fetch() != Rdbms::StatementResult::NoData)
+    if (GetStatement().Fetch() != Rdbms::StatementResult::NoData)
         throw std::logic_error(
             "multiple rows gotten in JoinColTable::HasAnyNonTransformationAggregateColumnsByObjKey()");
     const long value = count.GetValue();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/lineage/IJoinColTable.h"
 #include "rdbms/IStatement.h"
@@ -11,11 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_join_col, the same text on every repository database.
-class JoinColTable : public IJoinColTable
+class JoinColTable : public IJoinColTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    JoinColTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    JoinColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     bool HasAnyNonTransformationAggregateColumnsByObjKey(std::int32_t objKey) override;
     bool HasAnyNonTransformationNonAggregateColumnsByObjKey(std::int32_t objKey) override;
@@ -27,13 +27,8 @@ public:
     void SetGroupFlagOnPlainColumns(std::int32_t objKey) override;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     bool CountNonTransformationColumns(std::int32_t objKey, bool aggregate);
     // The one count the statement has just selected, above 0 or not.
     bool ReadCountIsPositive();
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IJoinTabTable.h"
 #include "rdbms/IStatement.h"
 
@@ -10,18 +11,12 @@
 namespace Quorvelant::Dao
 {
 // qv_join_tab, the same text on every repository database.
-class JoinTabTable : public IJoinTabTable
+class JoinTabTable : public IJoinTabTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    JoinTabTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    JoinTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<JoinTabTableRow> GetByObjKey(std::int32_t objKey) override;
     void SetCreatedAndModifiedNow(std::int32_t objKey) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -27,32 +27,29 @@ void WriteRetroBranch(StatementText& sql)
 }
 } // namespace
 
-LandingTableConnectionInfoJoin::LandingTableConnectionInfoJoin(std::pair<std::wstring, std::wstring> texts,
-                                                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+LandingTableConnectionInfoJoin::LandingTableConnectionInfoJoin(RepositoryContext context,
+                                                               std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "LandingTableConnectionInfoJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("LandingTableConnectionInfoJoin needs a statement");
 }
 
 RowSet<LandingTableConnectionInfoJoinRow> LandingTableConnectionInfoJoin::GetByObjKey(std::int32_t objKey)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     WriteLoadBranch(sql);
     sql << L"AND lt_obj_key = " << objKey << L"\n" << L"UNION\n";
     WriteRetroBranch(sql);
     sql << L"AND rt_obj_key = " << objKey;
-    return RunQuery<LandingTableConnectionInfoJoinRow>(statement, sql.Finish());
+    return RunQuery<LandingTableConnectionInfoJoinRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<LandingTableConnectionInfoJoinRow> LandingTableConnectionInfoJoin::GetByTableName(const std::wstring& tableName)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     WriteLoadBranch(sql);
     sql << L"AND LOWER(lt_table_name) = LOWER(" << Literal{tableName} << L")\n" << L"UNION\n";
     WriteRetroBranch(sql);
     sql << L"AND LOWER(rt_table_name) = LOWER(" << Literal{tableName} << L")\n";
-    return RunQuery<LandingTableConnectionInfoJoinRow>(statement, sql.Finish());
+    return RunQuery<LandingTableConnectionInfoJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

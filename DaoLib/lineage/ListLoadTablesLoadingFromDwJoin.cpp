@@ -7,20 +7,17 @@
 
 namespace Quorvelant::Dao
 {
-ListLoadTablesLoadingFromDwJoin::ListLoadTablesLoadingFromDwJoin(std::pair<std::wstring, std::wstring> texts,
-                                                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ListLoadTablesLoadingFromDwJoin::ListLoadTablesLoadingFromDwJoin(RepositoryContext context,
+                                                                 std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ListLoadTablesLoadingFromDwJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ListLoadTablesLoadingFromDwJoin needs a statement");
 }
 
 RowSet<ListLoadTablesLoadingFromDwJoinRow> ListLoadTablesLoadingFromDwJoin::Get(const std::wstring& sourceTable,
                                                                                 const std::wstring& sourceColumn,
                                                                                 std::int32_t connectKey)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT DISTINCT " << Columns{GetSelectColumnList<ListLoadTablesLoadingFromDwJoinRow>()} << L" \n"
         << L"FROM " << Table{L"qv_load_col"} << L"\n"
         << L"JOIN " << Table{L"qv_load_tab"} << L" ON lc_obj_key = lt_obj_key\n"
@@ -34,6 +31,6 @@ RowSet<ListLoadTablesLoadingFromDwJoinRow> ListLoadTablesLoadingFromDwJoin::Get(
         << L"       WHERE UPPER(oo_name) = UPPER(" << Literal{sourceTable} << L")\n"
         << L")\n"
         << L"AND COALESCE(dt_connect_key, " << connectKey << L") = lt_connect_key\n";
-    return RunQuery<ListLoadTablesLoadingFromDwJoinRow>(statement, sql.Finish());
+    return RunQuery<ListLoadTablesLoadingFromDwJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IListLoadTablesWithAConnectionJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,18 +11,11 @@
 namespace Quorvelant::Dao
 {
 // qv_load_tab with qv_dbc_connect, the same text on every repository database.
-class ListLoadTablesWithAConnectionJoin : public IListLoadTablesWithAConnectionJoin
+class ListLoadTablesWithAConnectionJoin : public IListLoadTablesWithAConnectionJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ListLoadTablesWithAConnectionJoin(std::pair<std::wstring, std::wstring> texts,
-                                      std::shared_ptr<Rdbms::IStatement> statement);
+    ListLoadTablesWithAConnectionJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ListLoadTablesWithAConnectionJoinRow> Get(std::int32_t objKey) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

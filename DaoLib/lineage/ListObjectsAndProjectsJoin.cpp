@@ -7,18 +7,15 @@
 
 namespace Quorvelant::Dao
 {
-ListObjectsAndProjectsJoin::ListObjectsAndProjectsJoin(std::pair<std::wstring, std::wstring> texts,
-                                                       std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ListObjectsAndProjectsJoin::ListObjectsAndProjectsJoin(RepositoryContext context,
+                                                       std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ListObjectsAndProjectsJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ListObjectsAndProjectsJoin needs a statement");
 }
 
 RowSet<ListObjectsAndProjectsJoinRow> ListObjectsAndProjectsJoin::Get(const std::wstring& objectName)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ListObjectsAndProjectsJoinRow>()} << L"\n"
         << L"FROM " << Table{L"qv_obj_object"} << L" oo\n"
         << L"LEFT OUTER JOIN " << Table{L"qv_obj_pro_map"} << L" opm ON opm.opm_obj_key = oo.oo_obj_key\n"
@@ -27,6 +24,6 @@ RowSet<ListObjectsAndProjectsJoinRow> ListObjectsAndProjectsJoin::Get(const std:
         << L"LEFT OUTER JOIN " << Table{L"qv_obj_group"} << L" og ON og.og_group_key = pgm.pgm_group_key\n"
         << L"LEFT OUTER JOIN " << Table{L"qv_dbc_target"} << L" dt ON dt.dt_target_key = oo.oo_target_key\n"
         << L"WHERE UPPER(oo.oo_name) = UPPER(" << Literal{objectName} << L")";
-    return RunQuery<ListObjectsAndProjectsJoinRow>(statement, sql.Finish());
+    return RunQuery<ListObjectsAndProjectsJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

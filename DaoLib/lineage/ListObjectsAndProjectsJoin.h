@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IListObjectsAndProjectsJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,18 +11,11 @@
 namespace Quorvelant::Dao
 {
 // qv_obj_object with its projects, groups and target, the same text on every repository database.
-class ListObjectsAndProjectsJoin : public IListObjectsAndProjectsJoin
+class ListObjectsAndProjectsJoin : public IListObjectsAndProjectsJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ListObjectsAndProjectsJoin(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement);
+    ListObjectsAndProjectsJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ListObjectsAndProjectsJoinRow> Get(const std::wstring& objectName) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -7,20 +7,17 @@
 
 namespace Quorvelant::Dao
 {
-ListOlapCubeMeasuresWithNameJoin::ListOlapCubeMeasuresWithNameJoin(std::pair<std::wstring, std::wstring> texts,
-                                                                   std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ListOlapCubeMeasuresWithNameJoin::ListOlapCubeMeasuresWithNameJoin(RepositoryContext context,
+                                                                   std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ListOlapCubeMeasuresWithNameJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ListOlapCubeMeasuresWithNameJoin needs a statement");
 }
 
 RowSet<ListOlapCubeMeasuresWithNameJoinRow> ListOlapCubeMeasuresWithNameJoin::Get(std::int32_t excludedObjKey,
                                                                                   const std::wstring& sourceTable,
                                                                                   const std::wstring& sourceColumn)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ListOlapCubeMeasuresWithNameJoinRow>()} << L"\n"
         << L"FROM " << Table{L"qv_olap_mgp"} << L", " << Table{L"qv_olap_mgp_mea"} << L", " << Table{L"qv_obj_object"}
         << L"\n"
@@ -29,6 +26,6 @@ RowSet<ListOlapCubeMeasuresWithNameJoinRow> ListOlapCubeMeasuresWithNameJoin::Ge
         << L"AND UPPER(om_source_table) = UPPER(" << Literal{sourceTable} << L")\n"
         << L"AND UPPER(omm_source_column) = UPPER(" << Literal{sourceColumn} << L")\n"
         << L"AND omm_obj_key NOT IN (" << excludedObjKey << L")";
-    return RunQuery<ListOlapCubeMeasuresWithNameJoinRow>(statement, sql.Finish());
+    return RunQuery<ListOlapCubeMeasuresWithNameJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

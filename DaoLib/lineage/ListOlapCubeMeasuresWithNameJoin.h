@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IListOlapCubeMeasuresWithNameJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,19 +11,12 @@
 namespace Quorvelant::Dao
 {
 // qv_olap_mgp_mea by source, the same text on every repository database.
-class ListOlapCubeMeasuresWithNameJoin : public IListOlapCubeMeasuresWithNameJoin
+class ListOlapCubeMeasuresWithNameJoin : public IListOlapCubeMeasuresWithNameJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ListOlapCubeMeasuresWithNameJoin(std::pair<std::wstring, std::wstring> texts,
-                                     std::shared_ptr<Rdbms::IStatement> statement);
+    ListOlapCubeMeasuresWithNameJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ListOlapCubeMeasuresWithNameJoinRow> Get(std::int32_t excludedObjKey, const std::wstring& sourceTable,
                                                     const std::wstring& sourceColumn) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

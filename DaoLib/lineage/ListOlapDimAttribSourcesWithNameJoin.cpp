@@ -7,20 +7,17 @@
 
 namespace Quorvelant::Dao
 {
-ListOlapDimAttribSourcesWithNameJoin::ListOlapDimAttribSourcesWithNameJoin(
-    std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ListOlapDimAttribSourcesWithNameJoin::ListOlapDimAttribSourcesWithNameJoin(RepositoryContext context,
+                                                                           std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ListOlapDimAttribSourcesWithNameJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ListOlapDimAttribSourcesWithNameJoin needs a statement");
 }
 
 RowSet<ListOlapDimAttribSourcesWithNameJoinRow>
 ListOlapDimAttribSourcesWithNameJoin::Get(std::int32_t excludedObjKey, const std::wstring& sourceTable,
                                           const std::wstring& sourceColumn)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ListOlapDimAttribSourcesWithNameJoinRow>()} << L"\n"
         << L"FROM " << Table{L"qv_olap_dim_att_src"} << L", " << Table{L"qv_olap_dim_att"} << L", "
         << Table{L"qv_obj_object"} << L"\n"
@@ -29,6 +26,6 @@ ListOlapDimAttribSourcesWithNameJoin::Get(std::int32_t excludedObjKey, const std
         << L"AND UPPER(odas_table) = UPPER(" << Literal{sourceTable} << L")\n"
         << L"AND UPPER(odas_column) = UPPER(" << Literal{sourceColumn} << L")\n"
         << L"AND odas_obj_key NOT IN (" << excludedObjKey << L")";
-    return RunQuery<ListOlapDimAttribSourcesWithNameJoinRow>(statement, sql.Finish());
+    return RunQuery<ListOlapDimAttribSourcesWithNameJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IListOlapDimAttribSourcesWithNameJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,19 +11,12 @@
 namespace Quorvelant::Dao
 {
 // qv_olap_dim_att by attribute source, the same text on every repository database.
-class ListOlapDimAttribSourcesWithNameJoin : public IListOlapDimAttribSourcesWithNameJoin
+class ListOlapDimAttribSourcesWithNameJoin : public IListOlapDimAttribSourcesWithNameJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ListOlapDimAttribSourcesWithNameJoin(std::pair<std::wstring, std::wstring> texts,
-                                         std::shared_ptr<Rdbms::IStatement> statement);
+    ListOlapDimAttribSourcesWithNameJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ListOlapDimAttribSourcesWithNameJoinRow> Get(std::int32_t excludedObjKey, const std::wstring& sourceTable,
                                                         const std::wstring& sourceColumn) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

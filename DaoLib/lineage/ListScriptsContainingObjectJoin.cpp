@@ -7,20 +7,17 @@
 
 namespace Quorvelant::Dao
 {
-ListScriptsContainingObjectJoin::ListScriptsContainingObjectJoin(std::pair<std::wstring, std::wstring> texts,
-                                                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ListScriptsContainingObjectJoin::ListScriptsContainingObjectJoin(RepositoryContext context,
+                                                                 std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ListScriptsContainingObjectJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ListScriptsContainingObjectJoin needs a statement");
 }
 
 // The patterns are the caller's, wildcards and all; only their quotes are doubled.
 RowSet<ListScriptsContainingObjectJoinRow>
 ListScriptsContainingObjectJoin::Get(const std::wstring& pattern, const std::vector<std::wstring>& excludedPatterns)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT DISTINCT " << Columns{GetSelectColumnList<ListScriptsContainingObjectJoinRow>()} << L" \n"
         << L"FROM " << Table{L"qv_obj_object"} << L" oo \n"
         << L"JOIN " << Table{L"qv_scr_line"} << L" sl  \n"
@@ -30,6 +27,6 @@ ListScriptsContainingObjectJoin::Get(const std::wstring& pattern, const std::vec
         << L"WHERE LOWER(sl_line) LIKE LOWER(" << Literal{L"%" + pattern + L"%"} << L")";
     for (const std::wstring& excluded : excludedPatterns)
         sql << L"\nAND LOWER(sl_line) NOT LIKE LOWER(" << Literal{L"%" + excluded + L"%"} << L")";
-    return RunQuery<ListScriptsContainingObjectJoinRow>(statement, sql.Finish());
+    return RunQuery<ListScriptsContainingObjectJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IListScriptsContainingObjectJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,19 +11,12 @@
 namespace Quorvelant::Dao
 {
 // qv_obj_object with qv_scr_line and qv_scr_header, the same text on every repository database.
-class ListScriptsContainingObjectJoin : public IListScriptsContainingObjectJoin
+class ListScriptsContainingObjectJoin : public IListScriptsContainingObjectJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ListScriptsContainingObjectJoin(std::pair<std::wstring, std::wstring> texts,
-                                    std::shared_ptr<Rdbms::IStatement> statement);
+    ListScriptsContainingObjectJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ListScriptsContainingObjectJoinRow> Get(const std::wstring& pattern,
                                                    const std::vector<std::wstring>& excludedPatterns) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -7,31 +7,28 @@
 
 namespace Quorvelant::Dao
 {
-ScriptWithScriptLanguageJoin::ScriptWithScriptLanguageJoin(std::pair<std::wstring, std::wstring> texts,
-                                                           std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ScriptWithScriptLanguageJoin::ScriptWithScriptLanguageJoin(RepositoryContext context,
+                                                           std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ScriptWithScriptLanguageJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ScriptWithScriptLanguageJoin needs a statement");
 }
 
 RowSet<ScriptWithScriptLanguageJoinRow> ScriptWithScriptLanguageJoin::GetAll()
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ScriptWithScriptLanguageJoinRow>()} << L"\n"
         << L"FROM " << Table{L"qv_scr_header"} << L"\n"
         << L"LEFT OUTER JOIN " << Table{L"qv_script_language"} << L" ON sl_key = sh_script_language_key\n";
-    return RunQuery<ScriptWithScriptLanguageJoinRow>(statement, sql.Finish());
+    return RunQuery<ScriptWithScriptLanguageJoinRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<ScriptWithScriptLanguageJoinRow> ScriptWithScriptLanguageJoin::GetByScriptName(const std::wstring& scriptName)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ScriptWithScriptLanguageJoinRow>()} << L"\n"
         << L"FROM " << Table{L"qv_scr_header"} << L"\n"
         << L"LEFT OUTER JOIN " << Table{L"qv_script_language"} << L" ON sl_key = sh_script_language_key\n"
         << L"WHERE UPPER(sh_name) = UPPER(" << Literal{scriptName} << L")";
-    return RunQuery<ScriptWithScriptLanguageJoinRow>(statement, sql.Finish());
+    return RunQuery<ScriptWithScriptLanguageJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

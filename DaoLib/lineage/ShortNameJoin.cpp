@@ -10,13 +10,9 @@
 
 namespace Quorvelant::Dao
 {
-ShortNameJoin::ShortNameJoin(std::pair<std::wstring, std::wstring> texts,
-                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ShortNameJoin::ShortNameJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ShortNameJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ShortNameJoin needs a statement");
 }
 
 namespace
@@ -45,13 +41,13 @@ RowSet<ShortNameJoinRow> ShortNameJoin::Get(const std::wstring& shortName,
 {
     const auto& kind = FindKind(headerTable, columnPrefix);
     const wchar_t* prefix = kind.second.c_str();
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT oo_obj_key, oo_type_key, " << prefix << L"_table_name, " << prefix << L"_short_name\n"
         << L"FROM " << Table{kind.first.c_str()} << L"\n"
         << L"INNER JOIN " << Table{L"qv_obj_object"} << L" ON oo_obj_key = " << prefix << L"_obj_key\n"
         << L"WHERE UPPER(" << prefix << L"_short_name) = UPPER(" << Literal{shortName} << L")";
     if (excludedTableName && !excludedTableName->empty())
         sql << L" AND UPPER(" << prefix << L"_table_name) <> UPPER(" << Literal{*excludedTableName} << L")";
-    return RunQuery<ShortNameJoinRow>(statement, sql.Finish());
+    return RunQuery<ShortNameJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

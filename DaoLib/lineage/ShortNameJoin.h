@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IShortNameJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -10,18 +11,12 @@
 namespace Quorvelant::Dao
 {
 // A kind's header table joined with qv_obj_object, the same text on every repository database.
-class ShortNameJoin : public IShortNameJoin
+class ShortNameJoin : public IShortNameJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ShortNameJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ShortNameJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ShortNameJoinRow> Get(const std::wstring& shortName, const std::optional<std::wstring>& excludedTableName,
                                  const std::wstring& headerTable, const std::wstring& columnPrefix) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

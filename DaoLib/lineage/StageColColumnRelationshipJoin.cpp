@@ -8,13 +8,10 @@
 
 namespace Quorvelant::Dao
 {
-StageColColumnRelationshipJoin::StageColColumnRelationshipJoin(std::pair<std::wstring, std::wstring> texts,
-                                                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+StageColColumnRelationshipJoin::StageColColumnRelationshipJoin(RepositoryContext context,
+                                                               std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "StageColColumnRelationshipJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("StageColColumnRelationshipJoin needs a statement");
 }
 
 RowSet<StageColColumnRelationshipJoinRow>
@@ -41,7 +38,7 @@ RowSet<StageColColumnRelationshipJoinRow>
 StageColColumnRelationshipJoin::Query(std::int32_t objKey, std::int32_t colKey, bool hashOnly,
                                       const std::optional<std::wstring>& relType)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<StageColColumnRelationshipJoinRow>()} << L"\n"
         << L"FROM " << Table{L"qv_stage_col"} << L"\n"
         << L"    JOIN " << Table{L"qv_column_relationship"} << L" ON cr_rel_col_key = sc_col_key "
@@ -50,6 +47,6 @@ StageColColumnRelationshipJoin::Query(std::int32_t objKey, std::int32_t colKey, 
     if (relType)
         sql << L" AND cr_rel_type = " << Literal{*relType};
     sql << L" " << L"ORDER BY cr_order";
-    return RunQuery<StageColColumnRelationshipJoinRow>(statement, sql.Finish());
+    return RunQuery<StageColColumnRelationshipJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

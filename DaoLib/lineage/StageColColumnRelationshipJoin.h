@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/IStageColColumnRelationshipJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -11,12 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_stage_col of the related columns of qv_column_relationship, the same text on every repository database.
-class StageColColumnRelationshipJoin : public IStageColColumnRelationshipJoin
+class StageColColumnRelationshipJoin : public IStageColColumnRelationshipJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    StageColColumnRelationshipJoin(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statement);
+    StageColColumnRelationshipJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<StageColColumnRelationshipJoinRow> GetByObjKeyColKeyAndRelType(std::int32_t objKey,
                                                                           std::int32_t colKey) override;
@@ -27,9 +26,5 @@ public:
 private:
     RowSet<StageColColumnRelationshipJoinRow> Query(std::int32_t objKey, std::int32_t colKey, bool hashOnly,
                                                     const std::optional<std::wstring>& relType);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/lineage/ITaskAndJobControlJoin.h"
 #include "rdbms/IStatement.h"
 
@@ -11,17 +12,11 @@ namespace Quorvelant::Dao
 {
 // qv_wrk_task_ctrl with its job and object, the conditions in the WHERE clause; the same text on every repository
 // database.
-class TaskAndJobControlJoin : public ITaskAndJobControlJoin
+class TaskAndJobControlJoin : public ITaskAndJobControlJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    TaskAndJobControlJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    TaskAndJobControlJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<TaskAndJobControlJoinRow> Get(const std::wstring& objectName) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class LoadTabTable : public ILoadTabTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    LoadTabTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    LoadTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<LoadTabTableRow> GetByObjKey(std::int32_t objKey) override;
     RowSet<LoadTabTableRow> GetByTableName(const std::wstring& tableName) override;

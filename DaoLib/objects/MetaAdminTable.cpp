@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-MetaAdminTable::MetaAdminTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "MetaAdminTable")
+MetaAdminTable::MetaAdminTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "MetaAdminTable")
 {
 }
 

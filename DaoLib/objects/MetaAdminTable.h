@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class MetaAdminTable : public IMetaAdminTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaAdminTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaAdminTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(const std::wstring& type, const MetaAdminValues& values) override;
     RowSet<MetaAdminTableRow> GetByType(const std::wstring& type) override;

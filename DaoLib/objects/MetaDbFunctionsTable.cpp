@@ -7,9 +7,8 @@
 
 namespace Quorvelant::Dao
 {
-MetaDbFunctionsTable::MetaDbFunctionsTable(std::pair<std::wstring, std::wstring> texts,
-                                           std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "MetaDbFunctionsTable")
+MetaDbFunctionsTable::MetaDbFunctionsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "MetaDbFunctionsTable")
 {
 }
 

@@ -15,8 +15,7 @@ namespace Quorvelant::Dao
 class MetaDbFunctionsTable : public IMetaDbFunctionsTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaDbFunctionsTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaDbFunctionsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(const MetaDbFunction& function) override;
     RowSet<MetaDbFunctionsSetName> GetSetNames() override;

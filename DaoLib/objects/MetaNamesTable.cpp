@@ -5,9 +5,8 @@
 
 namespace Quorvelant::Dao
 {
-MetaNamesTable::MetaNamesTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "MetaNamesTable")
+MetaNamesTable::MetaNamesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "MetaNamesTable")
 {
 }
 

@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class MetaNamesTable : public IMetaNamesTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaNamesTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaNamesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(const std::wstring& object, const std::wstring& defaultFlag, const std::wstring& namePrefix,
                 const std::wstring& namePostfix, const std::wstring& name) override;

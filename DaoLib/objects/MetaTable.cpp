@@ -45,8 +45,8 @@ std::int64_t OptionsNumber(const CoOptions& options)
 }
 } // namespace
 
-MetaTable::MetaTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "MetaTable")
+MetaTable::MetaTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "MetaTable")
 {
 }
 

@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class MetaTable : public IMetaTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(const std::wstring& name, const std::wstring& typeCode, const std::wstring& typeDesc,
                 const std::wstring& tables, const std::wstring& database, const std::wstring& dssSchema,

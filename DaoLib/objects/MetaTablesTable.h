@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class MetaTablesTable : public IMetaTablesTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    MetaTablesTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    MetaTablesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<MetaTablesTableRow> GetByName(const std::wstring& name) override;
 };

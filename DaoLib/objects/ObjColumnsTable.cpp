@@ -6,9 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-ObjColumnsTable::ObjColumnsTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ObjColumnsTable")
+ObjColumnsTable::ObjColumnsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjColumnsTable")
 {
 }
 

@@ -15,8 +15,7 @@ namespace Quorvelant::Dao
 class ObjColumnsTable : public IObjColumnsTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjColumnsTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjColumnsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(int objectType, std::int32_t objKey, const std::wstring& colName,
                         const std::wstring& displayName, const std::wstring& dataType, const std::wstring& srcTable,

@@ -17,9 +17,8 @@ namespace
 const wchar_t* const NameSearchTypes = L"1, 3, 2, 5, 6, 7, 8, 9, 13, 18, 26, 27, 28, 29, 30, 31, 32, 21, 22, 13, 20";
 } // namespace
 
-ObjObjectTable::ObjObjectTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ObjObjectTable")
+ObjObjectTable::ObjObjectTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjObjectTable")
 {
 }
 

@@ -14,8 +14,7 @@ namespace Quorvelant::Dao
 class ObjObjectTable : public IObjObjectTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjObjectTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjObjectTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(const std::wstring& name, std::int32_t typeKey, std::int32_t groupKey, std::int32_t projectKey,
                         const std::wstring& schema, const std::wstring& active, std::int32_t targetKey) override = 0;

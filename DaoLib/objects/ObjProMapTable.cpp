@@ -25,9 +25,8 @@ public:
 };
 } // namespace
 
-ObjProMapTable::ObjProMapTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ObjProMapTable")
+ObjProMapTable::ObjProMapTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjProMapTable")
 {
 }
 

@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class ObjProMapTable : public IObjProMapTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjProMapTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjProMapTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t projectKey, const std::optional<std::int32_t>& objKey,
                 const std::optional<std::int32_t>& jobKey, const std::optional<std::wstring>& parameterName) override;

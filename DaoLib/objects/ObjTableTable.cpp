@@ -5,8 +5,8 @@
 
 namespace Quorvelant::Dao
 {
-ObjTableTable::ObjTableTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ObjTableTable")
+ObjTableTable::ObjTableTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjTableTable")
 {
 }
 

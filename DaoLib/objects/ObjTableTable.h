@@ -14,8 +14,7 @@ namespace Quorvelant::Dao
 class ObjTableTable : public IObjTableTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjTableTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjTableTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ObjTableScriptKeyProcedureKeyRow> GetScriptKeyProcedureKeyByObjKey(std::int32_t objKey,
                                                                               int objectType) override;

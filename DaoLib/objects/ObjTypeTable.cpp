@@ -12,8 +12,8 @@ using Values = IObjTypeTable::OptionalColumns;
 const std::wstring ItemPrefix = L"\n    ";
 } // namespace
 
-ObjTypeTable::ObjTypeTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ObjTypeTable")
+ObjTypeTable::ObjTypeTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjTypeTable")
 {
 }
 

@@ -15,8 +15,7 @@ namespace Quorvelant::Dao
 class ObjTypeTable : public IObjTypeTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjTypeTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjTypeTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     // The optional columns in the order every column list writes them.
     static const std::vector<OptionalColumnEntry<OptionalColumns>>& GetOptionalColumnEntries();

@@ -6,9 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-SysColumnsTable::SysColumnsTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SysColumnsTable")
+SysColumnsTable::SysColumnsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SysColumnsTable")
 {
 }
 

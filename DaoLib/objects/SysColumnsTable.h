@@ -13,8 +13,8 @@ namespace Quorvelant::Dao
 class SysColumnsTable : public ISysColumnsTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix (unused) and the statement terminator.
-    SysColumnsTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    // The context's table prefix is unused.
+    SysColumnsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::vector<std::wstring> GetByTableNameAndDatabaseName(const std::wstring& tableName,
                                                             const std::wstring& databaseName) override = 0;

@@ -2,9 +2,8 @@
 
 namespace Quorvelant::Dao
 {
-VersionSequenceTable::VersionSequenceTable(std::pair<std::wstring, std::wstring> texts,
-                                           std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "VersionSequenceTable")
+VersionSequenceTable::VersionSequenceTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "VersionSequenceTable")
 {
 }
 } // namespace Quorvelant::Dao

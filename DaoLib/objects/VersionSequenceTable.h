@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class VersionSequenceTable : public IVersionSequenceTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    VersionSequenceTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    VersionSequenceTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t GetNextVersionNumber() override = 0;
 };

@@ -6,8 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-CubeDbTable::CubeDbTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "CubeDbTable")
+CubeDbTable::CubeDbTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "CubeDbTable")
 {
 }
 

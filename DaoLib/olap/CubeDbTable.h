@@ -10,8 +10,7 @@ namespace Quorvelant::Dao
 class CubeDbTable : public ICubeDbTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    CubeDbTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    CubeDbTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<CubeDbTableRow> GetByDbName(const std::wstring& name) override;
 

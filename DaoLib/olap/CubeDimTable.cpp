@@ -4,8 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-CubeDimTable::CubeDimTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "CubeDimTable")
+CubeDimTable::CubeDimTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "CubeDimTable")
 {
 }
 

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class CubeDimTable : public ICubeDimTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    CubeDimTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    CubeDimTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<CubeDimTableRow> GetByObjKey(std::int32_t objKey) override;
     RowSet<CubeDimTableRow> GetByObjKeyAndNameLike(std::int32_t objKey, const std::wstring& pattern) override;

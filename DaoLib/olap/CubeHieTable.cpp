@@ -4,8 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-CubeHieTable::CubeHieTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "CubeHieTable")
+CubeHieTable::CubeHieTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "CubeHieTable")
 {
 }
 

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class CubeHieTable : public ICubeHieTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    CubeHieTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    CubeHieTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<CubeHieTableRow> GetByObjKeyNameLikeAndDimKey(std::int32_t objKey, const std::wstring& pattern,
                                                          const std::optional<std::int32_t>& dimKey) override;

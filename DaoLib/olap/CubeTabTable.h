@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class CubeTabTable : public ICubeTabTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    CubeTabTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    CubeTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<CubeTabTableRow> GetByObjKey(std::int32_t objKey) override;
     void UpdateSourceByObjKey(std::int32_t objKey, const std::optional<std::int32_t>& connectKey,

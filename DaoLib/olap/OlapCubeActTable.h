@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class OlapCubeActTable : public IOlapCubeActTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    OlapCubeActTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    OlapCubeActTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<OlapCubeActTableRow> GetByObjNameAndActionName(const std::wstring& objName,
                                                           const std::wstring& actionName) override;

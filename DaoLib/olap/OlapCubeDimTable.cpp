@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-OlapCubeDimTable::OlapCubeDimTable(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "OlapCubeDimTable")
+OlapCubeDimTable::OlapCubeDimTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "OlapCubeDimTable")
 {
 }
 

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class OlapCubeDimTable : public IOlapCubeDimTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    OlapCubeDimTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    OlapCubeDimTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<OlapCubeDimTableRow> GetByObjKey(std::int32_t objKey) override;
     RowSet<OlapCubeDimTableRow> GetByObjNameDimNameAndName(const std::wstring& objName, const std::wstring& dimName,

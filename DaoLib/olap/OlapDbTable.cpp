@@ -6,8 +6,8 @@
 
 namespace Quorvelant::Dao
 {
-OlapDbTable::OlapDbTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "OlapDbTable")
+OlapDbTable::OlapDbTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "OlapDbTable")
 {
 }
 

@@ -11,8 +11,7 @@ namespace Quorvelant::Dao
 class OlapDbTable : public IOlapDbTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    OlapDbTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    OlapDbTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<OlapDbTableRow> GetByDbKey(std::int32_t dbKey) override;
     RowSet<OlapDbTableRow> GetByDbName(const std::wstring& name) override;

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class OlapDimAttTable : public IOlapDimAttTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    OlapDimAttTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    OlapDimAttTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<OlapDimAttObjObjectJoinRow> GetByObjKey(std::int32_t objKey) override;
     RowSet<OlapDimAttTableRow> GetByObjNameAndAttName(const std::wstring& objName,

@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-OlapDimHieTable::OlapDimHieTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "OlapDimHieTable")
+OlapDimHieTable::OlapDimHieTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "OlapDimHieTable")
 {
 }
 

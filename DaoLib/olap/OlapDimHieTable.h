@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class OlapDimHieTable : public IOlapDimHieTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    OlapDimHieTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    OlapDimHieTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<OlapDimHieTableRow> GetByDimNameSourceTableAndHieName(const std::wstring& dimName,
                                                                  const std::wstring& sourceTable,

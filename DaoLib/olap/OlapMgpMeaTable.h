@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class OlapMgpMeaTable : public IOlapMgpMeaTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    OlapMgpMeaTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    OlapMgpMeaTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<OlapMgpMeaObjObjectJoinRow> GetByObjKey(std::int32_t objKey) override;
     RowSet<OlapMgpMeaTableRow> GetByObjNameMgpNameAndMeasureName(const std::wstring& objName,

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class OlapMgpTable : public IOlapMgpTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    OlapMgpTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    OlapMgpTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<OlapMgpTableRow> GetByObjNameAndMgpName(const std::wstring& objName, const std::wstring& mgpName) override;
 };

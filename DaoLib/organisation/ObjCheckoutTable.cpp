@@ -13,13 +13,9 @@ namespace
 constexpr int IndexObjectType = 10;
 } // namespace
 
-ObjCheckoutTable::ObjCheckoutTable(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ObjCheckoutTable::ObjCheckoutTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjCheckoutTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ObjCheckoutTable needs a statement");
 }
 
 RowSet<ObjCheckoutTableRow> ObjCheckoutTable::GetByObjKey(std::int32_t objKey)
@@ -27,7 +23,7 @@ RowSet<ObjCheckoutTableRow> ObjCheckoutTable::GetByObjKey(std::int32_t objKey)
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<ObjCheckoutTableRow>()} << L"\nFROM " << Table{L"qv_obj_checkout"}
         << L"\nWHERE oc_obj_key = " << objKey;
-    return RunQuery<ObjCheckoutTableRow>(statement, sql.Finish());
+    return RunQuery<ObjCheckoutTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<ObjCheckoutTableRow> ObjCheckoutTable::GetByObjectName(int objectType, const std::wstring& name)
@@ -41,14 +37,14 @@ RowSet<ObjCheckoutTableRow> ObjCheckoutTable::GetByObjectName(int objectType, co
     else
         sql << Table{L"qv_obj_object"} << L" ON oo_obj_key = oc_obj_key\nWHERE UPPER(oo_name) = UPPER(" << Literal{name}
             << L")";
-    return RunQuery<ObjCheckoutTableRow>(statement, sql.Finish());
+    return RunQuery<ObjCheckoutTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 bool ObjCheckoutTable::IsMinObjKeyNonZero()
 {
     StatementText sql = NewStatementText();
     sql << L"SELECT MIN(oc_obj_key)\nFROM " << Table{L"qv_obj_checkout"} << L"\n";
-    const std::optional<std::int32_t> smallest = ReadOptionalNumber(*statement, sql.Finish());
+    const std::optional<std::int32_t> smallest = ReadOptionalNumber(GetStatement(), sql.Finish());
     return smallest && *smallest != 0;
 }
 
@@ -56,14 +52,14 @@ bool ObjCheckoutTable::DeleteByObjKey(std::int32_t objKey)
 {
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_obj_checkout"} << L" WHERE oc_obj_key = " << objKey;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 std::optional<std::wstring> ObjCheckoutTable::GetCheckoutPassword(std::int32_t objKey)
 {
     StatementText sql = NewStatementText();
     sql << L"SELECT oc_checkout_pwd\nFROM " << Table{L"qv_obj_checkout"} << L"\nWHERE oc_obj_key = " << objKey;
-    const auto values = ReadTexts(*statement, sql.Finish(), 1, 256);
+    const auto values = ReadTexts(GetStatement(), sql.Finish(), 1, 256);
     if (!values)
         return std::nullopt;
     return values->front();

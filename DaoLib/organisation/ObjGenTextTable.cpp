@@ -33,13 +33,9 @@ std::wstring UpToNul(const std::wstring& text)
 }
 } // namespace
 
-ObjGenTextTable::ObjGenTextTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)), repositoryType(repositoryType),
-      statement(std::move(statementIn))
+ObjGenTextTable::ObjGenTextTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjGenTextTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ObjGenTextTable needs a statement");
 }
 
 void ObjGenTextTable::ResetGenSpecText(std::wstring& text)
@@ -72,17 +68,17 @@ void ObjGenTextTable::SetGenSpec(int objectType, std::int32_t key, std::optional
     const SplitText split = Split(text);
     if (operation == L'2')
     {
-        RunStatement(*statement, objectType == SourceMapping ? MergeSourceMappingCustomGenSpec(key, split)
-                                                             : MergeTableCustomGenSpec(key, split));
+        RunStatement(GetStatement(), objectType == SourceMapping ? MergeSourceMappingCustomGenSpec(key, split)
+                                                                 : MergeTableCustomGenSpec(key, split));
         return;
     }
     // Base and extensions hold together: a failed extension write must not leave a new base behind.
     if (objectType == SourceMapping)
         RunInOneTransaction(
-            *statement, repositoryType, statementTerminator,
+            GetStatement(), GetRepositoryType(), GetStatementTerminator(),
             {UpdateSourceMappingGenSpec(key, split.base), MergeSourceMappingGenSpecExtensions(key, split)});
     else
-        RunInOneTransaction(*statement, repositoryType, statementTerminator,
+        RunInOneTransaction(GetStatement(), GetRepositoryType(), GetStatementTerminator(),
                             {UpdateTableGenSpec(objectType, key, split.base), MergeTableGenSpecExtensions(key, split)});
 }
 
@@ -202,14 +198,14 @@ std::wstring ObjGenTextTable::GetGenSpec(int objectType, std::int32_t key, std::
                        << L" WHERE ta_obj_key = " << key << L" AND ta_type = 'C'";
     }
 
-    const auto base = ReadTexts(*statement, baseQuery.Finish(), 1, ColumnWidth);
+    const auto base = ReadTexts(GetStatement(), baseQuery.Finish(), 1, ColumnWidth);
     if (!base)
         return L"";
     std::wstring text = UpToNul(base->front());
     if (text.starts_with(ExtendedMarker))
     {
         text.erase(0, ExtendedMarker.size());
-        if (const auto extensions = ReadTexts(*statement, extensionQuery.Finish(), 2, ColumnWidth))
+        if (const auto extensions = ReadTexts(GetStatement(), extensionQuery.Finish(), 2, ColumnWidth))
             text += UpToNul((*extensions)[0]) + UpToNul((*extensions)[1]);
     }
     // A view's end marker is sought in the whole text, so that one lying in an extension is found too.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/organisation/IObjGenTextTable.h"
 #include "rdbms/DatabaseType.h"
@@ -12,16 +13,12 @@
 namespace Quorvelant::Dao
 {
 // Generation texts on every repository database but Teradata, which has its own variant.
-class ObjGenTextTable : public IObjGenTextTable
+class ObjGenTextTable : public IObjGenTextTable, protected RepositoryTable
 {
 public:
     // The most characters a generation text holds: the base column less the marker, and two extensions.
     static constexpr std::size_t MaxLength = 11991;
-
-    // texts: the table prefix and the statement terminator; repositoryType says how a base and its
-    // extensions are written in one transaction.
-    ObjGenTextTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                    std::shared_ptr<Rdbms::IStatement> statement);
+    ObjGenTextTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::wstring GetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType) override;
     void SetGenSpec(int objectType, std::int32_t key, std::optional<wchar_t> operationType,
@@ -37,18 +34,11 @@ private:
         std::wstring extension2;
     };
     static SplitText Split(const std::wstring& text);
-
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     std::wstring UpdateSourceMappingGenSpec(std::int32_t key, const std::wstring& base) const;
     std::wstring MergeSourceMappingGenSpecExtensions(std::int32_t key, const SplitText& split) const;
     std::wstring UpdateTableGenSpec(int objectType, std::int32_t key, const std::wstring& base) const;
     std::wstring MergeTableGenSpecExtensions(std::int32_t key, const SplitText& split) const;
     std::wstring MergeSourceMappingCustomGenSpec(std::int32_t key, const SplitText& split) const;
     std::wstring MergeTableCustomGenSpec(std::int32_t key, const SplitText& split) const;
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    DatabaseType repositoryType;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -8,8 +8,10 @@ namespace Quorvelant::Dao
 class ObjGenTextTableTeradata : public ObjGenTextTable
 {
 public:
-    ObjGenTextTableTeradata(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-        : ObjGenTextTable(std::move(texts), DatabaseTeradata, std::move(statement))
+    // Always runs as on a Teradata repository, whatever type the context names.
+    ObjGenTextTableTeradata(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+        : ObjGenTextTable({std::move(context.tablePrefix), std::move(context.statementTerminator), DatabaseTeradata},
+                          std::move(statement))
     {
     }
 

@@ -77,8 +77,8 @@ bool IsSet(Rdbms::ScalarDataType<long, SQL_C_SLONG>& column)
 }
 } // namespace
 
-ObjGroupTable::ObjGroupTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ObjGroupTable")
+ObjGroupTable::ObjGroupTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjGroupTable")
 {
 }
 

@@ -15,8 +15,7 @@ namespace Quorvelant::Dao
 class ObjGroupTable : public IObjGroupTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjGroupTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjGroupTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t groupKey, const std::wstring& description, bool active,
                 std::int32_t createUserKey) override;

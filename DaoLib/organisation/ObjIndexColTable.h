@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/organisation/IObjIndexColTable.h"
 #include "rdbms/IStatement.h"
@@ -11,21 +12,15 @@
 namespace Quorvelant::Dao
 {
 // The statement of every repository database; each variant writes its own test of the indicator.
-class ObjIndexColTable : public IObjIndexColTable
+class ObjIndexColTable : public IObjIndexColTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjIndexColTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjIndexColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ObjIndexColTableRow> GetPrimaryIndexColumns(std::int32_t objKey, int objectType) override;
 
 protected:
     // The "AND ...\n" lines that keep the columns whose indicator p_primary_index_ind is set.
     virtual void WriteFilter(StatementText& sql, const wchar_t* p) const = 0;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -7,13 +7,9 @@
 
 namespace Quorvelant::Dao
 {
-ObjProjectTable::ObjProjectTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ObjProjectTable::ObjProjectTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjProjectTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ObjProjectTable needs a statement");
 }
 
 void ObjProjectTable::InsertAt(std::int32_t projectKey, const std::wstring& description, bool active,
@@ -23,7 +19,7 @@ void ObjProjectTable::InsertAt(std::int32_t projectKey, const std::wstring& desc
     sql << L"INSERT INTO " << Table{L"qv_obj_project"}
         << L" (op_project_key, op_description, op_active, op_create_date) VALUES (" << projectKey << L", "
         << Literal{description} << (active ? L", 'Y', " : L", 'N', ") << now << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 RowSet<ObjProjectTableRow> ObjProjectTable::GetAll(std::optional<int> sortDirection)
@@ -35,7 +31,7 @@ RowSet<ObjProjectTableRow> ObjProjectTable::GetAll(std::optional<int> sortDirect
         sql << L"ORDER BY op_description";
     else
         sql << (*sortDirection == 0 ? L"ORDER BY op_project_key ASC" : L"ORDER BY op_project_key DESC");
-    return RunQuery<ObjProjectTableRow>(statement, sql.Finish());
+    return RunQuery<ObjProjectTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<ObjProjectTableRow> ObjProjectTable::GetByDescription(const std::wstring& description)
@@ -43,7 +39,7 @@ RowSet<ObjProjectTableRow> ObjProjectTable::GetByDescription(const std::wstring&
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<ObjProjectTableRow>()} << L"\nFROM " << Table{L"qv_obj_project"}
         << L"\nWHERE op_description = " << Literal{description};
-    return RunQuery<ObjProjectTableRow>(statement, sql.Finish());
+    return RunQuery<ObjProjectTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 // NOT EXISTS rather than NOT IN: a NULL project key in the map would make NOT IN find nothing at all.
@@ -59,7 +55,7 @@ RowSet<ObjProjectTableRow> ObjProjectTable::GetActiveUngroupedByDescription(cons
     StatementText sql = NewStatementText();
     WriteActiveUngrouped(sql);
     sql << L"LTRIM(RTRIM(UPPER(op_description))) = LTRIM(RTRIM(UPPER(" << Literal{description} << L")))";
-    return RunQuery<ObjProjectTableRow>(statement, sql.Finish());
+    return RunQuery<ObjProjectTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 void ObjProjectTable::SetActiveByProjectKeys(const std::vector<ObjProjectTableRow>& rows)
@@ -81,9 +77,9 @@ void ObjProjectTable::SetActiveByProjectKeys(const std::vector<ObjProjectTableRo
         texts.push_back(sql.Finish());
     }
     if (texts.size() == 1)
-        RunStatement(*statement, texts.front());
+        RunStatement(GetStatement(), texts.front());
     else if (texts.size() == 2)
-        RunInOneTransaction(*statement, GetDatabaseType(), statementTerminator, texts);
+        RunInOneTransaction(GetStatement(), GetDatabaseType(), GetStatementTerminator(), texts);
 }
 
 void ObjProjectTable::DeleteByProjectKeys(const std::vector<ObjProjectTableRow>& rows)
@@ -101,6 +97,6 @@ void ObjProjectTable::DeleteByProjectKeys(const std::vector<ObjProjectTableRow>&
     sql << L"DELETE FROM " << Table{L"qv_obj_project"} << L"\nWHERE op_project_key IN(";
     sql << KeyList{unique};
     sql << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

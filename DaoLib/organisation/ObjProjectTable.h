@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/organisation/IObjProjectTable.h"
 #include "rdbms/DatabaseType.h"
@@ -12,11 +13,10 @@
 namespace Quorvelant::Dao
 {
 // qv_obj_project in the portable SQL; each repository database's variant writes the time of its Insert.
-class ObjProjectTable : public IObjProjectTable
+class ObjProjectTable : public IObjProjectTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjProjectTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjProjectTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t projectKey, const std::wstring& description, bool active) override = 0;
     RowSet<ObjProjectTableRow> GetAll(std::optional<int> sortDirection) override;
@@ -27,18 +27,9 @@ public:
 
 protected:
     virtual DatabaseType GetDatabaseType() const = 0;
-
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     // The insert with the database's current time, now.
     void InsertAt(std::int32_t projectKey, const std::wstring& description, bool active, const wchar_t* now);
     // "SELECT ... WHERE NOT EXISTS (<a map row of the project>) AND op_active = 'Y' AND ".
     void WriteActiveUngrouped(StatementText& sql) const;
-
-    const std::shared_ptr<Rdbms::IStatement>& GetStatement() const { return statement; }
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

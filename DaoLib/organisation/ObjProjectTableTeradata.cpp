@@ -14,6 +14,6 @@ RowSet<ObjProjectTableRow> ObjProjectTableTeradata::GetActiveUngroupedByDescript
     StatementText sql = NewStatementText();
     WriteActiveUngrouped(sql);
     sql << L"UPPER(TRIM(BOTH FROM op_description)) = UPPER(" << Literal{description} << L")";
-    return RunQuery<ObjProjectTableRow>(GetStatement(), sql.Finish());
+    return RunQuery<ObjProjectTableRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -15,13 +15,10 @@ namespace
 }
 } // namespace
 
-ObjSourceMappingTemLinkTable::ObjSourceMappingTemLinkTable(std::pair<std::wstring, std::wstring> texts,
-                                                           std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ObjSourceMappingTemLinkTable::ObjSourceMappingTemLinkTable(RepositoryContext context,
+                                                           std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjSourceMappingTemLinkTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ObjSourceMappingTemLinkTable needs a statement");
 }
 
 std::optional<std::int32_t> ObjSourceMappingTemLinkTable::GetUpdateTemplateLink(std::int32_t key)
@@ -58,10 +55,10 @@ void ObjSourceMappingTemLinkTable::SetLoadScriptTemplateLink(std::int32_t, const
 
 std::optional<std::int32_t> ObjSourceMappingTemLinkTable::GetTemplateLink(std::int32_t key, const wchar_t* word)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT sma_" << word << L"_template_key FROM " << Table{L"qv_source_mapping_att"}
         << L" WHERE sma_source_mapping_key = " << key;
-    return ReadOptionalNumber(*statement, sql.Finish());
+    return ReadOptionalNumber(GetStatement(), sql.Finish());
 }
 
 void ObjSourceMappingTemLinkTable::SetTemplateLink(std::int32_t key, const wchar_t* word,
@@ -73,7 +70,7 @@ void ObjSourceMappingTemLinkTable::SetTemplateLink(std::int32_t key, const wchar
         else
             sql << L"NULL";
     };
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"MERGE INTO " << Table{L"qv_source_mapping_att"} << L" tgt USING (SELECT * FROM "
         << Table{L"qv_source_mapping_tab"} << L" LEFT JOIN " << Table{L"qv_source_mapping_att"}
         << L" ON smt_source_mapping_key = sma_source_mapping_key WHERE smt_source_mapping_key = " << key
@@ -85,6 +82,6 @@ void ObjSourceMappingTemLinkTable::SetTemplateLink(std::int32_t key, const wchar
         << L"_template_key) VALUES (smt_source_mapping_key, ";
     writeValue(sql);
     sql << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/organisation/IObjTemLinkTable.h"
 #include "rdbms/IStatement.h"
@@ -12,12 +13,10 @@ namespace Quorvelant::Dao
 {
 // The update and custom template links of source mappings, two columns of qv_source_mapping_att; source
 // mappings have no load-script link. The same statements on every repository database.
-class ObjSourceMappingTemLinkTable : public IObjTemLinkTable
+class ObjSourceMappingTemLinkTable : public IObjTemLinkTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjSourceMappingTemLinkTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statement);
+    ObjSourceMappingTemLinkTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::optional<std::int32_t> GetUpdateTemplateLink(std::int32_t key) override;
     std::optional<std::int32_t> GetCustomTemplateLink(std::int32_t key) override;
@@ -31,10 +30,5 @@ public:
     std::optional<std::int32_t> GetTemplateLink(std::int32_t key, const wchar_t* word);
     // Inserts the attribute row when the source mapping has none, also for an absent template key.
     void SetTemplateLink(std::int32_t key, const wchar_t* word, const std::optional<std::int32_t>& templateKey);
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -14,13 +14,9 @@ namespace
 constexpr std::int32_t SlotCount = 12;
 } // namespace
 
-ObjTableTemLinkTable::ObjTableTemLinkTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                                           std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)), repositoryType(repositoryType),
-      statement(std::move(statementIn))
+ObjTableTemLinkTable::ObjTableTemLinkTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjTableTemLinkTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ObjTableTemLinkTable needs a statement");
 }
 
 std::optional<std::int32_t> ObjTableTemLinkTable::GetUpdateTemplateLink(std::int32_t key)
@@ -61,7 +57,7 @@ std::optional<std::int32_t> ObjTableTemLinkTable::GetTemplateLink(std::int32_t k
         sql << L" WHEN ta_ind_" << slot << L" = '" << code << L"' THEN ta_val_" << slot;
     sql << L" ELSE NULL END template_key FROM " << Table{L"qv_table_attributes"} << L" WHERE ta_obj_key = " << key
         << L" AND ta_type = 'L'";
-    return ReadOptionalNumber(*statement, sql.Finish());
+    return ReadOptionalNumber(GetStatement(), sql.Finish());
 }
 
 void ObjTableTemLinkTable::SetTemplateLink(std::int32_t key, const wchar_t* code,
@@ -69,11 +65,11 @@ void ObjTableTemLinkTable::SetTemplateLink(std::int32_t key, const wchar_t* code
 {
     if (!templateKey)
     {
-        RunStatement(*statement, ClearTemplateLinkText(key, code));
+        RunStatement(GetStatement(), ClearTemplateLinkText(key, code));
         return;
     }
     CheckFreeSlot(key, code, *templateKey);
-    RunInOneTransaction(*statement, repositoryType, statementTerminator,
+    RunInOneTransaction(GetStatement(), GetRepositoryType(), GetStatementTerminator(),
                         {ClearTemplateLinkText(key, code), AddTemplateLinkText(key, code, *templateKey)});
 }
 
@@ -86,7 +82,7 @@ void ObjTableTemLinkTable::CheckFreeSlot(std::int32_t key, const wchar_t* code, 
     for (std::int32_t slot = 1; slot <= SlotCount; ++slot)
         sql << (slot > 1 ? L", ta_ind_" : L"ta_ind_") << slot;
     sql << L" FROM " << Table{L"qv_table_attributes"} << L" WHERE ta_obj_key = " << key << L" AND ta_type = 'L'";
-    const auto codes = ReadTexts(*statement, sql.Finish(), SlotCount, 1);
+    const auto codes = ReadTexts(GetStatement(), sql.Finish(), SlotCount, 1);
     if (!codes)
         return;
     for (const std::wstring& held : *codes)

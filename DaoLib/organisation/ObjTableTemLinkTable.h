@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/organisation/IObjTemLinkTable.h"
 #include "rdbms/DatabaseType.h"
@@ -13,13 +14,10 @@ namespace Quorvelant::Dao
 {
 // The template links of table objects: twelve slots of (kind code, template key) in the object's
 // qv_table_attributes row of kind 'L'. The same statements on every repository database.
-class ObjTableTemLinkTable : public IObjTemLinkTable
+class ObjTableTemLinkTable : public IObjTemLinkTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator; repositoryType says how a clear and its add
-    // are held in one transaction.
-    ObjTableTemLinkTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                         std::shared_ptr<Rdbms::IStatement> statement);
+    ObjTableTemLinkTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::optional<std::int32_t> GetUpdateTemplateLink(std::int32_t key) override;
     std::optional<std::int32_t> GetCustomTemplateLink(std::int32_t key) override;
@@ -35,14 +33,8 @@ public:
     void SetTemplateLink(std::int32_t key, const wchar_t* code, const std::optional<std::int32_t>& templateKey);
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     std::wstring ClearTemplateLinkText(std::int32_t key, const wchar_t* code) const;
     std::wstring AddTemplateLinkText(std::int32_t key, const wchar_t* code, std::int32_t templateKey) const;
     void CheckFreeSlot(std::int32_t key, const wchar_t* code, std::int32_t templateKey);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    DatabaseType repositoryType;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

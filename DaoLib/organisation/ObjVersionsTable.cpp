@@ -8,13 +8,9 @@
 
 namespace Quorvelant::Dao
 {
-ObjVersionsTable::ObjVersionsTable(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ObjVersionsTable::ObjVersionsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ObjVersionsTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ObjVersionsTable needs a statement");
 }
 
 void ObjVersionsTable::Insert(std::int32_t versionNo, std::int32_t objKey, const std::wstring& objName,
@@ -36,7 +32,7 @@ void ObjVersionsTable::Insert(std::int32_t versionNo, std::int32_t objKey, const
            L"ov_creation_date, ov_retain_till_date, ov_target_key) VALUES ("
         << versionNo << L", " << objKey << L", " << Literal{objName} << L", " << objTypeKey << L", "
         << Literal{versionDescription} << L", " << Literal{versionDetail} << timeAndDate.c_str() << targetKey << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 RowSet<ObjVersionsTableRow> ObjVersionsTable::GetByObjKey(std::int32_t objKey)
@@ -44,7 +40,7 @@ RowSet<ObjVersionsTableRow> ObjVersionsTable::GetByObjKey(std::int32_t objKey)
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<ObjVersionsTableRow>()} << L"\nFROM " << Table{L"qv_obj_versions"}
         << L"\nWHERE ov_obj_key = " << objKey;
-    return RunQuery<ObjVersionsTableRow>(statement, sql.Finish());
+    return RunQuery<ObjVersionsTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 // The outer query names the object too: other objects' versions that share the number are not its own.
@@ -61,6 +57,6 @@ RowSet<ObjVersionsTableRow> ObjVersionsTable::GetLatestByObjNameAndType(const st
         << L")\n"
         << L"AND UPPER(ov_obj_name) = UPPER(" << Literal{objName} << L")\n"
         << L"AND ov_obj_type_key = " << objTypeKey;
-    return RunQuery<ObjVersionsTableRow>(statement, sql.Finish());
+    return RunQuery<ObjVersionsTableRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/organisation/IObjVersionsTable.h"
 #include "rdbms/IStatement.h"
@@ -11,11 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_obj_versions in the portable SQL; each repository database's variant writes the times of its Insert.
-class ObjVersionsTable : public IObjVersionsTable
+class ObjVersionsTable : public IObjVersionsTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ObjVersionsTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ObjVersionsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t versionNo, std::int32_t objKey, const std::wstring& objName, std::int32_t objTypeKey,
                 const std::wstring& versionDescription, const std::wstring& versionDetail, int retainYear,
@@ -27,12 +27,5 @@ public:
 protected:
     // ", <current time>, <retain-till date>, " in the database's own words; the date is valid.
     virtual std::wstring TimeAndDate(int year, int month, int day) const = 0;
-
-private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -21,13 +21,9 @@ std::vector<std::int32_t> LastOccurrences(const std::vector<std::int32_t>& keys)
 
 } // namespace
 
-ProGroMapTable::ProGroMapTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ProGroMapTable::ProGroMapTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ProGroMapTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ProGroMapTable needs a statement");
 }
 
 void ProGroMapTable::Insert(std::int32_t groupKey, std::int32_t projectKey)
@@ -35,14 +31,14 @@ void ProGroMapTable::Insert(std::int32_t groupKey, std::int32_t projectKey)
     StatementText sql = NewStatementText();
     sql << L"INSERT INTO " << Table{L"qv_pro_gro_map"} << L" (pgm_group_key, pgm_project_key) VALUES (" << groupKey
         << L", " << projectKey << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 RowSet<ProGroMapTableRow> ProGroMapTable::GetAll()
 {
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<ProGroMapTableRow>()} << L"\nFROM " << Table{L"qv_pro_gro_map"};
-    return RunQuery<ProGroMapTableRow>(statement, sql.Finish());
+    return RunQuery<ProGroMapTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<ProGroMapTableRow> ProGroMapTable::GetByGroupKeyAndProjectKey(std::int32_t groupKey, std::int32_t projectKey)
@@ -50,7 +46,7 @@ RowSet<ProGroMapTableRow> ProGroMapTable::GetByGroupKeyAndProjectKey(std::int32_
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<ProGroMapTableRow>()} << L"\nFROM " << Table{L"qv_pro_gro_map"}
         << L"\nWHERE pgm_group_key = " << groupKey << L"\nAND pgm_project_key = " << projectKey;
-    return RunQuery<ProGroMapTableRow>(statement, sql.Finish());
+    return RunQuery<ProGroMapTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<ProGroMapTableRow> ProGroMapTable::GetByGroupKeyAndProjectDescription(std::int32_t groupKey,
@@ -62,7 +58,7 @@ RowSet<ProGroMapTableRow> ProGroMapTable::GetByGroupKeyAndProjectDescription(std
         << L"  JOIN " << Table{L"qv_obj_project"} << L" ON op_project_key = pgm_project_key\n"
         << L"WHERE pgm_group_key = " << groupKey << L"\n"
         << L"  AND UPPER(op_description) = UPPER(" << Literal{projectDescription} << L")";
-    return RunQuery<ProGroMapTableRow>(statement, sql.Finish());
+    return RunQuery<ProGroMapTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<ProGroMapTableRow> ProGroMapTable::GetByGroupAndProjectDescriptions(const std::wstring& groupDescription,
@@ -75,7 +71,7 @@ RowSet<ProGroMapTableRow> ProGroMapTable::GetByGroupAndProjectDescriptions(const
         << L"  JOIN " << Table{L"qv_obj_project"} << L" ON op_project_key = pgm_project_key\n"
         << L"WHERE UPPER(og_description) = UPPER(" << Literal{groupDescription} << L")\n"
         << L"  AND UPPER(op_description) = UPPER(" << Literal{projectDescription} << L")";
-    return RunQuery<ProGroMapTableRow>(statement, sql.Finish());
+    return RunQuery<ProGroMapTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 // A row naming both keys is one tie, so only that pair goes; one statement removes all, so that a failure
@@ -123,6 +119,6 @@ void ProGroMapTable::DeleteByProjectOrGroupKeys(const std::vector<ProGroMapTable
         sql << separator << L"(pgm_group_key = " << group << L" AND pgm_project_key = " << project << L")";
         separator = L"\n   OR ";
     }
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

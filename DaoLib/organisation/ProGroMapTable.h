@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/organisation/IProGroMapTable.h"
 #include "rdbms/IStatement.h"
@@ -11,11 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_pro_gro_map: the same statements on every repository database.
-class ProGroMapTable : public IProGroMapTable
+class ProGroMapTable : public IProGroMapTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ProGroMapTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ProGroMapTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t groupKey, std::int32_t projectKey) override;
     RowSet<ProGroMapTableRow> GetAll() override;
@@ -25,12 +25,5 @@ public:
     RowSet<ProGroMapTableRow> GetByGroupAndProjectDescriptions(const std::wstring& groupDescription,
                                                                const std::wstring& projectDescription) override;
     void DeleteByProjectOrGroupKeys(const std::vector<ProGroMapTableRow>& rows) override;
-
-private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

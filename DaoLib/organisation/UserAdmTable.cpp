@@ -17,8 +17,8 @@ int FractionWidth(DatabaseType type)
 }
 } // namespace
 
-UserAdmTable::UserAdmTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "UserAdmTable")
+UserAdmTable::UserAdmTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "UserAdmTable")
 {
 }
 

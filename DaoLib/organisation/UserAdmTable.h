@@ -15,8 +15,7 @@ namespace Quorvelant::Dao
 class UserAdmTable : public IUserAdmTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    UserAdmTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    UserAdmTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(const std::wstring& name, const std::wstring& initials, const std::wstring& version) override;
     RowSet<UserAdmTableRow> GetByUserKey(std::int32_t userKey) override;

@@ -7,20 +7,16 @@
 
 namespace Quorvelant::Dao
 {
-UserLoginTable::UserLoginTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+UserLoginTable::UserLoginTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "UserLoginTable")
 {
-    if (!statement)
-        throw std::invalid_argument("UserLoginTable needs a statement");
 }
 
 RowSet<UserLoginTableRow> UserLoginTable::GetAll()
 {
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<UserLoginTableRow>()} << L"\nFROM " << Table{L"qv_user_login"};
-    return RunQuery<UserLoginTableRow>(statement, sql.Finish());
+    return RunQuery<UserLoginTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 // Every login of one user on one host holds the same texts, so Teradata's read-back takes the largest key
@@ -29,7 +25,7 @@ std::int32_t UserLoginTable::InsertReadingNewKey(DatabaseType repositoryType, st
                                                  const std::wstring& dbUser, const std::wstring& osUser,
                                                  const std::wstring& hostName, const std::wstring& macAddress)
 {
-    return InsertWithNewKey(*statement, repositoryType, tablePrefix, statementTerminator,
+    return InsertWithNewKey(GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
                             {L"qv_user_login", L"ul_login_key", L"qv_user_login_seq",
                              L"ul_user_key, ul_login_ts, ul_db_user, ul_os_user, ul_host_name, ul_mac_address",
                              [&](StatementText& sql) {

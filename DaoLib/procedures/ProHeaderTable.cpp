@@ -7,9 +7,8 @@
 
 namespace Quorvelant::Dao
 {
-ProHeaderTable::ProHeaderTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ProHeaderTable")
+ProHeaderTable::ProHeaderTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ProHeaderTable")
 {
 }
 

@@ -11,8 +11,7 @@ namespace Quorvelant::Dao
 class ProHeaderTable : public IProHeaderTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ProHeaderTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ProHeaderTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     bool Insert(std::int32_t objKey, const std::wstring& name, const std::wstring& purpose, const std::wstring& type,
                 const std::wstring& author, const std::wstring& status, bool updated, std::int32_t connectKey) override;

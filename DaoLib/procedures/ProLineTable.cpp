@@ -4,8 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-ProLineTable::ProLineTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "ProLineTable")
+ProLineTable::ProLineTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ProLineTable")
 {
 }
 

@@ -53,9 +53,8 @@ void CheckIntegerIndicator(Rdbms::ScalarDataType<long, SQL_C_SLONG>& value)
 }
 } // namespace
 
-TemHeaderTable::TemHeaderTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "TemHeaderTable")
+TemHeaderTable::TemHeaderTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "TemHeaderTable")
 {
 }
 

@@ -10,8 +10,7 @@ namespace Quorvelant::Dao
 class TemHeaderTable : public ITemHeaderTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    TemHeaderTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    TemHeaderTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     bool Insert(std::int32_t objKey, const std::wstring& name, const std::wstring& purpose, const std::wstring& type,
                 const std::wstring& author, const std::optional<std::int32_t>& scriptLanguageKey) override;

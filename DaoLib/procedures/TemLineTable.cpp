@@ -4,8 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-TemLineTable::TemLineTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "TemLineTable")
+TemLineTable::TemLineTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "TemLineTable")
 {
 }
 

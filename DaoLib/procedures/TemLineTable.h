@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class TemLineTable : public ITemLineTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    TemLineTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    TemLineTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t objKey, std::int32_t lineNo, const std::wstring& line) override;
     void CopyToVersion(std::int32_t versionNo, std::int32_t objKey) override;

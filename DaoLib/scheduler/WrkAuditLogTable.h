@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class WrkAuditLogTable : public IWrkAuditLogTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkAuditLogTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkAuditLogTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkAuditLogTableRow> GetBySequence(std::int32_t sequence, const std::wstring& jobName,
                                               const std::wstring& taskName) override;

@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-WrkDependencyTable::WrkDependencyTable(std::pair<std::wstring, std::wstring> texts,
-                                       std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "WrkDependencyTable")
+WrkDependencyTable::WrkDependencyTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "WrkDependencyTable")
 {
 }
 

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class WrkDependencyTable : public IWrkDependencyTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkDependencyTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkDependencyTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     bool Insert(std::int32_t jobKey, std::int32_t parentTaskKey, std::int32_t childTaskKey) override;
     RowSet<WrkDependencyTableRow> GetByJobKey(std::int32_t jobKey, int sortOrder) override;

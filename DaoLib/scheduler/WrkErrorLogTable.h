@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class WrkErrorLogTable : public IWrkErrorLogTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkErrorLogTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkErrorLogTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkErrorLogTableRow> GetBySequence(std::int32_t sequence, const std::wstring& jobName,
                                               const std::wstring& taskName) override;

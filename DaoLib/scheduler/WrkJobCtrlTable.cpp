@@ -8,9 +8,8 @@
 
 namespace Quorvelant::Dao
 {
-WrkJobCtrlTable::WrkJobCtrlTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                                 std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "WrkJobCtrlTable"), repositoryType(repositoryType)
+WrkJobCtrlTable::WrkJobCtrlTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "WrkJobCtrlTable")
 {
 }
 
@@ -69,7 +68,7 @@ void WrkJobCtrlTable::RenameJob(const std::wstring& currentName, const std::wstr
     renameMonitoring << L"UPDATE " << Table{L"qv_wrk_mon_job"} << L" SET     wmj_job_name = " << Literal{newName}
                      << L" WHERE UPPER(wmj_job_name) = UPPER(" << Literal{currentName} << L")";
     RunInOneTransaction(
-        GetStatement(), repositoryType, GetStatementTerminator(),
+        GetStatement(), GetRepositoryType(), GetStatementTerminator(),
         {renameJob.Finish(), renameParents.Finish(), renameChildren.Finish(), renameMonitoring.Finish()});
 }
 

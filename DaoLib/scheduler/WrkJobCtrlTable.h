@@ -10,9 +10,7 @@ namespace Quorvelant::Dao
 class WrkJobCtrlTable : public IWrkJobCtrlTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator; repositoryType: how a rename runs as one unit.
-    WrkJobCtrlTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                    std::shared_ptr<Rdbms::IStatement> statement);
+    WrkJobCtrlTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkJobCtrlTableRow> GetAll() override;
     RowSet<WrkJobCtrlTableRow> GetByName(const std::wstring& name) override;
@@ -20,8 +18,5 @@ public:
     void SetUserKeyByName(const std::wstring& name, std::int32_t userKey) override;
     void DeleteByJobKey(std::int32_t jobKey) override;
     std::optional<std::wstring> GetRunPassword(std::int32_t jobKey) override;
-
-private:
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

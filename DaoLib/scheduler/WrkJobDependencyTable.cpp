@@ -5,9 +5,8 @@
 
 namespace Quorvelant::Dao
 {
-WrkJobDependencyTable::WrkJobDependencyTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "WrkJobDependencyTable")
+WrkJobDependencyTable::WrkJobDependencyTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "WrkJobDependencyTable")
 {
 }
 

@@ -11,8 +11,7 @@ namespace Quorvelant::Dao
 class WrkJobDependencyTable : public IWrkJobDependencyTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkJobDependencyTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkJobDependencyTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkJobDependencyTableRow> GetByParentJobName(const std::wstring& parentJobName) override;
     RowSet<WrkJobDependencyTableRow> GetByChildJobName(const std::wstring& childJobName) override;

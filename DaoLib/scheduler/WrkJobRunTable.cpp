@@ -5,9 +5,8 @@
 
 namespace Quorvelant::Dao
 {
-WrkJobRunTable::WrkJobRunTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "WrkJobRunTable")
+WrkJobRunTable::WrkJobRunTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "WrkJobRunTable")
 {
 }
 

@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class WrkJobRunTable : public IWrkJobRunTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkJobRunTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkJobRunTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkJobRunTableRow> GetByJobKey(std::int32_t jobKey) override;
     RowSet<WrkJobRunTableRow> GetByName(const std::wstring& name) override;

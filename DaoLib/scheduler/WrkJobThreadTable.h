@@ -11,8 +11,7 @@ namespace Quorvelant::Dao
 class WrkJobThreadTable : public IWrkJobThreadTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkJobThreadTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkJobThreadTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkJobThreadTableRow> GetByJobKey(std::int32_t jobKey) override;
     bool DeleteThreadsOfSubJobs(std::int32_t chkpCount, std::int32_t sequence) override;

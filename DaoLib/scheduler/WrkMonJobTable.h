@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class WrkMonJobTable : public IWrkMonJobTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkMonJobTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkMonJobTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkMonJobTableRow> GetByJobKey(std::int32_t jobKey) override;
     RowSet<WrkMonJobTableRow> GetByJobName(const std::wstring& jobName) override;

@@ -11,9 +11,8 @@ namespace
 constexpr int FractionWidth = 7;
 } // namespace
 
-WrkTaskCtrlTable::WrkTaskCtrlTable(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "WrkTaskCtrlTable")
+WrkTaskCtrlTable::WrkTaskCtrlTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "WrkTaskCtrlTable")
 {
 }
 

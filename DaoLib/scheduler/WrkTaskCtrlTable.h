@@ -11,8 +11,7 @@ namespace Quorvelant::Dao
 class WrkTaskCtrlTable : public IWrkTaskCtrlTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkTaskCtrlTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkTaskCtrlTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkTaskCtrlTableRow> GetByTaskKey(std::int32_t taskKey) override;
     RowSet<WrkTaskCtrlTableRow> GetByJobKey(std::int32_t jobKey, int sortOrder) override;

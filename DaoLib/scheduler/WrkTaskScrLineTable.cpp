@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-WrkTaskScrLineTable::WrkTaskScrLineTable(std::pair<std::wstring, std::wstring> texts,
-                                         std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "WrkTaskScrLineTable")
+WrkTaskScrLineTable::WrkTaskScrLineTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "WrkTaskScrLineTable")
 {
 }
 

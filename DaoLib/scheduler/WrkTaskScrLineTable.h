@@ -9,8 +9,7 @@ namespace Quorvelant::Dao
 class WrkTaskScrLineTable : public IWrkTaskScrLineTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    WrkTaskScrLineTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    WrkTaskScrLineTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<WrkTaskScrLineTableRow> GetByJobKeyTaskKeyAndSequence(std::int32_t jobKey, std::int32_t taskKey,
                                                                  std::int32_t sequence) override;

@@ -6,13 +6,9 @@
 
 namespace Quorvelant::Dao
 {
-ScriptLanguageTable::ScriptLanguageTable(std::pair<std::wstring, std::wstring> texts,
-                                         std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ScriptLanguageTable::ScriptLanguageTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ScriptLanguageTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ScriptLanguageTable needs a statement");
 }
 
 RowSet<ScriptLanguageTableRow> ScriptLanguageTable::GetAll()
@@ -21,7 +17,7 @@ RowSet<ScriptLanguageTableRow> ScriptLanguageTable::GetAll()
     sql << L"SELECT " << Columns{GetSelectColumnList<ScriptLanguageTableRow>()} << L"\n"
         << L"  FROM " << Table{L"qv_script_language"} << L"\n"
         << L"ORDER BY sl_name\n";
-    return RunQuery<ScriptLanguageTableRow>(statement, sql.Finish());
+    return RunQuery<ScriptLanguageTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 std::optional<ScriptLanguageTableRow> ScriptLanguageTable::GetByKey(std::int32_t key)
@@ -30,7 +26,7 @@ std::optional<ScriptLanguageTableRow> ScriptLanguageTable::GetByKey(std::int32_t
     sql << L"SELECT " << Columns{GetSelectColumnList<ScriptLanguageTableRow>()} << L"\n"
         << L"  FROM " << Table{L"qv_script_language"} << L"\n"
         << L" WHERE sl_key = " << key << L"\n";
-    return RunSingleRowQuery<ScriptLanguageTableRow>(statement, sql.Finish());
+    return RunSingleRowQuery<ScriptLanguageTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 std::optional<ScriptLanguageTableRow> ScriptLanguageTable::GetByName(const std::wstring& name)
@@ -39,7 +35,7 @@ std::optional<ScriptLanguageTableRow> ScriptLanguageTable::GetByName(const std::
     sql << L"SELECT " << Columns{GetSelectColumnList<ScriptLanguageTableRow>()} << L"\n"
         << L"  FROM " << Table{L"qv_script_language"} << L"\n"
         << L" WHERE UPPER(sl_name) = UPPER(" << Literal{name} << L")\n";
-    return RunSingleRowQuery<ScriptLanguageTableRow>(statement, sql.Finish());
+    return RunSingleRowQuery<ScriptLanguageTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 void ScriptLanguageTable::UpdateByKey(std::int32_t key, const std::wstring& name, const std::wstring& description,
@@ -53,7 +49,7 @@ void ScriptLanguageTable::UpdateByKey(std::int32_t key, const std::wstring& name
         << L"       sl_file_extension = " << Literal{fileExtension} << L",\n"
         << L"       sl_command = " << Literal{command} << L"\n"
         << L" WHERE sl_key = " << key;
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 // The headers are cleared before the language goes, and all in one transaction, so that no header is left
@@ -70,7 +66,7 @@ void ScriptLanguageTable::DeleteByKey(std::int32_t key)
                    << L" WHERE th_script_language_key = " << key;
     StatementText deleteLanguage = NewStatementText();
     deleteLanguage << L"DELETE FROM " << Table{L"qv_script_language"} << L"\n" << L" WHERE sl_key = " << key;
-    RunInOneTransaction(*statement, GetDatabaseType(), statementTerminator,
+    RunInOneTransaction(GetStatement(), GetDatabaseType(), GetStatementTerminator(),
                         {clearScripts.Finish(), clearTemplates.Finish(), deleteLanguage.Finish()});
 }
 

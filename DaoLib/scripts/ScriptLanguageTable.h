@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/scripts/IScriptLanguageTable.h"
 #include "rdbms/DatabaseType.h"
@@ -12,11 +13,10 @@
 namespace Quorvelant::Dao
 {
 // qv_script_language in the portable SQL; the variant of each repository database writes its Insert.
-class ScriptLanguageTable : public IScriptLanguageTable
+class ScriptLanguageTable : public IScriptLanguageTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ScriptLanguageTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ScriptLanguageTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ScriptLanguageTableRow> GetAll() override;
     std::optional<ScriptLanguageTableRow> GetByKey(std::int32_t key) override;
@@ -30,8 +30,6 @@ public:
 protected:
     virtual DatabaseType GetDatabaseType() const = 0;
 
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-
     // The four values of an insert, each a literal, separated by ",\n"; the extension is checked first.
     static void WriteValues(StatementText& sql, const std::wstring& name, const std::wstring& description,
                             const std::wstring& fileExtension, const std::wstring& command);
@@ -39,12 +37,5 @@ protected:
     // The insert of the variants whose database assigns the key itself (an identity column).
     void InsertWithIdentityKey(const std::wstring& name, const std::wstring& description,
                                const std::wstring& fileExtension, const std::wstring& command);
-
-    Rdbms::IStatement& GetStatement() const { return *statement; }
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

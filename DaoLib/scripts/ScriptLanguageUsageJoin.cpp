@@ -6,18 +6,15 @@
 
 namespace Quorvelant::Dao
 {
-ScriptLanguageUsageJoin::ScriptLanguageUsageJoin(std::pair<std::wstring, std::wstring> texts,
-                                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ScriptLanguageUsageJoin::ScriptLanguageUsageJoin(RepositoryContext context,
+                                                 std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ScriptLanguageUsageJoin")
 {
-    if (!statement)
-        throw std::invalid_argument("ScriptLanguageUsageJoin needs a statement");
 }
 
 RowSet<ScriptLanguageUsageJoinRow> ScriptLanguageUsageJoin::GetAll()
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<ScriptLanguageUsageJoinRow>()} << L"\n"
         << L"  FROM " << Table{L"qv_script_language"} << L"\n"
         << L"  LEFT JOIN (\n"
@@ -35,6 +32,6 @@ RowSet<ScriptLanguageUsageJoinRow> ScriptLanguageUsageJoin::GetAll()
         << L"            ) usage\n"
         << L"         ON usage_script_language_key = sl_key\n"
         << L"ORDER BY sl_key\n";
-    return RunQuery<ScriptLanguageUsageJoinRow>(statement, sql.Finish());
+    return RunQuery<ScriptLanguageUsageJoinRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/scripts/IScriptLanguageUsageJoin.h"
 #include "rdbms/IStatement.h"
@@ -11,17 +12,11 @@
 namespace Quorvelant::Dao
 {
 // The usage query: one text for every repository database.
-class ScriptLanguageUsageJoin : public IScriptLanguageUsageJoin
+class ScriptLanguageUsageJoin : public IScriptLanguageUsageJoin, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ScriptLanguageUsageJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ScriptLanguageUsageJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<ScriptLanguageUsageJoinRow> GetAll() override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

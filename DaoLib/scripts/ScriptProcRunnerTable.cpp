@@ -7,14 +7,9 @@
 
 namespace Quorvelant::Dao
 {
-ScriptProcRunnerTable::ScriptProcRunnerTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statementIn,
-                                             DatabaseType repositoryTypeIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn)), repositoryType(repositoryTypeIn)
+ScriptProcRunnerTable::ScriptProcRunnerTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ScriptProcRunnerTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ScriptProcRunnerTable needs a statement");
 }
 
 // A second runner row is read and dropped, not an error.
@@ -25,7 +20,7 @@ ScriptProcRunnerTableRow ScriptProcRunnerTable::Get()
         << L"FROM " << Table{L"qv_table_attributes"} << L" \n"
         << L"WHERE ta_type = 'R' AND ta_obj_key = 0";
     std::optional<ScriptProcRunnerTableRow> first;
-    for (ScriptProcRunnerTableRow& row : RunQuery<ScriptProcRunnerTableRow>(statement, sql.Finish()))
+    for (ScriptProcRunnerTableRow& row : RunQuery<ScriptProcRunnerTableRow>(GetSharedStatement(), sql.Finish()))
     {
         if (!first)
             first = row;
@@ -39,11 +34,11 @@ void ScriptProcRunnerTable::Save(const ScriptProcRunnerTableRow& row)
 {
     if (row.IsEmpty())
     {
-        RunStatement(*statement, DeleteText());
+        RunStatement(GetStatement(), DeleteText());
         return;
     }
     const std::wstring insert = InsertText(row);
-    RunInOneTransaction(*statement, repositoryType, statementTerminator, {DeleteText(), insert});
+    RunInOneTransaction(GetStatement(), GetRepositoryType(), GetStatementTerminator(), {DeleteText(), insert});
 }
 
 std::wstring ScriptProcRunnerTable::DeleteText() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/scripts/IScriptProcRunnerTable.h"
 #include "rdbms/DatabaseType.h"
@@ -13,24 +14,16 @@ namespace Quorvelant::Dao
 {
 // The runner row: one text for every repository database. Knows the repository's type for the one
 // transaction that holds its delete and insert together.
-class ScriptProcRunnerTable : public IScriptProcRunnerTable
+class ScriptProcRunnerTable : public IScriptProcRunnerTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ScriptProcRunnerTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement,
-                          DatabaseType repositoryType);
+    ScriptProcRunnerTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     ScriptProcRunnerTableRow Get() override;
     void Save(const ScriptProcRunnerTableRow& row) override;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     std::wstring DeleteText() const;
     std::wstring InsertText(const ScriptProcRunnerTableRow& row) const;
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

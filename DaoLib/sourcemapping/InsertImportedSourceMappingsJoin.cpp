@@ -38,13 +38,12 @@ std::array<std::wstring, Count + DocCount> ReadTexts(const std::array<const Text
 }
 } // namespace
 
-InsertImportedSourceMappingsJoin::InsertImportedSourceMappingsJoin(std::pair<std::wstring, std::wstring> texts,
-                                                                   DatabaseType repositoryType,
-                                                                   const std::shared_ptr<Rdbms::IStatement>& statement)
-    : tablePrefix(texts.first), headers(SourceMappingTabTable::Create(repositoryType, texts, statement)),
-      buildAttributes(SourceMappingAttTable::Create(repositoryType, texts, statement)),
-      extendedAttributes(SourceMappingXatTable::Create(repositoryType, texts, statement)),
-      columns(SourceMappingColTable::Create(repositoryType, std::move(texts), statement))
+InsertImportedSourceMappingsJoin::InsertImportedSourceMappingsJoin(RepositoryContext context,
+                                                                   std::shared_ptr<Rdbms::IStatement> statement)
+    : tablePrefix(context.tablePrefix), headers(SourceMappingTabTable::Create(context, statement)),
+      buildAttributes(SourceMappingAttTable::Create(context, statement)),
+      extendedAttributes(SourceMappingXatTable::Create(context, statement)),
+      columns(SourceMappingColTable::Create(std::move(context), std::move(statement)))
 {
 }
 

@@ -18,10 +18,9 @@ namespace Quorvelant::Dao
 class InsertImportedSourceMappingsJoin : public IInsertImportedSourceMappingsJoin
 {
 public:
-    // texts: the table prefix and the statement terminator. The four tables are made here, in the variant of
-    // the repository type, all on the statement; another type throws std::runtime_error.
-    InsertImportedSourceMappingsJoin(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                                     const std::shared_ptr<Rdbms::IStatement>& statement);
+    // The four tables are made here, in the variant of the repository type, all on the statement; another type
+    // throws std::runtime_error.
+    InsertImportedSourceMappingsJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t InsertTab(std::int32_t parentObjKey, const ImportedSourceMappingTabRow& row) override;
     void InsertAtt(std::int32_t mappingKey, const ImportedSourceMappingAttRow& row) override;

@@ -24,25 +24,23 @@ std::wstring OptionalKey(std::optional<std::int32_t> key)
 }
 } // namespace
 
-SourceMappingAttTable::SourceMappingAttTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingAttTable")
+SourceMappingAttTable::SourceMappingAttTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingAttTable")
 {
 }
 
-std::unique_ptr<SourceMappingAttTable> SourceMappingAttTable::Create(DatabaseType repositoryType,
-                                                                     std::pair<std::wstring, std::wstring> texts,
+std::unique_ptr<SourceMappingAttTable> SourceMappingAttTable::Create(RepositoryContext context,
                                                                      std::shared_ptr<Rdbms::IStatement> statement)
 {
-    CheckRepositoryType(repositoryType);
-    switch (repositoryType)
+    CheckRepositoryType(context.databaseType);
+    switch (context.databaseType)
     {
     case DatabaseSqlServer:
-        return std::make_unique<SourceMappingAttTableSqlServer>(std::move(texts), std::move(statement));
-    case DatabaseDb2: return std::make_unique<SourceMappingAttTableDb2>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingAttTableSqlServer>(std::move(context), std::move(statement));
+    case DatabaseDb2: return std::make_unique<SourceMappingAttTableDb2>(std::move(context), std::move(statement));
     case DatabaseTeradata:
-        return std::make_unique<SourceMappingAttTableTeradata>(std::move(texts), std::move(statement));
-    default: return std::make_unique<SourceMappingAttTableOracle>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingAttTableTeradata>(std::move(context), std::move(statement));
+    default: return std::make_unique<SourceMappingAttTableOracle>(std::move(context), std::move(statement));
     }
 }
 

@@ -17,12 +17,10 @@ class InsertImportedSourceMappingsJoin;
 class SourceMappingAttTable : public ISourceMappingAttTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingAttTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingAttTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     // The variant of a repository database; other types throw std::runtime_error.
-    static std::unique_ptr<SourceMappingAttTable> Create(DatabaseType repositoryType,
-                                                         std::pair<std::wstring, std::wstring> texts,
+    static std::unique_ptr<SourceMappingAttTable> Create(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement);
 
     void CopyToMapping(std::int32_t targetMappingKey, std::int32_t sourceMappingKey) override;

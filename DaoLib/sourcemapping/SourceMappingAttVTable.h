@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class SourceMappingAttVTable : public ISourceMappingAttVTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingAttVTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingAttVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void CopyToVersionByParentObjKey(std::int32_t versionNo, std::int32_t parentObjKey) override;
     RowSet<SourceMappingAttVTableRow> GetByVersionNo(std::int32_t versionNo) override;

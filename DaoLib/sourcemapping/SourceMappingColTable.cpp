@@ -51,25 +51,23 @@ const std::vector<OptionalColumnEntry<ColumnsToUpdate>>& UpdateEntries()
 }
 } // namespace
 
-SourceMappingColTable::SourceMappingColTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingColTable")
+SourceMappingColTable::SourceMappingColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingColTable")
 {
 }
 
-std::unique_ptr<SourceMappingColTable> SourceMappingColTable::Create(DatabaseType repositoryType,
-                                                                     std::pair<std::wstring, std::wstring> texts,
+std::unique_ptr<SourceMappingColTable> SourceMappingColTable::Create(RepositoryContext context,
                                                                      std::shared_ptr<Rdbms::IStatement> statement)
 {
-    CheckRepositoryType(repositoryType);
-    switch (repositoryType)
+    CheckRepositoryType(context.databaseType);
+    switch (context.databaseType)
     {
     case DatabaseSqlServer:
-        return std::make_unique<SourceMappingColTableSqlServer>(std::move(texts), std::move(statement));
-    case DatabaseDb2: return std::make_unique<SourceMappingColTableDb2>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingColTableSqlServer>(std::move(context), std::move(statement));
+    case DatabaseDb2: return std::make_unique<SourceMappingColTableDb2>(std::move(context), std::move(statement));
     case DatabaseTeradata:
-        return std::make_unique<SourceMappingColTableTeradata>(std::move(texts), std::move(statement));
-    default: return std::make_unique<SourceMappingColTableOracle>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingColTableTeradata>(std::move(context), std::move(statement));
+    default: return std::make_unique<SourceMappingColTableOracle>(std::move(context), std::move(statement));
     }
 }
 

@@ -17,12 +17,10 @@ class InsertImportedSourceMappingsJoin;
 class SourceMappingColTable : public ISourceMappingColTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingColTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     // The variant of a repository database; other types throw std::runtime_error.
-    static std::unique_ptr<SourceMappingColTable> Create(DatabaseType repositoryType,
-                                                         std::pair<std::wstring, std::wstring> texts,
+    static std::unique_ptr<SourceMappingColTable> Create(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement);
 
     bool InsertWithParentColKey(std::int32_t mappingKey, std::int32_t parentColKey,

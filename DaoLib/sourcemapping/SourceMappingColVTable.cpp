@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingColVTable::SourceMappingColVTable(std::pair<std::wstring, std::wstring> texts,
-                                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingColVTable")
+SourceMappingColVTable::SourceMappingColVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingColVTable")
 {
 }
 

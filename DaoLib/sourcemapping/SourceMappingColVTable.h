@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class SourceMappingColVTable : public ISourceMappingColVTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingColVTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingColVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void CopyToVersionByParentObjKey(std::int32_t versionNo, std::int32_t parentObjKey) override;
     RowSet<SourceMappingColVTableRow> GetByVersionNo(std::int32_t versionNo) override;

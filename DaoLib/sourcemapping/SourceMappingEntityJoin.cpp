@@ -4,11 +4,9 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingEntityJoin::SourceMappingEntityJoin(std::pair<std::wstring, std::wstring> texts,
-                                                 DatabaseType repositoryTypeIn,
+SourceMappingEntityJoin::SourceMappingEntityJoin(RepositoryContext context,
                                                  std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingEntityJoin"),
-      repositoryType(repositoryTypeIn)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingEntityJoin")
 {
 }
 
@@ -25,7 +23,7 @@ void SourceMappingEntityJoin::DeleteAllForParent(std::int32_t parentObjKey)
     };
     StatementText headers = NewStatementText();
     headers << L"DELETE FROM " << Table{L"qv_source_mapping_tab"} << L" WHERE smt_parent_obj_key = " << parentObjKey;
-    RunInOneTransaction(GetStatement(), repositoryType, GetStatementTerminator(),
+    RunInOneTransaction(GetStatement(), GetRepositoryType(), GetStatementTerminator(),
                         {deleteChildren(L"qv_source_mapping_col", L"smc_source_mapping_key"),
                          deleteChildren(L"qv_source_mapping_att", L"sma_source_mapping_key"),
                          deleteChildren(L"qv_source_mapping_xat", L"smx_source_mapping_key"), headers.Finish()});

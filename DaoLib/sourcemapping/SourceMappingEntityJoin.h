@@ -14,13 +14,8 @@ namespace Quorvelant::Dao
 class SourceMappingEntityJoin : public ISourceMappingEntityJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingEntityJoin(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                            std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingEntityJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void DeleteAllForParent(std::int32_t parentObjKey) override;
-
-private:
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

@@ -4,16 +4,15 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingListJoin::SourceMappingListJoin(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryTypeIn,
-                                             std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingListJoin"), repositoryType(repositoryTypeIn)
+SourceMappingListJoin::SourceMappingListJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingListJoin")
 {
 }
 
 RowSet<SourceMappingListJoinRow> SourceMappingListJoin::List(std::int32_t objectTypeKey, std::int32_t groupKey,
                                                              std::int32_t projectKey)
 {
-    const wchar_t* as = repositoryType == DatabaseOracle ? L"" : L"AS ";
+    const wchar_t* as = GetRepositoryType() == DatabaseOracle ? L"" : L"AS ";
     StatementText sql = NewStatementText();
     sql << L"SELECT DISTINCT " << Columns{GetSelectColumnList<SourceMappingListJoinRow>()} << L"\nFROM "
         << Table{L"qv_obj_object"} << L"\nJOIN " << Table{L"qv_source_mapping_tab"}

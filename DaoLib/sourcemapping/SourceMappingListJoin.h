@@ -14,14 +14,9 @@ namespace Quorvelant::Dao
 class SourceMappingListJoin : public ISourceMappingListJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingListJoin(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                          std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingListJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<SourceMappingListJoinRow> List(std::int32_t objectTypeKey, std::int32_t groupKey,
                                           std::int32_t projectKey) override;
-
-private:
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

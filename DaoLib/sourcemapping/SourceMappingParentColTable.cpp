@@ -15,25 +15,24 @@ namespace
 const std::wstring Marker = L"'MANUAL_JOIN;'";
 } // namespace
 
-SourceMappingParentColTable::SourceMappingParentColTable(std::pair<std::wstring, std::wstring> texts,
+SourceMappingParentColTable::SourceMappingParentColTable(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingParentColTable")
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingParentColTable")
 {
 }
 
 std::unique_ptr<SourceMappingParentColTable>
-SourceMappingParentColTable::Create(DatabaseType repositoryType, std::pair<std::wstring, std::wstring> texts,
-                                    std::shared_ptr<Rdbms::IStatement> statement)
+SourceMappingParentColTable::Create(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
 {
-    CheckRepositoryType(repositoryType);
-    switch (repositoryType)
+    CheckRepositoryType(context.databaseType);
+    switch (context.databaseType)
     {
     case DatabaseSqlServer:
-        return std::make_unique<SourceMappingParentColTableSqlServer>(std::move(texts), std::move(statement));
-    case DatabaseDb2: return std::make_unique<SourceMappingParentColTableDb2>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingParentColTableSqlServer>(std::move(context), std::move(statement));
+    case DatabaseDb2: return std::make_unique<SourceMappingParentColTableDb2>(std::move(context), std::move(statement));
     case DatabaseTeradata:
-        return std::make_unique<SourceMappingParentColTableTeradata>(std::move(texts), std::move(statement));
-    default: return std::make_unique<SourceMappingParentColTableOracle>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingParentColTableTeradata>(std::move(context), std::move(statement));
+    default: return std::make_unique<SourceMappingParentColTableOracle>(std::move(context), std::move(statement));
     }
 }
 

@@ -15,13 +15,10 @@ namespace Quorvelant::Dao
 class SourceMappingParentColTable : public ISourceMappingParentColTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingParentColTable(std::pair<std::wstring, std::wstring> texts,
-                                std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingParentColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     // The variant of a repository database; other types throw std::runtime_error.
-    static std::unique_ptr<SourceMappingParentColTable> Create(DatabaseType repositoryType,
-                                                               std::pair<std::wstring, std::wstring> texts,
+    static std::unique_ptr<SourceMappingParentColTable> Create(RepositoryContext context,
                                                                std::shared_ptr<Rdbms::IStatement> statement);
 
     bool ClearParentColumnSources(int parentObjectType, std::int32_t parentObjKey) override;

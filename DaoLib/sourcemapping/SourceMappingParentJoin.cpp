@@ -4,9 +4,9 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingParentJoin::SourceMappingParentJoin(std::pair<std::wstring, std::wstring> texts,
+SourceMappingParentJoin::SourceMappingParentJoin(RepositoryContext context,
                                                  std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingParentJoin")
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingParentJoin")
 {
 }
 

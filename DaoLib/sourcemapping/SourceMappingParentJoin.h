@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class SourceMappingParentJoin : public ISourceMappingParentJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingParentJoin(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingParentJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     bool AddColumnToAllMappings(std::int32_t mappingKey, std::int32_t parentObjKey, std::int32_t parentColKey,
                                 const std::wstring& sourceTable, const std::wstring& sourceColumn) override;

@@ -36,11 +36,9 @@ struct LinkKind
 const std::array<LinkKind, 2> LinkKinds{{{L"1", L"update"}, {L"2", L"custom"}}};
 } // namespace
 
-SourceMappingParentTabTable::SourceMappingParentTabTable(std::pair<std::wstring, std::wstring> texts,
-                                                         DatabaseType repositoryTypeIn,
+SourceMappingParentTabTable::SourceMappingParentTabTable(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingParentTabTable"),
-      repositoryType(repositoryTypeIn)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingParentTabTable")
 {
 }
 
@@ -91,7 +89,7 @@ bool SourceMappingParentTabTable::ClearParentTableSettings(int parentObjectType,
           << L" AND ta_type = 'L') WHEN MATCHED THEN UPDATE SET ";
     WriteLinkAssignments(links);
     RunInOneTransaction(
-        GetStatement(), repositoryType, GetStatementTerminator(),
+        GetStatement(), GetRepositoryType(), GetStatementTerminator(),
         {tableRow.Finish(),
          clearTexts(L"ta_text_6 = NULL, ta_text_7 = NULL, ta_text_3 = NULL, ta_text_4 = NULL, ta_text_1 = NULL", L"P"),
          clearTexts(L"ta_text_1 = NULL, ta_text_2 = NULL, ta_text_3 = NULL, ta_text_4 = NULL, ta_text_5 = NULL, "

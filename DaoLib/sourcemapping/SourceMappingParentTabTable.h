@@ -14,9 +14,7 @@ namespace Quorvelant::Dao
 class SourceMappingParentTabTable : public ISourceMappingParentTabTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingParentTabTable(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                                std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingParentTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<SourceMappingParentTabTableRow> GetParentTable(int parentObjectType, std::int32_t parentObjKey) override;
     bool ClearParentTableSettings(int parentObjectType, std::int32_t parentObjKey) override;
@@ -25,7 +23,5 @@ public:
 private:
     // Throws when the parent's link row has no position for one of the two links.
     void CheckRoomForLinks(std::int32_t parentObjKey, std::int32_t mappingKey);
-
-    DatabaseType repositoryType;
 };
 } // namespace Quorvelant::Dao

@@ -4,9 +4,9 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingProceduresJoin::SourceMappingProceduresJoin(std::pair<std::wstring, std::wstring> texts,
+SourceMappingProceduresJoin::SourceMappingProceduresJoin(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingProceduresJoin")
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingProceduresJoin")
 {
 }
 

@@ -13,9 +13,7 @@ namespace Quorvelant::Dao
 class SourceMappingProceduresJoin : public ISourceMappingProceduresJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingProceduresJoin(std::pair<std::wstring, std::wstring> texts,
-                                std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingProceduresJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<SourceMappingProceduresJoinRow> GetProceduresForParent(std::int32_t parentObjKey) override;
 };

@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingSourceCol::SourceMappingSourceCol(std::pair<std::wstring, std::wstring> texts,
-                                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingSourceCol")
+SourceMappingSourceCol::SourceMappingSourceCol(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingSourceCol")
 {
 }
 

@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class SourceMappingSourceCol : public ISourceMappingSourceCol, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingSourceCol(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingSourceCol(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<SourceMappingSourceColRow> GetByTableName(const std::wstring& tableName) override;
 };

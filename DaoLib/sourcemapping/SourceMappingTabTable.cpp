@@ -31,25 +31,23 @@ void WriteReadBack(StatementText& sql, std::int32_t parentObjKey, const std::wst
 }
 } // namespace
 
-SourceMappingTabTable::SourceMappingTabTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingTabTable")
+SourceMappingTabTable::SourceMappingTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingTabTable")
 {
 }
 
-std::unique_ptr<SourceMappingTabTable> SourceMappingTabTable::Create(DatabaseType repositoryType,
-                                                                     std::pair<std::wstring, std::wstring> texts,
+std::unique_ptr<SourceMappingTabTable> SourceMappingTabTable::Create(RepositoryContext context,
                                                                      std::shared_ptr<Rdbms::IStatement> statement)
 {
-    CheckRepositoryType(repositoryType);
-    switch (repositoryType)
+    CheckRepositoryType(context.databaseType);
+    switch (context.databaseType)
     {
     case DatabaseSqlServer:
-        return std::make_unique<SourceMappingTabTableSqlServer>(std::move(texts), std::move(statement));
-    case DatabaseDb2: return std::make_unique<SourceMappingTabTableDb2>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingTabTableSqlServer>(std::move(context), std::move(statement));
+    case DatabaseDb2: return std::make_unique<SourceMappingTabTableDb2>(std::move(context), std::move(statement));
     case DatabaseTeradata:
-        return std::make_unique<SourceMappingTabTableTeradata>(std::move(texts), std::move(statement));
-    default: return std::make_unique<SourceMappingTabTableOracle>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingTabTableTeradata>(std::move(context), std::move(statement));
+    default: return std::make_unique<SourceMappingTabTableOracle>(std::move(context), std::move(statement));
     }
 }
 

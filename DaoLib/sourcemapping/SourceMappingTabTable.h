@@ -18,12 +18,10 @@ class InsertImportedSourceMappingsJoin;
 class SourceMappingTabTable : public ISourceMappingTabTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingTabTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     // The variant of a repository database; other types throw std::runtime_error.
-    static std::unique_ptr<SourceMappingTabTable> Create(DatabaseType repositoryType,
-                                                         std::pair<std::wstring, std::wstring> texts,
+    static std::unique_ptr<SourceMappingTabTable> Create(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t InsertWithNumericKeys(std::int32_t parentObjKey, const std::wstring& tableName,

@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingTabVTable::SourceMappingTabVTable(std::pair<std::wstring, std::wstring> texts,
-                                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingTabVTable")
+SourceMappingTabVTable::SourceMappingTabVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingTabVTable")
 {
 }
 

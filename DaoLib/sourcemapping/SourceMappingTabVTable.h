@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class SourceMappingTabVTable : public ISourceMappingTabVTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingTabVTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingTabVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void CopyToVersionByParentObjKey(std::int32_t versionNo, std::int32_t parentObjKey) override;
     RowSet<SourceMappingTabVTableRow> GetByVersionNo(std::int32_t versionNo) override;

@@ -4,17 +4,16 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingVersionCopies::SourceMappingVersionCopies(std::pair<std::wstring, std::wstring> texts,
-                                                       DatabaseType repositoryTypeIn,
-                                                       std::shared_ptr<Rdbms::IStatement> statementIn)
-    : terminator(texts.second), repositoryType(repositoryTypeIn), statement(statementIn), headers(texts, statementIn),
-      columns(texts, statementIn), attributes(texts, statementIn), extendedAttributes(texts, statementIn)
+SourceMappingVersionCopies::SourceMappingVersionCopies(RepositoryContext context,
+                                                       std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(context, statement, "SourceMappingVersionCopies"), headers(context, statement),
+      columns(context, statement), attributes(context, statement), extendedAttributes(context, statement)
 {
 }
 
 void SourceMappingVersionCopies::CopyToVersionByParentObjKey(std::int32_t versionNo, std::int32_t parentObjKey)
 {
-    RunInOneTransaction(*statement, repositoryType, terminator,
+    RunInOneTransaction(GetStatement(), GetRepositoryType(), GetStatementTerminator(),
                         {headers.CopyToVersionText(versionNo, parentObjKey),
                          columns.CopyToVersionText(versionNo, parentObjKey),
                          attributes.CopyToVersionText(versionNo, parentObjKey),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/sourcemapping/SourceMappingAttVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingColVTable.h"
 #include "DaoLib/sourcemapping/SourceMappingTabVTable.h"
@@ -15,19 +16,14 @@ namespace Quorvelant::Dao
 {
 // The four snapshots of a parent's source mappings under one version number, taken together: a version holds
 // all four tables' rows or none.
-class SourceMappingVersionCopies
+class SourceMappingVersionCopies : private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingVersionCopies(std::pair<std::wstring, std::wstring> texts, DatabaseType repositoryType,
-                               std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingVersionCopies(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void CopyToVersionByParentObjKey(std::int32_t versionNo, std::int32_t parentObjKey);
 
 private:
-    std::wstring terminator;
-    DatabaseType repositoryType;
-    std::shared_ptr<Rdbms::IStatement> statement;
     SourceMappingTabVTable headers;
     SourceMappingColVTable columns;
     SourceMappingAttVTable attributes;

@@ -6,9 +6,9 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingWithParentColJoin::SourceMappingWithParentColJoin(std::pair<std::wstring, std::wstring> texts,
+SourceMappingWithParentColJoin::SourceMappingWithParentColJoin(RepositoryContext context,
                                                                std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingWithParentColJoin")
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingWithParentColJoin")
 {
 }
 

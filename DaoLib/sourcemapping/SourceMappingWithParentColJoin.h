@@ -14,9 +14,7 @@ namespace Quorvelant::Dao
 class SourceMappingWithParentColJoin : public ISourceMappingWithParentColJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingWithParentColJoin(std::pair<std::wstring, std::wstring> texts,
-                                   std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingWithParentColJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<SourceMappingWithParentColJoinRow> GetByMappingKey(int parentObjectType, std::int32_t mappingKey) override;
     RowSet<SourceMappingWithParentColJoinRow> GetByTableName(int parentObjectType,

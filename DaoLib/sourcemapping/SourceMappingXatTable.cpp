@@ -16,25 +16,23 @@ const wchar_t* const DataColumns = L"smx_custom_gen_spec, smx_custom_gen_spec_ex
                                    L"smx_custom_where_extend_2";
 } // namespace
 
-SourceMappingXatTable::SourceMappingXatTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingXatTable")
+SourceMappingXatTable::SourceMappingXatTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingXatTable")
 {
 }
 
-std::unique_ptr<SourceMappingXatTable> SourceMappingXatTable::Create(DatabaseType repositoryType,
-                                                                     std::pair<std::wstring, std::wstring> texts,
+std::unique_ptr<SourceMappingXatTable> SourceMappingXatTable::Create(RepositoryContext context,
                                                                      std::shared_ptr<Rdbms::IStatement> statement)
 {
-    CheckRepositoryType(repositoryType);
-    switch (repositoryType)
+    CheckRepositoryType(context.databaseType);
+    switch (context.databaseType)
     {
     case DatabaseSqlServer:
-        return std::make_unique<SourceMappingXatTableSqlServer>(std::move(texts), std::move(statement));
-    case DatabaseDb2: return std::make_unique<SourceMappingXatTableDb2>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingXatTableSqlServer>(std::move(context), std::move(statement));
+    case DatabaseDb2: return std::make_unique<SourceMappingXatTableDb2>(std::move(context), std::move(statement));
     case DatabaseTeradata:
-        return std::make_unique<SourceMappingXatTableTeradata>(std::move(texts), std::move(statement));
-    default: return std::make_unique<SourceMappingXatTableOracle>(std::move(texts), std::move(statement));
+        return std::make_unique<SourceMappingXatTableTeradata>(std::move(context), std::move(statement));
+    default: return std::make_unique<SourceMappingXatTableOracle>(std::move(context), std::move(statement));
     }
 }
 

@@ -14,12 +14,10 @@ namespace Quorvelant::Dao
 class SourceMappingXatTable : public ISourceMappingXatTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingXatTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingXatTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     // The variant of a repository database; other types throw std::runtime_error.
-    static std::unique_ptr<SourceMappingXatTable> Create(DatabaseType repositoryType,
-                                                         std::pair<std::wstring, std::wstring> texts,
+    static std::unique_ptr<SourceMappingXatTable> Create(RepositoryContext context,
                                                          std::shared_ptr<Rdbms::IStatement> statement);
 
     void CopyToMapping(std::int32_t targetMappingKey, std::int32_t sourceMappingKey) override;

@@ -4,9 +4,8 @@
 
 namespace Quorvelant::Dao
 {
-SourceMappingXatVTable::SourceMappingXatVTable(std::pair<std::wstring, std::wstring> texts,
-                                               std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "SourceMappingXatVTable")
+SourceMappingXatVTable::SourceMappingXatVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "SourceMappingXatVTable")
 {
 }
 

@@ -13,8 +13,7 @@ namespace Quorvelant::Dao
 class SourceMappingXatVTable : public ISourceMappingXatVTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    SourceMappingXatVTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    SourceMappingXatVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void CopyToVersionByParentObjKey(std::int32_t versionNo, std::int32_t parentObjKey) override;
     RowSet<SourceMappingXatVTableRow> GetByVersionNo(std::int32_t versionNo) override;

@@ -4,9 +4,9 @@
 
 namespace Quorvelant::Dao
 {
-TasksForObjectAndSourceMappingsJoin::TasksForObjectAndSourceMappingsJoin(std::pair<std::wstring, std::wstring> texts,
+TasksForObjectAndSourceMappingsJoin::TasksForObjectAndSourceMappingsJoin(RepositoryContext context,
                                                                          std::shared_ptr<Rdbms::IStatement> statement)
-    : RepositoryTable(std::move(texts), std::move(statement), "TasksForObjectAndSourceMappingsJoin")
+    : RepositoryTable(std::move(context), std::move(statement), "TasksForObjectAndSourceMappingsJoin")
 {
 }
 

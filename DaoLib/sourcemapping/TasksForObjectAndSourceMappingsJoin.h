@@ -13,9 +13,7 @@ namespace Quorvelant::Dao
 class TasksForObjectAndSourceMappingsJoin : public ITasksForObjectAndSourceMappingsJoin, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    TasksForObjectAndSourceMappingsJoin(std::pair<std::wstring, std::wstring> texts,
-                                        std::shared_ptr<Rdbms::IStatement> statement);
+    TasksForObjectAndSourceMappingsJoin(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<TasksForObjectAndSourceMappingsJoinRow> GetTasks(std::int32_t objKey, std::int32_t objType) override;
     void DeleteDependenciesOfTask(std::int32_t jobKey, std::int32_t taskKey) override;

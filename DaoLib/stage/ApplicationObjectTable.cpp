@@ -8,13 +8,9 @@
 
 namespace Quorvelant::Dao
 {
-ApplicationObjectTable::ApplicationObjectTable(std::pair<std::wstring, std::wstring> texts,
-                                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+ApplicationObjectTable::ApplicationObjectTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "ApplicationObjectTable")
 {
-    if (!statement)
-        throw std::invalid_argument("ApplicationObjectTable needs a statement");
 }
 
 std::vector<ApplicationObjectTable::Entry>
@@ -34,7 +30,7 @@ void ApplicationObjectTable::WriteHead(StatementText& sql)
 
 void ApplicationObjectTable::RunInsert(const std::wstring& text)
 {
-    if (RunStatement(*statement, text) == Rdbms::StatementResult::NoData)
+    if (RunStatement(GetStatement(), text) == Rdbms::StatementResult::NoData)
         throw std::runtime_error("Can't add application objects");
 }
 } // namespace Quorvelant::Dao

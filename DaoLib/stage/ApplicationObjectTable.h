@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/IApplicationObjectTable.h"
 #include "rdbms/IStatement.h"
@@ -12,11 +13,10 @@
 namespace Quorvelant::Dao
 {
 // qv_app_obj; each repository database's variant writes its own multi-row insert.
-class ApplicationObjectTable : public IApplicationObjectTable
+class ApplicationObjectTable : public IApplicationObjectTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    ApplicationObjectTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    ApplicationObjectTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void InsertMany(const std::vector<ApplicationObjectTableRow>& entries) override = 0;
 
@@ -28,18 +28,11 @@ protected:
         std::wstring action;
     };
 
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-
     // Every entry read before any text is built.
     static std::vector<Entry> ReadEntries(const std::vector<ApplicationObjectTableRow>& entries);
     // "(ao_app_key, ao_object, ao_action)\n".
     static void WriteHead(StatementText& sql);
     // Runs the one text; throws when the database reports no data.
     void RunInsert(const std::wstring& text);
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

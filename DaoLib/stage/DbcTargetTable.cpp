@@ -25,13 +25,9 @@ void ForEachSetColumn(const IDbcTargetTable::OptionalColumns& columns, Write wri
 }
 } // namespace
 
-DbcTargetTable::DbcTargetTable(std::pair<std::wstring, std::wstring> texts,
-                               std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+DbcTargetTable::DbcTargetTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "DbcTargetTable")
 {
-    if (!statement)
-        throw std::invalid_argument("DbcTargetTable needs a statement");
 }
 
 std::int32_t DbcTargetTable::InsertReadingNewKey(DatabaseType repositoryType, std::int32_t connectKey,
@@ -40,7 +36,7 @@ std::int32_t DbcTargetTable::InsertReadingNewKey(DatabaseType repositoryType, st
     std::wstring names = L"dt_connect_key, dt_name";
     ForEachSetColumn(columns,
                      [&](const wchar_t* column, const std::wstring&) { names += std::wstring(L", \n    ") + column; });
-    return InsertWithNewKey(*statement, repositoryType, tablePrefix, statementTerminator,
+    return InsertWithNewKey(GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
                             {L"qv_dbc_target", L"dt_target_key", L"qv_dbc_target_seq", names.c_str(),
                              [&](StatementText& sql) {
                                  sql << connectKey << L", " << Literal{name};
@@ -61,7 +57,7 @@ RowSet<DbcTargetTableRow> DbcTargetTable::GetByConnectKeyAndName(std::int32_t co
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<DbcTargetTableRow>()} << L"\nFROM " << Table{L"qv_dbc_target"}
         << L"\nWHERE dt_connect_key = " << connectKey << L" AND UPPER(dt_name) = UPPER(" << Literal{name} << L")";
-    return RunQuery<DbcTargetTableRow>(statement, sql.Finish());
+    return RunQuery<DbcTargetTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<DbcTargetTableRow> DbcTargetTable::GetByTargetKey(std::int32_t targetKey)
@@ -69,7 +65,7 @@ RowSet<DbcTargetTableRow> DbcTargetTable::GetByTargetKey(std::int32_t targetKey)
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<DbcTargetTableRow>()} << L"\nFROM " << Table{L"qv_dbc_target"}
         << L"\nWHERE dt_target_key = " << targetKey;
-    return RunQuery<DbcTargetTableRow>(statement, sql.Finish());
+    return RunQuery<DbcTargetTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<DbcTargetTableRow> DbcTargetTable::GetByConnectKey(std::int32_t connectKey)
@@ -77,14 +73,14 @@ RowSet<DbcTargetTableRow> DbcTargetTable::GetByConnectKey(std::int32_t connectKe
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<DbcTargetTableRow>()} << L"\nFROM " << Table{L"qv_dbc_target"}
         << L"\nWHERE dt_connect_key = " << connectKey;
-    return RunQuery<DbcTargetTableRow>(statement, sql.Finish());
+    return RunQuery<DbcTargetTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 void DbcTargetTable::DeleteByConnectKey(std::int32_t connectKey)
 {
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_dbc_target"} << L" WHERE dt_connect_key = " << connectKey;
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 void DbcTargetTable::DeleteByConnectKeyAndName(std::int32_t connectKey, const std::wstring& name)
@@ -92,7 +88,7 @@ void DbcTargetTable::DeleteByConnectKeyAndName(std::int32_t connectKey, const st
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_dbc_target"} << L" WHERE dt_connect_key = " << connectKey
         << L"\nAND UPPER(dt_name) = UPPER(" << Literal{name} << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 void DbcTargetTable::UpdateByTargetKey(std::int32_t targetKey, const OptionalColumns& columns)
@@ -107,7 +103,7 @@ void DbcTargetTable::UpdateByTargetKey(std::int32_t targetKey, const OptionalCol
     if (!any)
         return;
     sql << L"\nWHERE dt_target_key = " << targetKey;
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 void DbcTargetTable::RenameByConnectKeyAndName(std::int32_t connectKey, const std::wstring& name,
@@ -116,6 +112,6 @@ void DbcTargetTable::RenameByConnectKeyAndName(std::int32_t connectKey, const st
     StatementText sql = NewStatementText();
     sql << L"UPDATE " << Table{L"qv_dbc_target"} << L" SET dt_name = " << Literal{newName}
         << L" WHERE dt_connect_key = " << connectKey << L" AND UPPER(dt_name) = UPPER(" << Literal{name} << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/IDbcTargetTable.h"
 #include "rdbms/DatabaseType.h"
@@ -13,11 +14,10 @@ namespace Quorvelant::Dao
 {
 // qv_dbc_target in the portable SQL; the variant of each repository database inserts by its database's key
 // rule.
-class DbcTargetTable : public IDbcTargetTable
+class DbcTargetTable : public IDbcTargetTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    DbcTargetTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    DbcTargetTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(std::int32_t connectKey, const std::wstring& name, const OptionalColumns& columns) override = 0;
     RowSet<DbcTargetTableRow> GetByConnectKeyAndName(std::int32_t connectKey, const std::wstring& name) override;
@@ -30,17 +30,8 @@ public:
                                    const std::wstring& newName) override;
 
 protected:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-
     // Inserts the target and reads its new key back, by the key rule of the repository's database.
     std::int32_t InsertReadingNewKey(DatabaseType repositoryType, std::int32_t connectKey, const std::wstring& name,
                                      const OptionalColumns& columns);
-
-    Rdbms::IStatement& GetStatement() const { return *statement; }
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

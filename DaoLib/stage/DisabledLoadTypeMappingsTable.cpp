@@ -6,13 +6,10 @@
 
 namespace Quorvelant::Dao
 {
-DisabledLoadTypeMappingsTable::DisabledLoadTypeMappingsTable(std::pair<std::wstring, std::wstring> texts,
-                                                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+DisabledLoadTypeMappingsTable::DisabledLoadTypeMappingsTable(RepositoryContext context,
+                                                             std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "DisabledLoadTypeMappingsTable")
 {
-    if (!statement)
-        throw std::invalid_argument("DisabledLoadTypeMappingsTable needs a statement");
 }
 
 RowSet<DisabledLoadTypeMappingsTableRow> DisabledLoadTypeMappingsTable::GetAll()
@@ -21,7 +18,7 @@ RowSet<DisabledLoadTypeMappingsTableRow> DisabledLoadTypeMappingsTable::GetAll()
     sql << L"SELECT " << Columns{GetSelectColumnList<DisabledLoadTypeMappingsTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_table_attributes"} << L" \n"
         << L"WHERE ta_type = 'Y' AND ta_obj_key < 0";
-    return RunQuery<DisabledLoadTypeMappingsTableRow>(statement, sql.Finish());
+    return RunQuery<DisabledLoadTypeMappingsTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 std::wstring DisabledLoadTypeMappingsTable::DeleteAllText() const
@@ -33,7 +30,7 @@ std::wstring DisabledLoadTypeMappingsTable::DeleteAllText() const
 
 void DisabledLoadTypeMappingsTable::DeleteAll()
 {
-    RunStatement(*statement, DeleteAllText());
+    RunStatement(GetStatement(), DeleteAllText());
 }
 
 std::vector<DisabledLoadTypeMappingsTable::Mapping>
@@ -64,7 +61,7 @@ void DisabledLoadTypeMappingsTable::ReplaceList(const std::vector<std::wstring>&
 {
     std::vector<std::wstring> texts{DeleteAllText()};
     texts.insert(texts.end(), inserts.begin(), inserts.end());
-    RunInOneTransaction(*statement, GetDatabaseType(), statementTerminator, texts,
+    RunInOneTransaction(GetStatement(), GetDatabaseType(), GetStatementTerminator(), texts,
                         [](std::size_t index, Rdbms::StatementResult result) {
                             if (index > 0 && result == Rdbms::StatementResult::NoData)
                                 throw std::runtime_error("Can't add disabled load type mappings");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/IDisabledLoadTypeMappingsTable.h"
 #include "rdbms/DatabaseType.h"
@@ -14,12 +15,10 @@
 namespace Quorvelant::Dao
 {
 // The mapping rows of qv_table_attributes; each repository database's variant writes its own insert.
-class DisabledLoadTypeMappingsTable : public IDisabledLoadTypeMappingsTable
+class DisabledLoadTypeMappingsTable : public IDisabledLoadTypeMappingsTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    DisabledLoadTypeMappingsTable(std::pair<std::wstring, std::wstring> texts,
-                                  std::shared_ptr<Rdbms::IStatement> statement);
+    DisabledLoadTypeMappingsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<DisabledLoadTypeMappingsTableRow> GetAll() override;
     void InsertMany(const std::vector<DisabledLoadTypeMappingsTableRow>& mappings) override = 0;
@@ -29,8 +28,6 @@ protected:
     using Mapping = std::array<std::int32_t, 4>;
 
     virtual DatabaseType GetDatabaseType() const = 0;
-
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
 
     // The four values of each mapping, all read before any text is built.
     static std::vector<Mapping> ReadMappings(const std::vector<DisabledLoadTypeMappingsTableRow>& mappings);
@@ -43,9 +40,5 @@ protected:
 
 private:
     std::wstring DeleteAllText() const;
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

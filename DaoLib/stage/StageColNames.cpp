@@ -7,18 +7,14 @@
 
 namespace Quorvelant::Dao
 {
-StageColNames::StageColNames(std::pair<std::wstring, std::wstring> texts,
-                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+StageColNames::StageColNames(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "StageColNames")
 {
-    if (!statement)
-        throw std::invalid_argument("StageColNames needs a statement");
 }
 
 RowSet<StageColNameRow> StageColNames::GetBySourceColumn(std::int32_t objKey, const std::wstring& sourceColumn)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<StageColNameRow>()} << L"\n"
         << L"FROM " << Table{L"qv_stage_col"} << L", " << Table{L"qv_stage_tab"} << L", " << Table{L"qv_obj_object"}
         << L"\n"
@@ -26,6 +22,6 @@ RowSet<StageColNameRow> StageColNames::GetBySourceColumn(std::int32_t objKey, co
         << L"AND sc_obj_key = st_obj_key\n"
         << L"AND st_obj_key = oo_obj_key\n"
         << L"AND sc_obj_key = " << objKey;
-    return RunQuery<StageColNameRow>(statement, sql.Finish());
+    return RunQuery<StageColNameRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

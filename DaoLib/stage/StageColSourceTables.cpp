@@ -7,23 +7,19 @@
 
 namespace Quorvelant::Dao
 {
-StageColSourceTables::StageColSourceTables(std::pair<std::wstring, std::wstring> texts,
-                                           std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+StageColSourceTables::StageColSourceTables(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "StageColSourceTables")
 {
-    if (!statement)
-        throw std::invalid_argument("StageColSourceTables needs a statement");
 }
 
 RowSet<StageColSourceTableRow> StageColSourceTables::GetByObjKey(std::int32_t objKey)
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT DISTINCT " << Columns{GetSelectColumnList<StageColSourceTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_stage_col"} << L"\n"
         << L"JOIN " << Table{L"qv_obj_object"} << L"\n"
         << L"  ON UPPER(oo_name) = UPPER(sc_src_table)\n"
         << L"WHERE sc_obj_key = " << objKey << L"\n";
-    return RunQuery<StageColSourceTableRow>(statement, sql.Finish());
+    return RunQuery<StageColSourceTableRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/stage/IStageColSourceTables.h"
 #include "rdbms/IStatement.h"
 
@@ -10,17 +11,11 @@
 namespace Quorvelant::Dao
 {
 // The same query on every repository database.
-class StageColSourceTables : public IStageColSourceTables
+class StageColSourceTables : public IStageColSourceTables, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    StageColSourceTables(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    StageColSourceTables(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<StageColSourceTableRow> GetByObjKey(std::int32_t objKey) override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -74,20 +74,16 @@ void WriteValue(StatementText& sql, const std::wstring& value)
 }
 } // namespace
 
-StageColTable::StageColTable(std::pair<std::wstring, std::wstring> texts,
-                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+StageColTable::StageColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "StageColTable")
 {
-    if (!statement)
-        throw std::invalid_argument("StageColTable needs a statement");
 }
 
 std::int32_t StageColTable::InsertReadingNewKey(DatabaseType repositoryType, std::int32_t objKey, const Values& values)
 {
     std::wstring columns = L"sc_obj_key";
     ForEachValue(values, [&](const wchar_t* column, const auto&) { columns += std::wstring(L", ") + column; });
-    return InsertWithNewKey(*statement, repositoryType, tablePrefix, statementTerminator,
+    return InsertWithNewKey(GetStatement(), repositoryType, GetTablePrefix(), GetStatementTerminator(),
                             {L"qv_stage_col", L"sc_col_key", L"qv_stage_col_seq", columns.c_str(),
                              [&](StatementText& sql) {
                                  sql << objKey;
@@ -105,12 +101,12 @@ std::int32_t StageColTable::InsertReadingNewKey(DatabaseType repositoryType, std
 
 RowSet<StageColTableRow> StageColTable::Select(StatementText& sql)
 {
-    return RunQuery<StageColTableRow>(statement, sql.Finish());
+    return RunQuery<StageColTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 bool StageColTable::Delete(StatementText& sql)
 {
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 RowSet<StageColTableRow> StageColTable::GetByObjKey(std::int32_t objKey)
@@ -198,7 +194,7 @@ bool StageColTable::UpdateByColKey(std::int32_t colKey, std::int32_t /*objKey*/,
         first = false;
     });
     sql << L" WHERE sc_col_key = " << colKey;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageColTable::DeleteByObjKey(std::int32_t objKey)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/IStageColTable.h"
 #include "rdbms/DatabaseType.h"
@@ -13,11 +14,10 @@ namespace Quorvelant::Dao
 {
 // qv_stage_col in the portable SQL; the variant of each repository database inserts by its database's key
 // rule.
-class StageColTable : public IStageColTable
+class StageColTable : public IStageColTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    StageColTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    StageColTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     std::int32_t Insert(std::int32_t objKey, const Values& values) override = 0;
     RowSet<StageColTableRow> GetByObjKey(std::int32_t objKey) override;
@@ -38,19 +38,11 @@ public:
     bool DeleteByBusinessKeyInd(const std::wstring& businessKeyInd) override;
 
 protected:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
-
     // Inserts the column and reads its new key back, by the key rule of the repository's database.
     std::int32_t InsertReadingNewKey(DatabaseType repositoryType, std::int32_t objKey, const Values& values);
-
-    Rdbms::IStatement& GetStatement() const { return *statement; }
 
 private:
     RowSet<StageColTableRow> Select(StatementText& sql);
     bool Delete(StatementText& sql);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

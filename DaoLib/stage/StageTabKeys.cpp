@@ -7,19 +7,16 @@
 
 namespace Quorvelant::Dao
 {
-StageTabKeys::StageTabKeys(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+StageTabKeys::StageTabKeys(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "StageTabKeys")
 {
-    if (!statement)
-        throw std::invalid_argument("StageTabKeys needs a statement");
 }
 
 RowSet<StageTabKeyRow> StageTabKeys::GetAll()
 {
-    StatementText sql(tablePrefix, statementTerminator);
+    StatementText sql(GetTablePrefix(), GetStatementTerminator());
     sql << L"SELECT " << Columns{GetSelectColumnList<StageTabKeyRow>()} << L"\n"
         << L"FROM " << Table{L"qv_stage_tab"} << L"\n";
-    return RunQuery<StageTabKeyRow>(statement, sql.Finish());
+    return RunQuery<StageTabKeyRow>(GetSharedStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/stage/IStageTabKeys.h"
 #include "rdbms/IStatement.h"
 
@@ -10,17 +11,11 @@
 namespace Quorvelant::Dao
 {
 // The same query on every repository database.
-class StageTabKeys : public IStageTabKeys
+class StageTabKeys : public IStageTabKeys, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    StageTabKeys(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    StageTabKeys(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<StageTabKeyRow> GetAll() override;
-
-private:
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

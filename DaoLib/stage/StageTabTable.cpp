@@ -67,13 +67,9 @@ void ForEachColumn(const IStageTabTable::Values& values, Write write)
 }
 } // namespace
 
-StageTabTable::StageTabTable(std::pair<std::wstring, std::wstring> texts,
-                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+StageTabTable::StageTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "StageTabTable")
 {
-    if (!statement)
-        throw std::invalid_argument("StageTabTable needs a statement");
 }
 
 std::wstring StageTabTable::TimestampLiteral(const TIMESTAMP_STRUCT& timestamp) const
@@ -117,12 +113,12 @@ bool StageTabTable::Insert(const Values& values)
         first = false;
     });
     sql << L")";
-    return RunStatement(*statement, sql.Finish()) != Rdbms::StatementResult::NoData;
+    return RunStatement(GetStatement(), sql.Finish()) != Rdbms::StatementResult::NoData;
 }
 
 RowSet<StageTabTableRow> StageTabTable::Select(StatementText& sql)
 {
-    return RunQuery<StageTabTableRow>(statement, sql.Finish());
+    return RunQuery<StageTabTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<StageTabTableRow> StageTabTable::GetByObjKey(std::int32_t objKey)
@@ -193,7 +189,7 @@ bool StageTabTable::UpdateByObjKey(const Values& values)
     StatementText sql = NewStatementText();
     WriteUpdate(sql, values, L"st_obj_key");
     sql << L"WHERE st_obj_key = " << values.st_obj_key;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 // The searches by a column that need not be unique also name the stage table, so that one row changes.
@@ -203,7 +199,7 @@ bool StageTabTable::UpdateByTableName(const Values& values)
     WriteUpdate(sql, values, L"st_table_name");
     sql << L"WHERE UPPER(st_table_name) = UPPER(" << Literal{values.st_table_name} << L") AND st_obj_key = "
         << values.st_obj_key;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageTabTable::UpdateByShortName(const Values& values)
@@ -212,7 +208,7 @@ bool StageTabTable::UpdateByShortName(const Values& values)
     WriteUpdate(sql, values, L"st_short_name");
     sql << L"WHERE UPPER(st_short_name) = UPPER(" << Literal{values.st_short_name} << L") AND st_obj_key = "
         << values.st_obj_key;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageTabTable::UpdateByBuildKey(const Values& values)
@@ -220,7 +216,7 @@ bool StageTabTable::UpdateByBuildKey(const Values& values)
     StatementText sql = NewStatementText();
     WriteUpdate(sql, values, L"st_build_key");
     sql << L"WHERE st_build_key = " << values.st_build_key << L" AND st_obj_key = " << values.st_obj_key;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageTabTable::UpdateByUpdateKey(const Values& values)
@@ -228,14 +224,14 @@ bool StageTabTable::UpdateByUpdateKey(const Values& values)
     StatementText sql = NewStatementText();
     WriteUpdate(sql, values, L"st_update_key");
     sql << L"WHERE st_update_key = " << values.st_update_key << L" AND st_obj_key = " << values.st_obj_key;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageTabTable::DeleteByObjKey(std::int32_t objKey)
 {
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_stage_tab"} << L" WHERE st_obj_key = " << objKey;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageTabTable::DeleteByTableName(const std::wstring& tableName)
@@ -243,7 +239,7 @@ bool StageTabTable::DeleteByTableName(const std::wstring& tableName)
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_stage_tab"} << L" WHERE UPPER(st_table_name) = UPPER(" << Literal{tableName}
         << L")";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageTabTable::DeleteByShortName(const std::wstring& shortName)
@@ -251,20 +247,20 @@ bool StageTabTable::DeleteByShortName(const std::wstring& shortName)
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_stage_tab"} << L" WHERE UPPER(st_short_name) = UPPER(" << Literal{shortName}
         << L")";
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageTabTable::DeleteByBuildKey(std::int32_t buildKey)
 {
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_stage_tab"} << L" WHERE st_build_key = " << buildKey;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool StageTabTable::DeleteByUpdateKey(std::int32_t updateKey)
 {
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_stage_tab"} << L" WHERE st_update_key = " << updateKey;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

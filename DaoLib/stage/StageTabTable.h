@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/IStageTabTable.h"
 #include "rdbms/IStatement.h"
@@ -11,11 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_stage_tab on SQL Server, DB2 and Teradata; Oracle writes its times in its own form.
-class StageTabTable : public IStageTabTable
+class StageTabTable : public IStageTabTable, protected RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    StageTabTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    StageTabTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     bool Insert(const Values& values) override;
     RowSet<StageTabTableRow> GetByObjKey(std::int32_t objKey) override;
@@ -40,7 +40,6 @@ protected:
     virtual std::wstring TimestampLiteral(const TIMESTAMP_STRUCT& timestamp) const;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     // Writes one value: a number in decimal, a text as a literal, a time as TimestampLiteral or NULL.
     void WriteValue(StatementText& sql, std::int32_t value) const;
     void WriteValue(StatementText& sql, const std::wstring& value) const;
@@ -48,9 +47,5 @@ private:
     RowSet<StageTabTableRow> Select(StatementText& sql);
     // searchColumn is left out of the assignments; the WHERE clause is written by the caller.
     void WriteUpdate(StatementText& sql, const Values& values, const wchar_t* searchColumn) const;
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -50,13 +50,9 @@ const wchar_t* ScopeCondition(const std::wstring& scope)
 }
 } // namespace
 
-TableAttributesTable::TableAttributesTable(std::pair<std::wstring, std::wstring> texts,
-                                           std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+TableAttributesTable::TableAttributesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "TableAttributesTable")
 {
-    if (!statement)
-        throw std::invalid_argument("TableAttributesTable needs a statement");
 }
 
 void TableAttributesTable::Insert(std::int32_t objKey, const std::wstring& type, const OptionalColumns& columns)
@@ -67,7 +63,7 @@ void TableAttributesTable::Insert(std::int32_t objKey, const std::wstring& type,
     sql << L") VALUES (" << objKey << L", " << Literal{type};
     ForEachSetColumn(columns, [&](const wchar_t*, auto value) { sql << L", \n    " << value; });
     sql << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 bool TableAttributesTable::GlobalRowExists()
@@ -116,7 +112,7 @@ void TableAttributesTable::UpsertGlobalAttributes(const std::wstring& text1, con
             sql << L"NULL";
         sql << L", " << Literal{ind7} << L")";
     }
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 void TableAttributesTable::CopyToVersion(std::int32_t versionNo, std::int32_t objKey)
@@ -126,7 +122,7 @@ void TableAttributesTable::CopyToVersion(std::int32_t versionNo, std::int32_t ob
     sql << L"INSERT INTO " << Table{L"qv_table_attributes_v"} << L" (ta_version_no, " << columns << L") " << L"SELECT "
         << versionNo << L", " << columns << L" " << L"FROM " << Table{L"qv_table_attributes"} << L" WHERE ta_obj_key = "
         << objKey;
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 RowSet<TableAttributesTableRow> TableAttributesTable::GetByObjKeyAndType(std::int32_t objKey, const std::wstring& type)
@@ -135,7 +131,7 @@ RowSet<TableAttributesTableRow> TableAttributesTable::GetByObjKeyAndType(std::in
     sql << L"SELECT " << Columns{GetSelectColumnList<TableAttributesTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_table_attributes"} << L"\n"
         << L"WHERE ta_obj_key = " << objKey << L" AND ta_type = " << Literal{type};
-    return RunQuery<TableAttributesTableRow>(statement, sql.Finish());
+    return RunQuery<TableAttributesTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 void TableAttributesTable::UpdateByObjKeyAndType(std::int32_t objKey, const std::wstring& type,
@@ -151,7 +147,7 @@ void TableAttributesTable::UpdateByObjKeyAndType(std::int32_t objKey, const std:
     if (!any)
         return;
     sql << L"\nWHERE ta_obj_key = " << objKey << L" AND ta_type = " << Literal{type};
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 void TableAttributesTable::SetText1ByObjKeyAndType(std::int32_t objKey, const std::wstring& type,
@@ -160,7 +156,7 @@ void TableAttributesTable::SetText1ByObjKeyAndType(std::int32_t objKey, const st
     StatementText sql = NewStatementText();
     sql << L"UPDATE " << Table{L"qv_table_attributes"} << L" SET     ta_text_1 = " << Literal{text1}
         << L" WHERE ta_obj_key = " << objKey << L" AND ta_type = " << Literal{type};
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 void TableAttributesTable::UpsertGlobalText10(const std::wstring& text10)
@@ -173,14 +169,14 @@ void TableAttributesTable::UpsertGlobalText10(const std::wstring& text10)
     else
         sql << L"INSERT INTO " << Table{L"qv_table_attributes"} << L"(ta_obj_key, ta_type, ta_text_10)"
             << L" VALUES (0, 'M', " << Literal{text10} << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 void TableAttributesTable::DeleteByObjKey(std::int32_t objKey)
 {
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_table_attributes"} << L" WHERE ta_obj_key = " << objKey;
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 bool TableAttributesTable::DeleteByObjKeyAndType(std::int32_t objKey, const std::wstring& type)
@@ -188,7 +184,7 @@ bool TableAttributesTable::DeleteByObjKeyAndType(std::int32_t objKey, const std:
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_table_attributes"} << L" WHERE ta_obj_key = " << objKey << L" AND ta_type = "
         << Literal{type};
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 // Reads by the row's column list rather than "*", so that the binding does not rest on the table's
@@ -199,6 +195,6 @@ bool TableAttributesTable::HasPropertyRowsForKey(std::int32_t key, const std::ws
     StatementText sql = NewStatementText();
     sql << L"SELECT " << Columns{GetSelectColumnList<TableAttributesTableRow>()} << L" FROM "
         << Table{L"qv_table_attributes"} << L" WHERE ta_type = 'N'" << condition << key;
-    return !RunQuery<TableAttributesTableRow>(statement, sql.Finish()).IsEmpty();
+    return !RunQuery<TableAttributesTableRow>(GetSharedStatement(), sql.Finish()).IsEmpty();
 }
 } // namespace Quorvelant::Dao

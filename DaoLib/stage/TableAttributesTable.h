@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/ITableAttributesTable.h"
 #include "rdbms/IStatement.h"
@@ -11,11 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_table_attributes: the same statements on every repository database.
-class TableAttributesTable : public ITableAttributesTable
+class TableAttributesTable : public ITableAttributesTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    TableAttributesTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    TableAttributesTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     void Insert(std::int32_t objKey, const std::wstring& type, const OptionalColumns& columns) override;
     void UpsertGlobalAttributes(const std::wstring& text1, const std::wstring& text2, const std::wstring& text3,
@@ -33,11 +33,6 @@ public:
     bool HasPropertyRowsForKey(std::int32_t key, const std::wstring& scope) override;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     bool GlobalRowExists();
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -23,13 +23,9 @@ constexpr const wchar_t* ValAssignments[12] = {L"    ta_val_1 = ",  L"    ta_val
                                                L"    ta_val_10 = ", L"    ta_val_11 = ", L"    ta_val_12 = "};
 } // namespace
 
-TableAttributesVTable::TableAttributesVTable(std::pair<std::wstring, std::wstring> texts,
-                                             std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+TableAttributesVTable::TableAttributesVTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "TableAttributesVTable")
 {
-    if (!statement)
-        throw std::invalid_argument("TableAttributesVTable needs a statement");
 }
 
 RowSet<TableAttributesVTableRow> TableAttributesVTable::GetByObjKey(std::int32_t objKey)
@@ -38,7 +34,7 @@ RowSet<TableAttributesVTableRow> TableAttributesVTable::GetByObjKey(std::int32_t
     sql << L"SELECT " << Columns{GetSelectColumnList<TableAttributesVTableRow>()} << L"\n"
         << L"FROM " << Table{L"qv_table_attributes_v"} << L"\n"
         << L"WHERE ta_obj_key = " << objKey;
-    return RunQuery<TableAttributesVTableRow>(statement, sql.Finish());
+    return RunQuery<TableAttributesVTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 // The copy is addressed by object, version and kind, which therefore are not assigned: an object's other
@@ -58,13 +54,13 @@ bool TableAttributesVTable::UpdateByObjKey(std::int32_t objKey, std::int32_t ver
         sql << ValAssignments[i] << vals[i] << (i < 11 ? L", " : L" ");
     sql << L"WHERE ta_obj_key = " << objKey << L" AND ta_version_no = " << versionNo << L" AND ta_type = "
         << Literal{type};
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 
 bool TableAttributesVTable::DeleteByObjKey(std::int32_t objKey)
 {
     StatementText sql = NewStatementText();
     sql << L"DELETE FROM " << Table{L"qv_table_attributes_v"} << L" WHERE ta_obj_key = " << objKey;
-    return RunChangeStatement(*statement, sql.Finish());
+    return RunChangeStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

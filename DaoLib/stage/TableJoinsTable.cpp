@@ -6,13 +6,9 @@
 
 namespace Quorvelant::Dao
 {
-TableJoinsTable::TableJoinsTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+TableJoinsTable::TableJoinsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "TableJoinsTable")
 {
-    if (!statement)
-        throw std::invalid_argument("TableJoinsTable needs a statement");
 }
 
 RowSet<TableJoinsTableRow> TableJoinsTable::Select(const wchar_t* condition, std::optional<std::int32_t> key)
@@ -23,7 +19,7 @@ RowSet<TableJoinsTableRow> TableJoinsTable::Select(const wchar_t* condition, std
         << condition;
     if (key)
         sql << *key;
-    return RunQuery<TableJoinsTableRow>(statement, sql.Finish());
+    return RunQuery<TableJoinsTableRow>(GetSharedStatement(), sql.Finish());
 }
 
 RowSet<TableJoinsTableRow> TableJoinsTable::GetByJoinKey(std::int32_t joinKey)
@@ -60,7 +56,7 @@ bool TableJoinsTable::IsEmpty()
 {
     StatementText sql = NewStatementText();
     sql << L"SELECT COUNT(1)\n" << L"FROM " << Table{L"qv_table_joins"};
-    return ReadNumber(*statement, sql.Finish()) == 0;
+    return ReadNumber(GetStatement(), sql.Finish()) == 0;
 }
 
 // Without any key the statement would have no SET clause, so it is refused before anything is sent.
@@ -85,7 +81,7 @@ void TableJoinsTable::UpdateByJoinKey(std::int32_t joinKey, const std::optional<
     write(L"tj_parent_col_key = ", parentColKey);
     write(L"tj_child_col_key = ", childColKey);
     sql << L"WHERE tj_join_key = " << joinKey;
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 
 void TableJoinsTable::DeleteByObjKeyAndObjType(std::int32_t objKey, std::int32_t objType)
@@ -94,6 +90,6 @@ void TableJoinsTable::DeleteByObjKeyAndObjType(std::int32_t objKey, std::int32_t
     sql << L"DELETE FROM " << Table{L"qv_table_joins"} << L" WHERE (tj_parent_obj_key = " << objKey
         << L" AND tj_parent_obj_type = " << objType << L") OR (tj_child_obj_key = " << objKey
         << L" AND tj_child_obj_type = " << objType << L")";
-    RunStatement(*statement, sql.Finish());
+    RunStatement(GetStatement(), sql.Finish());
 }
 } // namespace Quorvelant::Dao

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DaoLib/core/RepositoryTable.h"
 #include "DaoLib/core/StatementText.h"
 #include "DaoLib/stage/ITableJoinsTable.h"
 #include "rdbms/IStatement.h"
@@ -11,11 +12,10 @@
 namespace Quorvelant::Dao
 {
 // qv_table_joins: the same statements on every repository database.
-class TableJoinsTable : public ITableJoinsTable
+class TableJoinsTable : public ITableJoinsTable, private RepositoryTable
 {
 public:
-    // texts: the table prefix and the statement terminator.
-    TableJoinsTable(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Rdbms::IStatement> statement);
+    TableJoinsTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement);
 
     RowSet<TableJoinsTableRow> GetByJoinKey(std::int32_t joinKey) override;
     RowSet<TableJoinsTableRow> GetByParentObjKey(std::int32_t objKey) override;
@@ -31,12 +31,7 @@ public:
     void DeleteByObjKeyAndObjType(std::int32_t objKey, std::int32_t objType) override;
 
 private:
-    StatementText NewStatementText() const { return StatementText(tablePrefix, statementTerminator); }
     // "SELECT <columns>\nFROM <table>\n" + condition.
     RowSet<TableJoinsTableRow> Select(const wchar_t* condition, std::optional<std::int32_t> key);
-
-    std::wstring tablePrefix;
-    std::wstring statementTerminator;
-    std::shared_ptr<Rdbms::IStatement> statement;
 };
 } // namespace Quorvelant::Dao

@@ -33,13 +33,9 @@ constexpr TableSpaceColumns Entries[] = {
 };
 } // namespace
 
-TableSpaceTable::TableSpaceTable(std::pair<std::wstring, std::wstring> texts,
-                                 std::shared_ptr<Rdbms::IStatement> statementIn)
-    : tablePrefix(std::move(texts.first)), statementTerminator(std::move(texts.second)),
-      statement(std::move(statementIn))
+TableSpaceTable::TableSpaceTable(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
+    : RepositoryTable(std::move(context), std::move(statement), "TableSpaceTable")
 {
-    if (!statement)
-        throw std::invalid_argument("TableSpaceTable needs a statement");
 }
 
 std::optional<std::wstring> TableSpaceTable::GetByObjectKindAndTableName(int objectType, const std::wstring& tableName)
@@ -48,11 +44,11 @@ std::optional<std::wstring> TableSpaceTable::GetByObjectKindAndTableName(int obj
     {
         if (entry.objectType != objectType)
             continue;
-        StatementText sql(tablePrefix, statementTerminator);
+        StatementText sql(GetTablePrefix(), GetStatementTerminator());
         sql << L"SELECT " << entry.tableSpaceColumn << L"\n"
             << L"FROM " << Table{entry.table} << L"\n"
             << L"WHERE UPPER(" << entry.nameColumn << L") = UPPER(" << Literal{tableName} << L")";
-        const auto values = ReadTexts(*statement, sql.Finish(), 1, 64);
+        const auto values = ReadTexts(GetStatement(), sql.Finish(), 1, 64);
         if (!values)
             return std::nullopt;
         return values->front();

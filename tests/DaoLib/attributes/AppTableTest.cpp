@@ -19,12 +19,12 @@ std::unique_ptr<IAppTable> MakeVariant(const std::string& variant, std::shared_p
 {
     FixedRepository* repository = DialectRepository(variant);
     if (variant == "SqlServer")
-        return std::make_unique<AppTableSqlServer>(repository, statement);
+        return std::make_unique<AppTableSqlServer>(MakeRepositoryContext(*repository), statement);
     if (variant == "Db2")
-        return std::make_unique<AppTableDb2>(repository, statement);
+        return std::make_unique<AppTableDb2>(MakeRepositoryContext(*repository), statement);
     if (variant == "Teradata")
-        return std::make_unique<AppTableTeradata>(repository, statement);
-    return std::make_unique<AppTableOracle>(repository, statement);
+        return std::make_unique<AppTableTeradata>(MakeRepositoryContext(*repository), statement);
+    return std::make_unique<AppTableOracle>(MakeRepositoryContext(*repository), statement);
 }
 
 const std::wstring Texts = L"'O''Neil', '1.0', 'Sales', 'It''s', 'new'";
@@ -136,7 +136,7 @@ TEST(AppTableTest, FailedTeradataInsertRollsBack)
     statement->rows = {3};
     statement->failOn = L"INSERT INTO dwh.qv_app (ap_app_key, ap_identifier, ap_version, ap_name, ap_description, "
                         L"ap_status, ap_installed) VALUES (3, 'a', 'b', 'c', 'd', 'e', CURRENT_TIMESTAMP);";
-    AppTableTeradata table(DialectRepository("Teradata"), statement);
+    AppTableTeradata table(MakeRepositoryContext(*DialectRepository("Teradata")), statement);
     EXPECT_THROW(table.Insert(L"a", L"b", L"c", L"d", L"e"), std::runtime_error);
     EXPECT_EQ(statement->texts.back(), L"ROLLBACK;");
 }
@@ -147,7 +147,7 @@ class AppRepositoryTest : public KindFourRepositoryTest
 
 TEST_F(AppRepositoryTest, InsertsReadsAndUpdatesApplications)
 {
-    AppTableTeradata table(&settings, NewStatement());
+    AppTableTeradata table(MakeRepositoryContext(settings), NewStatement());
     EXPECT_EQ(table.GetNextAppKey(), 1) << "an empty table starts at 1";
     EXPECT_EQ(table.Insert(L"O'Neil", L"1.0", L"Sales", L"It's new", L"installed"), 1);
     EXPECT_EQ(table.Insert(L"o'neil", L"1.0", L"SALES", L"again", L"installed"), 2)
@@ -184,7 +184,7 @@ TEST_F(AppRepositoryTest, ConcurrentInsertsEachGetTheirOwnKey)
         sessions.emplace_back([&, session, connection = Connect()] {
             try
             {
-                AppTableTeradata table(&settings, connection->CreateStatement());
+                AppTableTeradata table(MakeRepositoryContext(settings), connection->CreateStatement());
                 for (int n = 0; n < PerSession; ++n)
                     keys[session].push_back(table.Insert(L"app" + std::to_wstring(session), L"1", L"shared", L"", L""));
             }

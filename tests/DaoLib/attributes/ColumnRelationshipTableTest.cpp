@@ -64,7 +64,7 @@ TEST(ColumnRelationshipTableTest, EachOperationWritesItsText)
     {
         SCOPED_TRACE(c.variant + " " + c.operation);
         auto statement = std::make_shared<RecordingStatement>();
-        ColumnRelationshipTable table(DialectRepository(c.variant), statement);
+        ColumnRelationshipTable table(MakeRepositoryContext(*DialectRepository(c.variant)), statement);
         c.run(table);
         EXPECT_EQ(statement->texts, std::vector<std::wstring>{c.expected});
     }
@@ -76,7 +76,7 @@ class ColumnRelationshipRepositoryTest : public KindFourRepositoryTest
 
 TEST_F(ColumnRelationshipRepositoryTest, ReadsWritesAndReportsMisses)
 {
-    ColumnRelationshipTable table(&settings, NewStatement());
+    ColumnRelationshipTable table(MakeRepositoryContext(settings), NewStatement());
     table.Insert(10, 20, L"m", 2, 21);
     table.Insert(10, 20, L"m", 1, 22);
     table.Insert(10, 30, L"s", 1, 31);

@@ -62,7 +62,7 @@ TEST(DssParameterTableTest, EachOperationWritesItsText)
     {
         SCOPED_TRACE(c.variant + " " + c.operation);
         auto statement = std::make_shared<RecordingStatement>();
-        DssParameterTable table(DialectRepository(c.variant), statement);
+        DssParameterTable table(MakeRepositoryContext(*DialectRepository(c.variant)), statement);
         c.run(table);
         EXPECT_EQ(statement->texts, std::vector<std::wstring>{c.expected});
     }
@@ -71,7 +71,7 @@ TEST(DssParameterTableTest, EachOperationWritesItsText)
 TEST(DssParameterTableTest, UpdateNeedsAValueOrComments)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    DssParameterTable table(DialectRepository("SqlServer"), statement);
+    DssParameterTable table(MakeRepositoryContext(*DialectRepository("SqlServer")), statement);
     EXPECT_EQ(ErrorOf([&] { (void)table.UpdateValueAndCommentsByName(L"n", std::nullopt, std::nullopt); }),
               "Updating parameter [n] needs a value or comments");
     EXPECT_TRUE(statement->texts.empty());
@@ -84,7 +84,7 @@ class DssParameterRepositoryTest : public KindFourRepositoryTest
 TEST_F(DssParameterRepositoryTest, ParametersByNameInAnyLetterCase)
 {
     repository->Execute("DELETE FROM dss_parameter");
-    DssParameterTable table(&settings, NewStatement());
+    DssParameterTable table(MakeRepositoryContext(settings), NewStatement());
     table.Insert(L"O'Region", L"Zürich's", std::nullopt);
     table.Insert(L"Alpha", std::nullopt, L"note");
     EXPECT_EQ(repository->Query("SELECT dss_parameter_name || '|' || COALESCE(dss_parameter_value, 'NULL') || '|' "

@@ -22,12 +22,12 @@ std::unique_ptr<IMetaTabCols> MakeVariant(const std::string& variant, FixedRepos
                                           std::shared_ptr<RecordingStatement> statement)
 {
     if (variant == "SqlServer")
-        return std::make_unique<MetaTabColsSqlServer>(repository, statement);
+        return std::make_unique<MetaTabColsSqlServer>(MakeRepositoryContext(*repository), statement);
     if (variant == "Db2")
-        return std::make_unique<MetaTabColsDb2>(repository, statement);
+        return std::make_unique<MetaTabColsDb2>(MakeRepositoryContext(*repository), statement);
     if (variant == "Teradata")
-        return std::make_unique<MetaTabColsTeradata>(repository, statement);
-    return std::make_unique<MetaTabColsOracle>(repository, statement);
+        return std::make_unique<MetaTabColsTeradata>(MakeRepositoryContext(*repository), statement);
+    return std::make_unique<MetaTabColsOracle>(MakeRepositoryContext(*repository), statement);
 }
 
 struct Case
@@ -198,7 +198,7 @@ TEST_F(MetaTabColsRepositoryTest, CatalogueOfTheRepositorySchemaOnly)
                         "ALTER TABLE qv_export_col ADD COLUMN shared_col integer; "
                         "CREATE SCHEMA other; CREATE TABLE other.qv_load_col (shared_col integer, ec_extra integer); "
                         "DROP TABLE qv_agg_col");
-    MetaTabColsTeradata catalogue(&settings, NewStatement());
+    MetaTabColsTeradata catalogue(MakeRepositoryContext(settings), NewStatement());
 
     std::vector<int> types = catalogue.GetObjectTypesHavingColumn(L"SHARED_Col");
     std::sort(types.begin(), types.end());

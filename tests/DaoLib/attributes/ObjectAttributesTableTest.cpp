@@ -76,7 +76,7 @@ TEST(ObjectAttributesVTableTest, EachOperationWritesItsText)
     {
         SCOPED_TRACE(c.variant + " " + c.operation);
         auto statement = std::make_shared<RecordingStatement>();
-        ObjectAttributesVTable table(DialectRepository(c.variant), statement);
+        ObjectAttributesVTable table(MakeRepositoryContext(*DialectRepository(c.variant)), statement);
         c.run(table);
         EXPECT_EQ(statement->texts, std::vector<std::wstring>{c.expected});
     }
@@ -129,7 +129,7 @@ TEST_F(ObjectAttributesRepositoryTest, VersionCopiesKeepTheirHistory)
                         + wide
                         + "\"'), "
                           "(1, 6, 'Lineage', '{}')");
-    ObjectAttributesVTable table(&settings, NewStatement());
+    ObjectAttributesVTable table(MakeRepositoryContext(settings), NewStatement());
 
     // Version 2 alone changes; versions 1 and 3 keep number and text.
     EXPECT_TRUE(table.UpdateByObjKeyAndType(5, 2, L"Lineage", L"{\"it's\": 2}"));

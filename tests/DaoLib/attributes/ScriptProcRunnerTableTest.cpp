@@ -68,7 +68,7 @@ TEST(ScriptProcRunnerTableTest, SaveDeletesAndInsertsInOneTransaction)
     };
     {
         auto statement = std::make_shared<RecordingStatement>();
-        ScriptProcRunnerTable table(DialectTexts("SqlServer"), statement, DatabaseSqlServer);
+        ScriptProcRunnerTable table(RepositoryContext(DialectTexts("SqlServer"), DatabaseSqlServer), statement);
         EXPECT_TRUE(table.Get().IsEmpty());
         table.Save(ScriptProcRunnerTableRow());
         table.Save(SampleRow());
@@ -78,14 +78,14 @@ TEST(ScriptProcRunnerTableTest, SaveDeletesAndInsertsInOneTransaction)
     }
     {
         auto statement = std::make_shared<RecordingStatement>();
-        ScriptProcRunnerTable table(DialectTexts("Oracle"), statement, DatabaseOracle);
+        ScriptProcRunnerTable table(RepositoryContext(DialectTexts("Oracle"), DatabaseOracle), statement);
         table.Save(SampleRow());
         EXPECT_EQ(statement->texts, std::vector<std::wstring>{L"BEGIN\n" + remove(L"dw.", L";") + L"\n"
                                                               + insert(L"dw.", L";") + L"\nEND;"});
     }
     {
         auto statement = std::make_shared<RecordingStatement>();
-        ScriptProcRunnerTable table(DialectTexts("Db2"), statement, TypeOf("Db2"));
+        ScriptProcRunnerTable table(RepositoryContext(DialectTexts("Db2"), TypeOf("Db2")), statement);
         table.Save(SampleRow());
         EXPECT_EQ(statement->texts, std::vector<std::wstring>{L"BEGIN ATOMIC\n" + remove(L"DWH.", L";") + L"\n"
                                                               + insert(L"DWH.", L";") + L"\nEND;"});
@@ -95,7 +95,7 @@ TEST(ScriptProcRunnerTableTest, SaveDeletesAndInsertsInOneTransaction)
 TEST(ScriptProcRunnerTableTest, InvalidRowIsRefusedBeforeTheOldOneGoes)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    ScriptProcRunnerTable table(DialectTexts("Teradata"), statement, DatabaseTeradata);
+    ScriptProcRunnerTable table(RepositoryContext(DialectTexts("Teradata"), DatabaseTeradata), statement);
     ScriptProcRunnerTableRow row = SampleRow();
     *row.entries[5].value.GetIndicator() = 3;
     EXPECT_EQ(ErrorOf([&] { table.Save(row); }), "Data is not valid");
@@ -109,7 +109,7 @@ class ScriptProcRunnerRepositoryTest : public KindFourRepositoryTest
 TEST_F(ScriptProcRunnerRepositoryTest, SavedSettingsReadBack)
 {
     const std::string otherRows = repository->Query("SELECT COUNT(*) FROM qv_table_attributes WHERE ta_type <> 'R'");
-    ScriptProcRunnerTable table(Texts(), NewStatement(), DatabaseTeradata);
+    ScriptProcRunnerTable table(RepositoryContext(Texts(), DatabaseTeradata), NewStatement());
     EXPECT_TRUE(table.Get().IsEmpty());
     table.Save(SampleRow());
     ScriptProcRunnerTableRow read = table.Get();
@@ -132,7 +132,7 @@ TEST_F(ScriptProcRunnerRepositoryTest, SavedSettingsReadBack)
 
 TEST_F(ScriptProcRunnerRepositoryTest, FailedInsertKeepsTheOldSettings)
 {
-    ScriptProcRunnerTable table(Texts(), NewStatement(), DatabaseTeradata);
+    ScriptProcRunnerTable table(RepositoryContext(Texts(), DatabaseTeradata), NewStatement());
     table.Save(SampleRow());
     repository->Execute("ALTER TABLE qv_table_attributes ADD CONSTRAINT positive CHECK (ta_val_2 > 0)");
     ScriptProcRunnerTableRow refused;
@@ -145,6 +145,6 @@ TEST_F(ScriptProcRunnerRepositoryTest, TextBeyondItsWidthIsReported)
 {
     repository->Execute(
         "INSERT INTO qv_table_attributes (ta_obj_key, ta_type, ta_text_3) VALUES (0, 'R', REPEAT('t', 65))");
-    ScriptProcRunnerTable table(Texts(), NewStatement(), DatabaseTeradata);
+    ScriptProcRunnerTable table(RepositoryContext(Texts(), DatabaseTeradata), NewStatement());
     EXPECT_EQ(ErrorOf([&] { table.Get(); }), "Data is not valid");
 }

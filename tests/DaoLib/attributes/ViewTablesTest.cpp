@@ -25,8 +25,8 @@ TEST(ViewTablesTest, QueriesByKey)
         L"vr_attributes, vr_lock_mode";
 
     auto statement = std::make_shared<RecordingStatement>();
-    ViewTabTable tab(DialectRepository("SqlServer"), statement);
-    ViewReplTable repl(DialectRepository("Oracle"), statement);
+    ViewTabTable tab(MakeRepositoryContext(*DialectRepository("SqlServer")), statement);
+    ViewReplTable repl(MakeRepositoryContext(*DialectRepository("Oracle")), statement);
     tab.GetByObjKey(-12);
     repl.GetByObjKey(0);
     repl.GetByReplKey(1000000);
@@ -48,8 +48,8 @@ TEST_F(ViewTablesRepositoryTest, EveryMatchingRowWithItsNulls)
                         "(7, 'v_sales_2', NULL, NULL, NULL, NULL); "
                         "INSERT INTO qv_view_repl (vr_obj_key, vr_repl_key, vr_view_name, vr_order, vr_lock_mode) "
                         "VALUES (7, 70, 'repl_a', 1, 'ACCESS'), (8, 70, 'repl_b', 2, NULL)");
-    ViewTabTable tab(&settings, NewStatement());
-    ViewReplTable repl(&settings, NewStatement());
+    ViewTabTable tab(MakeRepositoryContext(settings), NewStatement());
+    ViewReplTable repl(MakeRepositoryContext(settings), NewStatement());
 
     std::vector<std::wstring> names;
     for (ViewTabTableRow& row : tab.GetByObjKey(7))

@@ -17,12 +17,12 @@ std::unique_ptr<IZulCliAuditLogTable> MakeVariant(const std::string& variant, Fi
                                                   std::shared_ptr<RecordingStatement> statement)
 {
     if (variant == "SqlServer")
-        return std::make_unique<ZulCliAuditLogTableSqlServer>(repository, statement);
+        return std::make_unique<ZulCliAuditLogTableSqlServer>(MakeRepositoryContext(*repository), statement);
     if (variant == "Db2")
-        return std::make_unique<ZulCliAuditLogTableDb2>(repository, statement);
+        return std::make_unique<ZulCliAuditLogTableDb2>(MakeRepositoryContext(*repository), statement);
     if (variant == "Teradata")
-        return std::make_unique<ZulCliAuditLogTableTeradata>(repository, statement);
-    return std::make_unique<ZulCliAuditLogTableOracle>(repository, statement);
+        return std::make_unique<ZulCliAuditLogTableTeradata>(MakeRepositoryContext(*repository), statement);
+    return std::make_unique<ZulCliAuditLogTableOracle>(MakeRepositoryContext(*repository), statement);
 }
 
 // 2024-03-05 07:08:09 and a half, and 07:09:10 on the second.
@@ -102,7 +102,7 @@ class ZulCliAuditLogRepositoryTest : public KindFourRepositoryTest
 
 TEST_F(ZulCliAuditLogRepositoryTest, LoggedOperationsReadBack)
 {
-    ZulCliAuditLogTableTeradata table(&settings, NewStatement());
+    ZulCliAuditLogTableTeradata table(MakeRepositoryContext(settings), NewStatement());
     EXPECT_TRUE(table.GetAll().IsEmpty());
     table.Insert(L"Load", L"it's done · größer", Started, Finished, -3, L"ok", 10, 2, 0);
     RowSet<ZulCliAuditLogTableRow> rows = table.GetByName(L"LOAD");

@@ -147,7 +147,8 @@ TEST_F(ExtendedPropertyJoinsRepositoryTest, ScopesOfADefinitionAndOrphanedLinks)
 
 TEST_F(ExtendedPropertyJoinsRepositoryTest, ListingsAndCountsOfStoredValues)
 {
-    ListDefinedExtendedPropertiesJoin join(RepositoryStatement::Texts(), DatabaseTeradata, db.statement);
+    ListDefinedExtendedPropertiesJoin join(RepositoryContext(RepositoryStatement::Texts(), DatabaseTeradata),
+                                           db.statement);
     const auto list = [](RowSet<ListDefinedExtendedPropertiesJoinRow> rows) {
         Strings listed;
         for (ListDefinedExtendedPropertiesJoinRow& row : rows)

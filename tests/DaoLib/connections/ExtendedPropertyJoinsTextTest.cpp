@@ -100,7 +100,7 @@ class Listings : public ListDefinedExtendedPropertiesJoin
 {
 public:
     Listings(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Quorvelant::Rdbms::IStatement> s)
-        : ListDefinedExtendedPropertiesJoin(std::move(texts), type, std::move(s))
+        : ListDefinedExtendedPropertiesJoin(RepositoryContext(std::move(texts), type), std::move(s))
     {
     }
 };
@@ -172,7 +172,7 @@ TEST(ExtendedPropertyJoinsTextTest, ListDefinedExtendedPropertiesJoin)
         {L"dbo.", L";"});
 
     auto statement = std::make_shared<RecordingStatement>();
-    ListDefinedExtendedPropertiesJoin({L"dwh.", L";"}, DatabaseTeradata, statement).CountValuesInScopes(9, {});
+    ListDefinedExtendedPropertiesJoin({L"dwh.", L";", DatabaseTeradata}, statement).CountValuesInScopes(9, {});
     ASSERT_EQ(statement->texts.size(), 1u);
     EXPECT_NE(statement->texts[0].find(L"dc_type IN (SELECT NULL)"), std::wstring::npos) << statement->texts[0];
     EXPECT_NE(statement->texts[0].find(L"THEN 4 WHEN dc_db_type_ind = 0 THEN 4"), std::wstring::npos);

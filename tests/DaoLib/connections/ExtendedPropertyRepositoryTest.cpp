@@ -91,7 +91,7 @@ TEST_F(ExtendedPropertyRepositoryTest, ScopesKeepTheirNullPartsAndLinks)
 TEST_F(ExtendedPropertyRepositoryTest, DefaultTemplatesOfConnections)
 {
     db.repository.Execute("INSERT INTO qv_tem_header (th_obj_key, th_name) VALUES (500, 'O''Template'), (501, 'b')");
-    DbcDefaultTemplateTable table(RepositoryStatement::Texts(), db.statement, DatabaseTeradata);
+    DbcDefaultTemplateTable table(RepositoryContext(RepositoryStatement::Texts(), DatabaseTeradata), db.statement);
     EXPECT_EQ(ErrorOf([&] { table.InsertByTemplateName(1, 8, std::nullopt, L"none", L"u", std::nullopt); }),
               "No template is named [none]; no default template was inserted");
     EXPECT_EQ(db.repository.Query("SELECT COUNT(*) FROM qv_dbc_default_template"), "0");

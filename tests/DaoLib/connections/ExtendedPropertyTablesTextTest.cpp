@@ -113,7 +113,7 @@ class DefaultTemplates : public DbcDefaultTemplateTable
 {
 public:
     DefaultTemplates(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Quorvelant::Rdbms::IStatement> s)
-        : DbcDefaultTemplateTable(std::move(texts), std::move(s), type)
+        : DbcDefaultTemplateTable(RepositoryContext(std::move(texts), type), std::move(s))
     {
     }
 };

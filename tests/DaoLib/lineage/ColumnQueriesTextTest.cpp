@@ -65,7 +65,7 @@ template <typename Class, typename Call>
 auto OnTyped(Call call)
 {
     return [call](const std::string& variant, const std::shared_ptr<RecordingStatement>& statement) {
-        Class object(TextsOf(variant), TypeOf(variant), statement);
+        Class object(RepositoryContext(TextsOf(variant), TypeOf(variant)), statement);
         return std::shared_ptr<void>(std::make_shared<decltype(call(object))>(call(object)));
     };
 }
@@ -293,7 +293,7 @@ TEST(ColumnQueriesTextTest, KindsWithoutColumnsAreRefusedBeforeAnythingRuns)
               "ReturnCode = 100, Message = Cannot fetch columns for unknown object type. (-5)");
     EXPECT_THROW(names.Get(1, L"x"), Rdbms::ExceptionBase);
 
-    GetSourceColumnJoin sourceColumn(TextsOf("SqlServer"), DatabaseSqlServer, statement);
+    GetSourceColumnJoin sourceColumn(RepositoryContext(TextsOf("SqlServer"), DatabaseSqlServer), statement);
     for (const std::int32_t type : {3, 33})
         EXPECT_EQ(ErrorOf([&] { sourceColumn.Get(type, L"o'st", L"c'ol"); }),
                   "Cannot handle Source Table \"o'st\" for Source Column \"c'ol\" because its type is invalid in this "
@@ -312,7 +312,7 @@ TEST(ColumnQueriesTextTest, KindsWithoutColumnsAreRefusedBeforeAnythingRuns)
     EXPECT_EQ(ErrorOf([&] { sourceTable.Get(1, 70); }),
               "Cannot find Source Table \"\" because given type is unknown. (70)");
 
-    GetExternalTableSources external(TextsOf("SqlServer"), DatabaseSqlServer, statement);
+    GetExternalTableSources external(RepositoryContext(TextsOf("SqlServer"), DatabaseSqlServer), statement);
     EXPECT_EQ(ErrorOf([&] { external.Get(1, 7, 1); }), "Invalid object type");
     EXPECT_TRUE(statement->texts.empty());
 }

@@ -78,7 +78,7 @@ TEST_F(SourcesRepositoryTest, SourcesOfStageFactOlapAndLoadTablesAndOfASourceMap
         "INSERT INTO qv_dbc_target (dt_target_key, dt_connect_key) VALUES (11, 9);"
         "INSERT INTO qv_obj_pro_map (opm_project_key, opm_obj_key) VALUES (7, 1100);"
         "INSERT INTO qv_pro_gro_map (pgm_group_key, pgm_project_key) VALUES (3, 7)");
-    GetTableSources sources(Texts(), DatabaseTeradata, statement);
+    GetTableSources sources(RepositoryContext(Texts(), DatabaseTeradata), statement);
 
     EXPECT_EQ(Sources(sources.GetSourcesOfObject(7, 1101, 0, 0, 0, false)),
               std::vector<std::wstring>{L"1100|8|customer|upd_stage|1101"})
@@ -176,7 +176,7 @@ TEST_F(SourcesRepositoryTest, AutoAddJoinsAndExternalSources)
     EXPECT_EQ(all, (std::vector<std::wstring>{L"1301|7|stg_auto|upd", L"1302|9|agg_auto|null"}));
     EXPECT_EQ(Read(autoAdd.Get(4, 0), named), std::vector<std::wstring>{L"1302|9|agg_auto|null"});
 
-    GetExternalTableSources external(Texts(), DatabaseTeradata, statement);
+    GetExternalTableSources external(RepositoryContext(Texts(), DatabaseTeradata), statement);
     const auto source = [](GetExternalTableSourceRow& row) {
         return Text(row.ext_name) + L"|" + OrNull(row.load_type) + L"|" + Number(row.script_key) + L"|"
                + OrNull(row.script_name) + L"|" + OrNull(row.con_name) + L"|" + Number(row.derived_obj_key);
@@ -239,7 +239,7 @@ TEST_F(SourcesRepositoryTest, ColumnsOfAnyKindAndWhereTheyComeFrom)
     EXPECT_EQ(Read(names.Get(7, L"o'stage"), name), std::vector<std::wstring>{L"id"});
     EXPECT_EQ(Read(names.Get(69, L"MAP_X"), name), (std::vector<std::wstring>{L"c1", L"c2", L"c3"}));
 
-    GetSourceColumnJoin sourceColumn(Texts(), DatabaseTeradata, statement);
+    GetSourceColumnJoin sourceColumn(RepositoryContext(Texts(), DatabaseTeradata), statement);
     const auto origin = [](GetSourceColumnRow& row) {
         return Text(row.src_table) + L"|" + Text(row.src_column) + L"|" + Number(row.connect_key) + L"|"
                + OrNull(row.smt_table_name) + L"|" + Number(row.oo_type_key) + L"|" + OrNull(row.lt_type);

@@ -144,7 +144,7 @@ TEST(TableSourcesTextTest, EveryBranchAsTheRepositoryDatabaseWritesIt)
     {
         SCOPED_TRACE(c.name);
         auto statement = std::make_shared<RecordingStatement>();
-        GetTableSources sources(TextsOf(c.variant), TypeOf(c.variant), statement);
+        GetTableSources sources(RepositoryContext(TextsOf(c.variant), TypeOf(c.variant)), statement);
         EXPECT_EQ(sources.BuildSourcesQuery(c.objectKey, c.objectType, c.groupKey, c.projectKey, c.connectKey,
                                             c.includeJoinColumns),
                   c.expected);
@@ -157,7 +157,7 @@ TEST(TableSourcesTextTest, EveryBranchAsTheRepositoryDatabaseWritesIt)
 TEST(TableSourcesTextTest, SourcesOfASourceMappingAreSentWithoutTerminator)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    GetTableSources sources(TextsOf("Teradata"), DatabaseTeradata, statement);
+    GetTableSources sources(RepositoryContext(TextsOf("Teradata"), DatabaseTeradata), statement);
     sources.GetSourcesOfSourceMapping(9);
     EXPECT_EQ(statement->texts, std::vector<std::wstring>{mappingSources});
 }
@@ -165,10 +165,10 @@ TEST(TableSourcesTextTest, SourcesOfASourceMappingAreSentWithoutTerminator)
 TEST(TableSourcesTextTest, RefusalsAndTypesWithoutSources)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    GetTableSources local(TextsOf("SqlServer"), DatabaseLocal, statement);
+    GetTableSources local(RepositoryContext(TextsOf("SqlServer"), DatabaseLocal), statement);
     EXPECT_EQ(ErrorOf([&] { local.GetSourcesOfObject(99, 0, 0, 0, 0, true); }), "Can't handle DB type Local");
 
-    GetTableSources sources(TextsOf("SqlServer"), DatabaseSqlServer, statement);
+    GetTableSources sources(RepositoryContext(TextsOf("SqlServer"), DatabaseSqlServer), statement);
     EXPECT_EQ(ErrorOf([&] { sources.GetSourcesOfObject(8, 0, 0, 0, -1, true); }),
               "Load table type requires a valid DW connection key");
     EXPECT_EQ(ErrorOf([&] { sources.GetSourcesOfObject(3, 5, 0, 0, 0, true); }),

@@ -16,7 +16,7 @@ using namespace Quorvelant::Dao;
 TEST(GenerationTextTest, GenerationTextOfATableObject)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    ObjGenTextTable table({L"DWH.", L";"}, DatabaseDb2, statement);
+    ObjGenTextTable table({L"DWH.", L";", DatabaseDb2}, statement);
     table.SetGenSpec(8, 100, L'1', L"it's");
     EXPECT_EQ(table.GetGenSpec(8, 100, L'1'), L"");
     EXPECT_EQ(statement->texts,
@@ -63,7 +63,7 @@ TEST(GenerationTextTest, CustomGenerationTextOfASourceMapping)
 TEST(GenerationTextTest, RefusedBeforeAnythingRuns)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    ObjGenTextTable table({L"dw.", L""}, DatabaseOracle, statement);
+    ObjGenTextTable table({L"dw.", L"", DatabaseOracle}, statement);
     for (const std::optional<wchar_t> operation : {std::optional<wchar_t>{}, std::optional<wchar_t>{L'3'}})
     {
         EXPECT_EQ(ErrorOf([&] { table.SetGenSpec(8, 1, operation, L"x"); }), "invalid operation type");

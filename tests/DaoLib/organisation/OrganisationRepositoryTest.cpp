@@ -44,7 +44,7 @@ protected:
 
 TEST_F(OrganisationRepositoryTest, TableObjectLinksFillTheFirstFreeSlot)
 {
-    ObjTableTemLinkTable table(Texts(), DatabaseTeradata, statement);
+    ObjTableTemLinkTable table(RepositoryContext(Texts(), DatabaseTeradata), statement);
     EXPECT_FALSE(table.GetUpdateTemplateLink(100));
     table.SetCustomTemplateLink(100, 7);
     EXPECT_EQ(LinkRow(100), "2:7,-,-,-,-,-,-,-,-,-,-,-") << "the row is made with the link in slot 1";
@@ -82,7 +82,7 @@ TEST_F(OrganisationRepositoryTest, LinkIsRefusedWhenAllSlotsAreTaken)
     }
     repository->Execute("INSERT INTO qv_table_attributes (" + columns + ") VALUES (" + values + ")");
     const std::string before = LinkRow(200);
-    ObjTableTemLinkTable table(Texts(), DatabaseTeradata, statement);
+    ObjTableTemLinkTable table(RepositoryContext(Texts(), DatabaseTeradata), statement);
     EXPECT_EQ(ErrorOf([&] { table.SetUpdateTemplateLink(200, 5); }),
               "All 12 template-link slots of object 200 are taken; the link to template 5 is not stored");
     EXPECT_EQ(LinkRow(200), before);
@@ -130,7 +130,7 @@ TEST_F(OrganisationRepositoryTest, GenerationTextsRoundTripAtEveryLength)
 
 TEST_F(OrganisationRepositoryTest, TextBeginningWithTheMarkerReadsBackAsWritten)
 {
-    ObjGenTextTable table(Texts(), DatabaseTeradata, statement);
+    ObjGenTextTable table(RepositoryContext(Texts(), DatabaseTeradata), statement);
     table.SetGenSpec(8, 100, L'1', L"EXTENDED~select 1");
     EXPECT_EQ(table.GetGenSpec(8, 100, L'1'), L"EXTENDED~select 1");
     // A stored marker without an extension row reads without the marker.
@@ -151,7 +151,7 @@ TEST_F(OrganisationRepositoryTest, FailedExtensionLeavesTheBaseAsItWas)
 TEST_F(OrganisationRepositoryTest, ViewTextEndsAtItsMarker)
 {
     // A view's custom generation text lives in its 'C' row, which any object with a row may have.
-    ObjGenTextTable portable(Texts(), DatabaseTeradata, statement);
+    ObjGenTextTable portable(RepositoryContext(Texts(), DatabaseTeradata), statement);
     ObjGenTextTableTeradata teradata(Texts(), statement);
     portable.SetGenSpec(18, 400, L'2', L"select 1~ENDGEN~;trailer");
     EXPECT_EQ(portable.GetGenSpec(18, 400, L'2'), L"select 1");

@@ -65,7 +65,7 @@ const std::wstring SlotRead = L"SELECT " + ForSlots(L"ta_ind_#", L", ")
 TEST(TemplateLinkTextTest, TableObjectReadsAndWritesTheLinkRow)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    ObjTableTemLinkTable table({L"dwh.", L";"}, DatabaseTeradata, statement);
+    ObjTableTemLinkTable table({L"dwh.", L";", DatabaseTeradata}, statement);
     EXPECT_FALSE(table.GetCustomTemplateLink(5));
     table.SetLoadScriptTemplateLink(5, -8);
     table.SetUpdateTemplateLink(5, std::nullopt);

@@ -66,7 +66,7 @@ TEST_F(SchedulerRepositoryTest, JobRenameRefusesATakenNameAndRenamesTheRowsThatN
             "INSERT INTO qv_wrk_job_dependency (wjd_sequence, wjd_parent_job_name, wjd_child_job_name) VALUES "
             "(1, 'NIGHTLY', 'Weekly'), (2, 'Weekly', 'nightly');"
             "INSERT INTO qv_wrk_mon_job (wmj_job_key, wmj_job_name) VALUES (1, 'Nightly')");
-    WrkJobCtrlTable jobs(KindFourRepository::Texts(), DatabaseTeradata, statement);
+    WrkJobCtrlTable jobs(RepositoryContext(KindFourRepository::Texts(), DatabaseTeradata), statement);
     EXPECT_EQ(ColumnTexts(jobs.GetAll(), &WrkJobCtrlTableRow::wjc_name),
               (std::vector<std::wstring>{L"Nightly", L"Weekly", L"monthly"}));
     EXPECT_EQ(ColumnTexts(jobs.GetByName(L"NIGHTLY"), &WrkJobCtrlTableRow::wjc_run_userid),
@@ -209,7 +209,7 @@ TEST_F(SchedulerRepositoryTest, RunPasswordsOfJobsAndRuns)
             "(2, 'Weekly', NULL);"
             "INSERT INTO qv_wrk_job_run (wjr_job_key, wjr_name, wjr_sequence, wjr_run_pwd) VALUES "
             "(1, 'Nightly', 5, 'secret'), (1, 'Nightly', 6, NULL), (2, 'Weekly', 5, 'other')");
-    WrkJobCtrlTable jobs(KindFourRepository::Texts(), DatabaseTeradata, statement);
+    WrkJobCtrlTable jobs(RepositoryContext(KindFourRepository::Texts(), DatabaseTeradata), statement);
     EXPECT_EQ(jobs.GetRunPassword(1), L"pa'ss");
     EXPECT_EQ(jobs.GetRunPassword(2), L"");
     EXPECT_FALSE(jobs.GetRunPassword(3));

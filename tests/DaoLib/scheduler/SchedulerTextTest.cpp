@@ -128,7 +128,7 @@ TEST(SchedulerTextTest, JobTexts)
 {
     const std::wstring select = L"SELECT wjc_job_key, wjc_name, wjc_description";
     auto statement = std::make_shared<RecordingStatement>();
-    WrkJobCtrlTable jobs(TextsOf("Oracle"), DatabaseOracle, statement);
+    WrkJobCtrlTable jobs(RepositoryContext(TextsOf("Oracle"), DatabaseOracle), statement);
     jobs.GetAll();
     jobs.GetByName(L"O'Job");
     jobs.SetUserKeyByName(L"O'Job", -1);
@@ -148,7 +148,7 @@ TEST(SchedulerTextTest, JobTexts)
 TEST(SchedulerTextTest, RunPasswordTexts)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    EXPECT_FALSE(WrkJobCtrlTable(TextsOf("Oracle"), DatabaseOracle, statement).GetRunPassword(-7));
+    EXPECT_FALSE(WrkJobCtrlTable(RepositoryContext(TextsOf("Oracle"), DatabaseOracle), statement).GetRunPassword(-7));
     EXPECT_FALSE(WrkJobRunTable(TextsOf("SqlServer"), statement).GetRunPassword(7, 3));
     EXPECT_EQ(statement->texts,
               (std::vector<std::wstring>{L"SELECT wjc_run_pwd\nFROM dw.qv_wrk_job_ctrl\nWHERE wjc_job_key = -7",
@@ -163,7 +163,7 @@ TEST(SchedulerTextTest, JobRenameChecksThenRenamesEverythingInOneTransaction)
 {
     auto statement = std::make_shared<RecordingStatement>();
     statement->rows = {1, 12, 0};
-    WrkJobCtrlTable jobs(TextsOf("SqlServer"), DatabaseSqlServer, statement);
+    WrkJobCtrlTable jobs(RepositoryContext(TextsOf("SqlServer"), DatabaseSqlServer), statement);
     jobs.RenameJob(L"O'Old", L"New");
     EXPECT_EQ(statement->texts,
               (std::vector<std::wstring>{

@@ -98,12 +98,12 @@ TEST(AttributesTextTest, CreateRefusesUnknownRepositories)
 {
     auto statement = std::make_shared<RecordingStatement>();
     EXPECT_EQ(ErrorOf([&] {
-                  SourceMappingAttTable::Create(DatabaseNetezza, {L"", L";"}, statement);
+                  SourceMappingAttTable::Create({L"", L";", DatabaseNetezza}, statement);
               }),
               "Unsupported metadata repository type");
     EXPECT_EQ(ErrorOf([&] {
-                  SourceMappingXatTable::Create(DatabaseLocal, {L"", L";"}, statement);
+                  SourceMappingXatTable::Create({L"", L";", DatabaseLocal}, statement);
               }),
               "Unsupported metadata repository type");
-    EXPECT_NE(SourceMappingXatTable::Create(DatabaseDb2, {L"", L";"}, statement), nullptr);
+    EXPECT_NE(SourceMappingXatTable::Create({L"", L";", DatabaseDb2}, statement), nullptr);
 }

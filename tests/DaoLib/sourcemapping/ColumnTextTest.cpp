@@ -198,13 +198,13 @@ TEST(ColumnTextTest, MergeAndFillUseTheFunctionsOfEachDatabase)
     {
         SCOPED_TRACE(static_cast<int>(c.type));
         auto statement = std::make_shared<RecordingStatement>();
-        auto table = SourceMappingColTable::Create(c.type, {c.prefix, c.term}, statement);
+        auto table = SourceMappingColTable::Create({c.prefix, c.term, c.type}, statement);
         table->MergeFromParentColumns(5, 5, 3);
         table->FillEmptySourceTable(3, L"O'T");
         EXPECT_EQ(statement->texts, c.expected);
     }
     EXPECT_EQ(ErrorOf([] {
-                  SourceMappingColTable::Create(DatabaseOther, {L"", L";"}, std::make_shared<RecordingStatement>());
+                  SourceMappingColTable::Create({L"", L";", DatabaseOther}, std::make_shared<RecordingStatement>());
               }),
               "Unsupported metadata repository type");
 }

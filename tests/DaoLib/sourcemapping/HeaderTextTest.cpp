@@ -29,7 +29,7 @@ const std::wstring HeaderColumns =
 
 std::shared_ptr<SourceMappingTabTable> Make(DatabaseType type, const std::shared_ptr<RecordingStatement>& statement)
 {
-    return SourceMappingTabTable::Create(type, {L"dwh.", type == DatabaseOracle ? L"" : L";"}, statement);
+    return SourceMappingTabTable::Create({L"dwh.", type == DatabaseOracle ? L"" : L";", type}, statement);
 }
 } // namespace
 

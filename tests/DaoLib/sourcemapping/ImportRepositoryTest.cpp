@@ -36,7 +36,8 @@ protected:
     std::string Query(const std::string& sql) const { return db.repository.Query(sql); }
 
     RepositoryStatement db{"ImportRepositoryTest"};
-    InsertImportedSourceMappingsJoin import{RepositoryStatement::Texts(), DatabaseTeradata, db.statement};
+    InsertImportedSourceMappingsJoin import{RepositoryContext(RepositoryStatement::Texts(), DatabaseTeradata),
+                                            db.statement};
 };
 } // namespace
 

@@ -151,7 +151,7 @@ TEST(ImportTextTest, EveryOperationOnEveryRepositoryDatabase)
 
         auto statement = std::make_shared<RecordingStatement>();
         statement->rows = {41};
-        InsertImportedSourceMappingsJoin import({p, c.terminator}, c.type, statement);
+        InsertImportedSourceMappingsJoin import({p, c.terminator, c.type}, statement);
         const ImportedRows rows;
         EXPECT_EQ(import.InsertTab(7, rows.tab), 41);
         import.InsertAtt(9, rows.att);
@@ -167,12 +167,12 @@ TEST(ImportTextTest, NothingIsSentForAnUnknownTypeOrAnUnreadableText)
 {
     auto statement = std::make_shared<RecordingStatement>();
     EXPECT_EQ(ErrorOf([&] {
-                  InsertImportedSourceMappingsJoin({L"dwh.", L";"}, DatabaseLocal, statement);
+                  InsertImportedSourceMappingsJoin({L"dwh.", L";", DatabaseLocal}, statement);
               }),
               "Unsupported metadata repository type");
     EXPECT_EQ(statement.use_count(), 1) << "no table is left holding the statement";
 
-    InsertImportedSourceMappingsJoin import({L"dwh.", L";"}, DatabaseTeradata, statement);
+    InsertImportedSourceMappingsJoin import({L"dwh.", L";", DatabaseTeradata}, statement);
     ImportedRows rows;
     EXPECT_EQ(ErrorOf([&] { import.InsertCol(9, 1, rows.col); }),
               "Unknown object type in GetMetaColTableNameAndColumnPrefix()");

@@ -85,14 +85,14 @@ TEST(ParentColumnTextTest, EachDatabaseWritesItsTextFunctions)
     {
         SCOPED_TRACE(static_cast<int>(c.type));
         auto statement = std::make_shared<RecordingStatement>();
-        auto table = SourceMappingParentColTable::Create(c.type, {L"dwh.", L";"}, statement);
+        auto table = SourceMappingParentColTable::Create({L"dwh.", L";", c.type}, statement);
         table->ClearParentColumnSources(8, 100);
         table->CopyMappingToParentColumns(8, 100, 7);
         EXPECT_EQ(statement->texts, c.expected);
     }
     auto statement = std::make_shared<RecordingStatement>();
     EXPECT_EQ(ErrorOf([&] {
-                  SourceMappingParentColTable::Create(DatabaseTeradata, {L"", L";"}, statement)
+                  SourceMappingParentColTable::Create({L"", L";", DatabaseTeradata}, statement)
                       ->ClearParentColumnSources(3, 1);
               }),
               "Unknown object type in GetMetaColTableNameAndColumnPrefix()");
@@ -102,7 +102,7 @@ TEST(ParentColumnTextTest, EachDatabaseWritesItsTextFunctions)
 TEST(ParentColumnTextTest, ParentTableSettingsAreClearedInOneTransaction)
 {
     auto statement = std::make_shared<RecordingStatement>();
-    SourceMappingParentTabTable table({L"dbo.", L";"}, DatabaseSqlServer, statement);
+    SourceMappingParentTabTable table({L"dbo.", L";", DatabaseSqlServer}, statement);
     table.GetParentTable(7, 500);
     statement->rows = {1};
     EXPECT_TRUE(table.ClearParentTableSettings(7, 500));

@@ -66,7 +66,7 @@ TEST_F(ParentJoinRepositoryTest, ListShowsProceduresScriptsAndTheirModifiedFlags
         "UPDATE qv_source_mapping_tab SET smt_update_key = 50, smt_build_key = 60;"
         "INSERT INTO qv_obj_pro_map (opm_project_key, opm_obj_key) VALUES (3, 200);"
         "INSERT INTO qv_pro_gro_map (pgm_group_key, pgm_project_key) VALUES (2, 3)");
-    SourceMappingListJoin list(RepositoryStatement::Texts(), DatabaseTeradata, db.statement);
+    SourceMappingListJoin list(RepositoryContext(RepositoryStatement::Texts(), DatabaseTeradata), db.statement);
     for (const auto& [objectType, group, project] : {std::tuple{0, 0, 0}, std::tuple{6, 2, 3}})
     {
         SCOPED_TRACE(objectType);

@@ -90,7 +90,7 @@ TEST(ParentJoinTextTest, ListJoinsAndConditionsAsAsked)
     {
         SCOPED_TRACE(c.objectType * 100 + c.group * 10 + c.project);
         auto statement = std::make_shared<RecordingStatement>();
-        SourceMappingListJoin join({L"dwh.", c.type == DatabaseOracle ? L"" : L";"}, c.type, statement);
+        SourceMappingListJoin join({L"dwh.", c.type == DatabaseOracle ? L"" : L";", c.type}, statement);
         join.List(c.objectType, c.group, c.project);
         EXPECT_EQ(statement->texts, std::vector<std::wstring>{c.expected});
     }

@@ -49,7 +49,7 @@ protected:
     }
 
     RepositoryStatement db{"ParentTableRepositoryTest"};
-    SourceMappingParentTabTable table{RepositoryStatement::Texts(), DatabaseTeradata, db.statement};
+    SourceMappingParentTabTable table{RepositoryContext(RepositoryStatement::Texts(), DatabaseTeradata), db.statement};
 };
 } // namespace
 

@@ -145,7 +145,7 @@ TEST_F(QueryJoinsRepositoryTest, AllMappingsOfAParentAreDeletedWithTheirRows)
                                   "SELECT 'xat', smx_source_mapping_key FROM qv_source_mapping_xat UNION ALL "
                                   "SELECT 'tab_v', smt_source_mapping_key FROM qv_source_mapping_tab_v ORDER BY 1, 2";
     const std::string before = db.repository.Query(remaining);
-    SourceMappingEntityJoin mappings(RepositoryStatement::Texts(), DatabaseTeradata, db.statement);
+    SourceMappingEntityJoin mappings(RepositoryContext(RepositoryStatement::Texts(), DatabaseTeradata), db.statement);
 
     mappings.DeleteAllForParent(999);
     EXPECT_EQ(db.repository.Query(remaining), before) << "a parent without mappings";

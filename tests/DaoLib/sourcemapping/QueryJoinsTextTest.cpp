@@ -201,7 +201,7 @@ TEST(QueryJoinsTextTest, MappingsOfAParentGoInOneTransaction)
     {
         SCOPED_TRACE(c.variant);
         auto statement = std::make_shared<RecordingStatement>();
-        SourceMappingEntityJoin(TextsOf(c.variant), c.type, statement).DeleteAllForParent(200);
+        SourceMappingEntityJoin(RepositoryContext(TextsOf(c.variant), c.type), statement).DeleteAllForParent(200);
         EXPECT_EQ(statement->texts, c.expected);
     }
 }

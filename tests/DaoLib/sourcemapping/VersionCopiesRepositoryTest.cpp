@@ -28,7 +28,7 @@ protected:
     }
 
     RepositoryStatement db{"VersionCopiesRepositoryTest"};
-    SourceMappingVersionCopies copies{RepositoryStatement::Texts(), DatabaseTeradata, db.statement};
+    SourceMappingVersionCopies copies{RepositoryContext(RepositoryStatement::Texts(), DatabaseTeradata), db.statement};
 };
 } // namespace
 

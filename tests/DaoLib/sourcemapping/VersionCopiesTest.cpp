@@ -33,7 +33,7 @@ TEST(VersionCopiesTest, SnapshotTextsAndTheirTransaction)
               std::wstring::npos);
 
     statement->texts.clear();
-    SourceMappingVersionCopies copies({L"dbo.", L";"}, DatabaseSqlServer, statement);
+    SourceMappingVersionCopies copies({L"dbo.", L";", DatabaseSqlServer}, statement);
     copies.CopyToVersionByParentObjKey(3, 7);
     ASSERT_EQ(statement->texts.size(), 6U);
     EXPECT_EQ(statement->texts.front(), L"BEGIN TRANSACTION;");

@@ -1,0 +1,51 @@
+// The create pairs of the lineage folder (CreatePairs.def).
+#include "DaoLib/factory/CreatePairDefinitions.h"
+#include "DaoLib/lineage/AllStageColumnRelationshipsJoin.h"
+#include "DaoLib/lineage/ArtificialKeyJoin.h"
+#include "DaoLib/lineage/BasicColumnInfo.h"
+#include "DaoLib/lineage/CollectAutoAddJoins.h"
+#include "DaoLib/lineage/ColumnRelationshipStageColJoin.h"
+#include "DaoLib/lineage/DataTypeMappingByConnectionJoin.h"
+#include "DaoLib/lineage/DataVaultRelationshipJoin.h"
+#include "DaoLib/lineage/FindDeprecatedObjectUsageJoinDb2.h"
+#include "DaoLib/lineage/FindDeprecatedObjectUsageJoinOracle.h"
+#include "DaoLib/lineage/FindDeprecatedObjectUsageJoinSqlServer.h"
+#include "DaoLib/lineage/FindDeprecatedObjectUsageJoinTeradata.h"
+#include "DaoLib/lineage/GetColumnsJoin.h"
+#include "DaoLib/lineage/GetConnectionDbTypeFromTargetKeyJoin.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnDb2.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnOracle.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnSqlServer.h"
+#include "DaoLib/lineage/GetDerivedKeyAndColumnTeradata.h"
+#include "DaoLib/lineage/GetExternalTableSources.h"
+#include "DaoLib/lineage/GetExternalTargetsJoin.h"
+#include "DaoLib/lineage/GetScriptLineContainingObjectJoin.h"
+#include "DaoLib/lineage/GetSourceColumnJoin.h"
+#include "DaoLib/lineage/GetSourceTableJoin.h"
+#include "DaoLib/lineage/GetTableSources.h"
+#include "DaoLib/lineage/HieHeaderTable.h"
+#include "DaoLib/lineage/HieLinkTable.h"
+#include "DaoLib/lineage/IsTemplateLockedForEditJoin.h"
+#include "DaoLib/lineage/JoinColTable.h"
+#include "DaoLib/lineage/JoinTabTable.h"
+#include "DaoLib/lineage/LandingTableConnectionInfoJoin.h"
+#include "DaoLib/lineage/ListJobsContainingObjectNameJoin.h"
+#include "DaoLib/lineage/ListLoadTablesLoadingFromDwJoin.h"
+#include "DaoLib/lineage/ListLoadTablesWithAConnectionJoin.h"
+#include "DaoLib/lineage/ListObjectsAndProjectsJoin.h"
+#include "DaoLib/lineage/ListOlapCubeMeasuresWithNameJoin.h"
+#include "DaoLib/lineage/ListOlapDimAttribSourcesWithNameJoin.h"
+#include "DaoLib/lineage/ListScriptsContainingObjectJoin.h"
+#include "DaoLib/lineage/ScriptWithScriptLanguageJoin.h"
+#include "DaoLib/lineage/ShortNameJoin.h"
+#include "DaoLib/lineage/StageColColumnRelationshipJoin.h"
+#include "DaoLib/lineage/TaskAndJobControlJoin.h"
+
+namespace Quorvelant
+{
+using namespace Dao;
+
+#undef DAO_AREA_lineage
+#define DAO_AREA_lineage DAO_DEFINE_CREATE_PAIR
+#include "DaoLib/factory/CreatePairs.def"
+} // namespace Quorvelant
