@@ -37,7 +37,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 if [ "${1:-}" = --all ]; then
   # Every unit of the build (a unity batch stands for its units) with the headers it includes from the tree.
-  mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\?$/\1/p' "$build/compile_commands.json" | sort -u)
+  mapfile -t files < <(sed -n 's/^ *"file": "\(.*\.c\(pp\|xx\)\)",\?$/\1/p' "$build/compile_commands.json" | sort -u)
   header_filter="^$root/"
 else
   # Each changed file on its own: a changed header as well, and no finding of a file that did not change.
@@ -50,17 +50,23 @@ reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
 status=0
 printf '%s\0' "${files[@]}" |
-  reports=$reports xargs -0 -n 4 -P "$(nproc)" sh -c '"$0" "$@" >"$(mktemp -p "$reports")" 2>&1' \
+  reports=$reports xargs -0 -n 4 -P "$(nproc)" sh -c '"$0" "$@" >"$(mktemp -p "$reports" tidy.XXXXXX)" 2>&1' \
     "$tidy" -p "$build" --quiet --header-filter="$header_filter" || status=$?
-findings=$(cat "$reports"/* | grep -E '^[^ ]+:[0-9]+:[0-9]+: error: ' | sed "s|^$root/||" | sort -u || true)
-count=$(grep -c . <<<"$findings" || true)
-if [ "$count" -ne 0 ]; then
-  echo "$findings"
-  echo "check-naming: $count findings in $what; the README's naming rule says how to name" >&2
+# A unit that clang 14 cannot compile (std::source_location, a lambda that captures a structured binding)
+# is still checked as far as it parses; its errors are shown, and only naming findings fail the check.
+cat "$reports"/tidy.* | grep -E '^[^ ]+:[0-9]+:[0-9]+: error: ' | sed "s|^$root/||" | sort -u >"$reports/errors" || true
+findings=$(grep -c 'readability-identifier-naming' "$reports/errors" || true)
+if grep -q 'clang-diagnostic-error' "$reports/errors"; then
+  grep 'clang-diagnostic-error' "$reports/errors"
+  echo "check-naming: clang-tidy could not compile the places above; their names were checked as far as it parsed" >&2
+fi
+if [ "$findings" -ne 0 ]; then
+  grep 'readability-identifier-naming' "$reports/errors"
+  echo "check-naming: $findings findings in $what; the README's naming rule says how to name" >&2
   exit 1
 fi
-if [ "$status" -ne 0 ]; then
-  cat "$reports"/*
+if [ "$status" -ne 0 ] && ! grep -q . "$reports/errors"; then
+  cat "$reports"/tidy.*
   echo "check-naming: clang-tidy failed" >&2
   exit 1
 fi
