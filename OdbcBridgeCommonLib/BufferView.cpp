@@ -10,13 +10,13 @@ namespace Quorvelant
 {
 namespace
 {
-constexpr const char* kSource = "OdbcBridgeCommonLib/BufferView.cpp";
-constexpr int kReadPastEnd = 149;
-constexpr int kPartBeyondData = 182;
+constexpr const char* Source = "OdbcBridgeCommonLib/BufferView.cpp";
+constexpr int ReadPastEnd = 149;
+constexpr int PartBeyondData = 182;
 } // namespace
 
 BufferView::BufferView(void* start, uint64_t size)
-    : start_(static_cast<uint8_t*>(start)), current_(static_cast<uint8_t*>(start)), left_(size)
+    : start(static_cast<uint8_t*>(start)), current(static_cast<uint8_t*>(start)), left(size)
 {
 }
 
@@ -27,12 +27,12 @@ BufferView BufferView::ForReading(const void* start, uint64_t size)
 
 void BufferView::WriteRaw(const void* data, uint64_t size)
 {
-    if (left_ < size)
-        throw BufferViewOverflowException(size, left_);
+    if (left < size)
+        throw BufferViewOverflowException(size, left);
     if (size > 0)
-        std::memcpy(current_, data, size);
-    current_ += size;
-    left_ -= size;
+        std::memcpy(current, data, size);
+    current += size;
+    left -= size;
 }
 
 void BufferView::WriteBytes(std::span<const uint8_t> bytes)
@@ -44,19 +44,19 @@ void BufferView::WriteBytes(std::span<const uint8_t> bytes)
 void BufferView::WriteUtf16(std::span<const SQLWCHAR> units)
 {
     Write(CheckedNarrow<uint32_t>(static_cast<uint64_t>(units.size())));
-    if (left_ < units.size() * 2)
-        throw BufferViewOverflowException(units.size() * 2, left_);
+    if (left < units.size() * 2)
+        throw BufferViewOverflowException(units.size() * 2, left);
     for (SQLWCHAR unit : units)
         Write(static_cast<uint16_t>(unit));
 }
 
 const uint8_t* BufferView::ReadRaw(uint64_t size)
 {
-    if (left_ < size)
-        ThrowPreconditionFailure(kSource, kReadPastEnd);
-    const uint8_t* data = current_;
-    current_ += size;
-    left_ -= size;
+    if (left < size)
+        ThrowPreconditionFailure(Source, ReadPastEnd);
+    const uint8_t* data = current;
+    current += size;
+    left -= size;
     return data;
 }
 
@@ -70,8 +70,8 @@ ByteVector BufferView::ReadBytes()
 Utf16Vector BufferView::ReadUtf16()
 {
     const uint32_t count = Read<uint32_t>();
-    if (left_ / 2 < count)
-        ThrowPreconditionFailure(kSource, kReadPastEnd);
+    if (left / 2 < count)
+        ThrowPreconditionFailure(Source, ReadPastEnd);
     Utf16Vector units(count);
     for (uint32_t i = 0; i < count; ++i)
         units[i] = Read<uint16_t>();
@@ -87,7 +87,7 @@ std::string BufferView::ReadString()
 
 ByteVector BufferView::ReadRemaining()
 {
-    const uint64_t count = left_;
+    const uint64_t count = left;
     const uint8_t* data = ReadRaw(count);
     return ByteVector(data, data + count);
 }
@@ -95,9 +95,9 @@ ByteVector BufferView::ReadRemaining()
 BufferView BufferView::ReadLengthPrefixed()
 {
     const uint32_t length = Read<uint32_t>();
-    if (length > left_)
-        ThrowPreconditionFailure(kSource, kPartBeyondData);
-    BufferView part(current_, length);
+    if (length > left)
+        ThrowPreconditionFailure(Source, PartBeyondData);
+    BufferView part(current, length);
     ReadRaw(length);
     return part;
 }

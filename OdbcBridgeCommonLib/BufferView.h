@@ -25,10 +25,10 @@ public:
     // Reading never writes, so a read-only range may be viewed.
     static BufferView ForReading(const void* start, uint64_t size);
 
-    uint8_t* Start() const { return start_; }
-    uint8_t* Current() const { return current_; }
-    uint64_t Left() const { return left_; }
-    uint64_t Written() const { return static_cast<uint64_t>(current_ - start_); }
+    uint8_t* Start() const { return start; }
+    uint8_t* Current() const { return current; }
+    uint64_t Left() const { return left; }
+    uint64_t Written() const { return static_cast<uint64_t>(current - start); }
 
     void WriteRaw(const void* data, uint64_t size);
     template <std::integral T>
@@ -73,13 +73,13 @@ public:
 protected:
     void Reposition(uint8_t* current, uint64_t left)
     {
-        current_ = current;
-        left_ = left;
+        this->current = current;
+        this->left = left;
     }
 
 private:
-    uint8_t* start_ = nullptr;
-    uint8_t* current_ = nullptr;
-    uint64_t left_ = 0;
+    uint8_t* start = nullptr;
+    uint8_t* current = nullptr;
+    uint64_t left = 0;
 };
 } // namespace Quorvelant

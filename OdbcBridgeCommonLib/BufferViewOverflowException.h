@@ -11,11 +11,11 @@ class BufferViewOverflowException : public std::runtime_error
 public:
     BufferViewOverflowException(uint64_t needed, uint64_t left);
 
-    uint64_t Needed() const { return needed_; }
-    uint64_t Left() const { return left_; }
+    uint64_t Needed() const { return needed; }
+    uint64_t Left() const { return left; }
 
 private:
-    uint64_t needed_;
-    uint64_t left_;
+    uint64_t needed;
+    uint64_t left;
 };
 } // namespace Quorvelant

@@ -13,12 +13,12 @@ template <typename To, typename From>
 To CheckedNarrow(From value)
 {
     static_assert(std::numeric_limits<To>::is_integer && std::numeric_limits<From>::is_integer);
-    constexpr To lowest = std::numeric_limits<To>::min();
-    constexpr To highest = std::numeric_limits<To>::max();
-    if (std::cmp_less(value, lowest))
-        throw std::runtime_error(std::to_string(value) + " is out of range: < " + std::to_string(lowest));
-    if (std::cmp_greater(value, highest))
-        throw std::runtime_error(std::to_string(value) + " is out of range: > " + std::to_string(highest));
+    constexpr To Lowest = std::numeric_limits<To>::min();
+    constexpr To Highest = std::numeric_limits<To>::max();
+    if (std::cmp_less(value, Lowest))
+        throw std::runtime_error(std::to_string(value) + " is out of range: < " + std::to_string(Lowest));
+    if (std::cmp_greater(value, Highest))
+        throw std::runtime_error(std::to_string(value) + " is out of range: > " + std::to_string(Highest));
     return static_cast<To>(value);
 }
 } // namespace Quorvelant

@@ -7,7 +7,7 @@ namespace Quorvelant
 LengthPrefixedBufferView::LengthPrefixedBufferView(const BufferView& view) : BufferView(view)
 {
     Write<uint32_t>(0);
-    mark_ = Current();
+    mark = Current();
 }
 
 LengthPrefixedBufferView::~LengthPrefixedBufferView()
@@ -24,11 +24,11 @@ LengthPrefixedBufferView::~LengthPrefixedBufferView()
 
 void LengthPrefixedBufferView::Close()
 {
-    if (!mark_)
+    if (!mark)
         return;
-    const uint32_t length = CheckedNarrow<uint32_t>(static_cast<int64_t>(Current() - mark_));
-    uint8_t* lengthField = mark_ - sizeof(uint32_t);
-    mark_ = nullptr;
+    const uint32_t length = CheckedNarrow<uint32_t>(static_cast<int64_t>(Current() - mark));
+    uint8_t* lengthField = mark - sizeof(uint32_t);
+    mark = nullptr;
     Reposition(lengthField, sizeof(uint32_t));
     Write(length);
 }

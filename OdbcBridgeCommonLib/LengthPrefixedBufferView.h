@@ -18,6 +18,6 @@ public:
     void Close();
 
 private:
-    uint8_t* mark_;
+    uint8_t* mark;
 };
 } // namespace Quorvelant

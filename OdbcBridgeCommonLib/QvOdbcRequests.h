@@ -58,7 +58,7 @@ enum class RequestType : uint32_t
 };
 
 // The one request of the management channel (same number as ErrorA on a thread channel).
-constexpr uint32_t kRegisterThreadRequest = 0;
+constexpr uint32_t RegisterThreadRequestType = 0;
 
 #define QV_SHM_FIELDS(...)                                                                                             \
     auto Fields()                                                                                                      \
@@ -70,11 +70,11 @@ constexpr uint32_t kRegisterThreadRequest = 0;
         return std::tie(__VA_ARGS__);                                                                                  \
     }
 
-#define QV_SHM_REQUEST(name) static constexpr RequestType kType = RequestType::name;
+#define QV_SHM_REQUEST(name) static constexpr RequestType Type = RequestType::name;
 
 struct RegisterThreadRequest
 {
-    static constexpr uint32_t kType = kRegisterThreadRequest;
+    static constexpr uint32_t Type = RegisterThreadRequestType;
     uint32_t threadId = 0;
     Utf16Vector channelName;
     QV_SHM_FIELDS(threadId, channelName)
@@ -532,7 +532,7 @@ void WriteRequestFrame(const BufferView& view, const Request& request,
                        const std::function<void(BufferView&)>& append = nullptr)
 {
     LengthPrefixedBufferView frame(view);
-    frame.Write(static_cast<uint32_t>(Request::kType));
+    frame.Write(static_cast<uint32_t>(Request::Type));
     WriteFields(frame, request.Fields());
     if (append)
         append(frame);

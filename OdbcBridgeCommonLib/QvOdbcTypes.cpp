@@ -12,8 +12,8 @@ namespace Quorvelant
 {
 namespace
 {
-constexpr const char* kSource = "OdbcBridgeCommonLib/QvOdbcTypes.cpp";
-constexpr int kTargetWithoutBuffer = 77;
+constexpr const char* Source = "OdbcBridgeCommonLib/QvOdbcTypes.cpp";
+constexpr int TargetWithoutBuffer = 77;
 
 template <typename Char, typename Vector>
 Vector StringArgToVector(const Char* text, int length)
@@ -222,7 +222,7 @@ void ApplyValueBlock(BufferView& view, const std::function<ValueTarget(uint16_t)
         if (target.indicator)
             *target.indicator = static_cast<SQLLEN>(indicator);
         if (!target.buffer)
-            ThrowPreconditionFailure(kSource, kTargetWithoutBuffer);
+            ThrowPreconditionFailure(Source, TargetWithoutBuffer);
         const uint8_t* data = view.ReadRaw(length);
         const uint64_t copied = std::min<uint64_t>(length, target.capacity);
         if (copied > 0)

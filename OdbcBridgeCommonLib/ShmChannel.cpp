@@ -26,20 +26,20 @@ auto MakeOrThrow(const char* failure, Make make)
 }
 } // namespace
 
-ShmChannel::ShmChannel(std::wstring name, uint32_t size, bool create) : name_(std::move(name)), size_(size)
+ShmChannel::ShmChannel(std::wstring name, uint32_t size, bool create) : name(std::move(name)), size(size)
 {
     using Platform::NamedSemaphore;
     using Platform::SharedMemory;
-    const std::string base = Platform::WideToUtf8(name_);
-    requestEvent_ = MakeOrThrow("Unable to create/open thread management request event: ", [&] {
+    const std::string base = Platform::WideToUtf8(this->name);
+    requestEvent = MakeOrThrow("Unable to create/open thread management request event: ", [&] {
         return create ? NamedSemaphore::Create(base + "_RequestEvent") : NamedSemaphore::Open(base + "_RequestEvent");
     });
-    responseEvent_ = MakeOrThrow("Unable to create/open thread management response event: ", [&] {
+    responseEvent = MakeOrThrow("Unable to create/open thread management response event: ", [&] {
         return create ? NamedSemaphore::Create(base + "_ResponseEvent") : NamedSemaphore::Open(base + "_ResponseEvent");
     });
     // Creating and mapping are one step here; a failure of either reports the mapping's text.
-    mapping_ = MakeOrThrow("Unable to create/open file mapping object for thread: ", [&] {
-        return create ? SharedMemory::Create(base + "_Mapping", size_) : SharedMemory::Open(base + "_Mapping", size_);
+    mapping = MakeOrThrow("Unable to create/open file mapping object for thread: ", [&] {
+        return create ? SharedMemory::Create(base + "_Mapping", size) : SharedMemory::Open(base + "_Mapping", size);
     });
 }
 
@@ -55,20 +55,20 @@ std::unique_ptr<ShmChannel> ShmChannel::Open(const std::wstring& name, uint32_t 
 
 ShmChannel::~ShmChannel()
 {
-    mapping_.reset();
-    responseEvent_.reset();
-    requestEvent_.reset();
+    mapping.reset();
+    responseEvent.reset();
+    requestEvent.reset();
 }
 
 uint8_t* ShmChannel::View() const
 {
-    return static_cast<uint8_t*>(mapping_->Data());
+    return static_cast<uint8_t*>(mapping->Data());
 }
 
 void ShmChannel::Unlink()
 {
-    requestEvent_->Unlink();
-    responseEvent_->Unlink();
-    mapping_->Unlink();
+    requestEvent->Unlink();
+    responseEvent->Unlink();
+    mapping->Unlink();
 }
 } // namespace Quorvelant

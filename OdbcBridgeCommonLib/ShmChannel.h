@@ -20,18 +20,18 @@ class SharedMemory;
 class ShmChannel
 {
 public:
-    static constexpr uint32_t kManagementChannelSize = 1024;
-    static constexpr uint32_t kThreadChannelSize = 16 * 1024 * 1024;
+    static constexpr uint32_t ManagementChannelSize = 1024;
+    static constexpr uint32_t ThreadChannelSize = 16 * 1024 * 1024;
 
     // A channel object that cannot be created or opened; the text names which, with the system error.
     class Error : public std::runtime_error
     {
     public:
-        Error(const std::string& text, int code) : std::runtime_error(text), code_(code) {}
-        int Code() const { return code_; }
+        Error(const std::string& text, int code) : std::runtime_error(text), code(code) {}
+        int Code() const { return code; }
 
     private:
-        int code_;
+        int code;
     };
 
     // Both throw ShmChannel::Error.
@@ -43,11 +43,11 @@ public:
     // Unmaps the view and closes the mapping, the response event and the request event, in that order.
     ~ShmChannel();
 
-    const std::wstring& Name() const { return name_; }
-    uint32_t Size() const { return size_; }
+    const std::wstring& Name() const { return name; }
+    uint32_t Size() const { return size; }
     uint8_t* View() const;
-    Platform::NamedSemaphore& RequestEvent() const { return *requestEvent_; }
-    Platform::NamedSemaphore& ResponseEvent() const { return *responseEvent_; }
+    Platform::NamedSemaphore& RequestEvent() const { return *requestEvent; }
+    Platform::NamedSemaphore& ResponseEvent() const { return *responseEvent; }
 
     // Removes the names once both sides hold the objects open, so nobody else can reach them and nothing is
     // left behind if a side dies. Either side may do it.
@@ -56,10 +56,10 @@ public:
 private:
     ShmChannel(std::wstring name, uint32_t size, bool create);
 
-    std::wstring name_;
-    uint32_t size_;
-    std::unique_ptr<Platform::NamedSemaphore> requestEvent_;
-    std::unique_ptr<Platform::NamedSemaphore> responseEvent_;
-    std::unique_ptr<Platform::SharedMemory> mapping_;
+    std::wstring name;
+    uint32_t size;
+    std::unique_ptr<Platform::NamedSemaphore> requestEvent;
+    std::unique_ptr<Platform::NamedSemaphore> responseEvent;
+    std::unique_ptr<Platform::SharedMemory> mapping;
 };
 } // namespace Quorvelant

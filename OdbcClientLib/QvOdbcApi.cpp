@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <tuple>
 
 namespace QvOdbc
 {
@@ -71,7 +72,10 @@ SQLRETURN ErrorQuery(SQLHENV environment, SQLHDBC connection, SQLHSTMT statement
         state[0] = 0;
     if (message && messageBufferLength > 0)
         message[0] = 0;
-    const auto [kind, value] = ErrorQueryTarget(environment, connection, statement);
+    // Plain variables, not a structured binding: clang-tidy (clang 14) cannot capture a binding in a lambda.
+    int kind = 0;
+    uint64_t value = 0;
+    std::tie(kind, value) = ErrorQueryTarget(environment, connection, statement);
     if (kind == 0)
         return SQL_INVALID_HANDLE;
     return dispatcher.Guard([&] { return query(dispatcher, kind, value); });

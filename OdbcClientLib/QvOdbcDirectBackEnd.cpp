@@ -77,32 +77,32 @@ auto Invoke(Function function, const char* name, Arguments... arguments)
 }
 } // namespace
 
-#define QV_CALL(name, ...) Invoke(entryPoints_->name, #name, __VA_ARGS__)
+#define QV_CALL(name, ...) Invoke(entryPoints->name, #name, __VA_ARGS__)
 
 QvOdbcDirectBackEnd::QvOdbcDirectBackEnd(const std::string& driverManagerLibrary, const std::string& installerLibrary)
-    : entryPoints_(std::make_unique<EntryPoints>())
+    : entryPoints(std::make_unique<EntryPoints>())
 {
-    entryPoints_->driverManager = LoadLibrary(driverManagerLibrary);
+    entryPoints->driverManager = LoadLibrary(driverManagerLibrary);
     try
     {
-        entryPoints_->installer = LoadLibrary(installerLibrary);
+        entryPoints->installer = LoadLibrary(installerLibrary);
     }
     catch (...)
     {
-        ::dlclose(entryPoints_->driverManager);
+        ::dlclose(entryPoints->driverManager);
         throw;
     }
 #define QV_LOAD_ENTRY_POINT(name)                                                                                      \
-    entryPoints_->name = reinterpret_cast<decltype(entryPoints_->name)>(                                               \
-        FindEntryPoint(entryPoints_->driverManager, entryPoints_->installer, #name));
+    entryPoints->name = reinterpret_cast<decltype(entryPoints->name)>(                                                 \
+        FindEntryPoint(entryPoints->driverManager, entryPoints->installer, #name));
     QV_ODBC_ENTRY_POINTS(QV_LOAD_ENTRY_POINT)
 #undef QV_LOAD_ENTRY_POINT
 }
 
 QvOdbcDirectBackEnd::~QvOdbcDirectBackEnd()
 {
-    ::dlclose(entryPoints_->driverManager);
-    ::dlclose(entryPoints_->installer);
+    ::dlclose(entryPoints->driverManager);
+    ::dlclose(entryPoints->installer);
 }
 
 int QvOdbcDirectBackEnd::GetArchitecture()

@@ -13,12 +13,12 @@ namespace Quorvelant
 class QvOdbcDirectBackEnd : public IQvOdbcBackEnd
 {
 public:
-    static constexpr const char* kDriverManagerLibrary = "libodbc.so.2";
-    static constexpr const char* kInstallerLibrary = "libodbcinst.so.2";
+    static constexpr const char* DriverManagerLibrary = "libodbc.so.2";
+    static constexpr const char* InstallerLibrary = "libodbcinst.so.2";
 
     // Throws std::runtime_error naming the library that cannot be loaded; nothing stays loaded then.
-    explicit QvOdbcDirectBackEnd(const std::string& driverManagerLibrary = kDriverManagerLibrary,
-                                 const std::string& installerLibrary = kInstallerLibrary);
+    explicit QvOdbcDirectBackEnd(const std::string& driverManagerLibrary = DriverManagerLibrary,
+                                 const std::string& installerLibrary = InstallerLibrary);
     ~QvOdbcDirectBackEnd() override;
     QvOdbcDirectBackEnd(const QvOdbcDirectBackEnd&) = delete;
     QvOdbcDirectBackEnd& operator=(const QvOdbcDirectBackEnd&) = delete;
@@ -110,6 +110,6 @@ public:
 
 private:
     struct EntryPoints;
-    std::unique_ptr<EntryPoints> entryPoints_;
+    std::unique_ptr<EntryPoints> entryPoints;
 };
 } // namespace Quorvelant

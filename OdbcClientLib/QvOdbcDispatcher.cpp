@@ -12,7 +12,7 @@ namespace Quorvelant
 {
 namespace
 {
-constexpr const char* kSourcePath = "OdbcClientLib/QvOdbcDispatcher.cpp";
+constexpr const char* SourcePath = "OdbcClientLib/QvOdbcDispatcher.cpp";
 
 bool FreedOrGone(SQLRETURN result)
 {
@@ -41,30 +41,30 @@ std::string KindWord(int kind)
 class ScopeExit
 {
 public:
-    explicit ScopeExit(std::function<void()> action) : action_(std::move(action)), uncaught_(std::uncaught_exceptions())
+    explicit ScopeExit(std::function<void()> action) : action(std::move(action)), uncaught(std::uncaught_exceptions())
     {
     }
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
     ~ScopeExit() noexcept(false)
     {
-        if (!action_)
+        if (!action)
             return;
         try
         {
-            action_();
+            action();
         }
         catch (...)
         {
-            if (std::uncaught_exceptions() == uncaught_)
+            if (std::uncaught_exceptions() == uncaught)
                 throw;
         }
     }
-    void Dismiss() { action_ = nullptr; }
+    void Dismiss() { action = nullptr; }
 
 private:
-    std::function<void()> action_;
-    int uncaught_;
+    std::function<void()> action;
+    int uncaught;
 };
 
 ScopeExit MakeScopeExitEnvHandleCloser(QvOdbcHandle handle, IQvOdbcBackEnd& backEnd)
@@ -97,12 +97,12 @@ QvOdbcDispatcher& QvOdbcDispatcher::Instance()
 QvOdbcDispatcher::QvOdbcDispatcher()
 {
     // Architecture 0: the shared-memory back end is created here, first in the list.
-    backEnds_.push_back(std::make_unique<QvOdbcShmBackEnd>(Architecture32));
-    backEnds_.push_back(std::make_unique<QvOdbcDirectBackEnd>());
+    backEnds.push_back(std::make_unique<QvOdbcShmBackEnd>(Architecture32));
+    backEnds.push_back(std::make_unique<QvOdbcDirectBackEnd>());
 }
 
 QvOdbcDispatcher::QvOdbcDispatcher(std::vector<std::unique_ptr<IQvOdbcBackEnd>> backEnds)
-    : backEnds_(std::move(backEnds))
+    : backEnds(std::move(backEnds))
 {
 }
 
@@ -111,8 +111,8 @@ QvOdbcDispatcher::~QvOdbcDispatcher() = default;
 
 void QvOdbcDispatcher::SetFatalErrorHandler(std::function<void(const std::wstring&)> handler)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    fatalErrorHandler_ = std::move(handler);
+    std::lock_guard<std::mutex> guard(lock);
+    fatalErrorHandler = std::move(handler);
 }
 
 void QvOdbcDispatcher::RaiseFatalError(std::exception_ptr error)
@@ -134,9 +134,9 @@ void QvOdbcDispatcher::RaiseFatalError(std::exception_ptr error)
         }
     }
     // Held until the end, so that no other thread changes the tables or calls the handler meanwhile.
-    lock_.lock();
-    if (fatalErrorHandler_)
-        fatalErrorHandler_(text);
+    lock.lock();
+    if (fatalErrorHandler)
+        fatalErrorHandler(text);
     const std::string narrow = Platform::WideToUtf8(text) + "\n";
     std::fwrite(narrow.data(), 1, narrow.size(), stderr);
     std::fflush(stderr);
@@ -146,12 +146,12 @@ void QvOdbcDispatcher::RaiseFatalError(std::exception_ptr error)
 void QvOdbcDispatcher::CheckPrecondition(bool holds, int check)
 {
     if (!holds)
-        throw std::logic_error("Precondition failed at " + std::string(kSourcePath) + ":" + std::to_string(check));
+        throw std::logic_error("Precondition failed at " + std::string(SourcePath) + ":" + std::to_string(check));
 }
 
 IQvOdbcBackEnd& QvOdbcDispatcher::FindBackEnd(int architecture) const
 {
-    for (const auto& backEnd : backEnds_)
+    for (const auto& backEnd : backEnds)
     {
         if (backEnd->GetArchitecture() == architecture)
             return *backEnd;
@@ -161,9 +161,9 @@ IQvOdbcBackEnd& QvOdbcDispatcher::FindBackEnd(int architecture) const
 
 QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindConnection(uint64_t connection)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    const auto found = connections_.find(connection);
-    if (found == connections_.end())
+    std::lock_guard<std::mutex> guard(lock);
+    const auto found = connections.find(connection);
+    if (found == connections.end())
         throw InvalidHandleException(SQL_HANDLE_DBC, connection);
     if (!found->second.connected)
         return {};
@@ -172,36 +172,36 @@ QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindConnection(uint64_t connec
 
 QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindStatement(uint64_t statement)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    const auto found = std::find_if(statements_.begin(), statements_.end(),
+    std::lock_guard<std::mutex> guard(lock);
+    const auto found = std::find_if(statements.begin(), statements.end(),
                                     [statement](const StatementEntry& entry) { return entry.statement == statement; });
-    if (found == statements_.end())
+    if (found == statements.end())
         throw InvalidHandleException(SQL_HANDLE_STMT, statement);
     return {found->backEnd, found->backEndStatement};
 }
 
 uint64_t QvOdbcDispatcher::IssueHandle()
 {
-    return nextHandle_++;
+    return nextHandle++;
 }
 
 uint64_t QvOdbcDispatcher::AllocEnvironment()
 {
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<std::mutex> guard(lock);
     const uint64_t value = IssueHandle();
-    environments_.emplace(value, EnvironmentEntry{});
+    environments.emplace(value, EnvironmentEntry{});
     return value;
 }
 
 uint64_t QvOdbcDispatcher::AllocConnection(uint64_t environment)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    if (!environments_.contains(environment))
+    std::lock_guard<std::mutex> guard(lock);
+    if (!environments.contains(environment))
         throw InvalidHandleException(SQL_HANDLE_ENV, environment);
     const uint64_t value = IssueHandle();
     ConnectionEntry entry;
     entry.environment = environment;
-    connections_.emplace(value, std::move(entry));
+    connections.emplace(value, std::move(entry));
     return value;
 }
 
@@ -217,13 +217,13 @@ SQLRETURN QvOdbcDispatcher::AllocStatement(uint64_t connection, SQLHSTMT* statem
         return result;
     ScopeExit closer = MakeScopeExitStmtHandleCloser(backEndStatement, *owner.backEnd);
     {
-        std::lock_guard<std::mutex> guard(lock_);
+        std::lock_guard<std::mutex> guard(lock);
         // The connection may have been disconnected or freed while the back end worked.
-        const auto found = connections_.find(connection);
-        if (found == connections_.end() || !found->second.connected)
+        const auto found = connections.find(connection);
+        if (found == connections.end() || !found->second.connected)
             throw InvalidHandleException(SQL_HANDLE_DBC, connection);
         const uint64_t value = IssueHandle();
-        statements_.push_back({connection, value, owner.backEnd, backEndStatement});
+        statements.push_back({connection, value, owner.backEnd, backEndStatement});
         *statement = ToHandle<SQLHSTMT>(value);
     }
     closer.Dismiss();
@@ -237,12 +237,12 @@ SQLRETURN QvOdbcDispatcher::FreeStatement(uint64_t statement, SQLUSMALLINT optio
     const SQLRETURN result = owner.backEnd->FreeStmt(owner.handle, option);
     if (option == SQL_DROP && FreedOrGone(result))
     {
-        std::lock_guard<std::mutex> guard(lock_);
-        const auto found =
-            std::find_if(statements_.begin(), statements_.end(),
-                         [statement](const StatementEntry& entry) { return entry.statement == statement; });
-        if (found != statements_.end())
-            statements_.erase(found);
+        std::lock_guard<std::mutex> guard(lock);
+        const auto found = std::find_if(statements.begin(), statements.end(), [statement](const StatementEntry& entry) {
+            return entry.statement == statement;
+        });
+        if (found != statements.end())
+            statements.erase(found);
     }
     return result;
 }
@@ -251,9 +251,9 @@ SQLRETURN QvOdbcDispatcher::FreeConnection(uint64_t connection)
 {
     Binding binding;
     {
-        std::lock_guard<std::mutex> guard(lock_);
-        const auto found = connections_.find(connection);
-        if (found == connections_.end())
+        std::lock_guard<std::mutex> guard(lock);
+        const auto found = connections.find(connection);
+        if (found == connections.end())
             throw InvalidHandleException(SQL_HANDLE_DBC, connection);
         binding = {found->second.backEnd, found->second.backEndConnection, found->second.backEndEnvironment};
     }
@@ -265,8 +265,8 @@ SQLRETURN QvOdbcDispatcher::FreeConnection(uint64_t connection)
             return result;
     }
     {
-        std::lock_guard<std::mutex> guard(lock_);
-        connections_.erase(connection);
+        std::lock_guard<std::mutex> guard(lock);
+        connections.erase(connection);
     }
     // The connection's own back-end environment goes with it.
     if (binding.backEnd && binding.environment)
@@ -276,17 +276,17 @@ SQLRETURN QvOdbcDispatcher::FreeConnection(uint64_t connection)
 
 SQLRETURN QvOdbcDispatcher::FreeEnvironment(uint64_t environment)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    if (!environments_.contains(environment))
+    std::lock_guard<std::mutex> guard(lock);
+    if (!environments.contains(environment))
         throw InvalidHandleException(SQL_HANDLE_ENV, environment);
     // A connection under it still holds a back-end environment: as with any driver manager, an environment
     // with connections in use cannot be freed.
-    const bool inUse = std::any_of(connections_.begin(), connections_.end(), [environment](const auto& item) {
+    const bool inUse = std::any_of(connections.begin(), connections.end(), [environment](const auto& item) {
         return item.second.environment == environment && item.second.backEnd != nullptr;
     });
     if (inUse)
         return SQL_ERROR;
-    environments_.erase(environment);
+    environments.erase(environment);
     return SQL_SUCCESS;
 }
 
@@ -295,9 +295,9 @@ SQLRETURN QvOdbcDispatcher::SetConnectOption(uint64_t connection, SQLUSMALLINT o
     const BackEndHandle owner = FindConnection(connection);
     if (owner.backEnd)
         return owner.backEnd->SetConnectOptionW(owner.handle, option, value);
-    std::lock_guard<std::mutex> guard(lock_);
-    const auto found = connections_.find(connection);
-    if (found == connections_.end())
+    std::lock_guard<std::mutex> guard(lock);
+    const auto found = connections.find(connection);
+    if (found == connections.end())
         throw InvalidHandleException(SQL_HANDLE_DBC, connection);
     found->second.pendingOptions.emplace_back(option, value);
     return SQL_SUCCESS;
@@ -305,12 +305,12 @@ SQLRETURN QvOdbcDispatcher::SetConnectOption(uint64_t connection, SQLUSMALLINT o
 
 std::vector<std::pair<uint16_t, uint64_t>> QvOdbcDispatcher::BindConnection(uint64_t connection, const Binding& binding)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    const auto found = connections_.find(connection);
-    if (found == connections_.end())
+    std::lock_guard<std::mutex> guard(lock);
+    const auto found = connections.find(connection);
+    if (found == connections.end())
         throw InvalidHandleException(SQL_HANDLE_DBC, connection);
     ConnectionEntry& entry = found->second;
-    if (!environments_.contains(entry.environment))
+    if (!environments.contains(entry.environment))
         throw InvalidHandleException(SQL_HANDLE_ENV, entry.environment);
     if (entry.backEnd)
         throw std::logic_error("Attempting to connect a connection handle that is already connected");
@@ -318,24 +318,24 @@ std::vector<std::pair<uint16_t, uint64_t>> QvOdbcDispatcher::BindConnection(uint
     entry.backEndConnection = binding.connection;
     entry.backEndEnvironment = binding.environment;
     entry.connected = false;
-    entry.bindSerial = nextBindSerial_++;
+    entry.bindSerial = nextBindSerial++;
     return std::exchange(entry.pendingOptions, {});
 }
 
 void QvOdbcDispatcher::MarkConnected(uint64_t connection, uint64_t bindSerial)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    const auto found = connections_.find(connection);
-    if (found != connections_.end() && found->second.bindSerial == bindSerial && found->second.backEnd)
+    std::lock_guard<std::mutex> guard(lock);
+    const auto found = connections.find(connection);
+    if (found != connections.end() && found->second.bindSerial == bindSerial && found->second.backEnd)
         found->second.connected = true;
 }
 
 SQLRETURN QvOdbcDispatcher::ConnectWithArchitecture(uint64_t connection, int architecture)
 {
     {
-        std::lock_guard<std::mutex> guard(lock_);
-        const auto found = connections_.find(connection);
-        if (found == connections_.end())
+        std::lock_guard<std::mutex> guard(lock);
+        const auto found = connections.find(connection);
+        if (found == connections.end())
             throw InvalidHandleException(SQL_HANDLE_DBC, connection);
         // Connecting again over a live connection would lose it; the driver manager refuses that too.
         if (found->second.connected)
@@ -383,9 +383,9 @@ SQLRETURN QvOdbcDispatcher::Connect(uint64_t connection, const SQLWCHAR* dataSou
     Binding binding;
     uint64_t bindSerial = 0;
     {
-        std::lock_guard<std::mutex> guard(lock_);
-        const auto found = connections_.find(connection);
-        if (found == connections_.end() || !found->second.backEnd)
+        std::lock_guard<std::mutex> guard(lock);
+        const auto found = connections.find(connection);
+        if (found == connections.end() || !found->second.backEnd)
             throw InvalidHandleException(SQL_HANDLE_DBC, connection);
         binding = {found->second.backEnd, found->second.backEndConnection, found->second.backEndEnvironment};
         bindSerial = found->second.bindSerial;
@@ -398,10 +398,10 @@ SQLRETURN QvOdbcDispatcher::Connect(uint64_t connection, const SQLWCHAR* dataSou
 
 QvOdbcDispatcher::Binding QvOdbcDispatcher::UnbindConnection(uint64_t connection)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    std::erase_if(statements_, [connection](const StatementEntry& entry) { return entry.connection == connection; });
-    const auto found = connections_.find(connection);
-    if (found == connections_.end())
+    std::lock_guard<std::mutex> guard(lock);
+    std::erase_if(statements, [connection](const StatementEntry& entry) { return entry.connection == connection; });
+    const auto found = connections.find(connection);
+    if (found == connections.end())
         throw InvalidHandleException(SQL_HANDLE_DBC, connection);
     ConnectionEntry& entry = found->second;
     const Binding taken{entry.backEnd, entry.backEndConnection, entry.backEndEnvironment};
@@ -414,9 +414,9 @@ QvOdbcDispatcher::Binding QvOdbcDispatcher::UnbindConnection(uint64_t connection
 
 QvOdbcDispatcher::Binding QvOdbcDispatcher::TakeFailedBinding(uint64_t connection)
 {
-    std::lock_guard<std::mutex> guard(lock_);
-    const auto found = connections_.find(connection);
-    if (found == connections_.end() || found->second.connected || !found->second.backEnd)
+    std::lock_guard<std::mutex> guard(lock);
+    const auto found = connections.find(connection);
+    if (found == connections.end() || found->second.connected || !found->second.backEnd)
         return {};
     ConnectionEntry& entry = found->second;
     const Binding taken{entry.backEnd, entry.backEndConnection, entry.backEndEnvironment};
@@ -451,16 +451,16 @@ SQLRETURN QvOdbcDispatcher::Disconnect(uint64_t connection)
 
 QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindErrorTarget(int kind, uint64_t handle)
 {
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<std::mutex> guard(lock);
     switch (kind)
     {
     case SQL_HANDLE_ENV:
     {
-        if (!environments_.contains(handle))
+        if (!environments.contains(handle))
             break;
         // The back-end environment of the latest connect under it that still holds one.
         const ConnectionEntry* latest = nullptr;
-        for (const auto& [value, entry] : connections_)
+        for (const auto& [value, entry] : connections)
         {
             if (entry.environment == handle && entry.backEnd && (!latest || entry.bindSerial > latest->bindSerial))
                 latest = &entry;
@@ -471,16 +471,16 @@ QvOdbcDispatcher::BackEndHandle QvOdbcDispatcher::FindErrorTarget(int kind, uint
     }
     case SQL_HANDLE_DBC:
     {
-        const auto found = connections_.find(handle);
-        if (found == connections_.end())
+        const auto found = connections.find(handle);
+        if (found == connections.end())
             break;
         return {found->second.backEnd, found->second.backEndConnection};
     }
     case SQL_HANDLE_STMT:
     {
-        const auto found = std::find_if(statements_.begin(), statements_.end(),
+        const auto found = std::find_if(statements.begin(), statements.end(),
                                         [handle](const StatementEntry& entry) { return entry.statement == handle; });
-        if (found == statements_.end())
+        if (found == statements.end())
             break;
         return {found->backEnd, found->backEndStatement};
     }
@@ -525,14 +525,14 @@ std::vector<std::pair<std::wstring, std::wstring>> QvOdbcDispatcher::ListDataSou
     if (!SQL_SUCCEEDED(backEnd.AllocEnv(&environment)))
         return dataSources;
     ScopeExit closer = MakeScopeExitEnvHandleCloser(environment, backEnd);
-    constexpr SQLSMALLINT kBufferLength = 1024;
-    std::vector<SQLWCHAR> name(kBufferLength, 0);
-    std::vector<SQLWCHAR> description(kBufferLength, 0);
+    constexpr SQLSMALLINT BufferLength = 1024;
+    std::vector<SQLWCHAR> name(BufferLength, 0);
+    std::vector<SQLWCHAR> description(BufferLength, 0);
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT descriptionLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (SQL_SUCCEEDED(backEnd.DataSourcesW(environment, direction, name.data(), kBufferLength, &nameLength,
-                                              description.data(), kBufferLength, &descriptionLength)))
+    while (SQL_SUCCEEDED(backEnd.DataSourcesW(environment, direction, name.data(), BufferLength, &nameLength,
+                                              description.data(), BufferLength, &descriptionLength)))
     {
         // Keeps the read inside the buffers even if a back end fills one without a terminating zero.
         name.back() = 0;

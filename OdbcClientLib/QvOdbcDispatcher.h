@@ -151,13 +151,13 @@ private:
     static void FreeBinding(const Binding& binding);
     BackEndHandle FindErrorTarget(int kind, uint64_t handle);
 
-    std::vector<std::unique_ptr<IQvOdbcBackEnd>> backEnds_;
-    uint64_t nextHandle_ = 1;
-    uint64_t nextBindSerial_ = 1;
-    std::unordered_map<uint64_t, EnvironmentEntry> environments_;
-    std::unordered_map<uint64_t, ConnectionEntry> connections_;
-    std::vector<StatementEntry> statements_;
-    std::function<void(const std::wstring&)> fatalErrorHandler_;
-    std::mutex lock_;
+    std::vector<std::unique_ptr<IQvOdbcBackEnd>> backEnds;
+    uint64_t nextHandle = 1;
+    uint64_t nextBindSerial = 1;
+    std::unordered_map<uint64_t, EnvironmentEntry> environments;
+    std::unordered_map<uint64_t, ConnectionEntry> connections;
+    std::vector<StatementEntry> statements;
+    std::function<void(const std::wstring&)> fatalErrorHandler;
+    std::mutex lock;
 };
 } // namespace Quorvelant

@@ -16,12 +16,12 @@ namespace Quorvelant
 {
 namespace
 {
-constexpr const char* kSource = "OdbcClientLib/QvOdbcShmBackEnd.cpp";
-constexpr int kWideTextTooLong = 75;
-constexpr int kNarrowTextTooLong = 88;
-constexpr int kWideValueTooLong = 111;
-constexpr int kBytesValueTooLong = 120;
-constexpr int kBytesAfterLastRow = 667;
+constexpr const char* Source = "OdbcClientLib/QvOdbcShmBackEnd.cpp";
+constexpr int WideTextTooLong = 75;
+constexpr int NarrowTextTooLong = 88;
+constexpr int WideValueTooLong = 111;
+constexpr int BytesValueTooLong = 120;
+constexpr int BytesAfterLastRow = 667;
 
 SQLRETURN Result(uint16_t wire)
 {
@@ -49,7 +49,7 @@ void CopyTextOut(Char* destination, int64_t bufferLength, const Vector& text, in
     if (!destination)
         return;
     if (bufferLength < 0 || static_cast<uint64_t>(bufferLength) < text.size())
-        ThrowPreconditionFailure(kSource, check);
+        ThrowPreconditionFailure(Source, check);
     static_assert(sizeof(Char) == sizeof(typename Vector::value_type));
     if (!text.empty())
         std::memcpy(destination, text.data(), text.size() * sizeof(Char));
@@ -81,13 +81,13 @@ void SetVariantOutParam(SQLPOINTER destination, int64_t bufferLength, const QvOd
     }
     case QvOdbcVariant::Bytes:
         if (bufferLength < 0 || static_cast<uint64_t>(bufferLength) < value.bytes.size())
-            ThrowPreconditionFailure(kSource, kBytesValueTooLong);
+            ThrowPreconditionFailure(Source, BytesValueTooLong);
         if (!value.bytes.empty())
             std::memcpy(destination, value.bytes.data(), value.bytes.size());
         return;
     case QvOdbcVariant::WideChars:
         if (bufferLength < 0 || static_cast<uint64_t>(bufferLength) < value.wideChars.size() * 2)
-            ThrowPreconditionFailure(kSource, kWideValueTooLong);
+            ThrowPreconditionFailure(Source, WideValueTooLong);
         if (!value.wideChars.empty())
             std::memcpy(destination, value.wideChars.data(), value.wideChars.size() * 2);
         return;
@@ -185,7 +185,7 @@ SQLRETURN Allocate(QvOdbcShmBackEnd::Impl& impl, QvOdbcHandle* handle, Body body
 }
 
 // The one diagnostic of a handle whose server is lost: a communication link failure with the loss's text.
-constexpr char kLinkFailure[] = "08S01";
+constexpr char LinkFailure[] = "08S01";
 
 template <typename Char>
 std::basic_string<Char> LostUnits(const std::string& text)
@@ -216,7 +216,7 @@ SQLRETURN WriteLostDiagnostic(const std::string& text, Char* state, SQLINTEGER* 
                               SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
 {
     if (state)
-        CopyTerminated(LostUnits<Char>(kLinkFailure), state, 6);
+        CopyTerminated(LostUnits<Char>(LinkFailure), state, 6);
     WriteOut(nativeError, 0);
     const auto units = LostUnits<Char>(text);
     WriteOut(textLength, std::min<size_t>(units.size(), SHRT_MAX));
@@ -244,7 +244,7 @@ SQLRETURN LostDiagnosticField(const std::string& text, SQLSMALLINT recordNumber,
     if (fieldIdentifier != SQL_DIAG_SQLSTATE && fieldIdentifier != SQL_DIAG_MESSAGE_TEXT)
         return SQL_ERROR;
     // Lengths count bytes here.
-    const auto units = LostUnits<Char>(fieldIdentifier == SQL_DIAG_SQLSTATE ? std::string(kLinkFailure) : text);
+    const auto units = LostUnits<Char>(fieldIdentifier == SQL_DIAG_SQLSTATE ? std::string(LinkFailure) : text);
     WriteOut(stringLength, std::min<size_t>(units.size() * sizeof(Char), SHRT_MAX));
     return CopyTerminated(units, static_cast<Char*>(value), bufferLength / static_cast<int64_t>(sizeof(Char)));
 }
@@ -333,7 +333,7 @@ std::vector<ValueEntry> InputValues(const StatementState& statement)
 
 QvOdbcShmBackEnd::QvOdbcShmBackEnd(Architecture architecture, std::unique_ptr<IShmServerFactory> factory,
                                    std::chrono::milliseconds registrationTimeLimit)
-    : impl_(std::make_unique<Impl>(architecture, std::move(factory), registrationTimeLimit))
+    : impl(std::make_unique<Impl>(architecture, std::move(factory), registrationTimeLimit))
 {
 }
 
@@ -341,49 +341,49 @@ QvOdbcShmBackEnd::~QvOdbcShmBackEnd() = default;
 
 int QvOdbcShmBackEnd::GetArchitecture()
 {
-    return impl_->GetArchitecture();
+    return impl->GetArchitecture();
 }
 
 std::optional<size_t> QvOdbcShmBackEnd::GetMaxRowSize(SQLUSMALLINT columnCount)
 {
     // Frame header 8, row header 6 and 10 per column value of the one reply that must carry the row.
-    return size_t{Impl::kThreadChannelSize} - 8 - 10 * size_t{columnCount} - 6;
+    return size_t{Impl::ThreadChannelSize} - 8 - 10 * size_t{columnCount} - 6;
 }
 
 SQLRETURN QvOdbcShmBackEnd::FreeEnv(QvOdbcHandle environment)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         FreeEnvRequest request;
-        request.environment = impl_->ToServer(environment);
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        request.environment = impl->ToServer(environment);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::FreeConnect(QvOdbcHandle connection)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         FreeConnectRequest request;
-        request.connection = impl_->ToServer(connection);
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        request.connection = impl->ToServer(connection);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::AllocEnv(QvOdbcHandle* environment)
 {
-    return Allocate(*impl_, environment, [&]() -> SQLRETURN {
-        const auto reply = Read<HandleReply>(impl_->Send(AllocEnvRequest()));
-        WriteOut(environment, impl_->FromServer(reply.handle));
+    return Allocate(*impl, environment, [&]() -> SQLRETURN {
+        const auto reply = Read<HandleReply>(impl->Send(AllocEnvRequest()));
+        WriteOut(environment, impl->FromServer(reply.handle));
         return Result(reply.result);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::AllocConnect(QvOdbcHandle environment, QvOdbcHandle* connection)
 {
-    return Allocate(*impl_, connection, [&]() -> SQLRETURN {
+    return Allocate(*impl, connection, [&]() -> SQLRETURN {
         AllocConnectRequest request;
-        request.environment = impl_->ToServer(environment);
-        const auto reply = Read<HandleReply>(impl_->Send(request));
-        WriteOut(connection, impl_->FromServer(reply.handle));
+        request.environment = impl->ToServer(environment);
+        const auto reply = Read<HandleReply>(impl->Send(request));
+        WriteOut(connection, impl->FromServer(reply.handle));
         return Result(reply.result);
     });
 }
@@ -391,9 +391,9 @@ SQLRETURN QvOdbcShmBackEnd::AllocConnect(QvOdbcHandle environment, QvOdbcHandle*
 SQLRETURN QvOdbcShmBackEnd::ConnectW(QvOdbcHandle connection, const SQLWCHAR* dataSource, const SQLWCHAR* user,
                                      const SQLWCHAR* password)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         ConnectRequestW request;
-        request.connection = impl_->ToServer(connection);
+        request.connection = impl->ToServer(connection);
         request.dataSource = StringArgToVectorW(dataSource, SQL_NTS);
         request.user = StringArgToVectorW(user, SQL_NTS);
         request.password = StringArgToVectorW(password, SQL_NTS);
@@ -403,7 +403,7 @@ SQLRETURN QvOdbcShmBackEnd::ConnectW(QvOdbcHandle connection, const SQLWCHAR* da
             Utf16Vector& password;
             ~Wipe() { WipeMemory(password.data(), password.size() * sizeof(SQLWCHAR)); }
         } wipe{request.password};
-        return impl_->OnThreadChannel([&](SharedMemoryBufferClient& client) {
+        return impl->OnThreadChannel([&](SharedMemoryBufferClient& client) {
             struct WipeView
             {
                 SharedMemoryBufferClient& client;
@@ -416,14 +416,14 @@ SQLRETURN QvOdbcShmBackEnd::ConnectW(QvOdbcHandle connection, const SQLWCHAR* da
 
 SQLRETURN QvOdbcShmBackEnd::Disconnect(QvOdbcHandle connection)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         DisconnectRequest request;
-        request.connection = impl_->ToServer(connection);
-        const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
+        request.connection = impl->ToServer(connection);
+        const SQLRETURN result = Result(Read<ResultReply>(impl->Send(request)).result);
         if (SQL_SUCCEEDED(result))
         {
-            std::lock_guard<std::mutex> lock(impl_->statementMutex);
-            std::erase_if(impl_->statements,
+            std::lock_guard<std::mutex> lock(impl->statementMutex);
+            std::erase_if(impl->statements,
                           [&](const auto& entry) { return entry.second.connection == request.connection; });
         }
         return result;
@@ -432,25 +432,25 @@ SQLRETURN QvOdbcShmBackEnd::Disconnect(QvOdbcHandle connection)
 
 SQLRETURN QvOdbcShmBackEnd::FreeStmt(QvOdbcHandle statement, SQLUSMALLINT option)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         FreeStmtRequest request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.option = option;
-        const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
-        std::lock_guard<std::mutex> lock(impl_->statementMutex);
+        const SQLRETURN result = Result(Read<ResultReply>(impl->Send(request)).result);
+        std::lock_guard<std::mutex> lock(impl->statementMutex);
         if (result == SQL_INVALID_HANDLE)
         {
-            impl_->statements.erase(request.statement);
+            impl->statements.erase(request.statement);
             return result;
         }
         if (!SQL_SUCCEEDED(result))
             return result;
         switch (option)
         {
-        case SQL_CLOSE: impl_->FindStatement(request.statement).DiscardBatch(); break;
-        case SQL_DROP: impl_->statements.erase(request.statement); break;
-        case SQL_UNBIND: impl_->FindStatement(request.statement).columns.clear(); break;
-        case SQL_RESET_PARAMS: impl_->FindStatement(request.statement).parameters.clear(); break;
+        case SQL_CLOSE: impl->FindStatement(request.statement).DiscardBatch(); break;
+        case SQL_DROP: impl->statements.erase(request.statement); break;
+        case SQL_UNBIND: impl->FindStatement(request.statement).columns.clear(); break;
+        case SQL_RESET_PARAMS: impl->FindStatement(request.statement).parameters.clear(); break;
         default: break;
         }
         return result;
@@ -461,19 +461,19 @@ SQLRETURN QvOdbcShmBackEnd::DataSourcesW(QvOdbcHandle environment, SQLUSMALLINT 
                                          SQLSMALLINT nameBufferLength, SQLSMALLINT* nameLength, SQLWCHAR* description,
                                          SQLSMALLINT descriptionBufferLength, SQLSMALLINT* descriptionLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         DataSourcesRequestW request;
-        request.environment = impl_->ToServer(environment);
+        request.environment = impl->ToServer(environment);
         request.direction = direction;
         request.nameBufferLength = nameBufferLength;
         request.descriptionBufferLength = descriptionBufferLength;
-        const auto reply = Read<DataSourcesReplyW>(impl_->Send(request));
+        const auto reply = Read<DataSourcesReplyW>(impl->Send(request));
         const SQLRETURN result = Result(reply.result);
         if (SQL_SUCCEEDED(result))
         {
-            CopyTextOut(name, nameBufferLength, reply.name, kWideTextTooLong);
+            CopyTextOut(name, nameBufferLength, reply.name, WideTextTooLong);
             WriteOut(nameLength, reply.nameLength);
-            CopyTextOut(description, descriptionBufferLength, reply.description, kWideTextTooLong);
+            CopyTextOut(description, descriptionBufferLength, reply.description, WideTextTooLong);
             WriteOut(descriptionLength, reply.descriptionLength);
         }
         return result;
@@ -482,20 +482,20 @@ SQLRETURN QvOdbcShmBackEnd::DataSourcesW(QvOdbcHandle environment, SQLUSMALLINT 
 
 SQLRETURN QvOdbcShmBackEnd::AllocStmt(QvOdbcHandle connection, QvOdbcHandle* statement)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         AllocStmtRequest request;
-        request.connection = impl_->ToServer(connection);
-        const auto reply = Read<HandleReply>(impl_->Send(request));
-        WriteOut(statement, impl_->FromServer(reply.handle));
+        request.connection = impl->ToServer(connection);
+        const auto reply = Read<HandleReply>(impl->Send(request));
+        WriteOut(statement, impl->FromServer(reply.handle));
         const SQLRETURN result = Result(reply.result);
         if (SQL_SUCCEEDED(result))
         {
             // A new server statement has no bindings, even when a restarted server reuses an old number.
             StatementState state;
             state.connection = request.connection;
-            state.generation = impl_->ReplyGeneration();
-            std::lock_guard<std::mutex> lock(impl_->statementMutex);
-            impl_->statements.insert_or_assign(reply.handle, std::move(state));
+            state.generation = impl->ReplyGeneration();
+            std::lock_guard<std::mutex> lock(impl->statementMutex);
+            impl->statements.insert_or_assign(reply.handle, std::move(state));
         }
         return result;
     });
@@ -503,15 +503,15 @@ SQLRETURN QvOdbcShmBackEnd::AllocStmt(QvOdbcHandle connection, QvOdbcHandle* sta
 
 SQLRETURN QvOdbcShmBackEnd::Fetch(QvOdbcHandle statement)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        const int32_t handle = impl_->ToServer(statement);
-        std::lock_guard<std::mutex> lock(impl_->statementMutex);
-        StatementState& state = impl_->FindStatement(handle);
+    return Answer(*impl, [&]() -> SQLRETURN {
+        const int32_t handle = impl->ToServer(statement);
+        std::lock_guard<std::mutex> lock(impl->statementMutex);
+        StatementState& state = impl->FindStatement(handle);
         if (state.BatchLeft() == 0)
         {
             FetchRequest request;
             request.statement = handle;
-            impl_->SendInto(request, state.batch);
+            impl->SendInto(request, state.batch);
             state.batchPosition = 0;
         }
         BufferView row = BufferView::ForReading(state.batch.data() + state.batchPosition, state.BatchLeft());
@@ -522,17 +522,17 @@ SQLRETURN QvOdbcShmBackEnd::Fetch(QvOdbcHandle statement)
         });
         state.batchPosition = state.batch.size() - row.Left();
         if (!SQL_SUCCEEDED(result) && state.BatchLeft() > 0)
-            ThrowPreconditionFailure(kSource, kBytesAfterLastRow);
+            ThrowPreconditionFailure(Source, BytesAfterLastRow);
         return result;
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::RowCount(QvOdbcHandle statement, SQLLEN* rowCount)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         RowCountRequest request;
-        request.statement = impl_->ToServer(statement);
-        const auto reply = Read<RowCountReply>(impl_->Send(request));
+        request.statement = impl->ToServer(statement);
+        const auto reply = Read<RowCountReply>(impl->Send(request));
         const SQLRETURN result = Result(reply.result);
         if (SQL_SUCCEEDED(result))
             WriteOut(rowCount, reply.rowCount);
@@ -542,16 +542,16 @@ SQLRETURN QvOdbcShmBackEnd::RowCount(QvOdbcHandle statement, SQLLEN* rowCount)
 
 SQLRETURN QvOdbcShmBackEnd::MoreResults(QvOdbcHandle statement)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         MoreResultsRequest request;
-        request.statement = impl_->ToServer(statement);
-        const SQLRETURN result = Result(Read<ResultReply>(impl_->Send(request)).result);
+        request.statement = impl->ToServer(statement);
+        const SQLRETURN result = Result(Read<ResultReply>(impl->Send(request)).result);
         // Rows of the previous result set that were fetched ahead must not follow as rows of the next one.
         if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA)
         {
-            std::lock_guard<std::mutex> lock(impl_->statementMutex);
-            auto found = impl_->statements.find(request.statement);
-            if (found != impl_->statements.end())
+            std::lock_guard<std::mutex> lock(impl->statementMutex);
+            auto found = impl->statements.find(request.statement);
+            if (found != impl->statements.end())
                 found->second.DiscardBatch();
         }
         return result;
@@ -560,19 +560,19 @@ SQLRETURN QvOdbcShmBackEnd::MoreResults(QvOdbcHandle statement)
 
 SQLRETURN QvOdbcShmBackEnd::Cancel(QvOdbcHandle statement)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         CancelRequest request;
-        request.statement = impl_->ToServer(statement);
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        request.statement = impl->ToServer(statement);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::NumResultCols(QvOdbcHandle statement, SQLSMALLINT* columnCount)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         NumResultColsRequest request;
-        request.statement = impl_->ToServer(statement);
-        const auto reply = Read<CountReply>(impl_->Send(request));
+        request.statement = impl->ToServer(statement);
+        const auto reply = Read<CountReply>(impl->Send(request));
         WriteOut(columnCount, reply.count);
         return Result(reply.result);
     });
@@ -580,14 +580,14 @@ SQLRETURN QvOdbcShmBackEnd::NumResultCols(QvOdbcHandle statement, SQLSMALLINT* c
 
 SQLRETURN QvOdbcShmBackEnd::SetConnectOptionW(QvOdbcHandle connection, SQLUSMALLINT option, SQLULEN value)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         if (option != SQL_LOGIN_TIMEOUT)
             throw std::runtime_error("SQLSetConnectOption: unsupported option: " + std::to_string(option));
         SetConnectOptionRequestW request;
-        request.connection = impl_->ToServer(connection);
+        request.connection = impl->ToServer(connection);
         request.option = option;
         request.value = UInt32Variant(CheckedNarrow<int64_t>(static_cast<uint64_t>(value)));
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
@@ -598,20 +598,20 @@ SQLRETURN QvOdbcShmBackEnd::ErrorW(QvOdbcHandle environment, QvOdbcHandle connec
     // The most specific handle given is the one asked about.
     const QvOdbcHandle asked = statement ? statement : (connection ? connection : environment);
     return AnswerDiagnostic(
-        *impl_, asked,
+        *impl, asked,
         [&](const std::string& lost) {
-            return impl_->TakeLostError(asked)
+            return impl->TakeLostError(asked)
                        ? WriteLostDiagnostic(lost, state, nativeError, message, bufferLength, messageLength)
                        : SQL_NO_DATA;
         },
         [&]() -> SQLRETURN {
             ErrorRequestW request;
-            request.environment = impl_->ToServerOptional(environment);
-            request.connection = impl_->ToServerOptional(connection);
-            request.statement = impl_->ToServerOptional(statement);
+            request.environment = impl->ToServerOptional(environment);
+            request.connection = impl->ToServerOptional(connection);
+            request.statement = impl->ToServerOptional(statement);
             request.bufferLength = bufferLength;
-            return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message,
-                                   bufferLength, messageLength, kWideTextTooLong);
+            return WriteDiagnostic(Read<DiagnosticReplyW>(impl->Send(request)), state, nativeError, message,
+                                   bufferLength, messageLength, WideTextTooLong);
         });
 }
 
@@ -622,20 +622,20 @@ SQLRETURN QvOdbcShmBackEnd::ErrorA(QvOdbcHandle environment, QvOdbcHandle connec
     // The most specific handle given is the one asked about.
     const QvOdbcHandle asked = statement ? statement : (connection ? connection : environment);
     return AnswerDiagnostic(
-        *impl_, asked,
+        *impl, asked,
         [&](const std::string& lost) {
-            return impl_->TakeLostError(asked)
+            return impl->TakeLostError(asked)
                        ? WriteLostDiagnostic(lost, state, nativeError, message, bufferLength, messageLength)
                        : SQL_NO_DATA;
         },
         [&]() -> SQLRETURN {
             ErrorRequestA request;
-            request.environment = impl_->ToServerOptional(environment);
-            request.connection = impl_->ToServerOptional(connection);
-            request.statement = impl_->ToServerOptional(statement);
+            request.environment = impl->ToServerOptional(environment);
+            request.connection = impl->ToServerOptional(connection);
+            request.statement = impl->ToServerOptional(statement);
             request.bufferLength = bufferLength;
-            return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message,
-                                   bufferLength, messageLength, kNarrowTextTooLong);
+            return WriteDiagnostic(Read<DiagnosticReplyA>(impl->Send(request)), state, nativeError, message,
+                                   bufferLength, messageLength, NarrowTextTooLong);
         });
 }
 
@@ -670,35 +670,35 @@ SQLRETURN ExecuteDirect(QvOdbcShmBackEnd::Impl& impl, const Request& request)
 
 SQLRETURN QvOdbcShmBackEnd::ExecDirectA(QvOdbcHandle statement, SQLCHAR* text, SQLINTEGER length)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         ExecDirectRequestA request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.text = StringArgToVectorA(text, length);
-        return ExecuteDirect(*impl_, request);
+        return ExecuteDirect(*impl, request);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::ExecDirectW(QvOdbcHandle statement, SQLWCHAR* text, SQLINTEGER length)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         ExecDirectRequestW request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.text = StringArgToVectorW(text, length);
-        return ExecuteDirect(*impl_, request);
+        return ExecuteDirect(*impl, request);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::BindCol(QvOdbcHandle statement, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER buffer,
                                     SQLLEN bufferLength, SQLLEN* indicator)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         BindColRequest request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.column = column;
         request.cType = cType;
         {
-            std::lock_guard<std::mutex> lock(impl_->statementMutex);
-            StatementState& state = impl_->FindStatement(request.statement);
+            std::lock_guard<std::mutex> lock(impl->statementMutex);
+            StatementState& state = impl->FindStatement(request.statement);
             BoundColumn& bound = GrowTo(state.columns, column);
             bound.cType = cType;
             bound.buffer = buffer;
@@ -708,7 +708,7 @@ SQLRETURN QvOdbcShmBackEnd::BindCol(QvOdbcHandle statement, SQLUSMALLINT column,
             request.buffer.cType = cType;
             request.buffer.bufferLength = static_cast<int32_t>(std::min<int64_t>(bufferLength, INT32_MAX));
         }
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
@@ -717,11 +717,11 @@ SQLRETURN QvOdbcShmBackEnd::BindParameter(QvOdbcHandle statement, SQLUSMALLINT n
                                           SQLSMALLINT decimalDigits, SQLPOINTER buffer, SQLLEN bufferLength,
                                           SQLLEN* indicator)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         if (ioType != SQL_PARAM_INPUT && ioType != SQL_PARAM_OUTPUT)
             throw std::logic_error("Unsupported parameter type for SQLBindParameter: " + std::to_string(ioType));
         BindParameterRequest request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.number = number;
         request.ioType = ioType;
         request.cType = cType;
@@ -729,8 +729,8 @@ SQLRETURN QvOdbcShmBackEnd::BindParameter(QvOdbcHandle statement, SQLUSMALLINT n
         request.columnSize = columnSize;
         request.decimalDigits = decimalDigits;
         {
-            std::lock_guard<std::mutex> lock(impl_->statementMutex);
-            StatementState& state = impl_->FindStatement(request.statement);
+            std::lock_guard<std::mutex> lock(impl->statementMutex);
+            StatementState& state = impl->FindStatement(request.statement);
             BoundParameter& bound = GrowTo(state.parameters, number);
             bound.ioType = ioType;
             bound.cType = cType;
@@ -741,7 +741,7 @@ SQLRETURN QvOdbcShmBackEnd::BindParameter(QvOdbcHandle statement, SQLUSMALLINT n
             request.buffer.cType = cType;
             request.buffer.bufferLength = static_cast<int32_t>(std::min<int64_t>(bufferLength, INT32_MAX));
         }
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
@@ -769,16 +769,16 @@ SQLRETURN GetInfo(QvOdbcShmBackEnd::Impl& impl, QvOdbcHandle connection, SQLUSMA
 SQLRETURN QvOdbcShmBackEnd::GetInfoA(QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
                                      SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        return GetInfo<GetInfoRequestA>(*impl_, connection, infoType, value, bufferLength, stringLength);
+    return Answer(*impl, [&]() -> SQLRETURN {
+        return GetInfo<GetInfoRequestA>(*impl, connection, infoType, value, bufferLength, stringLength);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetInfoW(QvOdbcHandle connection, SQLUSMALLINT infoType, SQLPOINTER value,
                                      SQLSMALLINT bufferLength, SQLSMALLINT* stringLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
-        return GetInfo<GetInfoRequestW>(*impl_, connection, infoType, value, bufferLength, stringLength);
+    return Answer(*impl, [&]() -> SQLRETURN {
+        return GetInfo<GetInfoRequestW>(*impl, connection, infoType, value, bufferLength, stringLength);
     });
 }
 
@@ -786,14 +786,14 @@ SQLRETURN QvOdbcShmBackEnd::ColumnsW(QvOdbcHandle statement, SQLWCHAR* catalog, 
                                      SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table,
                                      SQLSMALLINT tableLength, SQLWCHAR* column, SQLSMALLINT columnLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         ColumnsRequestW request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.catalog = StringArgToVectorW(catalog, catalogLength);
         request.schema = StringArgToVectorW(schema, schemaLength);
         request.table = StringArgToVectorW(table, tableLength);
         request.column = StringArgToVectorW(column, columnLength);
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
@@ -801,25 +801,25 @@ SQLRETURN QvOdbcShmBackEnd::ColumnsA(QvOdbcHandle statement, SQLCHAR* catalog, S
                                      SQLCHAR* schema, SQLSMALLINT schemaLength, SQLCHAR* table, SQLSMALLINT tableLength,
                                      SQLCHAR* column, SQLSMALLINT columnLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         ColumnsRequestA request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.catalog = StringArgToVectorA(catalog, catalogLength);
         request.schema = StringArgToVectorA(schema, schemaLength);
         request.table = StringArgToVectorA(table, tableLength);
         request.column = StringArgToVectorA(column, columnLength);
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::DescribeParam(QvOdbcHandle statement, SQLUSMALLINT number, SQLSMALLINT* dataType,
                                           SQLULEN* size, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         DescribeParamRequest request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.number = number;
-        const auto reply = Read<DescribeParamReply>(impl_->Send(request));
+        const auto reply = Read<DescribeParamReply>(impl->Send(request));
         WriteOut(dataType, reply.dataType);
         WriteOut(size, reply.size);
         WriteOut(decimalDigits, reply.decimalDigits);
@@ -830,11 +830,11 @@ SQLRETURN QvOdbcShmBackEnd::DescribeParam(QvOdbcHandle statement, SQLUSMALLINT n
 
 SQLRETURN QvOdbcShmBackEnd::PrepareW(QvOdbcHandle statement, SQLWCHAR* text, SQLINTEGER length)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         PrepareRequestW request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.text = StringArgToVectorW(text, length);
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
@@ -842,16 +842,16 @@ SQLRETURN QvOdbcShmBackEnd::ColAttributesW(QvOdbcHandle statement, SQLUSMALLINT 
                                            SQLPOINTER characterAttribute, SQLSMALLINT bufferLength,
                                            SQLSMALLINT* stringLength, SQLLEN* numericAttribute)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         // The length counts bytes; taken as unsigned, a negative one is far out of range.
         const int16_t units = CheckedNarrow<int16_t>(static_cast<uint64_t>(static_cast<int64_t>(bufferLength)) / 2);
         ColAttributesRequestW request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.column = column;
         request.field = field;
         request.bufferLength = bufferLength;
-        const auto reply = Read<ColAttributesReplyW>(impl_->Send(request));
-        CopyTextOut(static_cast<SQLWCHAR*>(characterAttribute), units, reply.attribute, kWideTextTooLong);
+        const auto reply = Read<ColAttributesReplyW>(impl->Send(request));
+        CopyTextOut(static_cast<SQLWCHAR*>(characterAttribute), units, reply.attribute, WideTextTooLong);
         WriteOut(stringLength, reply.attributeLength);
         WriteOut(numericAttribute, reply.numericAttribute);
         return Result(reply.result);
@@ -862,13 +862,13 @@ SQLRETURN QvOdbcShmBackEnd::DescribeColA(QvOdbcHandle statement, SQLUSMALLINT co
                                          SQLSMALLINT bufferLength, SQLSMALLINT* nameLength, SQLSMALLINT* dataType,
                                          SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         DescribeColRequestA request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.column = column;
         request.nameBufferLength = bufferLength;
-        return WriteDescription(Read<DescribeColReplyA>(impl_->Send(request)), name, bufferLength, nameLength, dataType,
-                                columnSize, decimalDigits, nullable, kNarrowTextTooLong);
+        return WriteDescription(Read<DescribeColReplyA>(impl->Send(request)), name, bufferLength, nameLength, dataType,
+                                columnSize, decimalDigits, nullable, NarrowTextTooLong);
     });
 }
 
@@ -876,13 +876,13 @@ SQLRETURN QvOdbcShmBackEnd::DescribeColW(QvOdbcHandle statement, SQLUSMALLINT co
                                          SQLSMALLINT bufferLength, SQLSMALLINT* nameLength, SQLSMALLINT* dataType,
                                          SQLULEN* columnSize, SQLSMALLINT* decimalDigits, SQLSMALLINT* nullable)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         DescribeColRequestW request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.column = column;
         request.nameBufferLength = bufferLength;
-        return WriteDescription(Read<DescribeColReplyW>(impl_->Send(request)), name, bufferLength, nameLength, dataType,
-                                columnSize, decimalDigits, nullable, kWideTextTooLong);
+        return WriteDescription(Read<DescribeColReplyW>(impl->Send(request)), name, bufferLength, nameLength, dataType,
+                                columnSize, decimalDigits, nullable, WideTextTooLong);
     });
 }
 
@@ -890,14 +890,14 @@ SQLRETURN QvOdbcShmBackEnd::TablesW(QvOdbcHandle statement, SQLWCHAR* catalog, S
                                     SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* table,
                                     SQLSMALLINT tableLength, SQLWCHAR* tableType, SQLSMALLINT tableTypeLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         TablesRequestW request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.catalog = StringArgToVectorW(catalog, catalogLength);
         request.schema = StringArgToVectorW(schema, schemaLength);
         request.table = StringArgToVectorW(table, tableLength);
         request.tableType = StringArgToVectorW(tableType, tableTypeLength);
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
@@ -906,7 +906,7 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagRecW(SQLSMALLINT handleType, QvOdbcHandle han
                                         SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
 {
     return AnswerDiagnostic(
-        *impl_, handle,
+        *impl, handle,
         [&](const std::string& lost) {
             return recordNumber == 1 ? WriteLostDiagnostic(lost, state, nativeError, message, bufferLength, textLength)
                                      : (recordNumber < 1 ? SQL_ERROR : SQL_NO_DATA);
@@ -914,11 +914,11 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagRecW(SQLSMALLINT handleType, QvOdbcHandle han
         [&]() -> SQLRETURN {
             GetDiagRecRequestW request;
             request.handleType = handleType;
-            request.handle = impl_->ToServer(handle);
+            request.handle = impl->ToServer(handle);
             request.recordNumber = recordNumber;
             request.bufferLength = bufferLength;
-            return WriteDiagnostic(Read<DiagnosticReplyW>(impl_->Send(request)), state, nativeError, message,
-                                   bufferLength, textLength, kWideTextTooLong);
+            return WriteDiagnostic(Read<DiagnosticReplyW>(impl->Send(request)), state, nativeError, message,
+                                   bufferLength, textLength, WideTextTooLong);
         });
 }
 
@@ -927,7 +927,7 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagRecA(SQLSMALLINT handleType, QvOdbcHandle han
                                         SQLSMALLINT bufferLength, SQLSMALLINT* textLength)
 {
     return AnswerDiagnostic(
-        *impl_, handle,
+        *impl, handle,
         [&](const std::string& lost) {
             return recordNumber == 1 ? WriteLostDiagnostic(lost, state, nativeError, message, bufferLength, textLength)
                                      : (recordNumber < 1 ? SQL_ERROR : SQL_NO_DATA);
@@ -935,11 +935,11 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagRecA(SQLSMALLINT handleType, QvOdbcHandle han
         [&]() -> SQLRETURN {
             GetDiagRecRequestA request;
             request.handleType = handleType;
-            request.handle = impl_->ToServer(handle);
+            request.handle = impl->ToServer(handle);
             request.recordNumber = recordNumber;
             request.bufferLength = bufferLength;
-            return WriteDiagnostic(Read<DiagnosticReplyA>(impl_->Send(request)), state, nativeError, message,
-                                   bufferLength, textLength, kNarrowTextTooLong);
+            return WriteDiagnostic(Read<DiagnosticReplyA>(impl->Send(request)), state, nativeError, message,
+                                   bufferLength, textLength, NarrowTextTooLong);
         });
 }
 
@@ -976,7 +976,7 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagFieldW(SQLSMALLINT handleType, QvOdbcHandle h
                                           SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
                                           SQLSMALLINT* stringLength)
 {
-    return GetDiagField<GetDiagFieldRequestW>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
+    return GetDiagField<GetDiagFieldRequestW>(*impl, handleType, handle, recordNumber, fieldIdentifier, value,
                                               bufferLength, stringLength);
 }
 
@@ -984,23 +984,23 @@ SQLRETURN QvOdbcShmBackEnd::GetDiagFieldA(SQLSMALLINT handleType, QvOdbcHandle h
                                           SQLSMALLINT fieldIdentifier, SQLPOINTER value, SQLSMALLINT bufferLength,
                                           SQLSMALLINT* stringLength)
 {
-    return GetDiagField<GetDiagFieldRequestA>(*impl_, handleType, handle, recordNumber, fieldIdentifier, value,
+    return GetDiagField<GetDiagFieldRequestA>(*impl, handleType, handle, recordNumber, fieldIdentifier, value,
                                               bufferLength, stringLength);
 }
 
 SQLRETURN QvOdbcShmBackEnd::SetStmtAttrW(QvOdbcHandle statement, SQLINTEGER attribute, SQLPOINTER value,
                                          SQLINTEGER stringLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         if (attribute != SQL_ATTR_METADATA_ID)
             throw std::runtime_error("SQLSetStmtAttr: unsupported attribute: " + std::to_string(attribute));
         SetStmtAttrRequestW request;
-        request.statement = impl_->ToServer(statement);
+        request.statement = impl->ToServer(statement);
         request.attribute = attribute;
         request.value =
             UInt32Variant(CheckedNarrow<uint32_t>(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(value))));
         request.stringLength = stringLength;
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
@@ -1022,24 +1022,24 @@ SQLRETURN QvOdbcShmBackEnd::InstallerErrorW(WORD, DWORD*, SQLWCHAR*, WORD, WORD*
 
 SQLRETURN QvOdbcShmBackEnd::EndTran(SQLSMALLINT handleType, QvOdbcHandle handle, SQLSMALLINT completionType)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         EndTranRequest request;
         request.handleType = handleType;
-        request.handle = impl_->ToServer(handle);
+        request.handle = impl->ToServer(handle);
         request.completionType = completionType;
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 
 SQLRETURN QvOdbcShmBackEnd::GetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value,
                                             SQLINTEGER bufferLength, SQLINTEGER* stringLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         GetConnectAttrRequestW request;
-        request.connection = impl_->ToServer(connection);
+        request.connection = impl->ToServer(connection);
         request.attribute = attribute;
         request.bufferLength = bufferLength;
-        const auto reply = Read<GetConnectAttrReplyW>(impl_->Send(request));
+        const auto reply = Read<GetConnectAttrReplyW>(impl->Send(request));
         const SQLRETURN result = Result(reply.result);
         if (SQL_SUCCEEDED(result))
         {
@@ -1053,15 +1053,15 @@ SQLRETURN QvOdbcShmBackEnd::GetConnectAttrW(QvOdbcHandle connection, SQLINTEGER 
 SQLRETURN QvOdbcShmBackEnd::SetConnectAttrW(QvOdbcHandle connection, SQLINTEGER attribute, SQLPOINTER value,
                                             SQLINTEGER stringLength)
 {
-    return Answer(*impl_, [&]() -> SQLRETURN {
+    return Answer(*impl, [&]() -> SQLRETURN {
         if (attribute != SQL_ATTR_AUTOCOMMIT)
             throw std::logic_error("SetConnectAttrW: unsupported attribute: " + std::to_string(attribute));
         SetConnectAttrRequestW request;
-        request.connection = impl_->ToServer(connection);
+        request.connection = impl->ToServer(connection);
         request.attribute = attribute;
         request.value = UInt32Variant(CheckedNarrow<int32_t>(static_cast<int64_t>(reinterpret_cast<intptr_t>(value))));
         request.stringLength = stringLength;
-        return Result(Read<ResultReply>(impl_->Send(request)).result);
+        return Result(Read<ResultReply>(impl->Send(request)).result);
     });
 }
 

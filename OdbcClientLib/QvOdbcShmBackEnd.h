@@ -15,11 +15,11 @@ class QvOdbcShmBackEnd : public IQvOdbcBackEnd
 {
 public:
     // How long the helper may take to answer a thread's registration before it counts as hung.
-    static constexpr std::chrono::milliseconds kRegistrationTimeLimit{30000};
+    static constexpr std::chrono::milliseconds RegistrationTimeLimit{30000};
 
     // Without a factory, the helper is started from the executable's folder. No server starts here.
     explicit QvOdbcShmBackEnd(Architecture architecture, std::unique_ptr<IShmServerFactory> factory = nullptr,
-                              std::chrono::milliseconds registrationTimeLimit = kRegistrationTimeLimit);
+                              std::chrono::milliseconds registrationTimeLimit = RegistrationTimeLimit);
     ~QvOdbcShmBackEnd() override;
     QvOdbcShmBackEnd(const QvOdbcShmBackEnd&) = delete;
     QvOdbcShmBackEnd& operator=(const QvOdbcShmBackEnd&) = delete;
@@ -116,6 +116,6 @@ public:
     class Impl;
 
 private:
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> impl;
 };
 } // namespace Quorvelant

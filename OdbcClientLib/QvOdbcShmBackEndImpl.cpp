@@ -18,8 +18,8 @@ namespace Quorvelant
 {
 namespace
 {
-constexpr char kManagementChannelPrefix[] = "ThreadManagementChannel_";
-constexpr char kThreadChannelPrefix[] = "QvOdbcShmThreadEvent_";
+constexpr char ManagementChannelPrefix[] = "ThreadManagementChannel_";
+constexpr char ThreadChannelPrefix[] = "QvOdbcShmThreadEvent_";
 
 // Names of the channels carry this number. It is random rather than an address, so that no other local
 // user can guess a name and reach the channels before they exist.
@@ -31,26 +31,26 @@ uint64_t MakeBackEndId()
 
 std::wstring MakeThreadChannelName(uint64_t backEndId, uint32_t threadId)
 {
-    return Platform::Utf8ToWide(kThreadChannelPrefix) + std::to_wstring(Platform::CurrentProcessId()) + L"_"
+    return Platform::Utf8ToWide(ThreadChannelPrefix) + std::to_wstring(Platform::CurrentProcessId()) + L"_"
            + std::to_wstring(backEndId) + L"_" + std::to_wstring(threadId);
 }
 } // namespace
 
 std::wstring MakeManagementChannelName(uint64_t backEndId)
 {
-    return Platform::Utf8ToWide(kManagementChannelPrefix) + std::to_wstring(Platform::CurrentProcessId()) + L"_"
+    return Platform::Utf8ToWide(ManagementChannelPrefix) + std::to_wstring(Platform::CurrentProcessId()) + L"_"
            + std::to_wstring(backEndId);
 }
 
 QvOdbcShmBackEnd::Impl::Impl(Architecture architecture, std::unique_ptr<IShmServerFactory> factory,
                              std::chrono::milliseconds registrationTimeLimit)
-    : architecture_(architecture), factory_(std::move(factory)), id_(MakeBackEndId()),
-      managementChannelName_(MakeManagementChannelName(id_)), registrationTimeLimit_(registrationTimeLimit)
+    : architecture(architecture), factory(std::move(factory)), id(MakeBackEndId()),
+      managementChannelName(MakeManagementChannelName(id)), registrationTimeLimit(registrationTimeLimit)
 {
-    if (!factory_)
-        factory_ = std::make_unique<ProcessFactory>();
+    if (!this->factory)
+        this->factory = std::make_unique<ProcessFactory>();
     // Every process with the bridge clears what killed runs left, also one that never starts a helper.
-    Platform::RemoveIpcObjectsOfEndedProcesses({kManagementChannelPrefix, kThreadChannelPrefix});
+    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
 }
 
 QvOdbcShmBackEnd::Impl::~Impl()
@@ -59,9 +59,9 @@ QvOdbcShmBackEnd::Impl::~Impl()
         std::lock_guard<std::mutex> lock(statementMutex);
         statements.clear();
     }
-    server_.reset();
-    managementChannel_.reset();
-    threadSlot_.ClearAll();
+    server.reset();
+    managementChannel.reset();
+    threadSlot.ClearAll();
 }
 
 StatementState& QvOdbcShmBackEnd::Impl::FindStatement(int32_t statement)
@@ -74,12 +74,12 @@ StatementState& QvOdbcShmBackEnd::Impl::FindStatement(int32_t statement)
 
 std::shared_ptr<ShmThreadChannel> QvOdbcShmBackEnd::Impl::GetThreadChannel()
 {
-    if (auto channel = threadSlot_.Get())
+    if (auto channel = threadSlot.Get())
         return channel;
     const uint32_t threadId = Platform::CurrentThreadId();
-    const std::wstring name = MakeThreadChannelName(id_, threadId);
+    const std::wstring name = MakeThreadChannelName(id, threadId);
     auto channel =
-        std::make_shared<ShmThreadChannel>(name, std::make_unique<SharedMemoryBufferClient>(kThreadChannelSize, name));
+        std::make_shared<ShmThreadChannel>(name, std::make_unique<SharedMemoryBufferClient>(ThreadChannelSize, name));
     const RegisterThreadReply reply = RegisterThread(threadId, *channel);
     if (reply.index == 1)
         throw std::runtime_error("Server failed to create thread: " + std::to_string(reply.value));
@@ -99,22 +99,22 @@ std::shared_ptr<ShmThreadChannel> QvOdbcShmBackEnd::Impl::GetThreadChannel()
     }
     // The server opened the channel before it answered; the names are no longer needed.
     channel->Client().Channel().Unlink();
-    threadSlot_.Set(channel);
+    threadSlot.Set(channel);
     return channel;
 }
 
 void QvOdbcShmBackEnd::Impl::ResetThreadChannel()
 {
-    threadSlot_.Reset();
+    threadSlot.Reset();
 }
 
 RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, ShmThreadChannel& channel)
 {
-    std::lock_guard<std::mutex> lock(serverMutex_);
+    std::lock_guard<std::mutex> lock(serverMutex);
     // A server that died while no request waited on it is replaced before anyone waits for it in vain.
-    if (server_ && ServerHasEnded())
-        LoseServerLocked(generation_);
-    if (!server_)
+    if (server && ServerHasEnded())
+        LoseServerLocked(currentGeneration);
+    if (!server)
     {
         try
         {
@@ -123,25 +123,25 @@ RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, Sh
         catch (const std::exception& error)
         {
             // The calls that need it fail as calls on a lost helper do, saying why.
-            const uint32_t life = generation_;
+            const uint32_t life = currentGeneration;
             throw ServerLostException(
                 RecordLossLocked(std::string("Cannot start the ODBC helper: ") + error.what() + "."), life);
         }
     }
-    channel.SetGeneration(generation_);
+    channel.SetGeneration(currentGeneration);
     RegisterThreadRequest request;
     request.threadId = threadId;
     request.channelName.assign(channel.Name().begin(), channel.Name().end());
     try
     {
-        const ByteVector payload = managementChannel_->Send(request);
+        const ByteVector payload = managementChannel->Send(request);
         // The server holds the management channel open from its start on.
-        managementChannel_->Channel().Unlink();
+        managementChannel->Channel().Unlink();
         return ReadReply<RegisterThreadReply>(BufferView::ForReading(payload.data(), payload.size()));
     }
     catch (const SharedMemoryBufferClient::SendCanceledException&)
     {
-        const uint32_t life = generation_;
+        const uint32_t life = currentGeneration;
         throw ServerLostException(LoseServerLocked(life), life);
     }
     catch (const SharedMemoryBufferClient::ServerException&)
@@ -170,8 +170,8 @@ std::optional<uint32_t>& QvOdbcShmBackEnd::Impl::HandleGeneration()
 
 std::string QvOdbcShmBackEnd::Impl::LostTextOf(uint32_t generation)
 {
-    std::lock_guard<std::mutex> lock(lostMutex_);
-    return lostTexts_[generation];
+    std::lock_guard<std::mutex> lock(lostMutex);
+    return lostTexts[generation];
 }
 
 int32_t QvOdbcShmBackEnd::Impl::ToServer(QvOdbcHandle handle)
@@ -185,7 +185,7 @@ int32_t QvOdbcShmBackEnd::Impl::Convert(QvOdbcHandle handle, bool call)
     const auto number = static_cast<int32_t>(static_cast<uint32_t>(value));
     const int64_t life =
         static_cast<int64_t>(static_cast<uint64_t>(value) - static_cast<uint64_t>(int64_t{number})) >> 32;
-    const uint32_t current = generation_;
+    const uint32_t current = currentGeneration;
     if (life == current)
     {
         HandleGeneration() = current;
@@ -193,11 +193,11 @@ int32_t QvOdbcShmBackEnd::Impl::Convert(QvOdbcHandle handle, bool call)
     }
     if (life >= 0 && life < current)
     {
-        std::lock_guard<std::mutex> lock(lostMutex_);
+        std::lock_guard<std::mutex> lock(lostMutex);
         // A new failure on the handle: its diagnostic is there to be read again.
         if (call)
-            lostErrorsTaken_.erase(value);
-        throw ServerLostException(lostTexts_[static_cast<uint32_t>(life)], static_cast<uint32_t>(life));
+            lostErrorsTaken.erase(value);
+        throw ServerLostException(lostTexts[static_cast<uint32_t>(life)], static_cast<uint32_t>(life));
     }
     return CheckedNarrow<int32_t>(value);
 }
@@ -216,7 +216,7 @@ QvOdbcHandle QvOdbcShmBackEnd::Impl::FromServer(int32_t handle) const
 QvOdbcHandle QvOdbcShmBackEnd::Impl::LostHandle(uint32_t generation)
 {
     // Below zero, where the server never numbers; each one its own, for SQLError's once-per-failure rule.
-    const int32_t number = --lostHandleNumber_;
+    const int32_t number = --lostHandleNumber;
     const int64_t value = int64_t{number} + static_cast<int64_t>(uint64_t{generation} << 32);
     return reinterpret_cast<QvOdbcHandle>(static_cast<intptr_t>(value));
 }
@@ -242,30 +242,30 @@ std::optional<std::string> QvOdbcShmBackEnd::Impl::LostText(QvOdbcHandle handle)
 
 bool QvOdbcShmBackEnd::Impl::TakeLostError(QvOdbcHandle handle)
 {
-    std::lock_guard<std::mutex> lock(lostMutex_);
-    return lostErrorsTaken_.insert(static_cast<int64_t>(reinterpret_cast<intptr_t>(handle))).second;
+    std::lock_guard<std::mutex> lock(lostMutex);
+    return lostErrorsTaken.insert(static_cast<int64_t>(reinterpret_cast<intptr_t>(handle))).second;
 }
 
 void QvOdbcShmBackEnd::Impl::ForgetLostStatements()
 {
-    const uint32_t current = generation_;
+    const uint32_t current = currentGeneration;
     std::lock_guard<std::mutex> lock(statementMutex);
     std::erase_if(statements, [current](const auto& entry) { return entry.second.generation != current; });
 }
 
 std::string QvOdbcShmBackEnd::Impl::LoseServer(uint32_t generation)
 {
-    std::lock_guard<std::mutex> lock(serverMutex_);
+    std::lock_guard<std::mutex> lock(serverMutex);
     return LoseServerLocked(generation);
 }
 
 std::string QvOdbcShmBackEnd::Impl::LoseServerLocked(uint32_t generation)
 {
     // The first thread to see a server's loss records it; the others find the text.
-    if (generation == generation_)
+    if (generation == currentGeneration)
     {
         RecordLossLocked("Lost the connection to the ODBC helper: "
-                         + (server_ ? server_->DescribeEnd() : std::string("the helper server ended")) + ".");
+                         + (server ? server->DescribeEnd() : std::string("the helper server ended")) + ".");
     }
     return LostTextOf(generation);
 }
@@ -273,21 +273,21 @@ std::string QvOdbcShmBackEnd::Impl::LoseServerLocked(uint32_t generation)
 std::string QvOdbcShmBackEnd::Impl::RecordLossLocked(const std::string& text)
 {
     {
-        std::lock_guard<std::mutex> lock(lostMutex_);
-        lostTexts_[generation_] = text;
+        std::lock_guard<std::mutex> lock(lostMutex);
+        lostTexts[currentGeneration] = text;
     }
     RestartServer();
-    ++generation_;
+    ++currentGeneration;
     return text;
 }
 
 std::optional<std::string> QvOdbcShmBackEnd::Impl::LoseServerIfEnded(uint32_t generation)
 {
-    std::lock_guard<std::mutex> lock(serverMutex_);
-    if (generation != generation_)
+    std::lock_guard<std::mutex> lock(serverMutex);
+    if (generation != currentGeneration)
         return LostTextOf(generation);
     // A killed process's threads may be gone a moment before the process is seen to end.
-    if (!server_ || !ServerHasEnded(std::chrono::seconds(1)))
+    if (!server || !ServerHasEnded(std::chrono::seconds(1)))
         return std::nullopt;
     return LoseServerLocked(generation);
 }
@@ -295,7 +295,7 @@ std::optional<std::string> QvOdbcShmBackEnd::Impl::LoseServerIfEnded(uint32_t ge
 bool QvOdbcShmBackEnd::Impl::ServerHasEnded(std::chrono::milliseconds limit)
 {
     std::vector<pollfd> handles;
-    for (int handle : server_->GetWaitHandles())
+    for (int handle : server->GetWaitHandles())
         handles.push_back({handle, POLLIN, 0});
     int ready;
     do
@@ -308,39 +308,39 @@ void QvOdbcShmBackEnd::Impl::StartServer()
 {
     // Made with the first server, so that a process that never uses this back end leaves nothing behind;
     // a used channel may hold a post or a request of the previous server, so every server gets fresh objects.
-    managementChannel_.reset();
+    managementChannel.reset();
     // Names that a run killed before its helper took them left behind; every name carries its creator.
-    Platform::RemoveIpcObjectsOfEndedProcesses({kManagementChannelPrefix, kThreadChannelPrefix});
-    managementChannel_ = std::make_unique<SharedMemoryBufferClient>(kManagementChannelSize, managementChannelName_);
-    managementChannel_->SetTimeLimit(registrationTimeLimit_);
+    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
+    managementChannel = std::make_unique<SharedMemoryBufferClient>(ManagementChannelSize, managementChannelName);
+    managementChannel->SetTimeLimit(registrationTimeLimit);
     try
     {
-        server_ = factory_->Create(architecture_, managementChannelName_);
+        server = factory->Create(architecture, managementChannelName);
     }
     catch (...)
     {
         // No server will open it.
-        managementChannel_.reset();
+        managementChannel.reset();
         throw;
     }
-    managementChannel_->SetPeerHandles(server_->GetWaitHandles());
+    managementChannel->SetPeerHandles(server->GetWaitHandles());
 }
 
 void QvOdbcShmBackEnd::Impl::StopServer()
 {
-    server_.reset();
+    server.reset();
 }
 
 void QvOdbcShmBackEnd::Impl::RestartServer()
 {
     // Every thread's channel belonged to the old server. The new one starts with the next registration, so
     // that a caller that gives up after this failure leaves no fresh helper and channel behind.
-    threadSlot_.ClearAll();
+    threadSlot.ClearAll();
     StopServer();
 }
 
 void QvOdbcShmBackEnd::RemoveChannelsOfEndedProcesses()
 {
-    Platform::RemoveIpcObjectsOfEndedProcesses({kManagementChannelPrefix, kThreadChannelPrefix});
+    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
 }
 } // namespace Quorvelant

@@ -66,16 +66,16 @@ std::wstring MakeManagementChannelName(uint64_t backEndId);
 class QvOdbcShmBackEnd::Impl
 {
 public:
-    static constexpr uint32_t kManagementChannelSize = ShmChannel::kManagementChannelSize;
-    static constexpr uint32_t kThreadChannelSize = ShmChannel::kThreadChannelSize;
+    static constexpr uint32_t ManagementChannelSize = ShmChannel::ManagementChannelSize;
+    static constexpr uint32_t ThreadChannelSize = ShmChannel::ThreadChannelSize;
 
     Impl(Architecture architecture, std::unique_ptr<IShmServerFactory> factory,
          std::chrono::milliseconds registrationTimeLimit);
     ~Impl();
 
-    Architecture GetArchitecture() const { return architecture_; }
-    uint64_t Id() const { return id_; }
-    const std::wstring& ManagementChannelName() const { return managementChannelName_; }
+    Architecture GetArchitecture() const { return architecture; }
+    uint64_t Id() const { return id; }
+    const std::wstring& ManagementChannelName() const { return managementChannelName; }
 
     // The calling thread's channel, made and registered on first use.
     std::shared_ptr<ShmThreadChannel> GetThreadChannel();
@@ -89,13 +89,13 @@ public:
     {
     public:
         ServerLostException(const std::string& text, uint32_t generation)
-            : std::runtime_error(text), generation_(generation)
+            : std::runtime_error(text), generation(generation)
         {
         }
-        uint32_t Generation() const { return generation_; }
+        uint32_t Generation() const { return generation; }
 
     private:
-        uint32_t generation_;
+        uint32_t generation;
     };
 
     // One request on the calling thread's channel. A lost server is dropped with every channel it served
@@ -151,7 +151,7 @@ public:
     // True once per failure on a lost handle: SQLError hands each diagnostic out once.
     bool TakeLostError(QvOdbcHandle handle);
     // The life of the running (or next) server.
-    uint32_t Generation() const { return generation_; }
+    uint32_t Generation() const { return currentGeneration; }
     // Drops the records of statements of lost servers.
     void ForgetLostStatements();
 
@@ -186,21 +186,21 @@ private:
     void StopServer();
     void RestartServer();
 
-    Architecture architecture_;
-    std::unique_ptr<IShmServerFactory> factory_;
-    std::mutex serverMutex_;
-    ShmThreadSlot threadSlot_;
-    uint64_t id_;
-    std::wstring managementChannelName_;
-    std::unique_ptr<SharedMemoryBufferClient> managementChannel_;
-    std::chrono::milliseconds registrationTimeLimit_;
-    std::unique_ptr<IShmServer> server_;
+    Architecture architecture;
+    std::unique_ptr<IShmServerFactory> factory;
+    std::mutex serverMutex;
+    ShmThreadSlot threadSlot;
+    uint64_t id;
+    std::wstring managementChannelName;
+    std::unique_ptr<SharedMemoryBufferClient> managementChannel;
+    std::chrono::milliseconds registrationTimeLimit;
+    std::unique_ptr<IShmServer> server;
     // The life of the running (or next) server; every loss starts a new one.
-    std::atomic<uint32_t> generation_{0};
-    std::mutex lostMutex_;
-    std::map<uint32_t, std::string> lostTexts_;
-    std::set<int64_t> lostErrorsTaken_;
+    std::atomic<uint32_t> currentGeneration{0};
+    std::mutex lostMutex;
+    std::map<uint32_t, std::string> lostTexts;
+    std::set<int64_t> lostErrorsTaken;
     // The number of the last handle made for a lost server; they count down from -1.
-    std::atomic<int32_t> lostHandleNumber_{0};
+    std::atomic<int32_t> lostHandleNumber{0};
 };
 } // namespace Quorvelant

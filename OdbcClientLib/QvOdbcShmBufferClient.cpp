@@ -24,12 +24,12 @@ enum ReplyKind : uint32_t
 } // namespace
 
 SharedMemoryBufferClient::SendCanceledException::SendCanceledException(int handle)
-    : std::runtime_error("Send canceled by handle " + std::to_string(static_cast<unsigned>(handle))), handle_(handle)
+    : std::runtime_error("Send canceled by handle " + std::to_string(static_cast<unsigned>(handle))), handle(handle)
 {
 }
 
 SharedMemoryBufferClient::SharedMemoryBufferClient(uint32_t size, const std::wstring& name)
-    : channel_(ShmChannel::Create(name, size))
+    : channel(ShmChannel::Create(name, size))
 {
 }
 
@@ -37,18 +37,18 @@ SharedMemoryBufferClient::~SharedMemoryBufferClient() = default;
 
 BufferView SharedMemoryBufferClient::Exchange(const std::function<void(const BufferView&)>& writeFrame)
 {
-    const BufferView view(channel_->View(), channel_->Size());
+    const BufferView view(channel->View(), channel->Size());
     writeFrame(view);
     {
         BufferView written = BufferView::ForReading(view.Start(), view.Left());
-        lastExchangeSize_ = 4 + uint64_t{written.Read<uint32_t>()};
+        lastExchangeSize = 4 + uint64_t{written.Read<uint32_t>()};
     }
 
-    channel_->RequestEvent().Post();
+    channel->RequestEvent().Post();
     Platform::NamedSemaphore::WaitResult waited{};
     try
     {
-        waited = channel_->ResponseEvent().Wait(peerHandles_, timeLimit_);
+        waited = channel->ResponseEvent().Wait(peerHandles, timeLimit);
     }
     catch (const std::system_error& error)
     {
@@ -58,11 +58,11 @@ BufferView SharedMemoryBufferClient::Exchange(const std::function<void(const Buf
     if (waited.kind == Kind::TimedOut)
         ThrowWaitFailure(ETIMEDOUT);
     if (waited.kind == Kind::Ended)
-        throw SendCanceledException(waited.index < peerHandles_.size() ? peerHandles_[waited.index] : 0);
+        throw SendCanceledException(waited.index < peerHandles.size() ? peerHandles[waited.index] : 0);
 
     BufferView reply = BufferView::ForReading(view.Start(), view.Left());
     BufferView frame = reply.ReadLengthPrefixed();
-    lastExchangeSize_ = std::max<uint64_t>(lastExchangeSize_, 4 + frame.Left());
+    lastExchangeSize = std::max<uint64_t>(lastExchangeSize, 4 + frame.Left());
     const uint32_t kind = frame.Read<uint32_t>();
     if (kind == Result)
         return frame;
@@ -73,6 +73,6 @@ BufferView SharedMemoryBufferClient::Exchange(const std::function<void(const Buf
 
 void SharedMemoryBufferClient::WipeLastExchange()
 {
-    WipeMemory(channel_->View(), std::min<uint64_t>(lastExchangeSize_, channel_->Size()));
+    WipeMemory(channel->View(), std::min<uint64_t>(lastExchangeSize, channel->Size()));
 }
 } // namespace Quorvelant

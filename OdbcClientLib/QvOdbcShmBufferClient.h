@@ -24,10 +24,10 @@ public:
     {
     public:
         explicit SendCanceledException(int handle);
-        int Handle() const { return handle_; }
+        int Handle() const { return handle; }
 
     private:
-        int handle_;
+        int handle;
     };
 
     // A reply of kind 1: the server's error text.
@@ -41,11 +41,11 @@ public:
     SharedMemoryBufferClient(uint32_t size, const std::wstring& name);
     ~SharedMemoryBufferClient();
 
-    ShmChannel& Channel() const { return *channel_; }
+    ShmChannel& Channel() const { return *channel; }
     // The handles after the response event in the wait list: those whose end means that the peer is gone.
-    void SetPeerHandles(std::vector<int> handles) { peerHandles_ = std::move(handles); }
+    void SetPeerHandles(std::vector<int> handles) { peerHandles = std::move(handles); }
     // A limit for each wait; past it the exchange fails as a failed wait with ETIMEDOUT. None by default.
-    void SetTimeLimit(std::optional<std::chrono::milliseconds> limit) { timeLimit_ = limit; }
+    void SetTimeLimit(std::optional<std::chrono::milliseconds> limit) { timeLimit = limit; }
 
     // One exchange: writeFrame writes the request at the start of the view. Returns the payload of a kind-0
     // reply in place in the view (valid until the next exchange).
@@ -70,9 +70,9 @@ public:
     void WipeLastExchange();
 
 private:
-    std::unique_ptr<ShmChannel> channel_;
-    std::vector<int> peerHandles_;
-    std::optional<std::chrono::milliseconds> timeLimit_;
-    uint64_t lastExchangeSize_ = 0;
+    std::unique_ptr<ShmChannel> channel;
+    std::vector<int> peerHandles;
+    std::optional<std::chrono::milliseconds> timeLimit;
+    uint64_t lastExchangeSize = 0;
 };
 } // namespace Quorvelant

@@ -42,12 +42,12 @@ std::string MakeShmServerPath(const std::string& folder, Architecture architectu
 }
 
 Process::Process(Architecture architecture, const std::wstring& managementChannelName, const std::string& folder)
-    : program_(MakeShmServerPath({}, architecture))
+    : program(MakeShmServerPath({}, architecture))
 {
     const std::string path = MakeShmServerPath(ServerFolder(folder), architecture);
     try
     {
-        process_ = std::make_unique<Platform::HelperProcess>(
+        process = std::make_unique<Platform::HelperProcess>(
             path, std::vector<std::string>{"QvOdbcShmServer.exe", Platform::WideToUtf8(managementChannelName)});
     }
     catch (const std::system_error& error)
@@ -63,33 +63,33 @@ Process::~Process() = default;
 
 std::vector<int> Process::GetWaitHandles()
 {
-    return {process_->Handle()};
+    return {process->Handle()};
 }
 
 std::string Process::DescribeEnd()
 {
     // A serving thread that ended is mostly the first sign of the whole process going.
-    const auto end = process_->DescribeEnd(std::chrono::seconds(1));
-    return program_ + " (process " + std::to_string(process_->ProcessId()) + ") "
+    const auto end = process->DescribeEnd(std::chrono::seconds(1));
+    return program + " (process " + std::to_string(process->ProcessId()) + ") "
            + end.value_or("stopped serving its channel");
 }
 
 uint32_t Process::ProcessId() const
 {
-    return process_->ProcessId();
+    return process->ProcessId();
 }
 
-ProcessFactory::ProcessFactory(std::string folder) : folder_(std::move(folder)) {}
+ProcessFactory::ProcessFactory(std::string folder) : folder(std::move(folder)) {}
 
 bool ProcessFactory::IsAvailable(Architecture architecture)
 {
     std::error_code error;
-    const auto status = std::filesystem::status(MakeShmServerPath(ServerFolder(folder_), architecture), error);
+    const auto status = std::filesystem::status(MakeShmServerPath(ServerFolder(folder), architecture), error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 std::unique_ptr<IShmServer> ProcessFactory::Create(Architecture architecture, const std::wstring& managementChannelName)
 {
-    return std::make_unique<Process>(architecture, managementChannelName, folder_);
+    return std::make_unique<Process>(architecture, managementChannelName, folder);
 }
 } // namespace Quorvelant

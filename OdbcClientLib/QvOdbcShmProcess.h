@@ -31,8 +31,8 @@ public:
     uint32_t ProcessId() const;
 
 private:
-    std::string program_;
-    std::unique_ptr<Platform::HelperProcess> process_;
+    std::string program;
+    std::unique_ptr<Platform::HelperProcess> process;
 };
 
 class ProcessFactory : public IShmServerFactory
@@ -46,6 +46,6 @@ public:
     std::unique_ptr<IShmServer> Create(Architecture architecture, const std::wstring& managementChannelName) override;
 
 private:
-    std::string folder_;
+    std::string folder;
 };
 } // namespace Quorvelant

@@ -6,19 +6,19 @@
 namespace Quorvelant
 {
 ShmThreadChannel::ShmThreadChannel(std::wstring name, std::unique_ptr<SharedMemoryBufferClient> client)
-    : name_(std::move(name)), client_(std::move(client))
+    : name(std::move(name)), client(std::move(client))
 {
 }
 
 ShmThreadChannel::~ShmThreadChannel()
 {
-    serverThread_.reset();
-    client_.reset();
+    serverThread.reset();
+    client.reset();
 }
 
-void ShmThreadChannel::SetServerThread(std::unique_ptr<Platform::ProcessWatch> serverThread)
+void ShmThreadChannel::SetServerThread(std::unique_ptr<Platform::ProcessWatch> watch)
 {
-    serverThread_ = std::move(serverThread);
-    client_->SetPeerHandles({serverThread_->Handle()});
+    serverThread = std::move(watch);
+    client->SetPeerHandles({serverThread->Handle()});
 }
 } // namespace Quorvelant

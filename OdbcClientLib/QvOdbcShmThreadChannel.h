@@ -22,18 +22,18 @@ public:
     // Closes the server-thread handle, then the channel.
     ~ShmThreadChannel();
 
-    const std::wstring& Name() const { return name_; }
-    SharedMemoryBufferClient& Client() const { return *client_; }
+    const std::wstring& Name() const { return name; }
+    SharedMemoryBufferClient& Client() const { return *client; }
     // Watches the serving thread: its end cancels a waiting request.
-    void SetServerThread(std::unique_ptr<Platform::ProcessWatch> serverThread);
+    void SetServerThread(std::unique_ptr<Platform::ProcessWatch> watch);
     // The life of the server that serves the channel (see QvOdbcShmBackEnd::Impl).
-    uint32_t Generation() const { return generation_; }
-    void SetGeneration(uint32_t generation) { generation_ = generation; }
+    uint32_t Generation() const { return generation; }
+    void SetGeneration(uint32_t generation) { this->generation = generation; }
 
 private:
-    std::wstring name_;
-    std::unique_ptr<SharedMemoryBufferClient> client_;
-    std::unique_ptr<Platform::ProcessWatch> serverThread_;
-    uint32_t generation_ = 0;
+    std::wstring name;
+    std::unique_ptr<SharedMemoryBufferClient> client;
+    std::unique_ptr<Platform::ProcessWatch> serverThread;
+    uint32_t generation = 0;
 };
 } // namespace Quorvelant

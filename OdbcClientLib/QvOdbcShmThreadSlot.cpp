@@ -55,7 +55,7 @@ struct ThreadEntries
 thread_local ThreadEntries threadEntries;
 } // namespace
 
-ShmThreadSlot::ShmThreadSlot() : id_(nextSlotId++), state_(std::make_shared<State>()) {}
+ShmThreadSlot::ShmThreadSlot() : id(nextSlotId++), state(std::make_shared<State>()) {}
 
 ShmThreadSlot::~ShmThreadSlot()
 {
@@ -64,7 +64,7 @@ ShmThreadSlot::~ShmThreadSlot()
 
 std::shared_ptr<ShmThreadChannel> ShmThreadSlot::Get() const
 {
-    auto found = threadEntries.entries.find(id_);
+    auto found = threadEntries.entries.find(id);
     if (found == threadEntries.entries.end())
         return nullptr;
     return found->second.channel.lock();
@@ -74,31 +74,31 @@ void ShmThreadSlot::Set(std::shared_ptr<ShmThreadChannel> channel)
 {
     // Entries of slots that are gone are dropped on the way.
     std::erase_if(threadEntries.entries, [](const auto& entry) { return entry.second.state.expired(); });
-    threadEntries.entries[id_] = {state_, channel};
+    threadEntries.entries[id] = {state, channel};
     std::shared_ptr<ShmThreadChannel> replaced;
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    auto& owned = state_->channels[std::this_thread::get_id()];
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto& owned = state->channels[std::this_thread::get_id()];
     replaced = std::move(owned);
     owned = std::move(channel);
 }
 
 void ShmThreadSlot::Reset()
 {
-    threadEntries.entries.erase(id_);
+    threadEntries.entries.erase(id);
     std::shared_ptr<ShmThreadChannel> gone;
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    auto found = state_->channels.find(std::this_thread::get_id());
-    if (found != state_->channels.end())
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto found = state->channels.find(std::this_thread::get_id());
+    if (found != state->channels.end())
     {
         gone = std::move(found->second);
-        state_->channels.erase(found);
+        state->channels.erase(found);
     }
 }
 
 void ShmThreadSlot::ClearAll()
 {
     std::map<std::thread::id, std::shared_ptr<ShmThreadChannel>> gone;
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    gone.swap(state_->channels);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    gone.swap(state->channels);
 }
 } // namespace Quorvelant

@@ -28,7 +28,7 @@ public:
     struct State;
 
 private:
-    uint64_t id_;
-    std::shared_ptr<State> state_;
+    uint64_t id;
+    std::shared_ptr<State> state;
 };
 } // namespace Quorvelant

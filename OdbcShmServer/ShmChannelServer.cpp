@@ -10,8 +10,7 @@ namespace Quorvelant
 ShmChannelServer::ShmChannelServer(std::unique_ptr<ShmChannel> channel,
                                    std::unique_ptr<Platform::ProcessWatch> clientThread, int clientHandle,
                                    ShmRequestHandler& handler)
-    : channel_(std::move(channel)), clientThread_(std::move(clientThread)), clientHandle_(clientHandle),
-      handler_(handler)
+    : channel(std::move(channel)), clientThread(std::move(clientThread)), clientHandle(clientHandle), handler(handler)
 {
 }
 
@@ -19,14 +18,14 @@ ShmChannelServer::~ShmChannelServer() = default;
 
 void ShmChannelServer::Run()
 {
-    const int watched[] = {clientThread_->Handle(), clientHandle_};
+    const int watched[] = {clientThread->Handle(), clientHandle};
     for (;;)
     {
-        const auto waited = channel_->RequestEvent().Wait(watched, std::nullopt);
+        const auto waited = channel->RequestEvent().Wait(watched, std::nullopt);
         if (waited.kind != Platform::NamedSemaphore::WaitResult::Kind::Posted)
             return;
-        handler_.Serve(channel_->View(), channel_->Size());
-        channel_->ResponseEvent().Post();
+        handler.Serve(channel->View(), channel->Size());
+        channel->ResponseEvent().Post();
     }
 }
 } // namespace Quorvelant

@@ -25,9 +25,9 @@ public:
     void Run();
 
 private:
-    std::unique_ptr<ShmChannel> channel_;
-    std::unique_ptr<Platform::ProcessWatch> clientThread_;
-    int clientHandle_;
-    ShmRequestHandler& handler_;
+    std::unique_ptr<ShmChannel> channel;
+    std::unique_ptr<Platform::ProcessWatch> clientThread;
+    int clientHandle;
+    ShmRequestHandler& handler;
 };
 } // namespace Quorvelant

@@ -38,7 +38,7 @@ enum ReplyKind : uint32_t
 };
 
 // Bytes of a reply around one row of one column: frame header 8, row header 6, value header 10.
-constexpr uint32_t kRowOverhead = 8 + 6 + 10;
+constexpr uint32_t RowOverhead = 8 + 6 + 10;
 
 uint16_t Wire(SQLRETURN result)
 {
@@ -321,7 +321,7 @@ void ShmRequestHandler::WriteServerError(const BufferView& out, const std::strin
     frame.Close();
 }
 ShmRequestHandler::ShmRequestHandler(IQvOdbcBackEnd& backEnd, uint32_t channelSize)
-    : backEnd_(backEnd), channelSize_(channelSize)
+    : backEnd(backEnd), channelSize(channelSize)
 {
 }
 
@@ -348,19 +348,19 @@ void ShmRequestHandler::Serve(uint8_t* view, uint32_t size)
 
 int32_t ShmRequestHandler::Register(QvOdbcHandle handle)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (nextId_ == INT32_MAX)
+    std::lock_guard<std::mutex> lock(mutex);
+    if (nextId == INT32_MAX)
         throw std::runtime_error("The server has no handle numbers left");
-    const int32_t id = nextId_++;
-    handles_[id] = handle;
+    const int32_t id = nextId++;
+    handles[id] = handle;
     return id;
 }
 
 std::optional<QvOdbcHandle> ShmRequestHandler::Find(int32_t id)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto found = handles_.find(id);
-    if (found == handles_.end())
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = handles.find(id);
+    if (found == handles.end())
         return std::nullopt;
     return found->second;
 }
@@ -375,21 +375,21 @@ std::optional<QvOdbcHandle> ShmRequestHandler::Find(const OptionalHandle& id)
 void ShmRequestHandler::Forget(int32_t id)
 {
     std::shared_ptr<Statement> statement;
-    std::lock_guard<std::mutex> lock(mutex_);
-    handles_.erase(id);
-    auto found = statements_.find(id);
-    if (found != statements_.end())
+    std::lock_guard<std::mutex> lock(mutex);
+    handles.erase(id);
+    auto found = statements.find(id);
+    if (found != statements.end())
     {
         statement = std::move(found->second);
-        statements_.erase(found);
+        statements.erase(found);
     }
 }
 
 std::shared_ptr<ShmRequestHandler::Statement> ShmRequestHandler::FindStatement(int32_t id)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto found = statements_.find(id);
-    return found == statements_.end() ? nullptr : found->second;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = statements.find(id);
+    return found == statements.end() ? nullptr : found->second;
 }
 
 template <typename Request, typename Reply, typename Action>
@@ -432,8 +432,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             DiagnosticOf<DiagnosticReplyA, SQLCHAR>(
                 r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
-                    return backEnd_.ErrorA(*environment, *connection, *statement, state, native, message,
-                                           q.bufferLength, length);
+                    return backEnd.ErrorA(*environment, *connection, *statement, state, native, message, q.bufferLength,
+                                          length);
                 });
         });
     case RequestType::ErrorW:
@@ -444,8 +444,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             DiagnosticOf<DiagnosticReplyW, SQLWCHAR>(
                 r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
-                    return backEnd_.ErrorW(*environment, *connection, *statement, state, native, message,
-                                           q.bufferLength, length);
+                    return backEnd.ErrorW(*environment, *connection, *statement, state, native, message, q.bufferLength,
+                                          length);
                 });
         });
     case RequestType::GetDiagRecA:
@@ -455,8 +455,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             DiagnosticOf<DiagnosticReplyA, SQLCHAR>(
                 r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
-                    return backEnd_.GetDiagRecA(q.handleType, *handle, q.recordNumber, state, native, message,
-                                                q.bufferLength, length);
+                    return backEnd.GetDiagRecA(q.handleType, *handle, q.recordNumber, state, native, message,
+                                               q.bufferLength, length);
                 });
         });
     case RequestType::GetDiagRecW:
@@ -466,8 +466,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             DiagnosticOf<DiagnosticReplyW, SQLWCHAR>(
                 r, q.bufferLength, [&](auto* state, auto* native, auto* message, auto* length) {
-                    return backEnd_.GetDiagRecW(q.handleType, *handle, q.recordNumber, state, native, message,
-                                                q.bufferLength, length);
+                    return backEnd.GetDiagRecW(q.handleType, *handle, q.recordNumber, state, native, message,
+                                               q.bufferLength, length);
                 });
         });
     case RequestType::GetInfoA:
@@ -484,8 +484,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             std::vector<uint8_t> buffer(static_cast<size_t>(std::max<int16_t>(bufferLength, 0)) + 8, 0);
             SQLSMALLINT length = 0;
             const SQLRETURN result =
-                wide ? backEnd_.GetInfoW(*connection, q.infoType, buffer.data(), bufferLength, &length)
-                     : backEnd_.GetInfoA(*connection, q.infoType, buffer.data(), bufferLength, &length);
+                wide ? backEnd.GetInfoW(*connection, q.infoType, buffer.data(), bufferLength, &length)
+                     : backEnd.GetInfoA(*connection, q.infoType, buffer.data(), bufferLength, &length);
             r.result = Wire(result);
             r.length = length;
             if (text)
@@ -500,7 +500,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const auto environment = Find(q.environment);
             if (!environment)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            const SQLRETURN result = backEnd_.FreeEnv(*environment);
+            const SQLRETURN result = backEnd.FreeEnv(*environment);
             if (SQL_SUCCEEDED(result) || result == SQL_INVALID_HANDLE)
                 Forget(q.environment);
             r.result = Wire(result);
@@ -510,7 +510,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const auto connection = Find(q.connection);
             if (!connection)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            const SQLRETURN result = backEnd_.FreeConnect(*connection);
+            const SQLRETURN result = backEnd.FreeConnect(*connection);
             if (SQL_SUCCEEDED(result) || result == SQL_INVALID_HANDLE)
                 Forget(q.connection);
             r.result = Wire(result);
@@ -518,7 +518,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
     case RequestType::AllocEnv:
         return Answer<AllocEnvRequest, HandleReply>(in, out, [&](const auto&, auto& r) {
             QvOdbcHandle environment = nullptr;
-            const SQLRETURN result = backEnd_.AllocEnv(&environment);
+            const SQLRETURN result = backEnd.AllocEnv(&environment);
             r.result = Wire(result);
             if (SQL_SUCCEEDED(result))
                 r.handle = Register(environment);
@@ -529,7 +529,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!environment)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             QvOdbcHandle connection = nullptr;
-            const SQLRETURN result = backEnd_.AllocConnect(*environment, &connection);
+            const SQLRETURN result = backEnd.AllocConnect(*environment, &connection);
             r.result = Wire(result);
             if (SQL_SUCCEEDED(result))
                 r.handle = Register(connection);
@@ -540,14 +540,14 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const auto connection = Find(q.connection);
             if (!connection)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            const SQLRETURN result = backEnd_.Disconnect(*connection);
+            const SQLRETURN result = backEnd.Disconnect(*connection);
             if (SQL_SUCCEEDED(result))
             {
                 // The driver manager frees the connection's statements with it.
                 std::vector<int32_t> gone;
                 {
-                    std::lock_guard<std::mutex> lock(mutex_);
-                    for (const auto& [id, statement] : statements_)
+                    std::lock_guard<std::mutex> lock(mutex);
+                    for (const auto& [id, statement] : statements)
                         if (statement->connection == q.connection)
                             gone.push_back(id);
                 }
@@ -563,7 +563,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!handle || !statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             std::unique_lock<std::mutex> lock(statement->mutex);
-            const SQLRETURN result = backEnd_.FreeStmt(*handle, q.option);
+            const SQLRETURN result = backEnd.FreeStmt(*handle, q.option);
             r.result = Wire(result);
             if (SQL_SUCCEEDED(result) && q.option == SQL_UNBIND)
                 statement->columns.clear();
@@ -584,8 +584,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             SQLSMALLINT nameLength = 0;
             SQLSMALLINT descriptionLength = 0;
             const SQLRETURN result =
-                backEnd_.DataSourcesW(*environment, q.direction, name.data(), q.nameBufferLength, &nameLength,
-                                      description.data(), q.descriptionBufferLength, &descriptionLength);
+                backEnd.DataSourcesW(*environment, q.direction, name.data(), q.nameBufferLength, &nameLength,
+                                     description.data(), q.descriptionBufferLength, &descriptionLength);
             r.result = Wire(result);
             r.name = TextOut<Utf16Vector>(result, name.data(), q.nameBufferLength);
             r.nameLength = nameLength;
@@ -598,15 +598,15 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!connection)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             QvOdbcHandle handle = nullptr;
-            const SQLRETURN result = backEnd_.AllocStmt(*connection, &handle);
+            const SQLRETURN result = backEnd.AllocStmt(*connection, &handle);
             r.result = Wire(result);
             if (!SQL_SUCCEEDED(result))
                 return;
             r.handle = Register(handle);
             auto statement = std::make_shared<Statement>();
             statement->connection = q.connection;
-            std::lock_guard<std::mutex> lock(mutex_);
-            statements_[r.handle] = std::move(statement);
+            std::lock_guard<std::mutex> lock(mutex);
+            statements[r.handle] = std::move(statement);
         });
     case RequestType::BindCol:
     case RequestType::BindParameter:
@@ -631,7 +631,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
         if (!column && parameterRequest.ioType != SQL_PARAM_INPUT && parameterRequest.ioType != SQL_PARAM_OUTPUT)
             throw std::runtime_error("Unsupported parameter type " + std::to_string(parameterRequest.ioType));
         // One value must fit a reply on its own; longer data arrive cut, with their full length.
-        const int64_t largest = int64_t{channelSize_} - kRowOverhead;
+        const int64_t largest = int64_t{channelSize} - RowOverhead;
         auto binding = std::make_unique<Binding>();
         binding->ioType = column ? SQLSMALLINT{0} : parameterRequest.ioType;
         binding->cType = info.cType;
@@ -640,12 +640,12 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
         binding->buffer.assign(static_cast<size_t>(binding->capacity) + 8, 0);
         std::lock_guard<std::mutex> lock(statement->mutex);
         const SQLRETURN result =
-            column ? backEnd_.BindCol(*handle, columnRequest.column, info.cType, binding->buffer.data(),
-                                      binding->capacity, &binding->indicator)
-                   : backEnd_.BindParameter(*handle, parameterRequest.number, parameterRequest.ioType, info.cType,
-                                            parameterRequest.sqlType, parameterRequest.columnSize,
-                                            parameterRequest.decimalDigits, binding->buffer.data(), binding->capacity,
-                                            &binding->indicator);
+            column ? backEnd.BindCol(*handle, columnRequest.column, info.cType, binding->buffer.data(),
+                                     binding->capacity, &binding->indicator)
+                   : backEnd.BindParameter(*handle, parameterRequest.number, parameterRequest.ioType, info.cType,
+                                           parameterRequest.sqlType, parameterRequest.columnSize,
+                                           parameterRequest.decimalDigits, binding->buffer.data(), binding->capacity,
+                                           &binding->indicator);
         if (SQL_SUCCEEDED(result))
         {
             auto& list = column ? statement->columns : statement->parameters;
@@ -663,13 +663,13 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             SQLLEN count = 0;
-            r.result = Wire(backEnd_.RowCount(*statement, &count));
+            r.result = Wire(backEnd.RowCount(*statement, &count));
             r.rowCount = count;
         });
     case RequestType::MoreResults:
         return Answer<MoreResultsRequest, ResultReply>(in, out, [&](const auto& q, auto& r) {
             const auto statement = Find(q.statement);
-            r.result = Wire(statement ? backEnd_.MoreResults(*statement) : SQL_INVALID_HANDLE);
+            r.result = Wire(statement ? backEnd.MoreResults(*statement) : SQL_INVALID_HANDLE);
         });
     case RequestType::ColumnsA:
         return Answer<ColumnsRequestA, ResultReply>(in, out, [&](auto& q, auto& r) {
@@ -677,10 +677,10 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             r.result =
-                Wire(backEnd_.ColumnsA(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
-                                       TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
-                                       TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
-                                       TextData(q.column), static_cast<SQLSMALLINT>(TextLength(q.column))));
+                Wire(backEnd.ColumnsA(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
+                                      TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
+                                      TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
+                                      TextData(q.column), static_cast<SQLSMALLINT>(TextLength(q.column))));
         });
     case RequestType::ColumnsW:
         return Answer<ColumnsRequestW, ResultReply>(in, out, [&](auto& q, auto& r) {
@@ -688,10 +688,10 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             r.result =
-                Wire(backEnd_.ColumnsW(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
-                                       TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
-                                       TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
-                                       TextData(q.column), static_cast<SQLSMALLINT>(TextLength(q.column))));
+                Wire(backEnd.ColumnsW(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
+                                      TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
+                                      TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
+                                      TextData(q.column), static_cast<SQLSMALLINT>(TextLength(q.column))));
         });
     case RequestType::TablesW:
         return Answer<TablesRequestW, ResultReply>(in, out, [&](auto& q, auto& r) {
@@ -699,15 +699,15 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             r.result =
-                Wire(backEnd_.TablesW(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
-                                      TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
-                                      TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
-                                      TextData(q.tableType), static_cast<SQLSMALLINT>(TextLength(q.tableType))));
+                Wire(backEnd.TablesW(*statement, TextData(q.catalog), static_cast<SQLSMALLINT>(TextLength(q.catalog)),
+                                     TextData(q.schema), static_cast<SQLSMALLINT>(TextLength(q.schema)),
+                                     TextData(q.table), static_cast<SQLSMALLINT>(TextLength(q.table)),
+                                     TextData(q.tableType), static_cast<SQLSMALLINT>(TextLength(q.tableType))));
         });
     case RequestType::Cancel:
         return Answer<CancelRequest, ResultReply>(in, out, [&](const auto& q, auto& r) {
             const auto statement = Find(q.statement);
-            r.result = Wire(statement ? backEnd_.Cancel(*statement) : SQL_INVALID_HANDLE);
+            r.result = Wire(statement ? backEnd.Cancel(*statement) : SQL_INVALID_HANDLE);
         });
     case RequestType::NumResultCols:
         return Answer<NumResultColsRequest, CountReply>(in, out, [&](const auto& q, auto& r) {
@@ -715,7 +715,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             SQLSMALLINT count = 0;
-            r.result = Wire(backEnd_.NumResultCols(*statement, &count));
+            r.result = Wire(backEnd.NumResultCols(*statement, &count));
             r.count = count;
         });
     case RequestType::DescribeParam:
@@ -725,7 +725,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             SQLSMALLINT dataType = 0, digits = 0, nullable = 0;
             SQLULEN size = 0;
-            r.result = Wire(backEnd_.DescribeParam(*statement, q.number, &dataType, &size, &digits, &nullable));
+            r.result = Wire(backEnd.DescribeParam(*statement, q.number, &dataType, &size, &digits, &nullable));
             r.dataType = dataType;
             r.size = size;
             r.decimalDigits = digits;
@@ -736,7 +736,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const auto statement = Find(q.statement);
             if (!statement)
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
-            r.result = Wire(backEnd_.PrepareW(*statement, TextData(q.text), TextLength(q.text)));
+            r.result = Wire(backEnd.PrepareW(*statement, TextData(q.text), TextLength(q.text)));
         });
     case RequestType::ColAttributesW:
         return Answer<ColAttributesRequestW, ColAttributesReplyW>(in, out, [&](const auto& q, auto& r) {
@@ -746,8 +746,8 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             std::vector<uint8_t> buffer(static_cast<size_t>(std::max<int16_t>(q.bufferLength, 0)) + 8, 0);
             SQLSMALLINT length = 0;
             SQLLEN numeric = 0;
-            const SQLRETURN result = backEnd_.ColAttributesW(*statement, q.column, q.field, buffer.data(),
-                                                             q.bufferLength, &length, &numeric);
+            const SQLRETURN result =
+                backEnd.ColAttributesW(*statement, q.column, q.field, buffer.data(), q.bufferLength, &length, &numeric);
             r.result = Wire(result);
             if (IsStringColumnField(q.field))
                 r.attribute =
@@ -773,15 +773,15 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             if (wide)
             {
                 std::vector<SQLWCHAR> name(units, 0);
-                result = backEnd_.DescribeColW(*statement, q.column, name.data(), q.nameBufferLength, &nameLength,
-                                               &dataType, &size, &digits, &nullable);
+                result = backEnd.DescribeColW(*statement, q.column, name.data(), q.nameBufferLength, &nameLength,
+                                              &dataType, &size, &digits, &nullable);
                 wideReply.name = TextOut<Utf16Vector>(result, name.data(), q.nameBufferLength);
             }
             else
             {
                 std::vector<SQLCHAR> name(units, 0);
-                result = backEnd_.DescribeColA(*statement, q.column, name.data(), q.nameBufferLength, &nameLength,
-                                               &dataType, &size, &digits, &nullable);
+                result = backEnd.DescribeColA(*statement, q.column, name.data(), q.nameBufferLength, &nameLength,
+                                              &dataType, &size, &digits, &nullable);
                 narrow.name = TextOut<ByteVector>(result, name.data(), q.nameBufferLength);
             }
         }
@@ -808,10 +808,10 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             std::vector<uint8_t> buffer(static_cast<size_t>(std::max<int16_t>(bufferLength, 0)) + 8, 0);
             SQLSMALLINT length = 0;
             const SQLRETURN result =
-                wide ? backEnd_.GetDiagFieldW(q.handleType, *handle, q.recordNumber, q.fieldIdentifier, buffer.data(),
-                                              bufferLength, &length)
-                     : backEnd_.GetDiagFieldA(q.handleType, *handle, q.recordNumber, q.fieldIdentifier, buffer.data(),
-                                              bufferLength, &length);
+                wide ? backEnd.GetDiagFieldW(q.handleType, *handle, q.recordNumber, q.fieldIdentifier, buffer.data(),
+                                             bufferLength, &length)
+                     : backEnd.GetDiagFieldA(q.handleType, *handle, q.recordNumber, q.fieldIdentifier, buffer.data(),
+                                             bufferLength, &length);
             r.result = Wire(result);
             r.length = length;
             if (text)
@@ -830,7 +830,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                 throw std::runtime_error("Connect option " + std::to_string(q.option) + " is not served");
             const auto connection = Find(q.connection);
             r.result = Wire(
-                connection ? backEnd_.SetConnectOptionW(*connection, q.option, static_cast<SQLULEN>(q.value.integer))
+                connection ? backEnd.SetConnectOptionW(*connection, q.option, static_cast<SQLULEN>(q.value.integer))
                            : SQL_INVALID_HANDLE);
         });
     case RequestType::SetStmtAttrW:
@@ -840,7 +840,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const auto statement = Find(q.statement);
             const auto value =
                 reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(CheckedNarrow<uint32_t>(q.value.integer)));
-            r.result = Wire(statement ? backEnd_.SetStmtAttrW(*statement, q.attribute, value, q.stringLength)
+            r.result = Wire(statement ? backEnd.SetStmtAttrW(*statement, q.attribute, value, q.stringLength)
                                       : SQL_INVALID_HANDLE);
         });
     case RequestType::SetConnectAttrW:
@@ -850,7 +850,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
             const auto connection = Find(q.connection);
             const auto value =
                 reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(CheckedNarrow<int32_t>(q.value.integer)));
-            r.result = Wire(connection ? backEnd_.SetConnectAttrW(*connection, q.attribute, value, q.stringLength)
+            r.result = Wire(connection ? backEnd.SetConnectAttrW(*connection, q.attribute, value, q.stringLength)
                                        : SQL_INVALID_HANDLE);
         });
     case RequestType::GetConnectAttrW:
@@ -860,11 +860,11 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
                 return void(r.result = Wire(SQL_INVALID_HANDLE));
             const bool text = IsStringConnectAttribute(q.attribute);
             const int32_t bufferLength =
-                text ? std::clamp<int32_t>(q.bufferLength, 0, static_cast<int32_t>(channelSize_ / 2)) : 8;
+                text ? std::clamp<int32_t>(q.bufferLength, 0, static_cast<int32_t>(channelSize / 2)) : 8;
             std::vector<uint8_t> buffer(static_cast<size_t>(bufferLength) + 8, 0);
             SQLINTEGER length = 0;
             const SQLRETURN result =
-                backEnd_.GetConnectAttrW(*connection, q.attribute, buffer.data(), bufferLength, &length);
+                backEnd.GetConnectAttrW(*connection, q.attribute, buffer.data(), bufferLength, &length);
             r.result = Wire(result);
             r.length = length;
             r.value = text ? TextVariant(true, result, buffer, bufferLength)
@@ -873,7 +873,7 @@ void ShmRequestHandler::Dispatch(uint32_t type, BufferView& in, const BufferView
     case RequestType::EndTran:
         return Answer<EndTranRequest, ResultReply>(in, out, [&](const auto& q, auto& r) {
             const auto handle = Find(q.handle);
-            r.result = Wire(handle ? backEnd_.EndTran(q.handleType, *handle, q.completionType) : SQL_INVALID_HANDLE);
+            r.result = Wire(handle ? backEnd.EndTran(q.handleType, *handle, q.completionType) : SQL_INVALID_HANDLE);
         });
     case RequestType::ExecDirectA: return ServeExecDirect<ExecDirectRequestA>(in, out);
     case RequestType::ExecDirectW: return ServeExecDirect<ExecDirectRequestW>(in, out);
@@ -903,7 +903,7 @@ void ShmRequestHandler::ServeConnect(BufferView& in, const BufferView& out)
     }
     Utf16Vector dataSource = Terminated(std::move(request.dataSource));
     Utf16Vector user = Terminated(std::move(request.user));
-    reply.result = Wire(backEnd_.ConnectW(*connection, TextData(dataSource), TextData(user), TextData(password)));
+    reply.result = Wire(backEnd.ConnectW(*connection, TextData(dataSource), TextData(user), TextData(password)));
     WriteReply(out, reply);
 }
 
@@ -932,10 +932,10 @@ void ShmRequestHandler::ServeFetch(BufferView& in, const BufferView& out)
     // would make both processes touch all of it and the client copy all of it, for no gain in speed. A row
     // with information ends the batch too, so that the statement's diagnostics still belong to it when the
     // client asks.
-    for (bool first = true; first || (frame.Left() >= largestRow && frame.Written() + largestRow <= kFetchBatchBytes);
+    for (bool first = true; first || (frame.Left() >= largestRow && frame.Written() + largestRow <= FetchBatchBytes);
          first = false)
     {
-        const SQLRETURN result = backEnd_.Fetch(*handle);
+        const SQLRETURN result = backEnd.Fetch(*handle);
         frame.Write(Wire(result));
         if (SQL_SUCCEEDED(result))
             WriteBoundValues(frame, statement->columns, 0);
@@ -986,9 +986,9 @@ void ShmRequestHandler::ServeExecDirect(BufferView& in, const BufferView& out)
     auto text = std::move(request.text);
     const SQLRETURN result = [&] {
         if constexpr (std::is_same_v<Request, ExecDirectRequestW>)
-            return backEnd_.ExecDirectW(*handle, TextData(text), TextLength(text));
+            return backEnd.ExecDirectW(*handle, TextData(text), TextLength(text));
         else
-            return backEnd_.ExecDirectA(*handle, TextData(text), TextLength(text));
+            return backEnd.ExecDirectA(*handle, TextData(text), TextLength(text));
     }();
     LengthPrefixedBufferView frame(out);
     frame.Write<uint32_t>(Result);

@@ -18,7 +18,7 @@ class ShmRequestHandler
 {
 public:
     // The bytes of rows that one Fetch reply gathers (a single larger row still goes alone).
-    static constexpr uint64_t kFetchBatchBytes = 1024 * 1024;
+    static constexpr uint64_t FetchBatchBytes = 1024 * 1024;
 
     ShmRequestHandler(IQvOdbcBackEnd& backEnd, uint32_t channelSize);
     ~ShmRequestHandler();
@@ -51,11 +51,11 @@ private:
     template <typename Request>
     void ServeExecDirect(BufferView& request, const BufferView& reply);
 
-    IQvOdbcBackEnd& backEnd_;
-    uint32_t channelSize_;
-    std::mutex mutex_;
-    int32_t nextId_ = 1;
-    std::unordered_map<int32_t, QvOdbcHandle> handles_;
-    std::unordered_map<int32_t, std::shared_ptr<Statement>> statements_;
+    IQvOdbcBackEnd& backEnd;
+    uint32_t channelSize;
+    std::mutex mutex;
+    int32_t nextId = 1;
+    std::unordered_map<int32_t, QvOdbcHandle> handles;
+    std::unordered_map<int32_t, std::shared_ptr<Statement>> statements;
 };
 } // namespace Quorvelant

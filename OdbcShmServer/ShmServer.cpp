@@ -18,8 +18,8 @@ namespace Quorvelant
 {
 namespace
 {
-const std::wstring kManagementPrefix = L"ThreadManagementChannel_";
-const std::wstring kThreadChannelPrefix = L"QvOdbcShmThreadEvent_";
+const std::wstring ManagementPrefix = L"ThreadManagementChannel_";
+const std::wstring ThreadChannelPrefix = L"QvOdbcShmThreadEvent_";
 
 void WriteRegistrationReply(const BufferView& out, uint32_t index, uint32_t value)
 {
@@ -31,24 +31,24 @@ void WriteRegistrationReply(const BufferView& out, uint32_t index, uint32_t valu
 } // namespace
 
 ShmServer::ShmServer(IQvOdbcBackEnd& backEnd, const std::wstring& managementChannelName)
-    : handler_(std::make_unique<ShmRequestHandler>(backEnd, ShmChannel::kThreadChannelSize)),
-      channel_(ShmChannel::Open(managementChannelName, ShmChannel::kManagementChannelSize))
+    : handler(std::make_unique<ShmRequestHandler>(backEnd, ShmChannel::ThreadChannelSize)),
+      channel(ShmChannel::Open(managementChannelName, ShmChannel::ManagementChannelSize))
 {
     // Open on both sides now: the names are not needed any more, and none stays behind if the client dies.
-    channel_->Unlink();
+    channel->Unlink();
 }
 
 ShmServer::~ShmServer()
 {
-    for (ServingThread& serving : servingThreads_)
+    for (ServingThread& serving : servingThreads)
         serving.thread.join();
 }
 
 uint32_t ShmServer::ClientProcessOf(const std::wstring& managementChannelName)
 {
-    if (managementChannelName.rfind(kManagementPrefix, 0) != 0)
+    if (managementChannelName.rfind(ManagementPrefix, 0) != 0)
         return 0;
-    const std::wstring rest = managementChannelName.substr(kManagementPrefix.size());
+    const std::wstring rest = managementChannelName.substr(ManagementPrefix.size());
     const size_t separator = rest.find(L'_');
     if (separator == 0 || separator == std::wstring::npos || separator > 10)
         return 0;
@@ -67,30 +67,30 @@ void ShmServer::Run(const Platform::ProcessWatch& client)
     const int watched[] = {client.Handle()};
     for (;;)
     {
-        const auto waited = channel_->RequestEvent().Wait(watched, std::nullopt);
+        const auto waited = channel->RequestEvent().Wait(watched, std::nullopt);
         if (waited.kind != Platform::NamedSemaphore::WaitResult::Kind::Posted)
             return;
         ServeRegistration(client.Handle());
-        channel_->ResponseEvent().Post();
+        channel->ResponseEvent().Post();
     }
 }
 
 void ShmServer::ServeRegistration(int clientHandle)
 {
     // Threads whose client thread has gone are joined here, so that their stacks go too.
-    std::erase_if(servingThreads_, [](ServingThread& serving) {
+    std::erase_if(servingThreads, [](ServingThread& serving) {
         if (!serving.done->load())
             return false;
         serving.thread.join();
         return true;
     });
-    const BufferView out(channel_->View(), channel_->Size());
+    const BufferView out(channel->View(), channel->Size());
     RegisterThreadRequest request;
     try
     {
-        BufferView frame = BufferView::ForReading(channel_->View(), channel_->Size()).ReadLengthPrefixed();
+        BufferView frame = BufferView::ForReading(channel->View(), channel->Size()).ReadLengthPrefixed();
         const uint32_t type = frame.Read<uint32_t>();
-        if (type != kRegisterThreadRequest)
+        if (type != RegisterThreadRequestType)
             throw std::runtime_error("Unknown management request type: " + std::to_string(type));
         ReadFields(frame, request.Fields());
     }
@@ -100,14 +100,14 @@ void ShmServer::ServeRegistration(int clientHandle)
     }
 
     const std::wstring name(request.channelName.begin(), request.channelName.end());
-    if (name.rfind(kThreadChannelPrefix, 0) != 0)
+    if (name.rfind(ThreadChannelPrefix, 0) != 0)
         return WriteRegistrationReply(out, 1, EINVAL);
     // The channel is open before the answer goes out, so the client may remove its names at once.
     std::unique_ptr<ShmChannel> channel;
     std::unique_ptr<Platform::ProcessWatch> clientThread;
     try
     {
-        channel = ShmChannel::Open(name, ShmChannel::kThreadChannelSize);
+        channel = ShmChannel::Open(name, ShmChannel::ThreadChannelSize);
         channel->Unlink();
         clientThread = Platform::ProcessWatch::ForThread(request.threadId);
     }
@@ -121,26 +121,26 @@ void ShmServer::ServeRegistration(int clientHandle)
     }
 
     auto server =
-        std::make_shared<ShmChannelServer>(std::move(channel), std::move(clientThread), clientHandle, *handler_);
+        std::make_shared<ShmChannelServer>(std::move(channel), std::move(clientThread), clientHandle, *handler);
     std::promise<uint32_t> serving;
     std::future<uint32_t> servingThread = serving.get_future();
     auto done = std::make_shared<std::atomic<bool>>(false);
     try
     {
-        servingThreads_.push_back({std::thread([server, done, &serving] {
-                                       serving.set_value(Platform::CurrentThreadId());
-                                       try
-                                       {
-                                           server->Run();
-                                       }
-                                       catch (const std::exception& error)
-                                       {
-                                           // The client sees the thread end and drops the channel.
-                                           std::fprintf(stderr, "QvOdbcShmServer: %s\n", error.what());
-                                       }
-                                       done->store(true);
-                                   }),
-                                   done});
+        servingThreads.push_back({std::thread([server, done, &serving] {
+                                      serving.set_value(Platform::CurrentThreadId());
+                                      try
+                                      {
+                                          server->Run();
+                                      }
+                                      catch (const std::exception& error)
+                                      {
+                                          // The client sees the thread end and drops the channel.
+                                          std::fprintf(stderr, "QvOdbcShmServer: %s\n", error.what());
+                                      }
+                                      done->store(true);
+                                  }),
+                                  done});
     }
     catch (const std::system_error& error)
     {

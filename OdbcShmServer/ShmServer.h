@@ -38,13 +38,13 @@ public:
 private:
     void ServeRegistration(int clientHandle);
 
-    std::unique_ptr<ShmRequestHandler> handler_;
-    std::unique_ptr<ShmChannel> channel_;
+    std::unique_ptr<ShmRequestHandler> handler;
+    std::unique_ptr<ShmChannel> channel;
     struct ServingThread
     {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;
     };
-    std::vector<ServingThread> servingThreads_;
+    std::vector<ServingThread> servingThreads;
 };
 } // namespace Quorvelant

@@ -8,25 +8,25 @@ namespace Quorvelant::Rdbms
 {
 namespace
 {
-const std::wstring kArchitecture32Text = L"32";
-const std::wstring kArchitecture64Text = L"64";
+const std::wstring Architecture32Text = L"32";
+const std::wstring Architecture64Text = L"64";
 } // namespace
 
 std::wstring ArchitectureToString(Architecture architecture)
 {
     switch (architecture)
     {
-    case Architecture32: return kArchitecture32Text;
-    case Architecture64: return kArchitecture64Text;
+    case Architecture32: return Architecture32Text;
+    case Architecture64: return Architecture64Text;
     }
     throw std::out_of_range("Invalid architecture enum");
 }
 
 std::optional<Architecture> StringToArchitecture(const std::wstring& text)
 {
-    if (text == kArchitecture32Text)
+    if (text == Architecture32Text)
         return Architecture32;
-    if (text == kArchitecture64Text)
+    if (text == Architecture64Text)
         return Architecture64;
     return std::nullopt;
 }

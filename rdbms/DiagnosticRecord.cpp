@@ -36,14 +36,13 @@ SQLRETURN AppendDiagnosticRecords(std::vector<DiagnosticRecord>& records, const 
     for (SQLSMALLINT number = 1; number < std::numeric_limits<SQLSMALLINT>::max(); ++number)
     {
         DiagnosticRecord record;
-        SQLWCHAR message[kDiagnosticMessageBufferLength] = {};
+        SQLWCHAR message[DiagnosticMessageBufferLength] = {};
         SQLSMALLINT textLength = 0;
-        result =
-            reader(number, record.state, &record.nativeError, message, kDiagnosticMessageBufferLength, &textLength);
+        result = reader(number, record.state, &record.nativeError, message, DiagnosticMessageBufferLength, &textLength);
         if (result != SQL_SUCCESS && result != SQL_SUCCESS_WITH_INFO)
             break;
         // A cut message reports its whole length: read no further than the buffer holds.
-        const SQLWCHAR* end = std::find(message, message + kDiagnosticMessageBufferLength, 0);
+        const SQLWCHAR* end = std::find(message, message + DiagnosticMessageBufferLength, 0);
         const auto held = static_cast<size_t>(end - message);
         const size_t units = std::min(static_cast<size_t>(std::max<SQLSMALLINT>(textLength, 0)), held);
         record.message = Platform::SqlWToWide(message, units);

@@ -21,7 +21,7 @@ struct DiagnosticRecord
 };
 
 // Characters of the message buffer that collecting a record reads, terminator included.
-inline constexpr SQLSMALLINT kDiagnosticMessageBufferLength = 1024;
+inline constexpr SQLSMALLINT DiagnosticMessageBufferLength = 1024;
 
 // One SQLGetDiagRecW call for a record number, with the buffers and lengths of that call.
 using DiagnosticRecordReader =

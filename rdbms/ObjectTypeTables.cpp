@@ -8,12 +8,12 @@ namespace Quorvelant::Rdbms
 {
 namespace
 {
-constexpr int kOlapCube = 23;
-constexpr int kOlapDimension = 24;
+constexpr int OlapCube = 23;
+constexpr int OlapDimension = 24;
 
 bool IsOlapType(int objectType)
 {
-    return objectType == kOlapCube || objectType == kOlapDimension;
+    return objectType == OlapCube || objectType == OlapDimension;
 }
 
 // Names of the literal family: header table, header prefix, column table, column prefix.
@@ -27,40 +27,40 @@ struct LiteralNames
 
 const LiteralNames* FindLiteralNames(int objectType)
 {
-    static const LiteralNames kFact{L"qv_fact_tab", L"ft", L"qv_fact_col", L"fc"};
-    static const LiteralNames kDim{L"qv_dim_tab", L"dt", L"qv_dim_col", L"dc"};
-    static const LiteralNames kStage{L"qv_stage_tab", L"st", L"qv_stage_col", L"sc"};
-    static const LiteralNames kLoad{L"qv_load_tab", L"lt", L"qv_load_col", L"lc"};
-    static const LiteralNames kAgg{L"qv_agg_tab", L"at", L"qv_agg_col", L"ac"};
-    static const LiteralNames kExport{L"qv_export_tab", L"et", L"qv_export_col", L"ec"};
-    static const LiteralNames kView{L"qv_view_tab", L"vt", L"qv_view_col", L"vc"};
-    static const LiteralNames kJoin{L"qv_join_tab", L"jt", L"qv_join_col", L"jc"};
-    static const LiteralNames kRetro{L"qv_retro_tab", L"rt", L"qv_retro_col", L"rc"};
-    static const LiteralNames kOds{L"qv_ods_tab", L"ot", L"qv_ods_col", L"oc"};
-    static const LiteralNames kNormal{L"qv_normal_tab", L"nt", L"qv_normal_col", L"nc"};
-    static const LiteralNames kSourceMapping{L"qv_source_mapping_tab", L"smt", L"qv_source_mapping_col", L"smc"};
+    static const LiteralNames Fact{L"qv_fact_tab", L"ft", L"qv_fact_col", L"fc"};
+    static const LiteralNames Dim{L"qv_dim_tab", L"dt", L"qv_dim_col", L"dc"};
+    static const LiteralNames Stage{L"qv_stage_tab", L"st", L"qv_stage_col", L"sc"};
+    static const LiteralNames Load{L"qv_load_tab", L"lt", L"qv_load_col", L"lc"};
+    static const LiteralNames Agg{L"qv_agg_tab", L"at", L"qv_agg_col", L"ac"};
+    static const LiteralNames Export{L"qv_export_tab", L"et", L"qv_export_col", L"ec"};
+    static const LiteralNames View{L"qv_view_tab", L"vt", L"qv_view_col", L"vc"};
+    static const LiteralNames Join{L"qv_join_tab", L"jt", L"qv_join_col", L"jc"};
+    static const LiteralNames Retro{L"qv_retro_tab", L"rt", L"qv_retro_col", L"rc"};
+    static const LiteralNames Ods{L"qv_ods_tab", L"ot", L"qv_ods_col", L"oc"};
+    static const LiteralNames Normal{L"qv_normal_tab", L"nt", L"qv_normal_col", L"nc"};
+    static const LiteralNames SourceMapping{L"qv_source_mapping_tab", L"smt", L"qv_source_mapping_col", L"smc"};
     switch (objectType)
     {
     case 2:
-    case 5: return &kFact;
+    case 5: return &Fact;
     case 6:
-    case 12: return &kDim;
-    case 7: return &kStage;
-    case 8: return &kLoad;
-    case 9: return &kAgg;
-    case 13: return &kExport;
-    case 18: return &kView;
-    case 20: return &kJoin;
+    case 12: return &Dim;
+    case 7: return &Stage;
+    case 8: return &Load;
+    case 9: return &Agg;
+    case 13: return &Export;
+    case 18: return &View;
+    case 20: return &Join;
     case 21:
-    case 22: return &kRetro;
-    case 26: return &kOds;
+    case 22: return &Retro;
+    case 26: return &Ods;
     case 27:
     case 28:
     case 29:
     case 30:
     case 31:
-    case 32: return &kNormal;
-    case 69: return &kSourceMapping;
+    case 32: return &Normal;
+    case 69: return &SourceMapping;
     default: return nullptr;
     }
 }
@@ -82,8 +82,8 @@ std::wstring GetObjectTypeTableWord(int objectType)
     case 20: return L"join";
     case 21:
     case 22: return L"retro";
-    case kOlapCube: return L"olap_mgp";
-    case kOlapDimension: return L"olap_dim";
+    case OlapCube: return L"olap_mgp";
+    case OlapDimension: return L"olap_dim";
     case 26: return L"ods";
     case 27:
     case 28:
@@ -118,9 +118,9 @@ std::wstring GetMetaTabTableName(int objectType)
 std::wstring GetMetaColTableName(int objectType)
 {
     const std::wstring word = GetObjectTypeTableWord(objectType);
-    if (objectType == kOlapCube)
+    if (objectType == OlapCube)
         return L"qv_" + word + L"_mea";
-    if (objectType == kOlapDimension)
+    if (objectType == OlapDimension)
         return L"qv_" + word + L"_att";
     return L"qv_" + word + L"_col";
 }
@@ -134,9 +134,9 @@ std::wstring GetMetaTabColumnPrefix(int objectType)
 std::wstring GetMetaColColumnPrefix(int objectType)
 {
     const std::wstring initials = GetObjectTypeInitials(objectType);
-    if (objectType == kOlapCube)
+    if (objectType == OlapCube)
         return initials + L"m";
-    if (objectType == kOlapDimension)
+    if (objectType == OlapDimension)
         return initials + L"a";
     return initials + L"c";
 }
@@ -164,28 +164,28 @@ bool IsTableObjectType(int objectType)
 
 bool HasJoinFlagColumn(int objectType)
 {
-    static const std::bitset<28> kTypesWithJoinFlag = [] {
+    static const std::bitset<28> TypesWithJoinFlag = [] {
         std::bitset<28> types;
         for (const int type : {5, 6, 7, 9, 18, 20, 21, 26, 27})
             types.set(static_cast<size_t>(type));
         return types;
     }();
-    if (objectType < 0 || static_cast<size_t>(objectType) >= kTypesWithJoinFlag.size())
+    if (objectType < 0 || static_cast<size_t>(objectType) >= TypesWithJoinFlag.size())
         return false;
-    return kTypesWithJoinFlag.test(static_cast<size_t>(objectType));
+    return TypesWithJoinFlag.test(static_cast<size_t>(objectType));
 }
 
 const std::vector<int>& GetSourceMappingObjectTypes()
 {
-    static const std::vector<int> kTypes{5, 6, 7, 9, 26, 27, 28, 29, 30, 31, 32};
-    return kTypes;
+    static const std::vector<int> Types{5, 6, 7, 9, 26, 27, 28, 29, 30, 31, 32};
+    return Types;
 }
 
 bool SupportsSourceMappings(int databaseType, int objectType)
 {
-    constexpr int kMultidimensional = 9;
-    constexpr int kTabular = 12;
-    if (databaseType == kMultidimensional || databaseType == kTabular)
+    constexpr int Multidimensional = 9;
+    constexpr int Tabular = 12;
+    if (databaseType == Multidimensional || databaseType == Tabular)
         return false;
     for (const int type : GetSourceMappingObjectTypes())
     {

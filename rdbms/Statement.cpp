@@ -110,12 +110,12 @@ ErrorInfo Statement::GetErrorInfo()
     const auto* environment = dynamic_cast<const Environment*>(owner->GetEnvironment().get());
     if (!environment)
         return info;
-    constexpr SQLSMALLINT kMessageUnits = 1024;
-    SQLWCHAR message[kMessageUnits] = {};
+    constexpr SQLSMALLINT MessageUnits = 1024;
+    SQLWCHAR message[MessageUnits] = {};
     SQLSMALLINT length = 0;
     info.returnCode = QvOdbc::SQLErrorW(environment->GetHandle(), owner->GetHandle(), handle, info.state,
-                                        &info.nativeError, message, kMessageUnits, &length);
-    info.message = ReadErrorMessage(message, kMessageUnits, length);
+                                        &info.nativeError, message, MessageUnits, &length);
+    info.message = ReadErrorMessage(message, MessageUnits, length);
     return info;
 }
 

@@ -15,7 +15,7 @@ using namespace Quorvelant;
 
 namespace
 {
-const std::string kReadPastEnd = "Precondition failed at OdbcBridgeCommonLib/BufferView.cpp:149";
+const std::string ReadPastEnd = "Precondition failed at OdbcBridgeCommonLib/BufferView.cpp:149";
 
 template <typename T>
 ByteVector Encode(const T& value)
@@ -120,11 +120,11 @@ TEST(BufferViewTest, ReadsPastTheEndAreMalformedFrames)
     const ByteVector one = {1};
     BufferView shortView = BufferView::ForReading(one.data(), one.size());
     EXPECT_THROW(shortView.Read<uint16_t>(), std::logic_error);
-    EXPECT_EQ(ErrorText([&] { shortView.Read<uint16_t>(); }), kReadPastEnd);
+    EXPECT_EQ(ErrorText([&] { shortView.Read<uint16_t>(); }), ReadPastEnd);
 
     const ByteVector overCount = {3, 0, 0, 0, 'a', 0, 'b', 0};
     BufferView units = BufferView::ForReading(overCount.data(), overCount.size());
-    EXPECT_EQ(ErrorText([&] { units.ReadUtf16(); }), kReadPastEnd);
+    EXPECT_EQ(ErrorText([&] { units.ReadUtf16(); }), ReadPastEnd);
 
     const ByteVector frame = {5, 0, 0, 0, 1, 2, 3, 4};
     BufferView prefixed = BufferView::ForReading(frame.data(), frame.size());
@@ -270,5 +270,5 @@ TEST(BufferViewTest, ValueBlockFaultsAreReported)
     EXPECT_EQ(ErrorText([&] {
                   ApplyValueBlock(truncated, [&](uint16_t) { return ValueTarget{&target, 4, nullptr, 0}; });
               }),
-              kReadPastEnd);
+              ReadPastEnd);
 }

@@ -11,12 +11,12 @@ namespace Quorvelant::Testing
 namespace
 {
 // Latin-1, CJK and a character outside the basic plane (a surrogate pair in UTF-16).
-const std::wstring kWideText = L"Gr\u00FC\u00DFe, \u6771\u4EAC \U0001F600";
-const std::string kNarrowText = "\xC3\x86r\xC3\xB8 \xE2\x82\xAC";
+const std::wstring WideText = L"Gr\u00FC\u00DFe, \u6771\u4EAC \U0001F600";
+const std::string NarrowText = "\xC3\x86r\xC3\xB8 \xE2\x82\xAC";
 
 TEST_P(BridgeTest, ListsTheDataSourcesOfTheOdbcIni)
 {
-    const auto sources = QvOdbc::QvOdbcListDataSources(target_.architecture);
+    const auto sources = QvOdbc::QvOdbcListDataSources(target.architecture);
     const auto has = [&](const std::wstring& name, const std::wstring& description) {
         return std::find(sources.begin(), sources.end(), std::make_pair(name, description)) != sources.end();
     };
@@ -27,7 +27,7 @@ TEST_P(BridgeTest, ListsTheDataSourcesOfTheOdbcIni)
 
 TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
 {
-    BridgeConnection bridge(target_.dataSource, target_.architecture);
+    BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
     SQLHSTMT statement = bridge.Statement();
     const std::wstring table = Name(L"bridge_text");
@@ -36,7 +36,7 @@ TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
 
     // Wide text as a bound parameter.
     SQLINTEGER id = 1;
-    Platform::SqlWString wide = W(kWideText);
+    Platform::SqlWString wide = W(WideText);
     SQLLEN wideLength = static_cast<SQLLEN>(wide.size() * sizeof(SQLWCHAR));
     ASSERT_EQ(QvOdbc::SQLBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &id, 0, nullptr),
               SQL_SUCCESS);
@@ -50,7 +50,7 @@ TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
     EXPECT_EQ(QvOdbc::SQLFreeStmt(statement, SQL_RESET_PARAMS), SQL_SUCCESS);
 
     // Narrow (UTF-8) text in narrow SQL.
-    std::string insert = "INSERT INTO " + Platform::WideToUtf8(table) + " VALUES (2, '" + kNarrowText + "')";
+    std::string insert = "INSERT INTO " + Platform::WideToUtf8(table) + " VALUES (2, '" + NarrowText + "')";
     ASSERT_EQ(QvOdbc::SQLExecDirectA(statement, reinterpret_cast<SQLCHAR*>(insert.data()), SQL_NTS), SQL_SUCCESS)
         << insert << "\n"
         << Diagnostics(SQL_HANDLE_STMT, statement);
@@ -79,11 +79,11 @@ TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
     ASSERT_EQ(QvOdbc::SQLBindCol(statement, 2, SQL_C_WCHAR, label, sizeof label, &labelIndicator), SQL_SUCCESS);
     ASSERT_EQ(QvOdbc::SQLFetch(statement), SQL_SUCCESS) << Diagnostics(SQL_HANDLE_STMT, statement);
     EXPECT_EQ(readId, 1);
-    EXPECT_EQ(Platform::SqlWToWide(label), kWideText);
+    EXPECT_EQ(Platform::SqlWToWide(label), WideText);
     EXPECT_EQ(labelIndicator, static_cast<SQLLEN>(wide.size() * sizeof(SQLWCHAR)));
     ASSERT_EQ(QvOdbc::SQLFetch(statement), SQL_SUCCESS);
     EXPECT_EQ(readId, 2);
-    EXPECT_EQ(Platform::SqlWToUtf8(label), kNarrowText);
+    EXPECT_EQ(Platform::SqlWToUtf8(label), NarrowText);
     EXPECT_EQ(QvOdbc::SQLFetch(statement), SQL_NO_DATA);
 
     // Closed, the statement runs again; now with the text bound narrow.
@@ -94,13 +94,13 @@ TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
     SQLLEN narrowIndicator = 0;
     ASSERT_EQ(QvOdbc::SQLBindCol(statement, 1, SQL_C_CHAR, narrow, sizeof narrow, &narrowIndicator), SQL_SUCCESS);
     ASSERT_EQ(QvOdbc::SQLFetch(statement), SQL_SUCCESS) << Diagnostics(SQL_HANDLE_STMT, statement);
-    EXPECT_EQ(std::string(narrow), Platform::WideToUtf8(kWideText));
+    EXPECT_EQ(std::string(narrow), Platform::WideToUtf8(WideText));
     EXPECT_EQ(QvOdbc::SQLFreeStmt(statement, SQL_DROP), SQL_SUCCESS);
 }
 
 TEST_P(BridgeTest, ReportsTheDriversDiagnostics)
 {
-    BridgeConnection bridge(target_.dataSource, target_.architecture);
+    BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
     SQLHSTMT statement = bridge.Statement();
     Platform::SqlWString wrong = W(L"SELEC 1 FROM nowhere_at_all");
@@ -137,8 +137,8 @@ TEST_P(BridgeTest, ReportsTheDriversDiagnostics)
 TEST_P(BridgeTest, AFailedConnectKeepsItsDiagnosticsUntilFreed)
 {
     // An unknown data source fails in the driver manager, an unknown role in the PostgreSQL server.
-    const std::wstring dataSource = target_.postgres ? target_.dataSource : L"yvd_no_such_data_source";
-    BridgeConnection bridge(dataSource, target_.architecture, L"no_such_role_at_all");
+    const std::wstring dataSource = target.postgres ? target.dataSource : L"yvd_no_such_data_source";
+    BridgeConnection bridge(dataSource, target.architecture, L"no_such_role_at_all");
     ASSERT_EQ(bridge.connectResult, SQL_ERROR);
 
     SQLCHAR state[6] = {};
@@ -149,7 +149,7 @@ TEST_P(BridgeTest, AFailedConnectKeepsItsDiagnosticsUntilFreed)
                                 512, &length),
               SQL_SUCCESS);
     const std::string text = reinterpret_cast<char*>(message);
-    if (target_.postgres)
+    if (target.postgres)
         EXPECT_NE(text.find("no_such_role_at_all"), std::string::npos) << text;
     else
         EXPECT_EQ(std::string(reinterpret_cast<char*>(state)), "IM002") << text;
@@ -158,7 +158,7 @@ TEST_P(BridgeTest, AFailedConnectKeepsItsDiagnosticsUntilFreed)
 
 TEST_P(BridgeTest, DisconnectEndsTheStatementsAndTheHandleConnectsAgain)
 {
-    BridgeConnection bridge(target_.dataSource, target_.architecture);
+    BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
     SQLHSTMT first = bridge.Statement();
     SQLHSTMT second = bridge.Statement();
@@ -176,8 +176,8 @@ TEST_P(BridgeTest, DisconnectEndsTheStatementsAndTheHandleConnectsAgain)
     EXPECT_EQ(message[0], 0);
     EXPECT_EQ(QvOdbc::SQLDisconnect(bridge.connection), SQL_SUCCESS);
 
-    ASSERT_EQ(QvOdbc::QvOdbcConnect(bridge.connection, W(target_.dataSource).c_str(), W(L"postgres").c_str(),
-                                    W(L"").c_str(), target_.architecture),
+    ASSERT_EQ(QvOdbc::QvOdbcConnect(bridge.connection, W(target.dataSource).c_str(), W(L"postgres").c_str(),
+                                    W(L"").c_str(), target.architecture),
               SQL_SUCCESS)
         << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
     SQLHSTMT again = bridge.Statement();
@@ -188,12 +188,12 @@ TEST_P(BridgeTest, DisconnectEndsTheStatementsAndTheHandleConnectsAgain)
 
 TEST_P(BridgeTest, TwoConnectionsUnderOneEnvironmentOutliveEachOther)
 {
-    BridgeConnection bridge(target_.dataSource, target_.architecture);
+    BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
     SQLHDBC second = SQL_NULL_HDBC;
     ASSERT_EQ(QvOdbc::SQLAllocConnect(bridge.environment, &second), SQL_SUCCESS);
-    ASSERT_EQ(QvOdbc::QvOdbcConnect(second, W(target_.dataSource).c_str(), W(L"postgres").c_str(), W(L"").c_str(),
-                                    target_.architecture),
+    ASSERT_EQ(QvOdbc::QvOdbcConnect(second, W(target.dataSource).c_str(), W(L"postgres").c_str(), W(L"").c_str(),
+                                    target.architecture),
               SQL_SUCCESS);
     ASSERT_EQ(QvOdbc::SQLDisconnect(second), SQL_SUCCESS);
     EXPECT_EQ(QvOdbc::SQLFreeConnect(second), SQL_SUCCESS);
@@ -208,8 +208,8 @@ TEST_P(BridgeTest, TwoConnectionsUnderOneEnvironmentOutliveEachOther)
 // Information calls: one connection asks wide, another narrow (never both on one psqlODBC connection).
 TEST_P(BridgeTest, AnswersInformationNarrowAndWide)
 {
-    const std::string dbms = target_.postgres ? "PostgreSQL" : "SQLite";
-    BridgeConnection wide(target_.dataSource, target_.architecture);
+    const std::string dbms = target.postgres ? "PostgreSQL" : "SQLite";
+    BridgeConnection wide(target.dataSource, target.architecture);
     ASSERT_TRUE(wide.Connected());
     SQLWCHAR wideName[64] = {};
     SQLSMALLINT length = 0;
@@ -217,7 +217,7 @@ TEST_P(BridgeTest, AnswersInformationNarrowAndWide)
     EXPECT_EQ(Platform::SqlWToUtf8(wideName), dbms);
     EXPECT_EQ(length, static_cast<SQLSMALLINT>(dbms.size() * sizeof(SQLWCHAR)));
 
-    BridgeConnection narrow(target_.dataSource, target_.architecture);
+    BridgeConnection narrow(target.dataSource, target.architecture);
     ASSERT_TRUE(narrow.Connected());
     char narrowName[64] = {};
     ASSERT_EQ(QvOdbc::SQLGetInfoA(narrow.connection, SQL_DBMS_NAME, narrowName, sizeof narrowName, &length),
@@ -227,7 +227,7 @@ TEST_P(BridgeTest, AnswersInformationNarrowAndWide)
 
 TEST_P(BridgeTest, FindsATableByName)
 {
-    BridgeConnection bridge(target_.dataSource, target_.architecture);
+    BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected());
     const std::wstring table = Name(L"bridge_tables");
     SQLHSTMT statement = bridge.Statement();

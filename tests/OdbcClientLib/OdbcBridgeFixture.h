@@ -125,10 +125,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(TestServersAreUp());
-        target_ = GetParam();
+        target = GetParam();
     }
     // A name unique to the architecture, so that runs of several architectures do not meet.
-    std::wstring Name(const std::wstring& base) const { return base + L"_" + std::to_wstring(target_.architecture); }
-    BridgeTarget target_{};
+    std::wstring Name(const std::wstring& base) const { return base + L"_" + std::to_wstring(target.architecture); }
+    BridgeTarget target{};
 };
 } // namespace Quorvelant::Testing

@@ -17,11 +17,11 @@ namespace
 using ::testing::KilledBySignal;
 
 // A value no dispatcher has issued.
-const SQLHANDLE kNeverIssued = reinterpret_cast<SQLHANDLE>(uintptr_t{0x7FFFFFFF0});
+const SQLHANDLE NeverIssued = reinterpret_cast<SQLHANDLE>(uintptr_t{0x7FFFFFFF0});
 
 TEST(QvOdbcApi, EveryHandleTakingFunctionAnswersMinusTwoForAHandleNeverIssued)
 {
-    const SQLHANDLE h = kNeverIssued;
+    const SQLHANDLE h = NeverIssued;
     SQLHANDLE out = SQL_NULL_HANDLE;
     SQLWCHAR text[8] = {};
     SQLCHAR narrow[8] = {};
@@ -100,7 +100,7 @@ TEST(QvOdbcApi, AllocationRulesOfTheOutPointers)
     EXPECT_EQ(QvOdbc::SQLFreeEnv(environment), SQL_SUCCESS);
 
     // A freed environment gives no connection, and the out pointer is left null.
-    connection = kNeverIssued;
+    connection = NeverIssued;
     EXPECT_EQ(QvOdbc::SQLAllocConnect(environment, &connection), SQL_INVALID_HANDLE);
     EXPECT_EQ(connection, nullptr);
     EXPECT_EQ(QvOdbc::SQLFreeEnv(environment), SQL_INVALID_HANDLE);

@@ -28,13 +28,12 @@ TEST(QvOdbcDirectBackEnd, AMissingInstallerLibraryLeavesNothingLoaded)
         {
             try
             {
-                QvOdbcDirectBackEnd backEnd(QvOdbcDirectBackEnd::kDriverManagerLibrary,
-                                            "libyvd_no_such_installer.so.2");
+                QvOdbcDirectBackEnd backEnd(QvOdbcDirectBackEnd::DriverManagerLibrary, "libyvd_no_such_installer.so.2");
             }
             catch (const std::runtime_error& error)
             {
                 std::fprintf(stderr, "%s\n", error.what());
-                const bool stillLoaded = ::dlopen(QvOdbcDirectBackEnd::kDriverManagerLibrary, RTLD_NOW | RTLD_NOLOAD);
+                const bool stillLoaded = ::dlopen(QvOdbcDirectBackEnd::DriverManagerLibrary, RTLD_NOW | RTLD_NOLOAD);
                 std::exit(stillLoaded ? 2 : 3);
             }
             std::exit(1);

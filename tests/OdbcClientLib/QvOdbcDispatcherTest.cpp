@@ -34,9 +34,9 @@ uint64_t Value(SQLHANDLE handle)
     return reinterpret_cast<uintptr_t>(handle);
 }
 
-const SQLWCHAR kDataSource[] = {'d', 's', 'n', 0};
-const SQLWCHAR kUser[] = {'u', 0};
-const SQLWCHAR kPassword[] = {'p', 0};
+const SQLWCHAR DataSource[] = {'d', 's', 'n', 0};
+const SQLWCHAR User[] = {'u', 0};
+const SQLWCHAR Password[] = {'p', 0};
 
 // A dispatcher over one mock back end of architecture 1 that hands out back-end handles counted per kind:
 // environments 0xE01, 0xE02, ...; connections 0xC01, ...; statements 0x501, ...
@@ -46,33 +46,33 @@ protected:
     DispatcherTest()
     {
         auto backEnd = std::make_unique<NiceMock<MockQvOdbcBackEnd>>();
-        mock_ = backEnd.get();
-        ON_CALL(*mock_, GetArchitecture()).WillByDefault(Return(1));
-        ON_CALL(*mock_, AllocEnv(_)).WillByDefault([this](QvOdbcHandle* out) {
-            *out = H(0xE00 + ++environments_);
+        mock = backEnd.get();
+        ON_CALL(*mock, GetArchitecture()).WillByDefault(Return(1));
+        ON_CALL(*mock, AllocEnv(_)).WillByDefault([this](QvOdbcHandle* out) {
+            *out = H(0xE00 + ++environments);
             return SQL_SUCCESS;
         });
-        ON_CALL(*mock_, AllocConnect(_, _)).WillByDefault([this](QvOdbcHandle, QvOdbcHandle* out) {
-            *out = H(0xC00 + ++connections_);
+        ON_CALL(*mock, AllocConnect(_, _)).WillByDefault([this](QvOdbcHandle, QvOdbcHandle* out) {
+            *out = H(0xC00 + ++connections);
             return SQL_SUCCESS;
         });
-        ON_CALL(*mock_, AllocStmt(_, _)).WillByDefault([this](QvOdbcHandle, QvOdbcHandle* out) {
-            *out = H(0x500 + ++statements_);
+        ON_CALL(*mock, AllocStmt(_, _)).WillByDefault([this](QvOdbcHandle, QvOdbcHandle* out) {
+            *out = H(0x500 + ++statements);
             return SQL_SUCCESS;
         });
         std::vector<std::unique_ptr<IQvOdbcBackEnd>> backEnds;
         backEnds.push_back(std::move(backEnd));
-        dispatcher_ = std::make_unique<QvOdbcDispatcher>(std::move(backEnds));
+        dispatcher = std::make_unique<QvOdbcDispatcher>(std::move(backEnds));
     }
 
     SQLRETURN Connect(uint64_t connection, int architecture = 1)
     {
-        return dispatcher_->Connect(connection, kDataSource, kUser, kPassword, architecture);
+        return dispatcher->Connect(connection, DataSource, User, Password, architecture);
     }
 
     uint64_t ConnectedConnection(uint64_t environment)
     {
-        const uint64_t connection = dispatcher_->AllocConnection(environment);
+        const uint64_t connection = dispatcher->AllocConnection(environment);
         EXPECT_EQ(Connect(connection), SQL_SUCCESS);
         return connection;
     }
@@ -80,20 +80,20 @@ protected:
     uint64_t Statement(uint64_t connection)
     {
         SQLHSTMT statement = SQL_NULL_HSTMT;
-        EXPECT_EQ(dispatcher_->AllocStatement(connection, &statement), SQL_SUCCESS);
+        EXPECT_EQ(dispatcher->AllocStatement(connection, &statement), SQL_SUCCESS);
         return Value(statement);
     }
 
-    NiceMock<MockQvOdbcBackEnd>* mock_ = nullptr;
-    std::unique_ptr<QvOdbcDispatcher> dispatcher_;
-    uintptr_t environments_ = 0;
-    uintptr_t connections_ = 0;
-    uintptr_t statements_ = 0;
+    NiceMock<MockQvOdbcBackEnd>* mock = nullptr;
+    std::unique_ptr<QvOdbcDispatcher> dispatcher;
+    uintptr_t environments = 0;
+    uintptr_t connections = 0;
+    uintptr_t statements = 0;
 };
 
 TEST_F(DispatcherTest, IssuesOneCounterFromOneAcrossKindsAndNeverReusesAValue)
 {
-    const uint64_t environment = dispatcher_->AllocEnvironment();
+    const uint64_t environment = dispatcher->AllocEnvironment();
     const uint64_t connection = ConnectedConnection(environment);
     const uint64_t statement = Statement(connection);
     EXPECT_EQ(environment, 1u);
@@ -102,12 +102,12 @@ TEST_F(DispatcherTest, IssuesOneCounterFromOneAcrossKindsAndNeverReusesAValue)
 
     // A statement the back end refuses takes no value.
     SQLHSTMT refused = SQL_NULL_HSTMT;
-    EXPECT_CALL(*mock_, AllocStmt(H(0xC01), _)).WillOnce(Return(SQL_ERROR));
-    EXPECT_EQ(dispatcher_->AllocStatement(connection, &refused), SQL_ERROR);
+    EXPECT_CALL(*mock, AllocStmt(H(0xC01), _)).WillOnce(Return(SQL_ERROR));
+    EXPECT_EQ(dispatcher->AllocStatement(connection, &refused), SQL_ERROR);
     EXPECT_EQ(refused, nullptr);
-    EXPECT_EQ(dispatcher_->FreeStatement(statement, SQL_DROP), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->AllocEnvironment(), 4u);
-    EXPECT_THROW(dispatcher_->FindStatement(statement), QvOdbcDispatcher::InvalidHandleException);
+    EXPECT_EQ(dispatcher->FreeStatement(statement, SQL_DROP), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->AllocEnvironment(), 4u);
+    EXPECT_THROW(dispatcher->FindStatement(statement), QvOdbcDispatcher::InvalidHandleException);
 }
 
 TEST_F(DispatcherTest, IssuesDistinctValuesUnderConcurrentUse)
@@ -118,7 +118,7 @@ TEST_F(DispatcherTest, IssuesDistinctValuesUnderConcurrentUse)
     {
         threads.emplace_back([this, &values] {
             for (int i = 0; i < 200; ++i)
-                values.push_back(dispatcher_->AllocConnection(dispatcher_->AllocEnvironment()));
+                values.push_back(dispatcher->AllocConnection(dispatcher->AllocEnvironment()));
         });
     }
     for (auto& thread : threads)
@@ -146,68 +146,68 @@ TEST(QvOdbcDispatcherInvalidHandle, NamesTheKindAndTheValue)
 TEST_F(DispatcherTest, UnknownHandlesBecomeMinusTwoInTheFrame)
 {
     using Invalid = QvOdbcDispatcher::InvalidHandleException;
-    const uint64_t environment = dispatcher_->AllocEnvironment();
-    EXPECT_THROW(dispatcher_->AllocConnection(99), Invalid);
-    EXPECT_THROW(dispatcher_->FreeConnection(99), Invalid);
-    EXPECT_THROW(dispatcher_->Disconnect(99), Invalid);
-    EXPECT_THROW(dispatcher_->FreeStatement(99, SQL_DROP), Invalid);
-    EXPECT_THROW(dispatcher_->GetErrorA(SQL_HANDLE_DBC, environment, nullptr, nullptr, nullptr, 0, nullptr), Invalid);
-    EXPECT_THROW(dispatcher_->GetDiagnosticW(4, environment, 1, nullptr, nullptr, nullptr, 0, nullptr), Invalid);
-    EXPECT_EQ(dispatcher_->FreeEnvironment(environment), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->Guard([&] { return dispatcher_->FreeEnvironment(environment); }), SQL_INVALID_HANDLE);
+    const uint64_t environment = dispatcher->AllocEnvironment();
+    EXPECT_THROW(dispatcher->AllocConnection(99), Invalid);
+    EXPECT_THROW(dispatcher->FreeConnection(99), Invalid);
+    EXPECT_THROW(dispatcher->Disconnect(99), Invalid);
+    EXPECT_THROW(dispatcher->FreeStatement(99, SQL_DROP), Invalid);
+    EXPECT_THROW(dispatcher->GetErrorA(SQL_HANDLE_DBC, environment, nullptr, nullptr, nullptr, 0, nullptr), Invalid);
+    EXPECT_THROW(dispatcher->GetDiagnosticW(4, environment, 1, nullptr, nullptr, nullptr, 0, nullptr), Invalid);
+    EXPECT_EQ(dispatcher->FreeEnvironment(environment), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->Guard([&] { return dispatcher->FreeEnvironment(environment); }), SQL_INVALID_HANDLE);
 }
 
 TEST_F(DispatcherTest, ReplaysPendingOptionsInOrderBetweenAllocationAndConnect)
 {
-    const uint64_t connection = dispatcher_->AllocConnection(dispatcher_->AllocEnvironment());
-    EXPECT_EQ(dispatcher_->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 30), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 45), SQL_SUCCESS);
+    const uint64_t connection = dispatcher->AllocConnection(dispatcher->AllocEnvironment());
+    EXPECT_EQ(dispatcher->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 30), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 45), SQL_SUCCESS);
     {
         InSequence order;
-        EXPECT_CALL(*mock_, AllocEnv(_));
-        EXPECT_CALL(*mock_, AllocConnect(H(0xE01), _));
-        EXPECT_CALL(*mock_, SetConnectOptionW(H(0xC01), SQL_LOGIN_TIMEOUT, 30u)).WillOnce(Return(SQL_SUCCESS));
-        EXPECT_CALL(*mock_, SetConnectOptionW(H(0xC01), SQL_LOGIN_TIMEOUT, 45u)).WillOnce(Return(SQL_SUCCESS));
-        EXPECT_CALL(*mock_, ConnectW(H(0xC01), kDataSource, kUser, kPassword)).WillOnce(Return(SQL_SUCCESS));
+        EXPECT_CALL(*mock, AllocEnv(_));
+        EXPECT_CALL(*mock, AllocConnect(H(0xE01), _));
+        EXPECT_CALL(*mock, SetConnectOptionW(H(0xC01), SQL_LOGIN_TIMEOUT, 30u)).WillOnce(Return(SQL_SUCCESS));
+        EXPECT_CALL(*mock, SetConnectOptionW(H(0xC01), SQL_LOGIN_TIMEOUT, 45u)).WillOnce(Return(SQL_SUCCESS));
+        EXPECT_CALL(*mock, ConnectW(H(0xC01), DataSource, User, Password)).WillOnce(Return(SQL_SUCCESS));
     }
     EXPECT_EQ(Connect(connection), SQL_SUCCESS);
 
     // Once connected, an option goes to the back end at once.
-    EXPECT_CALL(*mock_, SetConnectOptionW(H(0xC01), SQL_LOGIN_TIMEOUT, 60u)).WillOnce(Return(SQL_SUCCESS_WITH_INFO));
-    EXPECT_EQ(dispatcher_->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 60), SQL_SUCCESS_WITH_INFO);
+    EXPECT_CALL(*mock, SetConnectOptionW(H(0xC01), SQL_LOGIN_TIMEOUT, 60u)).WillOnce(Return(SQL_SUCCESS_WITH_INFO));
+    EXPECT_EQ(dispatcher->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 60), SQL_SUCCESS_WITH_INFO);
 }
 
 TEST_F(DispatcherTest, AFailedReplayEndsTheConnectWithItsCode)
 {
-    const uint64_t connection = dispatcher_->AllocConnection(dispatcher_->AllocEnvironment());
-    dispatcher_->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 30);
-    dispatcher_->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 45);
-    EXPECT_CALL(*mock_, SetConnectOptionW(_, _, 30u)).WillOnce(Return(SQL_ERROR));
-    EXPECT_CALL(*mock_, SetConnectOptionW(_, _, 45u)).Times(0);
-    EXPECT_CALL(*mock_, ConnectW(_, _, _, _)).Times(0);
+    const uint64_t connection = dispatcher->AllocConnection(dispatcher->AllocEnvironment());
+    dispatcher->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 30);
+    dispatcher->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 45);
+    EXPECT_CALL(*mock, SetConnectOptionW(_, _, 30u)).WillOnce(Return(SQL_ERROR));
+    EXPECT_CALL(*mock, SetConnectOptionW(_, _, 45u)).Times(0);
+    EXPECT_CALL(*mock, ConnectW(_, _, _, _)).Times(0);
     EXPECT_EQ(Connect(connection), SQL_ERROR);
 
     // The failure's records stay readable on the connection.
-    EXPECT_CALL(*mock_, ErrorA(IsNull(), H(0xC01), IsNull(), _, _, _, 10, _)).WillOnce(Return(SQL_SUCCESS));
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 10, nullptr), SQL_SUCCESS);
+    EXPECT_CALL(*mock, ErrorA(IsNull(), H(0xC01), IsNull(), _, _, _, 10, _)).WillOnce(Return(SQL_SUCCESS));
+    EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 10, nullptr), SQL_SUCCESS);
 }
 
 // A failed connect leaves the handle unconnected: its back-end handles stay only for the diagnostics and are
 // freed by the next disconnect, free or connect of that handle.
 TEST_F(DispatcherTest, AFailedConnectLeavesTheHandleUnconnectedWithItsDiagnostics)
 {
-    const uint64_t environment = dispatcher_->AllocEnvironment();
-    const uint64_t connection = dispatcher_->AllocConnection(environment);
-    EXPECT_CALL(*mock_, ConnectW(H(0xC01), _, _, _)).WillOnce(Return(SQL_ERROR));
+    const uint64_t environment = dispatcher->AllocEnvironment();
+    const uint64_t connection = dispatcher->AllocConnection(environment);
+    EXPECT_CALL(*mock, ConnectW(H(0xC01), _, _, _)).WillOnce(Return(SQL_ERROR));
     EXPECT_EQ(Connect(connection), SQL_ERROR);
 
-    EXPECT_EQ(dispatcher_->FindConnection(connection).backEnd, nullptr);
+    EXPECT_EQ(dispatcher->FindConnection(connection).backEnd, nullptr);
     SQLHSTMT statement = SQL_NULL_HSTMT;
     EXPECT_THROW(
         {
             try
             {
-                dispatcher_->AllocStatement(connection, &statement);
+                dispatcher->AllocStatement(connection, &statement);
             }
             catch (const std::logic_error& error)
             {
@@ -216,125 +216,125 @@ TEST_F(DispatcherTest, AFailedConnectLeavesTheHandleUnconnectedWithItsDiagnostic
             }
         },
         std::logic_error);
-    EXPECT_CALL(*mock_, GetDiagRecW(SQL_HANDLE_DBC, H(0xC01), 1, _, _, _, 256, _)).WillOnce(Return(SQL_SUCCESS));
-    EXPECT_EQ(dispatcher_->GetDiagnosticW(SQL_HANDLE_DBC, connection, 1, nullptr, nullptr, nullptr, 256, nullptr),
+    EXPECT_CALL(*mock, GetDiagRecW(SQL_HANDLE_DBC, H(0xC01), 1, _, _, _, 256, _)).WillOnce(Return(SQL_SUCCESS));
+    EXPECT_EQ(dispatcher->GetDiagnosticW(SQL_HANDLE_DBC, connection, 1, nullptr, nullptr, nullptr, 256, nullptr),
               SQL_SUCCESS);
 
     // Connecting again first gives back the failed attempt's handles.
     {
         InSequence order;
-        EXPECT_CALL(*mock_, FreeConnect(H(0xC01)));
-        EXPECT_CALL(*mock_, FreeEnv(H(0xE01)));
-        EXPECT_CALL(*mock_, ConnectW(H(0xC02), _, _, _)).WillOnce(Return(SQL_ERROR));
+        EXPECT_CALL(*mock, FreeConnect(H(0xC01)));
+        EXPECT_CALL(*mock, FreeEnv(H(0xE01)));
+        EXPECT_CALL(*mock, ConnectW(H(0xC02), _, _, _)).WillOnce(Return(SQL_ERROR));
         // A disconnect of an unconnected handle answers 0 and frees them without asking the back end.
-        EXPECT_CALL(*mock_, FreeConnect(H(0xC02)));
-        EXPECT_CALL(*mock_, FreeEnv(H(0xE02)));
+        EXPECT_CALL(*mock, FreeConnect(H(0xC02)));
+        EXPECT_CALL(*mock, FreeEnv(H(0xE02)));
     }
-    EXPECT_CALL(*mock_, Disconnect(_)).Times(0);
+    EXPECT_CALL(*mock, Disconnect(_)).Times(0);
     EXPECT_EQ(Connect(connection), SQL_ERROR);
-    EXPECT_EQ(dispatcher_->Disconnect(connection), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 0, nullptr), SQL_NO_DATA);
-    EXPECT_EQ(dispatcher_->FreeEnvironment(environment), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->Disconnect(connection), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 0, nullptr), SQL_NO_DATA);
+    EXPECT_EQ(dispatcher->FreeEnvironment(environment), SQL_SUCCESS);
 }
 
 TEST_F(DispatcherTest, FreeingAConnectionWhoseConnectFailedFreesItsBackEndEnvironmentToo)
 {
-    const uint64_t environment = dispatcher_->AllocEnvironment();
-    const uint64_t connection = dispatcher_->AllocConnection(environment);
-    EXPECT_CALL(*mock_, ConnectW(_, _, _, _)).WillOnce(Return(SQL_ERROR));
+    const uint64_t environment = dispatcher->AllocEnvironment();
+    const uint64_t connection = dispatcher->AllocConnection(environment);
+    EXPECT_CALL(*mock, ConnectW(_, _, _, _)).WillOnce(Return(SQL_ERROR));
     Connect(connection);
     InSequence order;
-    EXPECT_CALL(*mock_, FreeConnect(H(0xC01))).WillOnce(Return(SQL_SUCCESS));
-    EXPECT_CALL(*mock_, FreeEnv(H(0xE01)));
-    EXPECT_EQ(dispatcher_->FreeConnection(connection), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->FreeEnvironment(environment), SQL_SUCCESS);
+    EXPECT_CALL(*mock, FreeConnect(H(0xC01))).WillOnce(Return(SQL_SUCCESS));
+    EXPECT_CALL(*mock, FreeEnv(H(0xE01)));
+    EXPECT_EQ(dispatcher->FreeConnection(connection), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->FreeEnvironment(environment), SQL_SUCCESS);
 }
 
 // Two connections under one environment handle: each disconnect frees exactly its own back-end environment.
 TEST_F(DispatcherTest, ConnectionsUnderOneEnvironmentKeepTheirOwnBackEndEnvironments)
 {
-    const uint64_t environment = dispatcher_->AllocEnvironment();
+    const uint64_t environment = dispatcher->AllocEnvironment();
     const uint64_t first = ConnectedConnection(environment);
     const uint64_t second = ConnectedConnection(environment);
 
-    EXPECT_CALL(*mock_, FreeConnect(H(0xC01)));
-    EXPECT_CALL(*mock_, FreeEnv(H(0xE01)));
-    EXPECT_CALL(*mock_, FreeEnv(H(0xE02))).Times(0);
-    EXPECT_EQ(dispatcher_->Disconnect(first), SQL_SUCCESS);
-    ::testing::Mock::VerifyAndClearExpectations(mock_);
+    EXPECT_CALL(*mock, FreeConnect(H(0xC01)));
+    EXPECT_CALL(*mock, FreeEnv(H(0xE01)));
+    EXPECT_CALL(*mock, FreeEnv(H(0xE02))).Times(0);
+    EXPECT_EQ(dispatcher->Disconnect(first), SQL_SUCCESS);
+    ::testing::Mock::VerifyAndClearExpectations(mock);
 
     // The environment's error query reaches the back-end environment still in use.
-    EXPECT_CALL(*mock_, ErrorA(H(0xE02), IsNull(), IsNull(), _, _, _, _, _)).WillOnce(Return(SQL_SUCCESS));
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_ENV, environment, nullptr, nullptr, nullptr, 0, nullptr), SQL_SUCCESS);
+    EXPECT_CALL(*mock, ErrorA(H(0xE02), IsNull(), IsNull(), _, _, _, _, _)).WillOnce(Return(SQL_SUCCESS));
+    EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_ENV, environment, nullptr, nullptr, nullptr, 0, nullptr), SQL_SUCCESS);
     // ... and the environment cannot be freed under a live connection.
-    EXPECT_CALL(*mock_, FreeEnv(_)).Times(0);
-    EXPECT_EQ(dispatcher_->FreeEnvironment(environment), SQL_ERROR);
-    ::testing::Mock::VerifyAndClearExpectations(mock_);
+    EXPECT_CALL(*mock, FreeEnv(_)).Times(0);
+    EXPECT_EQ(dispatcher->FreeEnvironment(environment), SQL_ERROR);
+    ::testing::Mock::VerifyAndClearExpectations(mock);
 
-    EXPECT_CALL(*mock_, FreeEnv(H(0xE02)));
-    EXPECT_EQ(dispatcher_->Disconnect(second), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_ENV, environment, nullptr, nullptr, nullptr, 0, nullptr), SQL_NO_DATA);
-    EXPECT_EQ(dispatcher_->FreeEnvironment(environment), SQL_SUCCESS);
+    EXPECT_CALL(*mock, FreeEnv(H(0xE02)));
+    EXPECT_EQ(dispatcher->Disconnect(second), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_ENV, environment, nullptr, nullptr, nullptr, 0, nullptr), SQL_NO_DATA);
+    EXPECT_EQ(dispatcher->FreeEnvironment(environment), SQL_SUCCESS);
 }
 
 TEST_F(DispatcherTest, DisconnectDropsTheConnectionsStatementsOnly)
 {
-    const uint64_t environment = dispatcher_->AllocEnvironment();
+    const uint64_t environment = dispatcher->AllocEnvironment();
     const uint64_t connection = ConnectedConnection(environment);
     const uint64_t other = ConnectedConnection(environment);
     const uint64_t first = Statement(connection);
     const uint64_t second = Statement(connection);
     const uint64_t kept = Statement(other);
 
-    EXPECT_CALL(*mock_, Disconnect(H(0xC01))).WillOnce(Return(SQL_SUCCESS_WITH_INFO));
-    EXPECT_EQ(dispatcher_->Disconnect(connection), SQL_SUCCESS_WITH_INFO);
-    EXPECT_THROW(dispatcher_->FindStatement(first), QvOdbcDispatcher::InvalidHandleException);
-    EXPECT_THROW(dispatcher_->FindStatement(second), QvOdbcDispatcher::InvalidHandleException);
-    EXPECT_EQ(dispatcher_->FindStatement(kept).handle, H(0x503));
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 0, nullptr), SQL_NO_DATA);
-    EXPECT_EQ(dispatcher_->Disconnect(connection), SQL_SUCCESS);
+    EXPECT_CALL(*mock, Disconnect(H(0xC01))).WillOnce(Return(SQL_SUCCESS_WITH_INFO));
+    EXPECT_EQ(dispatcher->Disconnect(connection), SQL_SUCCESS_WITH_INFO);
+    EXPECT_THROW(dispatcher->FindStatement(first), QvOdbcDispatcher::InvalidHandleException);
+    EXPECT_THROW(dispatcher->FindStatement(second), QvOdbcDispatcher::InvalidHandleException);
+    EXPECT_EQ(dispatcher->FindStatement(kept).handle, H(0x503));
+    EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 0, nullptr), SQL_NO_DATA);
+    EXPECT_EQ(dispatcher->Disconnect(connection), SQL_SUCCESS);
 
     // The handle can be connected again.
     EXPECT_EQ(Connect(connection), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->FindConnection(connection).handle, H(0xC03));
+    EXPECT_EQ(dispatcher->FindConnection(connection).handle, H(0xC03));
 }
 
 TEST_F(DispatcherTest, AFailedDisconnectKeepsTheConnectionAndItsStatements)
 {
-    const uint64_t connection = ConnectedConnection(dispatcher_->AllocEnvironment());
+    const uint64_t connection = ConnectedConnection(dispatcher->AllocEnvironment());
     const uint64_t statement = Statement(connection);
-    EXPECT_CALL(*mock_, Disconnect(H(0xC01))).WillOnce(Return(SQL_ERROR));
-    EXPECT_CALL(*mock_, FreeConnect(_)).Times(0);
-    EXPECT_CALL(*mock_, FreeEnv(_)).Times(0);
-    EXPECT_EQ(dispatcher_->Disconnect(connection), SQL_ERROR);
-    EXPECT_EQ(dispatcher_->FindStatement(statement).handle, H(0x501));
-    EXPECT_EQ(dispatcher_->FindConnection(connection).handle, H(0xC01));
+    EXPECT_CALL(*mock, Disconnect(H(0xC01))).WillOnce(Return(SQL_ERROR));
+    EXPECT_CALL(*mock, FreeConnect(_)).Times(0);
+    EXPECT_CALL(*mock, FreeEnv(_)).Times(0);
+    EXPECT_EQ(dispatcher->Disconnect(connection), SQL_ERROR);
+    EXPECT_EQ(dispatcher->FindStatement(statement).handle, H(0x501));
+    EXPECT_EQ(dispatcher->FindConnection(connection).handle, H(0xC01));
 }
 
 TEST_F(DispatcherTest, FreeConnectionKeepsTheHandleOnlyWhenTheBackEndRefuses)
 {
     const std::pair<SQLRETURN, bool> cases[] = {
         {SQL_SUCCESS, true}, {SQL_SUCCESS_WITH_INFO, true}, {SQL_INVALID_HANDLE, true}, {SQL_ERROR, false}};
-    const uint64_t environment = dispatcher_->AllocEnvironment();
+    const uint64_t environment = dispatcher->AllocEnvironment();
     for (const auto& [result, freed] : cases)
     {
         const uint64_t connection = ConnectedConnection(environment);
-        const QvOdbcHandle backEndConnection = dispatcher_->FindConnection(connection).handle;
-        EXPECT_CALL(*mock_, FreeConnect(backEndConnection)).WillOnce(Return(result));
-        EXPECT_CALL(*mock_, FreeEnv(_)).Times(freed ? 1 : 0);
-        EXPECT_EQ(dispatcher_->FreeConnection(connection), result);
+        const QvOdbcHandle backEndConnection = dispatcher->FindConnection(connection).handle;
+        EXPECT_CALL(*mock, FreeConnect(backEndConnection)).WillOnce(Return(result));
+        EXPECT_CALL(*mock, FreeEnv(_)).Times(freed ? 1 : 0);
+        EXPECT_EQ(dispatcher->FreeConnection(connection), result);
         if (freed)
-            EXPECT_THROW(dispatcher_->FindConnection(connection), QvOdbcDispatcher::InvalidHandleException);
+            EXPECT_THROW(dispatcher->FindConnection(connection), QvOdbcDispatcher::InvalidHandleException);
         else
-            EXPECT_EQ(dispatcher_->FindConnection(connection).handle, backEndConnection);
-        ::testing::Mock::VerifyAndClearExpectations(mock_);
+            EXPECT_EQ(dispatcher->FindConnection(connection).handle, backEndConnection);
+        ::testing::Mock::VerifyAndClearExpectations(mock);
     }
 
     // An unconnected handle is freed without the back end.
-    const uint64_t unconnected = dispatcher_->AllocConnection(environment);
-    EXPECT_CALL(*mock_, FreeConnect(_)).Times(0);
-    EXPECT_EQ(dispatcher_->FreeConnection(unconnected), SQL_SUCCESS);
-    EXPECT_THROW(dispatcher_->FreeConnection(unconnected), QvOdbcDispatcher::InvalidHandleException);
+    const uint64_t unconnected = dispatcher->AllocConnection(environment);
+    EXPECT_CALL(*mock, FreeConnect(_)).Times(0);
+    EXPECT_EQ(dispatcher->FreeConnection(unconnected), SQL_SUCCESS);
+    EXPECT_THROW(dispatcher->FreeConnection(unconnected), QvOdbcDispatcher::InvalidHandleException);
 }
 
 TEST_F(DispatcherTest, FreeStatementDropsOnlyWithDropAndABackEndThatLetsGo)
@@ -344,26 +344,26 @@ TEST_F(DispatcherTest, FreeStatementDropsOnlyWithDropAndABackEndThatLetsGo)
         {SQL_DROP, SQL_ERROR, false},         {SQL_DROP, SQL_SUCCESS, true},    {SQL_DROP, SQL_SUCCESS_WITH_INFO, true},
         {SQL_DROP, SQL_INVALID_HANDLE, true},
     };
-    const uint64_t connection = ConnectedConnection(dispatcher_->AllocEnvironment());
+    const uint64_t connection = ConnectedConnection(dispatcher->AllocEnvironment());
     for (const auto& [option, result, freed] : cases)
     {
         const uint64_t statement = Statement(connection);
-        const QvOdbcHandle backEndStatement = dispatcher_->FindStatement(statement).handle;
-        EXPECT_CALL(*mock_, FreeStmt(backEndStatement, option)).WillOnce(Return(result));
-        EXPECT_EQ(dispatcher_->FreeStatement(statement, option), result);
+        const QvOdbcHandle backEndStatement = dispatcher->FindStatement(statement).handle;
+        EXPECT_CALL(*mock, FreeStmt(backEndStatement, option)).WillOnce(Return(result));
+        EXPECT_EQ(dispatcher->FreeStatement(statement, option), result);
         if (freed)
-            EXPECT_THROW(dispatcher_->FindStatement(statement), QvOdbcDispatcher::InvalidHandleException);
+            EXPECT_THROW(dispatcher->FindStatement(statement), QvOdbcDispatcher::InvalidHandleException);
         else
-            EXPECT_EQ(dispatcher_->FindStatement(statement).handle, backEndStatement);
+            EXPECT_EQ(dispatcher->FindStatement(statement).handle, backEndStatement);
     }
 }
 
 TEST_F(DispatcherTest, ConnectFailuresBeforeTheBinding)
 {
-    const uint64_t environment = dispatcher_->AllocEnvironment();
-    const uint64_t connection = dispatcher_->AllocConnection(environment);
+    const uint64_t environment = dispatcher->AllocEnvironment();
+    const uint64_t connection = dispatcher->AllocConnection(environment);
 
-    EXPECT_CALL(*mock_, AllocEnv(_)).WillOnce(Return(SQL_ERROR));
+    EXPECT_CALL(*mock, AllocEnv(_)).WillOnce(Return(SQL_ERROR));
     try
     {
         Connect(connection);
@@ -375,11 +375,11 @@ TEST_F(DispatcherTest, ConnectFailuresBeforeTheBinding)
     }
 
     // A refused connection allocation is returned and gives the new back-end environment back.
-    EXPECT_CALL(*mock_, AllocEnv(_)).WillOnce(DoAll(SetArgPointee<0>(H(0xEEE)), Return(SQL_SUCCESS)));
-    EXPECT_CALL(*mock_, AllocConnect(H(0xEEE), _)).WillOnce(Return(SQL_INVALID_HANDLE));
-    EXPECT_CALL(*mock_, FreeEnv(H(0xEEE)));
+    EXPECT_CALL(*mock, AllocEnv(_)).WillOnce(DoAll(SetArgPointee<0>(H(0xEEE)), Return(SQL_SUCCESS)));
+    EXPECT_CALL(*mock, AllocConnect(H(0xEEE), _)).WillOnce(Return(SQL_INVALID_HANDLE));
+    EXPECT_CALL(*mock, FreeEnv(H(0xEEE)));
     EXPECT_EQ(Connect(connection), SQL_INVALID_HANDLE);
-    EXPECT_EQ(dispatcher_->FindConnection(connection).backEnd, nullptr);
+    EXPECT_EQ(dispatcher->FindConnection(connection).backEnd, nullptr);
 
     try
     {
@@ -390,8 +390,8 @@ TEST_F(DispatcherTest, ConnectFailuresBeforeTheBinding)
     {
         EXPECT_STREQ(error.what(), "No such back end available with that architecture");
     }
-    EXPECT_THROW(dispatcher_->FindBackEnd(2), std::runtime_error);
-    EXPECT_EQ(&dispatcher_->FindBackEnd(1), mock_);
+    EXPECT_THROW(dispatcher->FindBackEnd(2), std::runtime_error);
+    EXPECT_EQ(&dispatcher->FindBackEnd(1), mock);
 }
 
 // A back end whose helper cannot start fails its allocations with handles that still carry the reason: the
@@ -401,63 +401,63 @@ TEST_F(DispatcherTest, AnAllocationThatFailsWithAHandleFailsTheConnectWithItsDia
     // The environment's allocation fails with a handle, or it works and the connection's fails with one.
     for (const SQLRETURN environmentResult : {SQL_ERROR, SQL_SUCCESS})
     {
-        const uint64_t environment = dispatcher_->AllocEnvironment();
-        const uint64_t connection = dispatcher_->AllocConnection(environment);
-        ASSERT_EQ(dispatcher_->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 30), SQL_SUCCESS);
-        EXPECT_CALL(*mock_, AllocEnv(_)).WillOnce(DoAll(SetArgPointee<0>(H(0xEEE)), Return(environmentResult)));
-        EXPECT_CALL(*mock_, AllocConnect(H(0xEEE), _)).WillOnce(DoAll(SetArgPointee<1>(H(0xCCC)), Return(SQL_ERROR)));
-        EXPECT_CALL(*mock_, SetConnectOptionW(_, _, _)).Times(0);
-        EXPECT_CALL(*mock_, ConnectW(_, _, _, _)).Times(0);
-        EXPECT_EQ(dispatcher_->Guard([&] { return Connect(connection); }), SQL_ERROR);
+        const uint64_t environment = dispatcher->AllocEnvironment();
+        const uint64_t connection = dispatcher->AllocConnection(environment);
+        ASSERT_EQ(dispatcher->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 30), SQL_SUCCESS);
+        EXPECT_CALL(*mock, AllocEnv(_)).WillOnce(DoAll(SetArgPointee<0>(H(0xEEE)), Return(environmentResult)));
+        EXPECT_CALL(*mock, AllocConnect(H(0xEEE), _)).WillOnce(DoAll(SetArgPointee<1>(H(0xCCC)), Return(SQL_ERROR)));
+        EXPECT_CALL(*mock, SetConnectOptionW(_, _, _)).Times(0);
+        EXPECT_CALL(*mock, ConnectW(_, _, _, _)).Times(0);
+        EXPECT_EQ(dispatcher->Guard([&] { return Connect(connection); }), SQL_ERROR);
 
-        EXPECT_CALL(*mock_, ErrorA(IsNull(), H(0xCCC), IsNull(), _, _, _, 100, _)).WillOnce(Return(SQL_SUCCESS));
-        EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 100, nullptr),
+        EXPECT_CALL(*mock, ErrorA(IsNull(), H(0xCCC), IsNull(), _, _, _, 100, _)).WillOnce(Return(SQL_SUCCESS));
+        EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 100, nullptr),
                   SQL_SUCCESS);
         {
             InSequence order;
-            EXPECT_CALL(*mock_, FreeConnect(H(0xCCC))).WillOnce(Return(SQL_ERROR));
-            EXPECT_CALL(*mock_, FreeEnv(H(0xEEE))).WillOnce(Return(SQL_ERROR));
+            EXPECT_CALL(*mock, FreeConnect(H(0xCCC))).WillOnce(Return(SQL_ERROR));
+            EXPECT_CALL(*mock, FreeEnv(H(0xEEE))).WillOnce(Return(SQL_ERROR));
         }
-        EXPECT_EQ(dispatcher_->Disconnect(connection), SQL_SUCCESS);
-        EXPECT_EQ(dispatcher_->FreeConnection(connection), SQL_SUCCESS);
-        EXPECT_EQ(dispatcher_->FreeEnvironment(environment), SQL_SUCCESS);
-        ::testing::Mock::VerifyAndClearExpectations(mock_);
+        EXPECT_EQ(dispatcher->Disconnect(connection), SQL_SUCCESS);
+        EXPECT_EQ(dispatcher->FreeConnection(connection), SQL_SUCCESS);
+        EXPECT_EQ(dispatcher->FreeEnvironment(environment), SQL_SUCCESS);
+        ::testing::Mock::VerifyAndClearExpectations(mock);
     }
 }
 
 TEST_F(DispatcherTest, ABindingThatFailsGivesBothNewBackEndHandlesBack)
 {
-    const uint64_t environment = dispatcher_->AllocEnvironment();
-    const uint64_t connection = dispatcher_->AllocConnection(environment);
-    ASSERT_EQ(dispatcher_->FreeEnvironment(environment), SQL_SUCCESS);
-    EXPECT_CALL(*mock_, FreeConnect(H(0xC01)));
-    EXPECT_CALL(*mock_, FreeEnv(H(0xE01)));
-    EXPECT_CALL(*mock_, ConnectW(_, _, _, _)).Times(0);
-    EXPECT_EQ(dispatcher_->Guard([&] { return Connect(connection); }), SQL_INVALID_HANDLE);
+    const uint64_t environment = dispatcher->AllocEnvironment();
+    const uint64_t connection = dispatcher->AllocConnection(environment);
+    ASSERT_EQ(dispatcher->FreeEnvironment(environment), SQL_SUCCESS);
+    EXPECT_CALL(*mock, FreeConnect(H(0xC01)));
+    EXPECT_CALL(*mock, FreeEnv(H(0xE01)));
+    EXPECT_CALL(*mock, ConnectW(_, _, _, _)).Times(0);
+    EXPECT_EQ(dispatcher->Guard([&] { return Connect(connection); }), SQL_INVALID_HANDLE);
 }
 
 TEST_F(DispatcherTest, ConnectingALiveConnectionAgainIsRefused)
 {
-    const uint64_t connection = ConnectedConnection(dispatcher_->AllocEnvironment());
-    EXPECT_CALL(*mock_, AllocEnv(_)).Times(0);
+    const uint64_t connection = ConnectedConnection(dispatcher->AllocEnvironment());
+    EXPECT_CALL(*mock, AllocEnv(_)).Times(0);
     EXPECT_EQ(Connect(connection), SQL_ERROR);
-    EXPECT_EQ(dispatcher_->FindConnection(connection).handle, H(0xC01));
+    EXPECT_EQ(dispatcher->FindConnection(connection).handle, H(0xC01));
 }
 
 TEST_F(DispatcherTest, ErrorQueriesPutTheBackEndHandleInItsKindsPosition)
 {
-    const uint64_t environment = dispatcher_->AllocEnvironment();
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_ENV, environment, nullptr, nullptr, nullptr, 0, nullptr), SQL_NO_DATA);
+    const uint64_t environment = dispatcher->AllocEnvironment();
+    EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_ENV, environment, nullptr, nullptr, nullptr, 0, nullptr), SQL_NO_DATA);
     const uint64_t connection = ConnectedConnection(environment);
     const uint64_t statement = Statement(connection);
 
-    EXPECT_CALL(*mock_, ErrorA(IsNull(), IsNull(), H(0x501), _, _, _, 100, _)).WillOnce(Return(SQL_SUCCESS));
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_STMT, statement, nullptr, nullptr, nullptr, 100, nullptr), SQL_SUCCESS);
-    EXPECT_CALL(*mock_, ErrorW(H(0xE01), IsNull(), IsNull(), _, _, _, 50, _)).WillOnce(Return(SQL_NO_DATA));
-    EXPECT_EQ(dispatcher_->GetDiagnosticW(SQL_HANDLE_ENV, environment, -1, nullptr, nullptr, nullptr, 50, nullptr),
+    EXPECT_CALL(*mock, ErrorA(IsNull(), IsNull(), H(0x501), _, _, _, 100, _)).WillOnce(Return(SQL_SUCCESS));
+    EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_STMT, statement, nullptr, nullptr, nullptr, 100, nullptr), SQL_SUCCESS);
+    EXPECT_CALL(*mock, ErrorW(H(0xE01), IsNull(), IsNull(), _, _, _, 50, _)).WillOnce(Return(SQL_NO_DATA));
+    EXPECT_EQ(dispatcher->GetDiagnosticW(SQL_HANDLE_ENV, environment, -1, nullptr, nullptr, nullptr, 50, nullptr),
               SQL_NO_DATA);
-    EXPECT_CALL(*mock_, GetDiagRecW(SQL_HANDLE_STMT, H(0x501), 2, _, _, _, 64, _)).WillOnce(Return(SQL_SUCCESS));
-    EXPECT_EQ(dispatcher_->GetDiagnosticW(SQL_HANDLE_STMT, statement, 2, nullptr, nullptr, nullptr, 64, nullptr),
+    EXPECT_CALL(*mock, GetDiagRecW(SQL_HANDLE_STMT, H(0x501), 2, _, _, _, 64, _)).WillOnce(Return(SQL_SUCCESS));
+    EXPECT_EQ(dispatcher->GetDiagnosticW(SQL_HANDLE_STMT, statement, 2, nullptr, nullptr, nullptr, 64, nullptr),
               SQL_SUCCESS);
 }
 
@@ -475,48 +475,48 @@ TEST_F(DispatcherTest, ListsDataSourcesFirstThenNextAndFreesItsEnvironment)
     };
     {
         InSequence order;
-        EXPECT_CALL(*mock_, DataSourcesW(H(0xE01), SQL_FETCH_FIRST, _, 1024, _, _, 1024, _))
+        EXPECT_CALL(*mock, DataSourcesW(H(0xE01), SQL_FETCH_FIRST, _, 1024, _, _, 1024, _))
             .WillOnce(answer("first", "the first one"));
-        EXPECT_CALL(*mock_, DataSourcesW(H(0xE01), SQL_FETCH_NEXT, _, 1024, _, _, 1024, _))
+        EXPECT_CALL(*mock, DataSourcesW(H(0xE01), SQL_FETCH_NEXT, _, 1024, _, _, 1024, _))
             .WillOnce(answer("second", ""))
             .WillOnce(Return(SQL_NO_DATA));
-        EXPECT_CALL(*mock_, FreeEnv(H(0xE01)));
+        EXPECT_CALL(*mock, FreeEnv(H(0xE01)));
     }
-    const auto sources = dispatcher_->ListDataSources(1);
+    const auto sources = dispatcher->ListDataSources(1);
     const std::vector<std::pair<std::wstring, std::wstring>> expected = {{L"first", L"the first one"},
                                                                          {L"second", L""}};
     EXPECT_EQ(sources, expected);
-    EXPECT_THROW(dispatcher_->ListDataSources(0), std::runtime_error);
+    EXPECT_THROW(dispatcher->ListDataSources(0), std::runtime_error);
 }
 
 TEST_F(DispatcherTest, ListingStaysInsideBuffersTheBackEndFillsCompletely)
 {
-    EXPECT_CALL(*mock_, DataSourcesW(_, SQL_FETCH_FIRST, _, _, _, _, _, _))
+    EXPECT_CALL(*mock, DataSourcesW(_, SQL_FETCH_FIRST, _, _, _, _, _, _))
         .WillOnce([](QvOdbcHandle, SQLUSMALLINT, SQLWCHAR* name, SQLSMALLINT length, SQLSMALLINT*,
                      SQLWCHAR* description, SQLSMALLINT, SQLSMALLINT*) {
             std::fill(name, name + length, SQLWCHAR{'n'});
             description[0] = 0;
             return SQL_SUCCESS_WITH_INFO;
         });
-    EXPECT_CALL(*mock_, DataSourcesW(_, SQL_FETCH_NEXT, _, _, _, _, _, _)).WillOnce(Return(SQL_NO_DATA));
-    const auto sources = dispatcher_->ListDataSources(1);
+    EXPECT_CALL(*mock, DataSourcesW(_, SQL_FETCH_NEXT, _, _, _, _, _, _)).WillOnce(Return(SQL_NO_DATA));
+    const auto sources = dispatcher->ListDataSources(1);
     ASSERT_EQ(sources.size(), 1u);
     EXPECT_EQ(sources[0].first, std::wstring(1023, L'n'));
 }
 
 TEST_F(DispatcherTest, ListingIsEmptyWhenNoEnvironmentCanBeHad)
 {
-    EXPECT_CALL(*mock_, AllocEnv(_)).WillOnce(Return(SQL_ERROR));
-    EXPECT_CALL(*mock_, DataSourcesW(_, _, _, _, _, _, _, _)).Times(0);
-    EXPECT_TRUE(dispatcher_->ListDataSources(1).empty());
+    EXPECT_CALL(*mock, AllocEnv(_)).WillOnce(Return(SQL_ERROR));
+    EXPECT_CALL(*mock, DataSourcesW(_, _, _, _, _, _, _, _)).Times(0);
+    EXPECT_TRUE(dispatcher->ListDataSources(1).empty());
 }
 
 TEST_F(DispatcherTest, MaxRowSizeComesFromTheConnectionsBackEnd)
 {
-    const uint64_t connection = dispatcher_->AllocConnection(dispatcher_->AllocEnvironment());
+    const uint64_t connection = dispatcher->AllocConnection(dispatcher->AllocEnvironment());
     try
     {
-        dispatcher_->GetMaxRowSize(connection, 3);
+        dispatcher->GetMaxRowSize(connection, 3);
         ADD_FAILURE() << "no exception";
     }
     catch (const std::logic_error& error)
@@ -524,34 +524,34 @@ TEST_F(DispatcherTest, MaxRowSizeComesFromTheConnectionsBackEnd)
         EXPECT_STREQ(error.what(), "Attempting to get max row size on an unconnected handle");
     }
     Connect(connection);
-    EXPECT_CALL(*mock_, GetMaxRowSize(3)).WillOnce(Return(std::optional<size_t>(4096)));
-    EXPECT_EQ(dispatcher_->GetMaxRowSize(connection, 3), std::optional<size_t>(4096));
-    EXPECT_THROW(dispatcher_->GetMaxRowSize(12345, 3), QvOdbcDispatcher::InvalidHandleException);
+    EXPECT_CALL(*mock, GetMaxRowSize(3)).WillOnce(Return(std::optional<size_t>(4096)));
+    EXPECT_EQ(dispatcher->GetMaxRowSize(connection, 3), std::optional<size_t>(4096));
+    EXPECT_THROW(dispatcher->GetMaxRowSize(12345, 3), QvOdbcDispatcher::InvalidHandleException);
 }
 
 // The back end may call into the bridge again (the helper server does): the lock must be free meanwhile.
 TEST_F(DispatcherTest, NoBackEndCallRunsUnderTheLock)
 {
     auto reenter = [this](auto... /*arguments*/) {
-        dispatcher_->AllocEnvironment();
+        dispatcher->AllocEnvironment();
         return SQL_SUCCESS;
     };
-    ON_CALL(*mock_, ConnectW(_, _, _, _)).WillByDefault(reenter);
-    ON_CALL(*mock_, SetConnectOptionW(_, _, _)).WillByDefault(reenter);
-    ON_CALL(*mock_, FreeStmt(_, _)).WillByDefault(reenter);
-    ON_CALL(*mock_, Disconnect(_)).WillByDefault(reenter);
-    ON_CALL(*mock_, FreeConnect(_)).WillByDefault(reenter);
-    ON_CALL(*mock_, FreeEnv(_)).WillByDefault(reenter);
-    ON_CALL(*mock_, ErrorA(_, _, _, _, _, _, _, _)).WillByDefault(reenter);
+    ON_CALL(*mock, ConnectW(_, _, _, _)).WillByDefault(reenter);
+    ON_CALL(*mock, SetConnectOptionW(_, _, _)).WillByDefault(reenter);
+    ON_CALL(*mock, FreeStmt(_, _)).WillByDefault(reenter);
+    ON_CALL(*mock, Disconnect(_)).WillByDefault(reenter);
+    ON_CALL(*mock, FreeConnect(_)).WillByDefault(reenter);
+    ON_CALL(*mock, FreeEnv(_)).WillByDefault(reenter);
+    ON_CALL(*mock, ErrorA(_, _, _, _, _, _, _, _)).WillByDefault(reenter);
 
-    const uint64_t environment = dispatcher_->AllocEnvironment();
-    const uint64_t connection = dispatcher_->AllocConnection(environment);
-    dispatcher_->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 5);
+    const uint64_t environment = dispatcher->AllocEnvironment();
+    const uint64_t connection = dispatcher->AllocConnection(environment);
+    dispatcher->SetConnectOption(connection, SQL_LOGIN_TIMEOUT, 5);
     EXPECT_EQ(Connect(connection), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->FreeStatement(Statement(connection), SQL_DROP), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 0, nullptr), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->Disconnect(connection), SQL_SUCCESS);
-    EXPECT_EQ(dispatcher_->FreeConnection(connection), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->FreeStatement(Statement(connection), SQL_DROP), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->GetErrorA(SQL_HANDLE_DBC, connection, nullptr, nullptr, nullptr, 0, nullptr), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->Disconnect(connection), SQL_SUCCESS);
+    EXPECT_EQ(dispatcher->FreeConnection(connection), SQL_SUCCESS);
 }
 
 // Fatal path: the handler sees the whole text once, then standard error gets it, then the process aborts.
@@ -570,11 +570,11 @@ protected:
     }
 };
 
-constexpr const char* kLead = "An internal error has occurred and this application will exit.\n\n";
+constexpr const char* Lead = "An internal error has occurred and this application will exit.\n\n";
 
 TEST_F(FatalErrorTest, HandlerThenStandardErrorThenAbort)
 {
-    const std::string text = std::string(kLead) + "broken \xC3\xA4";
+    const std::string text = std::string(Lead) + "broken \xC3\xA4";
     EXPECT_EXIT(
         {
             auto dispatcher = MakeDispatcher();
@@ -587,7 +587,7 @@ TEST_F(FatalErrorTest, HandlerThenStandardErrorThenAbort)
 TEST_F(FatalErrorTest, WithoutHandlerOnlyStandardErrorGetsTheText)
 {
     EXPECT_EXIT(MakeDispatcher()->RaiseFatalError(std::make_exception_ptr(42)), ::testing::KilledBySignal(SIGABRT),
-                "^" + std::string(kLead) + "Unknown exception\n$");
+                "^" + std::string(Lead) + "Unknown exception\n$");
 }
 
 TEST_F(FatalErrorTest, TheFrameMakesAnyOtherExceptionFatal)

@@ -622,48 +622,48 @@ public:
     {
         if (!answers)
         {
-            lifeline_.Stop();
+            lifeline.Stop();
             return;
         }
-        management_ = ShmChannel::Open(managementChannelName, ShmChannel::kManagementChannelSize);
-        thread_ = std::thread([this] {
+        management = ShmChannel::Open(managementChannelName, ShmChannel::ManagementChannelSize);
+        thread = std::thread([this] {
             uint32_t endedThread = 0;
             std::thread([&endedThread] { endedThread = Platform::CurrentThreadId(); }).join();
-            management_->RequestEvent().Wait({}, std::nullopt);
+            management->RequestEvent().Wait({}, std::nullopt);
             const ByteVector answer = ReplyFrame(uint32_t{0}, endedThread);
-            std::memcpy(management_->View(), answer.data(), answer.size());
-            management_->ResponseEvent().Post();
-            lifeline_.Stop();
+            std::memcpy(management->View(), answer.data(), answer.size());
+            management->ResponseEvent().Post();
+            lifeline.Stop();
         });
     }
     ~ShortLivedServer() override
     {
-        if (thread_.joinable())
-            thread_.join();
+        if (thread.joinable())
+            thread.join();
     }
-    std::vector<int> GetWaitHandles() override { return {lifeline_.Handle()}; }
+    std::vector<int> GetWaitHandles() override { return {lifeline.Handle()}; }
 
 private:
-    Lifeline lifeline_;
-    std::unique_ptr<ShmChannel> management_;
-    std::thread thread_;
+    Lifeline lifeline;
+    std::unique_ptr<ShmChannel> management;
+    std::thread thread;
 };
 
 class ServerFactory : public IShmServerFactory
 {
 public:
     using Make = std::function<std::unique_ptr<IShmServer>(const std::wstring&)>;
-    explicit ServerFactory(Make make) : make_(std::move(make)) {}
+    explicit ServerFactory(Make make) : make(std::move(make)) {}
     bool IsAvailable(Architecture) override { return true; }
     std::unique_ptr<IShmServer> Create(Architecture, const std::wstring& name) override
     {
         ++created;
-        return make_(name);
+        return make(name);
     }
     std::atomic<int> created{0};
 
 private:
-    Make make_;
+    Make make;
 };
 
 std::string DiagnosticOf(IQvOdbcBackEnd& backEnd, QvOdbcHandle handle)
@@ -859,7 +859,7 @@ TEST(ShmBackEndNamesTest, AStartRemovesTheNamesThatAKilledCreatorLeft)
     const std::string stale = LeaveNamesOfAKilledCreator();
     // A channel of a running creator stays.
     const std::wstring liveName = L"QvOdbcShmThreadEvent_" + std::to_wstring(::getpid()) + L"_0_0";
-    const auto live = ShmChannel::Create(liveName, ShmChannel::kManagementChannelSize);
+    const auto live = ShmChannel::Create(liveName, ShmChannel::ManagementChannelSize);
 
     auto script = std::make_shared<Script>();
     QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<ScriptedServerFactory>(script));

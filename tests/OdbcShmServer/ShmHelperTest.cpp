@@ -60,23 +60,23 @@ class RecordingFactory : public IShmServerFactory
 public:
     explicit RecordingFactory(std::vector<uint32_t>& started, std::string folder = {},
                               std::vector<std::wstring>* names = nullptr)
-        : started_(started), names_(names), factory_(std::move(folder))
+        : started(started), names(names), factory(std::move(folder))
     {
     }
-    bool IsAvailable(Architecture architecture) override { return factory_.IsAvailable(architecture); }
+    bool IsAvailable(Architecture architecture) override { return factory.IsAvailable(architecture); }
     std::unique_ptr<IShmServer> Create(Architecture architecture, const std::wstring& name) override
     {
-        auto server = factory_.Create(architecture, name);
-        started_.push_back(static_cast<Process&>(*server).ProcessId());
-        if (names_)
-            names_->push_back(name);
+        auto server = factory.Create(architecture, name);
+        started.push_back(static_cast<Process&>(*server).ProcessId());
+        if (names)
+            names->push_back(name);
         return server;
     }
 
 private:
-    std::vector<uint32_t>& started_;
-    std::vector<std::wstring>* names_;
-    ProcessFactory factory_;
+    std::vector<uint32_t>& started;
+    std::vector<std::wstring>* names;
+    ProcessFactory factory;
 };
 
 // An environment, a connection and a statement through a shared-memory back end.

@@ -71,7 +71,7 @@ protected:
     }
 
     StrictMock<MockQvOdbcBackEnd> backEnd;
-    ShmRequestHandler handler{backEnd, ShmChannel::kThreadChannelSize};
+    ShmRequestHandler handler{backEnd, ShmChannel::ThreadChannelSize};
     ByteVector view;
 };
 
@@ -196,23 +196,23 @@ TEST_F(ShmRequestHandlerTest, AFetchBatchStaysWithinItsBudgetNotTheWholeChannel)
 {
     OpenStatement();
     // Rows of up to 100,016 bytes on the wire.
-    constexpr SQLLEN capacity = 100000;
-    constexpr uint64_t largestRow = 6 + 10 + capacity;
-    EXPECT_CALL(backEnd, BindCol(H(103), 1, SQL_C_BINARY, _, capacity, _)).WillOnce(Return(SQL_SUCCESS));
+    constexpr SQLLEN Capacity = 100000;
+    constexpr uint64_t LargestRow = 6 + 10 + Capacity;
+    EXPECT_CALL(backEnd, BindCol(H(103), 1, SQL_C_BINARY, _, Capacity, _)).WillOnce(Return(SQL_SUCCESS));
     BindColRequest bind;
     bind.statement = 3;
     bind.column = 1;
     bind.cType = SQL_C_BINARY;
-    bind.buffer = BoundBufferInfo{1, SQL_C_BINARY, static_cast<int32_t>(capacity)};
+    bind.buffer = BoundBufferInfo{1, SQL_C_BINARY, static_cast<int32_t>(Capacity)};
     ASSERT_EQ(ReadReply<ResultReply>(Serve(bind).Reader()).result, SQL_SUCCESS);
     EXPECT_CALL(backEnd, Fetch(H(103))).WillRepeatedly(Return(SQL_SUCCESS));
     FetchRequest fetch;
     fetch.statement = 3;
-    const Served batch = Serve(fetch, nullptr, ShmChannel::kThreadChannelSize);
+    const Served batch = Serve(fetch, nullptr, ShmChannel::ThreadChannelSize);
     ASSERT_EQ(batch.kind, 0u) << batch.ErrorText();
     // Filled up to the budget (less than one more row short of it), far from the channel's size.
-    EXPECT_LE(batch.payload.size(), ShmRequestHandler::kFetchBatchBytes);
-    EXPECT_GE(batch.payload.size() + largestRow, ShmRequestHandler::kFetchBatchBytes);
+    EXPECT_LE(batch.payload.size(), ShmRequestHandler::FetchBatchBytes);
+    EXPECT_GE(batch.payload.size() + LargestRow, ShmRequestHandler::FetchBatchBytes);
 }
 
 TEST_F(ShmRequestHandlerTest, ParametersLiveInServerBuffers)

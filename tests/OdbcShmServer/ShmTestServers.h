@@ -35,28 +35,28 @@ public:
     Lifeline()
     {
         std::promise<uint32_t> started;
-        thread_ = std::thread([this, &started] {
+        thread = std::thread([this, &started] {
             started.set_value(Platform::CurrentThreadId());
-            stop_.get_future().wait();
+            stop.get_future().wait();
         });
-        watch_ = Platform::ProcessWatch::ForThread(started.get_future().get());
+        watch = Platform::ProcessWatch::ForThread(started.get_future().get());
     }
     ~Lifeline() { Stop(); }
     void Stop()
     {
-        std::call_once(stopped_, [this] {
-            stop_.set_value();
-            thread_.join();
+        std::call_once(stopped, [this] {
+            stop.set_value();
+            thread.join();
         });
     }
-    const Platform::ProcessWatch& Watch() const { return *watch_; }
-    int Handle() const { return watch_->Handle(); }
+    const Platform::ProcessWatch& Watch() const { return *watch; }
+    int Handle() const { return watch->Handle(); }
 
 private:
-    std::promise<void> stop_;
-    std::once_flag stopped_;
-    std::thread thread_;
-    std::unique_ptr<Platform::ProcessWatch> watch_;
+    std::promise<void> stop;
+    std::once_flag stopped;
+    std::thread thread;
+    std::unique_ptr<Platform::ProcessWatch> watch;
 };
 
 // A reply frame of kind 0 with the given fields after it.
@@ -118,62 +118,62 @@ class ScriptedServer : public IShmServer
 {
 public:
     ScriptedServer(const std::wstring& managementChannelName, std::shared_ptr<Script> script)
-        : script_(std::move(script)),
-          management_(ShmChannel::Open(managementChannelName, ShmChannel::kManagementChannelSize))
+        : script(std::move(script)),
+          management(ShmChannel::Open(managementChannelName, ShmChannel::ManagementChannelSize))
     {
-        ++script_->serversStarted;
-        managementThread_ = std::thread([this] { ServeManagement(); });
+        ++this->script->serversStarted;
+        managementThread = std::thread([this] { ServeManagement(); });
     }
     ~ScriptedServer() override
     {
-        lifeline_.Stop();
-        managementThread_.join();
-        for (std::thread& thread : threads_)
+        lifeline.Stop();
+        managementThread.join();
+        for (std::thread& thread : threads)
             thread.join();
     }
-    std::vector<int> GetWaitHandles() override { return {lifeline_.Handle()}; }
+    std::vector<int> GetWaitHandles() override { return {lifeline.Handle()}; }
     // The server "dies": its threads end.
-    void Kill() { lifeline_.Stop(); }
+    void Kill() { lifeline.Stop(); }
 
 private:
     bool WaitForRequest(ShmChannel& channel)
     {
-        const int watched[] = {lifeline_.Handle()};
+        const int watched[] = {lifeline.Handle()};
         // A dead server answers nothing, even a request that came in while it was dying.
         return channel.RequestEvent().Wait(watched, std::nullopt).kind
                    == Platform::NamedSemaphore::WaitResult::Kind::Posted
-               && !lifeline_.Watch().HasEnded();
+               && !lifeline.Watch().HasEnded();
     }
 
     void ServeManagement()
     {
-        while (WaitForRequest(*management_))
+        while (WaitForRequest(*management))
         {
-            BufferView frame = BufferView::ForReading(management_->View(), management_->Size()).ReadLengthPrefixed();
+            BufferView frame = BufferView::ForReading(management->View(), management->Size()).ReadLengthPrefixed();
             frame.Read<uint32_t>();
             RegisterThreadRequest request;
             ReadFields(frame, request.Fields());
-            ++script_->registrations;
-            RegisterThreadReply reply = script_->registration;
+            ++script->registrations;
+            RegisterThreadReply reply = script->registration;
             if (reply.index == 0)
             {
                 auto channel = std::shared_ptr<ShmChannel>(
                     ShmChannel::Open(std::wstring(request.channelName.begin(), request.channelName.end()),
-                                     ShmChannel::kThreadChannelSize));
+                                     ShmChannel::ThreadChannelSize));
                 {
-                    std::lock_guard<std::mutex> lock(script_->mutex);
-                    script_->lastChannel = channel;
+                    std::lock_guard<std::mutex> lock(script->mutex);
+                    script->lastChannel = channel;
                 }
                 std::promise<uint32_t> serving;
-                threads_.emplace_back([this, channel, &serving] {
+                threads.emplace_back([this, channel, &serving] {
                     serving.set_value(Platform::CurrentThreadId());
                     ServeChannel(*channel);
                 });
                 reply.value = serving.get_future().get();
             }
             const ByteVector answer = ReplyFrame(reply.index, reply.value);
-            std::memcpy(management_->View(), answer.data(), answer.size());
-            management_->ResponseEvent().Post();
+            std::memcpy(management->View(), answer.data(), answer.size());
+            management->ResponseEvent().Post();
         }
     }
 
@@ -185,47 +185,47 @@ private:
             std::memcpy(&length, channel.View(), 4);
             ByteVector request(channel.View(), channel.View() + 4 + length);
             {
-                std::lock_guard<std::mutex> lock(script_->mutex);
-                script_->requests.push_back(request);
+                std::lock_guard<std::mutex> lock(script->mutex);
+                script->requests.push_back(request);
             }
-            if (static_cast<int>(TypeOf(request)) == script_->dieOn)
+            if (static_cast<int>(TypeOf(request)) == script->dieOn)
             {
-                script_->dieOn = -1;
-                lifeline_.Stop();
+                script->dieOn = -1;
+                lifeline.Stop();
                 return;
             }
-            const ByteVector reply = script_->respond ? script_->respond(request) : ReplyFrame(uint16_t{0});
+            const ByteVector reply = script->respond ? script->respond(request) : ReplyFrame(uint16_t{0});
             std::memcpy(channel.View(), reply.data(), std::min<size_t>(reply.size(), channel.Size()));
             channel.ResponseEvent().Post();
         }
     }
 
-    std::shared_ptr<Script> script_;
-    Lifeline lifeline_;
-    std::unique_ptr<ShmChannel> management_;
-    std::thread managementThread_;
-    std::vector<std::thread> threads_;
+    std::shared_ptr<Script> script;
+    Lifeline lifeline;
+    std::unique_ptr<ShmChannel> management;
+    std::thread managementThread;
+    std::vector<std::thread> threads;
 };
 
 class ScriptedServerFactory : public IShmServerFactory
 {
 public:
     explicit ScriptedServerFactory(std::shared_ptr<Script> script, std::vector<ScriptedServer*>* started = nullptr)
-        : script_(std::move(script)), started_(started)
+        : script(std::move(script)), started(started)
     {
     }
     bool IsAvailable(Architecture) override { return true; }
     std::unique_ptr<IShmServer> Create(Architecture, const std::wstring& name) override
     {
-        auto server = std::make_unique<ScriptedServer>(name, script_);
-        if (started_)
-            started_->push_back(server.get());
+        auto server = std::make_unique<ScriptedServer>(name, script);
+        if (started)
+            started->push_back(server.get());
         return server;
     }
 
 private:
-    std::shared_ptr<Script> script_;
-    std::vector<ScriptedServer*>* started_;
+    std::shared_ptr<Script> script;
+    std::vector<ScriptedServer*>* started;
 };
 
 // Entries of /dev/shm (semaphores included) whose name holds the text.
@@ -254,7 +254,7 @@ inline std::string LeaveNamesOfAKilledCreator()
         try
         {
             const auto name = L"ThreadManagementChannel_" + std::to_wstring(::getpid()) + L"_1";
-            auto channel = ShmChannel::Create(name, ShmChannel::kManagementChannelSize);
+            auto channel = ShmChannel::Create(name, ShmChannel::ManagementChannelSize);
             [[maybe_unused]] const ssize_t written = ::write(ready[1], "x", 1);
             ::pause();
         }

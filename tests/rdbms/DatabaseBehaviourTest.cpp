@@ -232,8 +232,8 @@ TEST_P(DatabaseTest, PooledPairsAreReusedAndBounded)
     const DatabaseTarget& target = GetParam();
     // Once it has a pool, an environment and its pool hold each other until the process ends, as the
     // engine's one environment does; kept reachable to the end (never destroyed) so the leak check passes.
-    static auto* const pooledForGood = new std::vector<std::shared_ptr<IEnvironment>>;
-    const std::shared_ptr<IEnvironment> pooled = pooledForGood->emplace_back(MakeEnvironment(2));
+    static auto* const PooledForGood = new std::vector<std::shared_ptr<IEnvironment>>;
+    const std::shared_ptr<IEnvironment> pooled = PooledForGood->emplace_back(MakeEnvironment(2));
     EXPECT_FALSE(pooled->IsStatementPoolExhausted());
     auto first = std::make_unique<ConnectionStatementLease>(
         pooled->AcquireStatement(target.dsn, target.user, target.password, Architecture64));

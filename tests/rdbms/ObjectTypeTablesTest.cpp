@@ -17,7 +17,7 @@ struct Names
     const wchar_t* colPrefix;
 };
 
-const Names kKnownTypes[] = {
+const Names KnownTypes[] = {
     {2, L"qv_fact_tab", L"ft", L"qv_fact_col", L"fc"},
     {5, L"qv_fact_tab", L"ft", L"qv_fact_col", L"fc"},
     {6, L"qv_dim_tab", L"dt", L"qv_dim_col", L"dc"},
@@ -57,7 +57,7 @@ std::string LogicErrorOf(Call call)
 
 TEST(ObjectTypeTablesTest, BothFamiliesNameTheSameTables)
 {
-    for (const Names& n : kKnownTypes)
+    for (const Names& n : KnownTypes)
     {
         SCOPED_TRACE(n.objectType);
         EXPECT_EQ(GetMetaTabTableName(n.objectType), n.tabTable);
