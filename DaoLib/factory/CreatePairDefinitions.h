@@ -78,16 +78,16 @@ std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::CreatePooled(
 } // namespace Quorvelant
 
 // The two operations of an entry.
-#define DAO_DEFINE_CREATE_PAIR(name, interface, pooled, ...)                                                           \
-    std::shared_ptr<Dao::interface> TwoConnectionMetadataDaoFactory::Create##name(                                     \
-        const std::shared_ptr<Rdbms::IStatement>& statement)                                                           \
-    {                                                                                                                  \
-        return Create<Dao::interface>(__VA_ARGS__{}, statement);                                                       \
-    }                                                                                                                  \
-    std::shared_ptr<Dao::interface> TwoConnectionMetadataDaoFactory::CreatePooled##name(                               \
-        Rdbms::ConnectionStatementLease& lease)                                                                        \
-    {                                                                                                                  \
-        return CreatePooled<Dao::Pooled::pooled>(lease, &MetadataDaoFactory::Create##name, "CreatePooled" #name);      \
+#define DAO_DEFINE_CREATE_PAIR(name, interface, pooled, ...)                                                      \
+    std::shared_ptr<Dao::interface> TwoConnectionMetadataDaoFactory::Create##name(                                \
+        const std::shared_ptr<Rdbms::IStatement>& statement)                                                      \
+    {                                                                                                             \
+        return Create<Dao::interface>(__VA_ARGS__{}, statement);                                                  \
+    }                                                                                                             \
+    std::shared_ptr<Dao::interface> TwoConnectionMetadataDaoFactory::CreatePooled##name(                          \
+        Rdbms::ConnectionStatementLease& lease)                                                                   \
+    {                                                                                                             \
+        return CreatePooled<Dao::Pooled::pooled>(lease, &MetadataDaoFactory::Create##name, "CreatePooled" #name); \
     }
 
 // An entry goes to the definitions of its area; every area makes nothing until its unit says otherwise.

@@ -169,8 +169,8 @@ public:
     virtual ~MetadataDaoFactory() = default;
 
     // The create pairs, in the order of their list.
-#define DAO_CREATE_PAIR(area, name, interface, ...)                                                                    \
-    virtual std::shared_ptr<interface> Create##name(const std::shared_ptr<Rdbms::IStatement>& statement) = 0;          \
+#define DAO_CREATE_PAIR(area, name, interface, ...)                                                           \
+    virtual std::shared_ptr<interface> Create##name(const std::shared_ptr<Rdbms::IStatement>& statement) = 0; \
     virtual std::shared_ptr<interface> CreatePooled##name(Rdbms::ConnectionStatementLease& lease) = 0;
 #include "DaoLib/factory/CreatePairs.def"
 

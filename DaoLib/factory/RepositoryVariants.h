@@ -39,5 +39,5 @@ enum class Pooled
 
 // The four variants of a family, named after it: on SQL Server, DB2, Teradata and Oracle, and no class on any
 // other type.
-#define DAO_BY_DATABASE(family)                                                                                        \
+#define DAO_BY_DATABASE(family) \
     ::Quorvelant::Dao::Variants<family##SqlServer, family##Db2, family##Teradata, family##Oracle>

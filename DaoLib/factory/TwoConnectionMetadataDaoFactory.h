@@ -28,8 +28,8 @@ public:
     TwoConnectionMetadataDaoFactory& operator=(const TwoConnectionMetadataDaoFactory&) = delete;
 
     // Defined by area, each in the factory unit of its classes' folder.
-#define DAO_CREATE_PAIR(area, name, interface, ...)                                                                    \
-    std::shared_ptr<Dao::interface> Create##name(const std::shared_ptr<Rdbms::IStatement>& statement) override;        \
+#define DAO_CREATE_PAIR(area, name, interface, ...)                                                             \
+    std::shared_ptr<Dao::interface> Create##name(const std::shared_ptr<Rdbms::IStatement>& statement) override; \
     std::shared_ptr<Dao::interface> CreatePooled##name(Rdbms::ConnectionStatementLease& lease) override;
 #include "DaoLib/factory/CreatePairs.def"
 
