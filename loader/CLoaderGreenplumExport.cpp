@@ -21,10 +21,11 @@ namespace
 {
 // A file that yvd makes before psql writes it carries the oldest time stamp there is; psql's open for writing
 // truncates it and so gives it the time of that open. A file still so stamped was never written.
-bool MarkUnwritten(const CString& path)
+// When the stamp cannot be set, the file is judged as any other: it exists.
+void MarkUnwritten(const CString& path)
 {
     const timespec times[2] = {{0, 0}, {0, 0}};
-    return utimensat(AT_FDCWD, path.GetString(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    utimensat(AT_FDCWD, path.GetString(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 bool IsUnwritten(const CString& path)

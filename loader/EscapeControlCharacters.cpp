@@ -1,16 +1,9 @@
 #include "loader/EscapeControlCharacters.h"
 
+#include "scripts/ScriptValueCheck.h"
+
 #include <algorithm>
 #include <cstdio>
-
-namespace
-{
-bool IsControl(char ch)
-{
-    const auto byte = static_cast<unsigned char>(ch);
-    return byte < 0x20 || byte == 0x7f;
-}
-} // namespace
 
 CString EscapeControlCharacters(const CString& text)
 {
@@ -24,7 +17,7 @@ CString EscapeControlCharacters(const CString& text)
         case '\r': escaped += "\\r"; break;
         case '\t': escaped += "\\t"; break;
         default:
-            if (IsControl(ch))
+            if (Quorvelant::IsControlCharacter(ch))
             {
                 char hex[5];
                 std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(ch));
@@ -41,5 +34,5 @@ CString EscapeControlCharacters(const CString& text)
 
 bool HoldsControlCharacter(const CString& text)
 {
-    return std::any_of(text.str().begin(), text.str().end(), IsControl);
+    return std::any_of(text.str().begin(), text.str().end(), Quorvelant::IsControlCharacter);
 }

@@ -5,6 +5,7 @@
 #include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 #include "scripts/FormatUnixVariableValue.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -274,8 +275,7 @@ bool UnixHostSession::SendLine(const std::string& line)
     std::string text;
     for (const char ch : line)
     {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte == 0x7f)
+        if (Quorvelant::IsControlCharacter(ch))
         {
             text += '\x16';
         }

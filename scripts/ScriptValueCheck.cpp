@@ -43,15 +43,20 @@ CString RefusedCommandLinePath(const CString& path, const CString& owner, const 
            + ".";
 }
 
+bool IsControlCharacter(char ch)
+{
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte < 0x20 || byte == 0x7f;
+}
+
 CString PrintableText(const CString& text)
 {
     CString shown;
     for (int i = 0; i < text.GetLength(); ++i)
     {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7f)
+        if (IsControlCharacter(text[i]))
         {
-            shown.AppendFormat("\\x%02X", byte);
+            shown.AppendFormat("\\x%02X", static_cast<unsigned char>(text[i]));
         }
         else
         {
@@ -65,8 +70,7 @@ int FindControlCharacter(const CString& text, bool tabs)
 {
     for (int i = 0; i < text.GetLength(); ++i)
     {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte < 0x20 && (byte != '\t' || tabs)) || byte == 0x7f)
+        if (IsControlCharacter(text[i]) && (text[i] != '\t' || tabs))
         {
             return i;
         }

@@ -56,6 +56,9 @@ private:
 CString RefusedCommandLinePath(const CString& path, const CString& owner, const char* outcome);
 
 // The text with each control character written as its escape ("\x0A"), for a message.
+// A byte that a line of a script or a log cannot show as it is: below a blank, or DEL.
+bool IsControlCharacter(char ch);
+
 CString PrintableText(const CString& text);
 
 // The first control character of the text (the tab excepted unless tabs is false), or -1 when none.
