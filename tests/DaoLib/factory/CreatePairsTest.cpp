@@ -412,8 +412,8 @@ CreatePair Pair(std::string name,
 const std::vector<CreatePair>& AllPairs()
 {
     static const std::vector<CreatePair> Pairs{
-#define DAO_CREATE_PAIR(area, name, interface, pooled, ...)                                                  \
-    Pair<interface>(#name, &MetadataDaoFactory::Create##name, &MetadataDaoFactory::CreatePooled##name, \
+#define DAO_CREATE_PAIR(area, name, interface, pooled, ...)                                                            \
+    Pair<interface>(#name, &MetadataDaoFactory::Create##name, &MetadataDaoFactory::CreatePooled##name,                 \
                     ClassesOf(__VA_ARGS__{}), Pooled::pooled),
 #include "DaoLib/factory/CreatePairs.def"
     };
@@ -617,4 +617,3 @@ TEST_F(CreatePairsTest, TenLivePooledObjectsExhaustThePool)
     tables.push_back(factory->CreatePooledObjTypeTable(eleventh));
     EXPECT_EQ(eleventh.GetStatement(), returned);
 }
-
