@@ -1,5 +1,5 @@
 // What the ODBC front functions do against real drivers, for any architecture: a test target compiles this
-// file and instantiates BridgeTest with its architectures and data sources.
+// file and instantiates BridgeDatabaseTest with its architectures and data sources.
 
 #include "tests/OdbcClientLib/OdbcBridgeFixture.h"
 
@@ -14,7 +14,7 @@ namespace
 const std::wstring WideText = L"Gr\u00FC\u00DFe, \u6771\u4EAC \U0001F600";
 const std::string NarrowText = "\xC3\x86r\xC3\xB8 \xE2\x82\xAC";
 
-TEST_P(BridgeTest, ListsTheDataSourcesOfTheOdbcIni)
+TEST_P(BridgeDatabaseTest, ListsTheDataSourcesOfTheOdbcIni)
 {
     const auto sources = QvOdbc::QvOdbcListDataSources(target.architecture);
     const auto has = [&](const std::wstring& name, const std::wstring& description) {
@@ -25,7 +25,7 @@ TEST_P(BridgeTest, ListsTheDataSourcesOfTheOdbcIni)
     EXPECT_TRUE(has(L"yvd_sqlite", L"SQLite3"));
 }
 
-TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
+TEST_P(BridgeDatabaseTest, TextRoundTripsThroughParametersAndBoundColumns)
 {
     BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
@@ -98,7 +98,7 @@ TEST_P(BridgeTest, TextRoundTripsThroughParametersAndBoundColumns)
     EXPECT_EQ(QvOdbc::SQLFreeStmt(statement, SQL_DROP), SQL_SUCCESS);
 }
 
-TEST_P(BridgeTest, ReportsTheDriversDiagnostics)
+TEST_P(BridgeDatabaseTest, ReportsTheDriversDiagnostics)
 {
     BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
@@ -134,7 +134,7 @@ TEST_P(BridgeTest, ReportsTheDriversDiagnostics)
     EXPECT_GT(std::strlen(reinterpret_cast<char*>(narrowMessage)), 0u);
 }
 
-TEST_P(BridgeTest, AFailedConnectKeepsItsDiagnosticsUntilFreed)
+TEST_P(BridgeDatabaseTest, AFailedConnectKeepsItsDiagnosticsUntilFreed)
 {
     // An unknown data source fails in the driver manager, an unknown role in the PostgreSQL server.
     const std::wstring dataSource = target.postgres ? target.dataSource : L"yvd_no_such_data_source";
@@ -156,7 +156,7 @@ TEST_P(BridgeTest, AFailedConnectKeepsItsDiagnosticsUntilFreed)
     EXPECT_FALSE(Diagnostics(SQL_HANDLE_DBC, bridge.connection).empty());
 }
 
-TEST_P(BridgeTest, DisconnectEndsTheStatementsAndTheHandleConnectsAgain)
+TEST_P(BridgeDatabaseTest, DisconnectEndsTheStatementsAndTheHandleConnectsAgain)
 {
     BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
@@ -186,7 +186,7 @@ TEST_P(BridgeTest, DisconnectEndsTheStatementsAndTheHandleConnectsAgain)
     EXPECT_EQ(QvOdbc::SQLFreeStmt(again, SQL_DROP), SQL_INVALID_HANDLE);
 }
 
-TEST_P(BridgeTest, TwoConnectionsUnderOneEnvironmentOutliveEachOther)
+TEST_P(BridgeDatabaseTest, TwoConnectionsUnderOneEnvironmentOutliveEachOther)
 {
     BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected()) << Diagnostics(SQL_HANDLE_DBC, bridge.connection);
@@ -206,7 +206,7 @@ TEST_P(BridgeTest, TwoConnectionsUnderOneEnvironmentOutliveEachOther)
 }
 
 // Information calls: one connection asks wide, another narrow (never both on one psqlODBC connection).
-TEST_P(BridgeTest, AnswersInformationNarrowAndWide)
+TEST_P(BridgeDatabaseTest, AnswersInformationNarrowAndWide)
 {
     const std::string dbms = target.postgres ? "PostgreSQL" : "SQLite";
     BridgeConnection wide(target.dataSource, target.architecture);
@@ -225,7 +225,7 @@ TEST_P(BridgeTest, AnswersInformationNarrowAndWide)
     EXPECT_EQ(std::string(narrowName), dbms);
 }
 
-TEST_P(BridgeTest, FindsATableByName)
+TEST_P(BridgeDatabaseTest, FindsATableByName)
 {
     BridgeConnection bridge(target.dataSource, target.architecture);
     ASSERT_TRUE(bridge.Connected());

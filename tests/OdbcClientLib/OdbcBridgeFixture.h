@@ -1,7 +1,7 @@
 #pragma once
 
 // Connections through the ODBC front functions to the test data sources of tools/test-env.sh, for the
-// bridge's tests of every architecture: a test file instantiates BridgeTest with the architectures and
+// bridge's tests of every architecture: a test file instantiates BridgeDatabaseTest with the architectures and
 // data sources it runs.
 
 #include "OdbcClientLib/QvOdbcApi.h"
@@ -114,7 +114,7 @@ inline std::ostream& operator<<(std::ostream& out, const BridgeTarget& target)
     return out << "architecture " << target.architecture << " " << Platform::WideToUtf8(target.dataSource);
 }
 
-class BridgeTest : public ::testing::TestWithParam<BridgeTarget>
+class BridgeDatabaseTest : public ::testing::TestWithParam<BridgeTarget>
 {
 protected:
     static void SetUpTestSuite()

@@ -9,7 +9,7 @@
 
 namespace Quorvelant::Testing
 {
-INSTANTIATE_TEST_SUITE_P(Direct, BridgeTest,
+INSTANTIATE_TEST_SUITE_P(Direct, BridgeDatabaseTest,
                          ::testing::Values(BridgeTarget{1, L"yvd_sqlite", false}, BridgeTarget{1, L"yvd_pg", true}));
 
 namespace
@@ -106,7 +106,7 @@ TEST(QvOdbcApi, AllocationRulesOfTheOutPointers)
     EXPECT_EQ(QvOdbc::SQLFreeEnv(environment), SQL_INVALID_HANDLE);
 }
 
-TEST(QvOdbcApi, DirectConnectionsHaveNoRowSizeLimitAndReplayTheirLoginTimeout)
+TEST(QvOdbcApiDatabaseTest, DirectConnectionsHaveNoRowSizeLimitAndReplayTheirLoginTimeout)
 {
     ASSERT_TRUE(TestServersAreUp());
     SQLHENV environment = SQL_NULL_HENV;
@@ -150,6 +150,11 @@ std::ostream& operator<<(std::ostream& out, const FatalCase& fatal)
     return out << fatal.name;
 }
 
+std::string FatalCaseName(const ::testing::TestParamInfo<FatalCase>& info)
+{
+    return info.param.name;
+}
+
 class QvOdbcApiFatal : public ::testing::TestWithParam<FatalCase>
 {
 };
@@ -174,12 +179,26 @@ SQLHSTMT SqliteStatement()
     return statement;
 }
 
-TEST_P(QvOdbcApiFatal, EndsTheProcess)
+void ExpectEndsTheProcess(const FatalCase& fatal)
 {
-    const FatalCase& fatal = GetParam();
     const std::string expected =
         std::string("^An internal error has occurred and this application will exit.\n\n") + fatal.text + "\n$";
     EXPECT_EXIT(fatal.misuse(), KilledBySignal(SIGABRT), expected);
+}
+
+TEST_P(QvOdbcApiFatal, EndsTheProcess)
+{
+    ExpectEndsTheProcess(GetParam());
+}
+
+// The misuse of a statement, which takes a data source of the test servers.
+class QvOdbcApiFatalDatabaseTest : public QvOdbcApiFatal
+{
+};
+
+TEST_P(QvOdbcApiFatalDatabaseTest, EndsTheProcess)
+{
+    ExpectEndsTheProcess(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,15 +233,19 @@ INSTANTIATE_TEST_SUITE_P(
                                     const SQLWCHAR empty[] = {0};
                                     QvOdbc::QvOdbcConnect(UnconnectedConnection(), empty, empty, empty, 2);
                                 },
-                                "No such back end available with that architecture"},
-                      FatalCase{"ColAttributesOtherThanDisplaySize",
-                                [] {
-                                    SQLLEN value = 0;
-                                    QvOdbc::SQLColAttributesA(SqliteStatement(), 1, SQL_COLUMN_LENGTH, nullptr, 0,
-                                                              nullptr, &value);
-                                },
-                                "SQLColAttributesA only works for SQL_COLUMN_DISPLAY_SIZE"}),
-    [](const ::testing::TestParamInfo<FatalCase>& info) { return info.param.name; });
+                                "No such back end available with that architecture"}),
+    FatalCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Misuse, QvOdbcApiFatalDatabaseTest,
+                         ::testing::Values(FatalCase{"ColAttributesOtherThanDisplaySize",
+                                                     [] {
+                                                         SQLLEN value = 0;
+                                                         QvOdbc::SQLColAttributesA(SqliteStatement(), 1,
+                                                                                   SQL_COLUMN_LENGTH, nullptr, 0,
+                                                                                   nullptr, &value);
+                                                     },
+                                                     "SQLColAttributesA only works for SQL_COLUMN_DISPLAY_SIZE"}),
+                         FatalCaseName);
 
 TEST(QvOdbcApiFatalHandler, TheRegisteredHandlerHearsFirst)
 {

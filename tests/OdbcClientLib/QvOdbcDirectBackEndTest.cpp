@@ -56,7 +56,7 @@ TEST(QvOdbcDirectBackEnd, AMissingDriverManagerNamesTheLibrary)
 }
 
 // The connect texts are read only up to their terminating zero: each one ends right before an unreadable page.
-TEST(QvOdbcDirectBackEnd, ConnectReadsTheTextsOnlyUpToTheirEnd)
+TEST(QvOdbcDirectBackEndDatabaseTest, ConnectReadsTheTextsOnlyUpToTheirEnd)
 {
     ASSERT_TRUE(TestServersAreUp());
     const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
@@ -89,7 +89,7 @@ TEST(QvOdbcDirectBackEnd, ConnectReadsTheTextsOnlyUpToTheirEnd)
 }
 
 // Slots that no front function reaches still go to the driver manager's entry point of their name.
-TEST(QvOdbcDirectBackEnd, SlotsBeyondTheFrontFunctionsReachTheDriverManager)
+TEST(QvOdbcDirectBackEndDatabaseTest, SlotsBeyondTheFrontFunctionsReachTheDriverManager)
 {
     ASSERT_TRUE(TestServersAreUp());
     QvOdbcDirectBackEnd backEnd;

@@ -5,10 +5,10 @@
 
 namespace Quorvelant::Testing
 {
-INSTANTIATE_TEST_SUITE_P(SharedMemory, BridgeTest,
+INSTANTIATE_TEST_SUITE_P(SharedMemory, BridgeDatabaseTest,
                          ::testing::Values(BridgeTarget{0, L"yvd_sqlite", false}, BridgeTarget{0, L"yvd_pg", true}));
 
-TEST(ShmBridge, ConnectionsOfArchitectureZeroAnnounceTheirRowLimit)
+TEST(ShmBridgeDatabaseTest, ConnectionsOfArchitectureZeroAnnounceTheirRowLimit)
 {
     ASSERT_TRUE(TestServersAreUp());
     BridgeConnection bridge(L"yvd_sqlite", 0, L"", L"");

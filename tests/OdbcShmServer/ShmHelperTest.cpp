@@ -133,7 +133,7 @@ struct Session
     SQLRETURN connected = SQL_ERROR;
 };
 
-class ShmHelperTest : public ::testing::TestWithParam<const wchar_t*>
+class ShmHelperDatabaseTest : public ::testing::TestWithParam<const wchar_t*>
 {
 protected:
     void SetUp() override { ASSERT_TRUE(TestServersAreUp()); }
@@ -212,7 +212,7 @@ TEST(ShmServerProcessTest, AHelperThatNeverAnswersIsEndedNotOrphaned)
     std::filesystem::remove_all(folder);
 }
 
-TEST_P(ShmHelperTest, ReadsManyRowsInBatches)
+TEST_P(ShmHelperDatabaseTest, ReadsManyRowsInBatches)
 {
     QvOdbcShmBackEnd backEnd(Architecture32);
     Session session(backEnd, GetParam());
@@ -245,7 +245,7 @@ TEST_P(ShmHelperTest, ReadsManyRowsInBatches)
     EXPECT_EQ(sum, int64_t{20000} * 20001 / 2);
 }
 
-TEST_P(ShmHelperTest, TruncationAndErrorsKeepTheirDiagnostics)
+TEST_P(ShmHelperDatabaseTest, TruncationAndErrorsKeepTheirDiagnostics)
 {
     QvOdbcShmBackEnd backEnd(Architecture32);
     Session session(backEnd, GetParam());
@@ -269,7 +269,7 @@ TEST_P(ShmHelperTest, TruncationAndErrorsKeepTheirDiagnostics)
     EXPECT_NE(session.Diagnostic().find("shm_no_such_table"), std::string::npos) << session.Diagnostic();
 }
 
-TEST_P(ShmHelperTest, KilledHelperFailsTheCallAndItsHandlesAndANewOneServes)
+TEST_P(ShmHelperDatabaseTest, KilledHelperFailsTheCallAndItsHandlesAndANewOneServes)
 {
     std::vector<uint32_t> started;
     QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<RecordingFactory>(started));
@@ -315,10 +315,10 @@ TEST_P(ShmHelperTest, KilledHelperFailsTheCallAndItsHandlesAndANewOneServes)
     EXPECT_EQ(started.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, ShmHelperTest, ::testing::Values(L"yvd_pg", L"yvd_sqlite"),
+INSTANTIATE_TEST_SUITE_P(Databases, ShmHelperDatabaseTest, ::testing::Values(L"yvd_pg", L"yvd_sqlite"),
                          [](const auto& info) { return Platform::WideToUtf8(info.param).substr(4); });
 
-TEST(ShmHelperPasswordTest, APasswordLoginWorksThroughTheHelper)
+TEST(ShmHelperPasswordDatabaseTest, APasswordLoginWorksThroughTheHelper)
 {
     ASSERT_TRUE(TestServersAreUp());
     const auto user = Platform::GetEnv("YVD_TEST_PASSWORD_USER");
@@ -336,7 +336,7 @@ TEST(ShmHelperPasswordTest, APasswordLoginWorksThroughTheHelper)
 }
 
 // Run as a child process by the test below: starts a helper, reports its process id and waits to be killed.
-TEST(ShmHelperChild, StartsAHelperAndWaits)
+TEST(ShmHelperChildDatabaseTest, StartsAHelperAndWaits)
 {
     const auto pidFile = Platform::GetEnv("YVD_SHM_CHILD_PIDFILE");
     if (!pidFile)
@@ -360,7 +360,8 @@ TEST(ShmHelperProcessLifeTest, HelperEndsWithItsClient)
     Platform::SetEnv("YVD_SHM_CHILD_PIDFILE", pidFile.string());
     auto child = std::make_unique<Platform::HelperProcess>(
         Platform::HelperProcess::ExecutablePath(),
-        std::vector<std::string>{"OdbcShmServer_tests", "--gtest_filter=ShmHelperChild.StartsAHelperAndWaits"});
+        std::vector<std::string>{"OdbcShmServer_tests",
+                                 "--gtest_filter=ShmHelperChildDatabaseTest.StartsAHelperAndWaits"});
     Platform::UnsetEnv("YVD_SHM_CHILD_PIDFILE");
     for (int i = 0; i < 200 && !std::filesystem::exists(pidFile); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

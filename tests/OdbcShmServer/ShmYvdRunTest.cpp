@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-TEST(ShmYvdRun, TheDefaultArchitectureReachesTheRepositoryThroughTheHelper)
+TEST(ShmYvdRunRepositoryTest, TheDefaultArchitectureReachesTheRepositoryThroughTheHelper)
 {
     RequireTestServers();
     TestRepository repository("shm_default_arch");
@@ -64,7 +64,7 @@ pid_t FindHelperOf(const std::string& dataSource)
 }
 } // namespace
 
-TEST(ShmYvdRun, AHelperKilledMidExtractEndsTheRunWithAFailure)
+TEST(ShmYvdRunRepositoryTest, AHelperKilledMidExtractEndsTheRunWithAFailure)
 {
     RequireTestServers();
     TestRepository repository("shm_killed_helper");

@@ -17,7 +17,7 @@ using ::testing::StartsWith;
 
 namespace
 {
-class ExtractRun : public ::testing::Test
+class ExtractRunRepositoryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -110,7 +110,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ExtractRun, WritesTheDataFilesAndReportsSuccess)
+TEST_F(ExtractRunRepositoryTest, WritesTheDataFilesAndReportsSuccess)
 {
     TestRepository repository("run_extract");
     AddConnections(repository);
@@ -148,7 +148,7 @@ TEST_F(ExtractRun, WritesTheDataFilesAndReportsSuccess)
     }
 }
 
-TEST_F(ExtractRun, ExtractsThatCannotBeTrustedDoNotReportSuccess)
+TEST_F(ExtractRunRepositoryTest, ExtractsThatCannotBeTrustedDoNotReportSuccess)
 {
     TestRepository repository("run_refused");
     AddConnections(repository);
@@ -177,7 +177,7 @@ TEST_F(ExtractRun, ExtractsThatCannotBeTrustedDoNotReportSuccess)
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "zmx_lt_escape_3.dat"));
 }
 
-TEST_F(ExtractRun, ACutValueEndsTheRunWithAWarning)
+TEST_F(ExtractRunRepositoryTest, ACutValueEndsTheRunWithAWarning)
 {
     TestRepository repository("run_cut");
     AddConnections(repository);
@@ -193,7 +193,7 @@ TEST_F(ExtractRun, ACutValueEndsTheRunWithAWarning)
     EXPECT_THAT(run.out, HasSubstr("Extract completed. 4 rows read\r\n"));
 }
 
-TEST_F(ExtractRun, LoadRecordsTheRowCountBeforeTheTargetsLoad)
+TEST_F(ExtractRunRepositoryTest, LoadRecordsTheRowCountBeforeTheTargetsLoad)
 {
     TestRepository repository("run_load");
     AddConnections(repository);
@@ -211,7 +211,7 @@ TEST_F(ExtractRun, LoadRecordsTheRowCountBeforeTheTargetsLoad)
                 StartsWith("sn1000_0=3/Rowcount from native load at "));
 }
 
-TEST_F(ExtractRun, LongRepositoryTextsAreUsedWholeOrRefused)
+TEST_F(ExtractRunRepositoryTest, LongRepositoryTextsAreUsedWholeOrRefused)
 {
     TestRepository repository("run_long_texts");
     AddConnections(repository);
@@ -260,7 +260,7 @@ TEST_F(ExtractRun, LongRepositoryTextsAreUsedWholeOrRefused)
                                           "cut.\r\n"));
 }
 
-TEST_F(ExtractRun, WorkFilesArePrivateAndNeverWrittenThroughALink)
+TEST_F(ExtractRunRepositoryTest, WorkFilesArePrivateAndNeverWrittenThroughALink)
 {
     TestRepository repository("run_work_files");
     AddConnections(repository);
@@ -302,7 +302,7 @@ TEST_F(ExtractRun, WorkFilesArePrivateAndNeverWrittenThroughALink)
 // A source database that stops answering mid-extract holds the run without a limit; a scheduler's stop ends
 // it with -2 and the reason, and the helper server of the 32-bit repository connection ends with it,
 // leaving no shared-memory name behind.
-TEST_F(ExtractRun, AStopEndsARunWhoseSourceDoesNotAnswer)
+TEST_F(ExtractRunRepositoryTest, AStopEndsARunWhoseSourceDoesNotAnswer)
 {
     TestRepository repository("run_stop_extract");
     AddConnections(repository);

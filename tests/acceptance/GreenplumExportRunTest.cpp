@@ -21,7 +21,7 @@ namespace
 // A psql that answers with text and success, and writes no file.
 constexpr const char* SilentPsql = "#!/bin/sh\necho 'garbage from a psql that is none'\nexit 0\n";
 
-class GreenplumExportRun : public ::testing::Test
+class GreenplumExportRunRepositoryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -120,7 +120,7 @@ void WriteProgram(const std::filesystem::path& path, const std::string& text)
 } // namespace
 
 // A scheduler runs many objects at once: exports on one host must not share a file there.
-TEST_F(GreenplumExportRun, ExportsOnOneHostAtOnceAllSucceed)
+TEST_F(GreenplumExportRunRepositoryTest, ExportsOnOneHostAtOnceAllSucceed)
 {
     LoopbackSshd sshd;
     TestRepository repository("run_gp_parallel");
@@ -147,7 +147,7 @@ TEST_F(GreenplumExportRun, ExportsOnOneHostAtOnceAllSucceed)
 }
 
 // psql's exit code 0 alone is no export: the data file must be there afterwards.
-TEST_F(GreenplumExportRun, AnExportThatLeavesNoDataFileFails)
+TEST_F(GreenplumExportRunRepositoryTest, AnExportThatLeavesNoDataFileFails)
 {
     TestRepository repository("run_gp_nofile");
     AddExport(repository, nullptr);
@@ -161,7 +161,7 @@ TEST_F(GreenplumExportRun, AnExportThatLeavesNoDataFileFails)
     EXPECT_FALSE(std::filesystem::exists(DataFile(3)));
 }
 
-TEST_F(GreenplumExportRun, AnExportOnTheHostThatLeavesNoDataFileFails)
+TEST_F(GreenplumExportRunRepositoryTest, AnExportOnTheHostThatLeavesNoDataFileFails)
 {
     LoopbackSshd sshd;
     TestRepository repository("run_gp_hostnofile");

@@ -21,7 +21,7 @@ namespace
 constexpr const char* SqlServerFunctions = YVD_BINARY_DIR "/tests/support/sqlserver_functions.so";
 constexpr const char* TargetPassword = "Tgt pw$1&$$";
 
-class LoadRun : public ::testing::Test
+class LoadRunRepositoryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -143,7 +143,7 @@ protected:
 };
 } // namespace
 
-TEST_F(LoadRun, SqlServerLoadRunsTheClientWithoutThePasswordAndThenTheActions)
+TEST_F(LoadRunRepositoryTest, SqlServerLoadRunsTheClientWithoutThePasswordAndThenTheActions)
 {
     TestRepository repository("run_sqls_load");
     Prepare(repository, TargetPassword, "UTF8;LD_MAXERRORS=5;INSERT_HINT=0007;TABLOCK;");
@@ -183,7 +183,7 @@ TEST_F(LoadRun, SqlServerLoadRunsTheClientWithoutThePasswordAndThenTheActions)
 
 // The files that the interpreter (the batch's redirections) and the client (its log) write are made by yvd
 // first: private, and never a link planted at their names, which the interpreter would follow.
-TEST_F(LoadRun, TheFilesOfTheInterpreterAndTheClientArePrivateAndNeverALink)
+TEST_F(LoadRunRepositoryTest, TheFilesOfTheInterpreterAndTheClientArePrivateAndNeverALink)
 {
     TestRepository repository("run_sqls_files");
     Prepare(repository, TargetPassword, "");
@@ -211,7 +211,7 @@ TEST_F(LoadRun, TheFilesOfTheInterpreterAndTheClientArePrivateAndNeverALink)
 }
 
 // An action's file name is a name in its folder; what the log shows of names holds no line end of theirs.
-TEST_F(LoadRun, LoadActionsStayInTheirFolderAndTheirNamesForgeNoLogLine)
+TEST_F(LoadRunRepositoryTest, LoadActionsStayInTheirFolderAndTheirNamesForgeNoLogLine)
 {
     TestRepository repository("run_sqls_actions");
     Prepare(repository, TargetPassword, "");
@@ -249,7 +249,7 @@ TEST_F(LoadRun, LoadActionsStayInTheirFolderAndTheirNamesForgeNoLogLine)
     EXPECT_THAT(archived, ::testing::ElementsAre("kept_7.dat"));
 }
 
-TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
+TEST_F(LoadRunRepositoryTest, SqlServerUtilityFailuresEndTheRunWithoutActions)
 {
     TestRepository repository("run_sqls_fail");
     Prepare(repository, "", "");
@@ -270,7 +270,7 @@ TEST_F(LoadRun, SqlServerUtilityFailuresEndTheRunWithoutActions)
 }
 
 // The count is the utility's own, in full; a count that is none, or no count at all, makes the load a warning.
-TEST_F(LoadRun, RowCountsAreTakenAsTheUtilityWroteThemOrTheLoadIsAWarning)
+TEST_F(LoadRunRepositoryTest, RowCountsAreTakenAsTheUtilityWroteThemOrTheLoadIsAWarning)
 {
     StandInUtilities standIns(folder / "records");
     ::setenv("YVD_STANDIN_VERSION", "15.0.2000.5", 1);
@@ -326,7 +326,7 @@ TEST_F(LoadRun, RowCountsAreTakenAsTheUtilityWroteThemOrTheLoadIsAWarning)
         ::unsetenv(name);
 }
 
-TEST_F(LoadRun, OracleDb2AndNetezzaLoadsEndToEnd)
+TEST_F(LoadRunRepositoryTest, OracleDb2AndNetezzaLoadsEndToEnd)
 {
     TestRepository repository("run_other_loads");
     PrepareOtherTargets(repository);
@@ -389,7 +389,7 @@ void PrepareTeradataTarget(const TestRepository& repository, const std::filesyst
 }
 } // namespace
 
-TEST_F(LoadRun, TeradataLoadRunsFastLoadWithTheLogonOnItsInputAndJudgesItsExitCode)
+TEST_F(LoadRunRepositoryTest, TeradataLoadRunsFastLoadWithTheLogonOnItsInputAndJudgesItsExitCode)
 {
     TestRepository repository("run_td_load");
     PrepareTeradataTarget(repository, folder, table);
@@ -418,7 +418,7 @@ TEST_F(LoadRun, TeradataLoadRunsFastLoadWithTheLogonOnItsInputAndJudgesItsExitCo
               "sn1008_10|" + work + "zmx_lt_td_4.dat|Native Load\nsn1008_11|4|Native Load");
 }
 
-TEST_F(LoadRun, TeradataUtilityFailuresAreJudgedByTheirCodeAndEndTheRunAsFailures)
+TEST_F(LoadRunRepositoryTest, TeradataUtilityFailuresAreJudgedByTheirCodeAndEndTheRunAsFailures)
 {
     TestRepository repository("run_td_fail");
     PrepareTeradataTarget(repository, folder, table);
@@ -452,7 +452,7 @@ TEST_F(LoadRun, TeradataUtilityFailuresAreJudgedByTheirCodeAndEndTheRunAsFailure
 }
 
 // A count beyond 32 bits is not cut down to one that matches the rows read.
-TEST_F(LoadRun, ATeradataCountIsComparedInFull)
+TEST_F(LoadRunRepositoryTest, ATeradataCountIsComparedInFull)
 {
     TestRepository repository("run_td_count");
     PrepareTeradataTarget(repository, folder, table);
@@ -463,7 +463,7 @@ TEST_F(LoadRun, ATeradataCountIsComparedInFull)
     EXPECT_THAT(run.out, HasSubstr("Fastload: 4294967298 rows loaded.\r\n"));
 }
 
-TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
+TEST_F(LoadRunRepositoryTest, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
 {
     TestRepository repository("run_td_unix");
     PrepareTeradataTarget(repository, folder, table);
@@ -509,7 +509,7 @@ TEST_F(LoadRun, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUpAtItsDeadline)
 
 // A scheduler stops the run while its utility hangs (SIGTERM; SIGINT and SIGHUP alike): the interpreter and
 // the utility end with the run, the file with the target's login goes, and the result says why.
-TEST_F(LoadRun, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndSaysSo)
+TEST_F(LoadRunRepositoryTest, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndSaysSo)
 {
     const std::filesystem::path records = folder / "records";
     StandInUtilities standIns(records);

@@ -19,7 +19,7 @@ std::filesystem::path OutputFolder()
 }
 } // namespace
 
-TEST(ObjectLookupRun, AKnownNameIsFound)
+TEST(ObjectLookupRunRepositoryTest, AKnownNameIsFound)
 {
     RequireTestServers();
     TestRepository repository("run_found");
@@ -29,7 +29,7 @@ TEST(ObjectLookupRun, AKnownNameIsFound)
     EXPECT_THAT(run.out, Not(HasSubstr("Unable to locate")));
 }
 
-TEST(ObjectLookupRun, AnUnknownNameFailsWithTheReadersLastStatement)
+TEST(ObjectLookupRunRepositoryTest, AnUnknownNameFailsWithTheReadersLastStatement)
 {
     RequireTestServers();
     TestRepository repository("run_lookup");
@@ -46,7 +46,7 @@ TEST(ObjectLookupRun, AnUnknownNameFailsWithTheReadersLastStatement)
     EXPECT_THAT(run.out, Not(HasSubstr("s3cret")));
 }
 
-TEST(ObjectLookupRun, AnUnreachableRepositoryFailsWithTheConnectionError)
+TEST(ObjectLookupRunRepositoryTest, AnUnreachableRepositoryFailsWithTheConnectionError)
 {
     RequireTestServers();
     // A data source whose server does not listen, beside the test servers' ones.

@@ -23,7 +23,7 @@ constexpr const char* StandInFolder = YVD_SOURCE_DIR "/tests/support/standins";
 // password holds the other characters that a batch file treats specially.
 constexpr const char* Password = "Ex-s3cret&%pw^";
 
-class PdwExportRun : public ::testing::Test
+class PdwExportRunRepositoryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -85,7 +85,7 @@ protected:
 };
 } // namespace
 
-TEST_F(PdwExportRun, AGeneratedExportRunsUnderCmdWithThePasswordOnlyInTheEnvironment)
+TEST_F(PdwExportRunRepositoryTest, AGeneratedExportRunsUnderCmdWithThePasswordOnlyInTheEnvironment)
 {
     TestRepository repository("run_pdw_export");
     AddExport(repository, "F");
@@ -124,7 +124,7 @@ TEST_F(PdwExportRun, AGeneratedExportRunsUnderCmdWithThePasswordOnlyInTheEnviron
         EXPECT_THAT(text, Not(HasSubstr("s3cret")));
 }
 
-TEST_F(PdwExportRun, TheExportsOwnScriptRunsAndItsExitCodeDecides)
+TEST_F(PdwExportRunRepositoryTest, TheExportsOwnScriptRunsAndItsExitCodeDecides)
 {
     TestRepository repository("run_pdw_export_script");
     AddExport(repository, "S");
@@ -141,7 +141,7 @@ TEST_F(PdwExportRun, TheExportsOwnScriptRunsAndItsExitCodeDecides)
     EXPECT_THAT(failed.out, Not(HasSubstr("s3cret")));
 }
 
-TEST_F(PdwExportRun, ExportsThatCannotBeWrittenEndTheRunWithTheirReason)
+TEST_F(PdwExportRunRepositoryTest, ExportsThatCannotBeWrittenEndTheRunWithTheirReason)
 {
     TestRepository repository("run_pdw_export_refused");
     AddExport(repository, "F");

@@ -18,7 +18,7 @@ namespace
 {
 constexpr const char* TargetPassword = "Pdw pw&!%1";
 
-class PdwLoadRun : public ::testing::Test
+class PdwLoadRunRepositoryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -71,7 +71,7 @@ protected:
 };
 } // namespace
 
-TEST_F(PdwLoadRun, TheScriptsOutputReachesTheProtocolAndItsErrorsStandardError)
+TEST_F(PdwLoadRunRepositoryTest, TheScriptsOutputReachesTheProtocolAndItsErrorsStandardError)
 {
     TestRepository repository("pdw_run");
     Prepare(repository);
@@ -97,7 +97,7 @@ TEST_F(PdwLoadRun, TheScriptsOutputReachesTheProtocolAndItsErrorsStandardError)
         EXPECT_THAT(shown, Not(HasSubstr("Pdw pw")));
 }
 
-TEST_F(PdwLoadRun, AFailedScriptFailsTheRun)
+TEST_F(PdwLoadRunRepositoryTest, AFailedScriptFailsTheRun)
 {
     TestRepository repository("pdw_fail");
     Prepare(repository);

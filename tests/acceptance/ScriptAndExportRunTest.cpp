@@ -53,7 +53,7 @@ void ExpectRuns(const TestRepository& repository, const std::vector<RunCase>& ca
 }
 } // namespace
 
-TEST(ScriptRun, HostAndProcessScriptsGoAsFarAsTheirHeadersAndTextsTakeThem)
+TEST(ScriptRunRepositoryTest, HostAndProcessScriptsGoAsFarAsTheirHeadersAndTextsTakeThem)
 {
     RequireTestServers();
     TestRepository repository("run_script");
@@ -106,7 +106,7 @@ TEST(ScriptRun, HostAndProcessScriptsGoAsFarAsTheirHeadersAndTextsTakeThem)
                              "Connected (2)...\r\n"}});
 }
 
-TEST(ExportRun, AnExportIsReadUpToItsRoad)
+TEST(ExportRunRepositoryTest, AnExportIsReadUpToItsRoad)
 {
     RequireTestServers();
     TestRepository repository("run_export");

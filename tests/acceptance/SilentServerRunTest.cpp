@@ -78,7 +78,7 @@ private:
     std::vector<int> clients_;
 };
 
-class SilentServerRun : public ::testing::Test
+class SilentServerRunRepositoryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -124,7 +124,7 @@ protected:
 };
 } // namespace
 
-TEST_F(SilentServerRun, ARepositoryThatNeverAnswersEndsTheRunWithinTheLoginTimeOut)
+TEST_F(SilentServerRunRepositoryTest, ARepositoryThatNeverAnswersEndsTheRunWithinTheLoginTimeOut)
 {
     // In process and through the helper, which replays the time-out at its own connect.
     for (const char* architecture : {"64", "32"})
@@ -143,7 +143,7 @@ TEST_F(SilentServerRun, ARepositoryThatNeverAnswersEndsTheRunWithinTheLoginTimeO
     }
 }
 
-TEST_F(SilentServerRun, ASourceThatNeverAnswersEndsTheRunWithinTheLoginTimeOut)
+TEST_F(SilentServerRunRepositoryTest, ASourceThatNeverAnswersEndsTheRunWithinTheLoginTimeOut)
 {
     TestRepository repository("run_silent_source");
     repository.Execute(
@@ -165,7 +165,7 @@ TEST_F(SilentServerRun, ASourceThatNeverAnswersEndsTheRunWithinTheLoginTimeOut)
     EXPECT_LT(elapsed, 20.0);
 }
 
-TEST_F(SilentServerRun, TheProcessListDoesNotShowThePasswordDuringTheRun)
+TEST_F(SilentServerRunRepositoryTest, TheProcessListDoesNotShowThePasswordDuringTheRun)
 {
     const std::vector<std::vector<std::string>> lines = {
         RunArguments("yvd_silent", "load_customer", "Extract"),

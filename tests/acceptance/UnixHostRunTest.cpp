@@ -105,7 +105,7 @@ pid_t StartHangingScript(const TestRepository& repository, const std::filesystem
 }
 } // namespace
 
-TEST(UnixHostRun, AHostScriptRunsOnTheHostAndReportsItsResultLines)
+TEST(UnixHostRunRepositoryTest, AHostScriptRunsOnTheHostAndReportsItsResultLines)
 {
     RequireTestServers();
     LoopbackSshd sshd;
@@ -130,7 +130,7 @@ TEST(UnixHostRun, AHostScriptRunsOnTheHostAndReportsItsResultLines)
     EXPECT_FALSE(std::filesystem::exists(work / "zmx_1101_2.aud"));
 }
 
-TEST(UnixHostRun, AnUnreachableHostFailsTheRun)
+TEST(UnixHostRunRepositoryTest, AnUnreachableHostFailsTheRun)
 {
     RequireTestServers();
     LoopbackSshd sshd;
@@ -146,7 +146,7 @@ TEST(UnixHostRun, AnUnreachableHostFailsTheRun)
 
 // A file load whose files lie on the host: the load script waits for nothing, finds the file, loads nothing
 // for this target and renames the file; without the file it ends with the wait action's result.
-TEST(UnixHostRun, AFileLoadRunsItsLoadScriptOnTheHost)
+TEST(UnixHostRunRepositoryTest, AFileLoadRunsItsLoadScriptOnTheHost)
 {
     RequireTestServers();
     LoopbackSshd sshd;
@@ -182,7 +182,7 @@ TEST(UnixHostRun, AFileLoadRunsItsLoadScriptOnTheHost)
 }
 
 // A native load whose source file is on the host: its bytes arrive in the local data file unchanged.
-TEST(UnixHostRun, ASourceFileOnTheHostIsReadIntoTheDataFile)
+TEST(UnixHostRunRepositoryTest, ASourceFileOnTheHostIsReadIntoTheDataFile)
 {
     RequireTestServers();
     LoopbackSshd sshd;
@@ -212,7 +212,7 @@ TEST(UnixHostRun, ASourceFileOnTheHostIsReadIntoTheDataFile)
 // Hostile texts of a file load on the host: a line end (or the session's own line-end marker) in a text that
 // lands on a comment line is refused with the field and the object named; a token's value is quoted like the
 // text it stands in. Nothing of them runs on the host.
-TEST(UnixHostRun, HostileTextsOfAFileLoadNeverRunOnTheHost)
+TEST(UnixHostRunRepositoryTest, HostileTextsOfAFileLoadNeverRunOnTheHost)
 {
     RequireTestServers();
     LoopbackSshd sshd;
@@ -280,7 +280,7 @@ TEST(UnixHostRun, HostileTextsOfAFileLoadNeverRunOnTheHost)
 
 // A scheduler stops a run while its host script runs: the result says why, the SSH client ends with the run
 // and its password helper goes.
-TEST(UnixHostRun, AStoppedRunEndsItsClientAndRemovesThePasswordHelper)
+TEST(UnixHostRunRepositoryTest, AStoppedRunEndsItsClientAndRemovesThePasswordHelper)
 {
     RequireTestServers();
     LoopbackSshd sshd;
@@ -310,7 +310,7 @@ TEST(UnixHostRun, AStoppedRunEndsItsClientAndRemovesThePasswordHelper)
 // A run killed with SIGKILL can remove nothing: the start of the next run, whatever it does, removes the
 // password helper it left and the helper server's shared-memory names of ended processes, also at 64 bits
 // where no helper server starts. What belongs to a running process stays.
-TEST(UnixHostRun, TheNextRunRemovesWhatAKilledRunLeft)
+TEST(UnixHostRunRepositoryTest, TheNextRunRemovesWhatAKilledRunLeft)
 {
     RequireTestServers();
     LoopbackSshd sshd;

@@ -130,7 +130,9 @@ TEST_F(AppShellTest, LinesThatDoNotParseEndTheProcessWithoutAResult)
     }
 }
 
-TEST_F(AppShellTest, TheRunsTargetConnectionCacheReportsToTheFrame)
+using AppShellRepositoryTest = AppShellTest;
+
+TEST_F(AppShellRepositoryTest, TheRunsTargetConnectionCacheReportsToTheFrame)
 {
     TestRepository repository("app_frame_view");
     // Without a target of its own the load table's default database is asked of the repository's data

@@ -135,7 +135,7 @@ std::string TrimmedLines(const std::string& screen)
 }
 } // namespace
 
-TEST(TerminalRun, APersonChoosesADataSourceRunsAnExtractAndReadsItsLog)
+TEST(TerminalRunRepositoryTest, APersonChoosesADataSourceRunsAnExtractAndReadsItsLog)
 {
     TestRepository repository("terminal_run");
     const std::filesystem::path work =
@@ -192,7 +192,7 @@ TEST(TerminalRun, APersonChoosesADataSourceRunsAnExtractAndReadsItsLog)
     std::filesystem::remove_all(work);
 }
 
-TEST(TerminalRun, EscapeCancelsWithNothingOnStandardOutputAndTheTerminalRestored)
+TEST(TerminalRunRepositoryTest, EscapeCancelsWithNothingOnStandardOutputAndTheTerminalRestored)
 {
     // Without arguments, and with arguments that do not parse: the dialog shows once, Esc ends the process.
     for (const std::string arguments : {"", " --colour blue"})

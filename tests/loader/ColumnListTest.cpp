@@ -33,7 +33,7 @@ std::unique_ptr<char[]> EmptyList()
 }
 } // namespace
 
-TEST(ColumnList, ExpressionsNamesAndTargetFieldTypes)
+TEST(ColumnListRepositoryTest, ExpressionsNamesAndTargetFieldTypes)
 {
     TestRepository repository("eng_cols");
     repository.Execute(R"(
@@ -94,7 +94,7 @@ TEST(ColumnList, ExpressionsNamesAndTargetFieldTypes)
     }
 }
 
-TEST(ColumnList, AtMost2048Columns)
+TEST(ColumnListRepositoryTest, AtMost2048Columns)
 {
     TestRepository repository("eng_cols_many");
     repository.Execute("INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_src_table, lc_src_column, "
@@ -118,7 +118,7 @@ TEST(ColumnList, AtMost2048Columns)
 
 // The Teradata scripts take each column's name, type and date format into their lines: a line end there would
 // start a statement of the utility's own, so the list is refused with the column named.
-TEST(ColumnList, TeradataColumnTextsWithALineEndAreRefused)
+TEST(ColumnListRepositoryTest, TeradataColumnTextsWithALineEndAreRefused)
 {
     TestRepository repository("eng_cols_hostile");
     repository.Execute(R"(

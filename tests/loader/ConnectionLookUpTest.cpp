@@ -29,7 +29,7 @@ struct LookUpFixture : LoaderFixture
 };
 } // namespace
 
-TEST(ConnectionLookUp, SourceConnections)
+TEST(ConnectionLookUpRepositoryTest, SourceConnections)
 {
     TestRepository repository("eng_source");
     repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'OdbcDsnArch~=2;64;' WHERE dc_obj_key = 2");
@@ -66,7 +66,7 @@ TEST(ConnectionLookUp, SourceConnections)
     }
 }
 
-TEST(ConnectionLookUp, ScriptConnectionWithoutWorkFolderFailsTheRun)
+TEST(ConnectionLookUpRepositoryTest, ScriptConnectionWithoutWorkFolderFailsTheRun)
 {
     TestRepository repository("eng_script");
     repository.Execute("UPDATE qv_dbc_connect SET dc_work_dir = NULL WHERE dc_obj_key = 2");
@@ -77,7 +77,7 @@ TEST(ConnectionLookUp, ScriptConnectionWithoutWorkFolderFailsTheRun)
     EXPECT_STREQ(f.loader->errorText.c_str(), "Work directory not set in script connection. Aborted");
 }
 
-TEST(ConnectionLookUp, TargetOfTheRepositoryUsesTheRunsOwnLogin)
+TEST(ConnectionLookUpRepositoryTest, TargetOfTheRepositoryUsesTheRunsOwnLogin)
 {
     TestRepository repository("eng_target");
     repository.Execute(
@@ -108,7 +108,7 @@ TEST(ConnectionLookUp, TargetOfTheRepositoryUsesTheRunsOwnLogin)
     }
 }
 
-TEST(ConnectionLookUp, RetroCopyWithoutSourceRowSaysSo)
+TEST(ConnectionLookUpRepositoryTest, RetroCopyWithoutSourceRowSaysSo)
 {
     TestRepository repository("eng_retro");
     repository.Execute("CREATE TABLE qv_retro_tab (rt_obj_key integer, rt_source_table varchar(4000), "
@@ -128,7 +128,7 @@ TEST(ConnectionLookUp, RetroCopyWithoutSourceRowSaysSo)
                  "The retro copy object retro_orders has no source table definition.\r\n");
 }
 
-TEST(ConnectionLookUp, PasswordsAreWipedWhenTheRunEnds)
+TEST(ConnectionLookUpRepositoryTest, PasswordsAreWipedWhenTheRunEnds)
 {
     TestRepository repository("eng_wipe");
     repository.Execute(
@@ -159,7 +159,7 @@ TEST(ConnectionLookUp, PasswordsAreWipedWhenTheRunEnds)
     EXPECT_FALSE(holdsSecret(f.loader->hostStep.sshCommand));
 }
 
-TEST(ConnectionLookUp, ExportFileNamesFollowTableNameAndSequence)
+TEST(ConnectionLookUpRepositoryTest, ExportFileNamesFollowTableNameAndSequence)
 {
     LoaderFixture f;
     f.loader->workFiles.workDirectory.Assign("/work/exports/");
@@ -183,7 +183,7 @@ TEST(ConnectionLookUp, ExportFileNamesFollowTableNameAndSequence)
     EXPECT_EQ(f.loader->exportInfo.fileName, "sales_$SEQUENCE$.csv");
 }
 
-TEST(ConnectionLookUp, ExportInfoIsPreparedForTheExportRoad)
+TEST(ConnectionLookUpRepositoryTest, ExportInfoIsPreparedForTheExportRoad)
 {
     TestRepository repository("eng_export");
     repository.Execute(

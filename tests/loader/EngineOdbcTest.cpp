@@ -34,9 +34,12 @@ protected:
     OdbcEnvironment environment;
     OdbcConnection connection;
 };
+
+// The cases that reach the test servers.
+using EngineOdbcDatabaseTest = EngineOdbc;
 } // namespace
 
-TEST_F(EngineOdbc, AFailedCallNamesTheCallItsInputAndTheDriversDiagnostic)
+TEST_F(EngineOdbcDatabaseTest, AFailedCallNamesTheCallItsInputAndTheDriversDiagnostic)
 {
     ASSERT_FALSE(Connect("yvd_pg"));
     OdbcStatement statement(connection.Handle());
@@ -52,7 +55,7 @@ TEST_F(EngineOdbc, AFailedCallNamesTheCallItsInputAndTheDriversDiagnostic)
                 HasSubstr("SQLExecDirect failed for SELECT id FROM engine_odbc_no_such_table. 42P01. "));
 }
 
-TEST_F(EngineOdbc, FetchTellsTheEndOfTheRowsFromAFailure)
+TEST_F(EngineOdbcDatabaseTest, FetchTellsTheEndOfTheRowsFromAFailure)
 {
     ASSERT_FALSE(Connect("yvd_sqlite"));
     OdbcStatement statement(connection.Handle());

@@ -19,7 +19,7 @@ namespace
 const std::string Bom8 = "\xEF\xBB\xBF";
 const std::string Bom16 = "\xFF\xFE";
 
-class Extract : public ::testing::Test
+class ExtractDatabaseTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { Quorvelant::Platform::InitialiseProcessLocale(); }
@@ -101,7 +101,7 @@ std::vector<std::string> AwkwardRows(const std::string& table)
 }
 } // namespace
 
-TEST_F(Extract, DataFilesAreByteExactPerEncodingTargetAndSource)
+TEST_F(ExtractDatabaseTest, DataFilesAreByteExactPerEncodingTargetAndSource)
 {
     const std::string table = UniqueName("extract_rows");
     RunOnDataSource("yvd_pg", AwkwardRows(table));
@@ -145,7 +145,7 @@ TEST_F(Extract, DataFilesAreByteExactPerEncodingTargetAndSource)
     RunOnDataSource("yvd_sqlite", {"DROP TABLE " + table});
 }
 
-TEST_F(Extract, AValueTheFileCannotCarryFailsTheExtractNamingRowAndColumn)
+TEST_F(ExtractDatabaseTest, AValueTheFileCannotCarryFailsTheExtractNamingRowAndColumn)
 {
     const std::string table = UniqueName("extract_breaking");
     RunOnDataSource("yvd_pg", {"DROP TABLE IF EXISTS " + table, "CREATE TABLE " + table + " (id integer, note text)",
@@ -177,7 +177,7 @@ TEST_F(Extract, AValueTheFileCannotCarryFailsTheExtractNamingRowAndColumn)
     RunOnDataSource("yvd_pg", {"DROP TABLE " + table});
 }
 
-TEST_F(Extract, AValueLongerThanItsBufferIsCountedAndReported)
+TEST_F(ExtractDatabaseTest, AValueLongerThanItsBufferIsCountedAndReported)
 {
     // 3,000 two-byte characters overflow the 4,000-byte narrow buffer but fit 4,000 wide units; 2,500
     // characters outside the basic plane need 5,000 units.
@@ -205,7 +205,7 @@ TEST_F(Extract, AValueLongerThanItsBufferIsCountedAndReported)
     RunOnDataSource("yvd_pg", {"DROP TABLE " + table});
 }
 
-TEST_F(Extract, StatementsWithoutRowsOfColumnsFail)
+TEST_F(ExtractDatabaseTest, StatementsWithoutRowsOfColumnsFail)
 {
     const struct
     {

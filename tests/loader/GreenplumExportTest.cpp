@@ -75,14 +75,14 @@ TEST(PsqlExportTexts, ScriptsAndCommand)
 
 // The export through the real psql and the test cluster, with a recording psql first on PATH that hands
 // on to the real one.
-struct GreenplumExport : LoaderFixture, testing::Test
+struct GreenplumExportDatabaseTest : LoaderFixture, testing::Test
 {
     std::filesystem::path work;
     std::string savedPath;
     // Tests of this fixture run side by side in one database: each process its own table.
     std::string table = "yvd_gp_export_" + std::to_string(::getpid());
 
-    GreenplumExport()
+    GreenplumExportDatabaseTest()
     {
         work = std::filesystem::temp_directory_path() / ("yvd-gpexport-" + std::to_string(::getpid()));
         std::filesystem::remove_all(work);
@@ -98,7 +98,7 @@ struct GreenplumExport : LoaderFixture, testing::Test
         savedPath = std::getenv("PATH");
         ::setenv("PATH", ((work / "bin").string() + ":" + savedPath).c_str(), 1);
     }
-    ~GreenplumExport() override
+    ~GreenplumExportDatabaseTest() override
     {
         ::setenv("PATH", savedPath.c_str(), 1);
         std::ignore =
@@ -121,7 +121,7 @@ struct GreenplumExport : LoaderFixture, testing::Test
     }
 };
 
-TEST_F(GreenplumExport, WritesTheFileThroughPsqlWithThePasswordOnlyInItsEnvironment)
+TEST_F(GreenplumExportDatabaseTest, WritesTheFileThroughPsqlWithThePasswordOnlyInItsEnvironment)
 {
     loader->exportInfo.fileDelimiter = "|";
     loader->exportInfo.exportFormat = "CSV";
@@ -144,7 +144,7 @@ TEST_F(GreenplumExport, WritesTheFileThroughPsqlWithThePasswordOnlyInItsEnvironm
 
 // psql writes the data and trigger files into files that the export made first: private, and never a link
 // planted at their names.
-TEST_F(GreenplumExport, TheDataAndTriggerFilesArePrivateAndNeverALink)
+TEST_F(GreenplumExportDatabaseTest, TheDataAndTriggerFilesArePrivateAndNeverALink)
 {
     const std::string w = work.string() + "/";
     loader->exportInfo.triggerName = "trigger";
@@ -167,7 +167,7 @@ TEST_F(GreenplumExport, TheDataAndTriggerFilesArePrivateAndNeverALink)
 
 // The first three file actions run after the export, an empty one skipped, and stop at the first that fails;
 // the password reaches the action's process only through its environment, never its command line.
-TEST_F(GreenplumExport, FileActionsRunWithTheLoginInTheirEnvironmentAndStopAtAFailure)
+TEST_F(GreenplumExportDatabaseTest, FileActionsRunWithTheLoginInTheirEnvironmentAndStopAtAFailure)
 {
     const std::string w = work.string() + "/";
     const std::vector<CString> actions = {
@@ -197,7 +197,7 @@ TEST_F(GreenplumExport, FileActionsRunWithTheLoginInTheirEnvironmentAndStopAtAFa
     EXPECT_NE(std::string(loader->runLog.c_str()).find("********"), std::string::npos);
 }
 
-TEST_F(GreenplumExport, PsqlFailuresMapToTheirMessages)
+TEST_F(GreenplumExportDatabaseTest, PsqlFailuresMapToTheirMessages)
 {
     struct Case
     {
@@ -222,7 +222,7 @@ TEST_F(GreenplumExport, PsqlFailuresMapToTheirMessages)
 }
 // Hostile texts of the export: one with a line end would give psql a line of its own ("\\!" runs a shell
 // command) and is refused with its field named; the others reach psql as data, in a script that runs.
-TEST_F(GreenplumExport, HostileTextsReachPsqlAsDataOrAreRefused)
+TEST_F(GreenplumExportDatabaseTest, HostileTextsReachPsqlAsDataOrAreRefused)
 {
     const std::string w = work.string() + "/";
     const std::string shell = "\n\\! touch " + w + "pwned\n";
@@ -284,14 +284,14 @@ TEST_F(GreenplumExport, HostileTextsReachPsqlAsDataOrAreRefused)
 
 // The export on a Unix host: the loopback sshd is the host, and psql there reaches the test cluster with the
 // password-checked login.
-struct GreenplumExportOnHost : GreenplumExport
+struct GreenplumExportOnHostDatabaseTest : GreenplumExportDatabaseTest
 {
     LoopbackSshd sshd;
     std::string w = work.string() + "/";
     std::unique_ptr<CLoaderProbe> host =
         std::make_unique<CLoaderProbe>(view, "ZmxYvd", (work / "local").string().c_str(), "yvd", environmentSlot);
 
-    GreenplumExportOnHost()
+    GreenplumExportOnHostDatabaseTest()
     {
         std::filesystem::create_directories(work / "local");
         host->hostStep.sshCommand.Assign(
@@ -322,7 +322,7 @@ struct GreenplumExportOnHost : GreenplumExport
     }
 };
 
-TEST_F(GreenplumExportOnHost, PsqlRunsOnTheHostWithThePasswordInNoArgumentAndNoFile)
+TEST_F(GreenplumExportOnHostDatabaseTest, PsqlRunsOnTheHostWithThePasswordInNoArgumentAndNoFile)
 {
     const std::string password = std::getenv("YVD_TEST_PASSWORD");
     host->exportInfo.fileDelimiter = "|";
@@ -375,7 +375,7 @@ TEST_F(GreenplumExportOnHost, PsqlRunsOnTheHostWithThePasswordInNoArgumentAndNoF
     }
 }
 
-TEST_F(GreenplumExportOnHost, AFailingPsqlOnTheHostFailsTheExportWithItsMessage)
+TEST_F(GreenplumExportOnHostDatabaseTest, AFailingPsqlOnTheHostFailsTheExportWithItsMessage)
 {
     EXPECT_FALSE(RunOnHost("yvd_no_such_table", w + "out.dat", {}));
     EXPECT_STREQ(host->lastMessage.c_str(), "Export Failed. A script error occurred in the export utility");
@@ -388,7 +388,7 @@ TEST_F(GreenplumExportOnHost, AFailingPsqlOnTheHostFailsTheExportWithItsMessage)
 namespace
 {
 // The texts of the export on the host are those of the local one, checked alike before the host is reached.
-TEST_F(GreenplumExportOnHost, ALineEndInAnExportTextNeverReachesTheHost)
+TEST_F(GreenplumExportOnHostDatabaseTest, ALineEndInAnExportTextNeverReachesTheHost)
 {
     host->object.name = "lt_gp_host";
     host->exportInfo.exportOptions = ("\n\\! touch " + w + "pwned\n").c_str();

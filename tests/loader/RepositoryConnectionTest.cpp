@@ -25,7 +25,7 @@ void ConnectTo(CLoaderProbe& loader, const TestRepository& repository)
 }
 } // namespace
 
-TEST(RepositoryConnection, PostgresRepositoryRunsAsKind4AndRecordsItsSettings)
+TEST(RepositoryConnectionRepositoryTest, PostgresRepositoryRunsAsKind4AndRecordsItsSettings)
 {
     TestRepository repository("eng_connect");
     LoaderFixture f;
@@ -51,7 +51,7 @@ TEST(RepositoryConnection, PostgresRepositoryRunsAsKind4AndRecordsItsSettings)
     EXPECT_EQ(f.loader->metaConnection2.Handle(), nullptr);
 }
 
-TEST(RepositoryConnection, UnreachableRepositoryLogsTheDriversErrorAndReleasesItsHandles)
+TEST(RepositoryConnectionRepositoryTest, UnreachableRepositoryLogsTheDriversErrorAndReleasesItsHandles)
 {
     LoaderFixture f;
     f.loader->metaDsn = "yvd_no_such_source";
@@ -66,7 +66,7 @@ TEST(RepositoryConnection, UnreachableRepositoryLogsTheDriversErrorAndReleasesIt
     EXPECT_EQ(f.environmentSlot, nullptr);
 }
 
-TEST(RepositoryConnection, ParameterWriteReachesTheTableThroughTheProcedureWithQuotesIntact)
+TEST(RepositoryConnectionRepositoryTest, ParameterWriteReachesTheTableThroughTheProcedureWithQuotesIntact)
 {
     TestRepository repository("eng_param");
     LoaderFixture f;
@@ -87,7 +87,7 @@ TEST(RepositoryConnection, ParameterWriteReachesTheTableThroughTheProcedureWithQ
               "DemoParameter|new value|\nldcust_0|" + value + "|it's the row count");
 }
 
-TEST(RepositoryConnection, FailedParameterWriteIsLoggedAndDoesNotFailTheRun)
+TEST(RepositoryConnectionRepositoryTest, FailedParameterWriteIsLoggedAndDoesNotFailTheRun)
 {
     TestRepository repository("eng_param_fail");
     LoaderFixture f;

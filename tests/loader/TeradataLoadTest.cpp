@@ -80,7 +80,7 @@ TEST(TeradataSessions, NoAmpCountGivesNoMaximumAndTheMinimumIsAlwaysOne)
     EXPECT_TRUE(failure.IsEmpty());
 }
 
-TEST(TeradataAmpCount, TheTargetCountsItsAmpsOnTheLentStatementAndLeavesItUsable)
+TEST(TeradataAmpCountRepositoryTest, TheTargetCountsItsAmpsOnTheLentStatementAndLeavesItUsable)
 {
     if (std::getenv("YVD_TEST_PGPORT") == nullptr)
         GTEST_SKIP() << "no test servers (tools/test-env.sh)";
@@ -231,7 +231,7 @@ TEST(TeradataLoadText, TheDataDirectoryTokenTakesOnlyTheFirstPath)
 
 // The whole load takes its routine and session counts from the options or their defaults, writes its two
 // parameters unless the options say not to, and hands a load with a "unixload" action to the Unix host.
-TEST(TeradataLoadSteps, RoutineSessionsAndParametersComeFromTheOptionsOrTheirDefaults)
+TEST(TeradataLoadStepsRepositoryTest, RoutineSessionsAndParametersComeFromTheOptionsOrTheirDefaults)
 {
     if (std::getenv("YVD_TEST_PGPORT") == nullptr)
         GTEST_SKIP() << "no test servers (tools/test-env.sh)";

@@ -133,7 +133,7 @@ TEST_F(TeradataTransferRun, TheFtpScriptIsPrivateAndGoneAndTheDataFileGoesOnlyAf
     EXPECT_THAT(standIns->InterpreterLog(), Not(HasSubstr("s3cr&t")));
 }
 
-class TeradataWorkTables : public TeradataTransferRun
+class TeradataWorkTablesRepositoryTest : public TeradataTransferRun
 {
 protected:
     void SetUp() override
@@ -167,7 +167,7 @@ protected:
     OdbcConnection connection;
 };
 
-TEST_F(TeradataWorkTables, TheTaskIsWrittenWithTheRunsKeysAndEveryValueAsWritten)
+TEST_F(TeradataWorkTablesRepositoryTest, TheTaskIsWrittenWithTheRunsKeysAndEveryValueAsWritten)
 {
     // What an earlier run with the same keys left behind is not this run's.
     repository->Execute("INSERT INTO qv_wrk_task_scr_queue (wtsq_task_key, wtsq_job_key, wtsq_sequence, wtsq_name, "
@@ -196,7 +196,7 @@ TEST_F(TeradataWorkTables, TheTaskIsWrittenWithTheRunsKeysAndEveryValueAsWritten
         EXPECT_EQ(repository->Query(std::string("SELECT COUNT(*) FROM qv_wrk_task_scr_") + table), "0") << table;
 }
 
-TEST_F(TeradataWorkTables, ThePollWaitsForItsOwnRowAndEndsByItsStatusOrItsDeadline)
+TEST_F(TeradataWorkTablesRepositoryTest, ThePollWaitsForItsOwnRowAndEndsByItsStatusOrItsDeadline)
 {
     const WorkTaskKeys keys{0, 0, 7};
     TeradataFileTransfer transfer = Transfer(connection.Handle());
@@ -237,7 +237,7 @@ TEST_F(TeradataWorkTables, ThePollWaitsForItsOwnRowAndEndsByItsStatusOrItsDeadli
 // Hostile texts of the unixload actions and their hosts: a line end in a line of the ftp script would add a
 // command of the client's own ("!" runs a local one). The transfer is refused with the field named, before
 // the client or the scheduler sees anything.
-TEST_F(TeradataWorkTables, ALineEndInATransferTextNeverReachesTheFtpClient)
+TEST_F(TeradataWorkTablesRepositoryTest, ALineEndInATransferTextNeverReachesTheFtpClient)
 {
     LoaderFixture fixture;
     CLoaderProbe& loader = *fixture.loader;

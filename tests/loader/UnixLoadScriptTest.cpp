@@ -19,7 +19,7 @@ using ::testing::StartsWith;
 
 namespace
 {
-class UnixLoadScript : public LoaderFixture, public ::testing::Test
+class UnixLoadScriptRepositoryTest : public LoaderFixture, public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -92,7 +92,7 @@ protected:
 };
 } // namespace
 
-TEST_F(UnixLoadScript, TheGreenplumControlFileNamesTheTableOrTheOneTheHostSets)
+TEST_F(UnixLoadScriptRepositoryTest, TheGreenplumControlFileNamesTheTableOrTheOneTheHostSets)
 {
     TestRepository repository("eng_unix_load");
     struct Case
@@ -122,7 +122,7 @@ TEST_F(UnixLoadScript, TheGreenplumControlFileNamesTheTableOrTheOneTheHostSets)
 
 // The texts that go into the loader's control file: a line end (or the session's line-end marker) is refused
 // with the field named, anything else reaches the control file as written and nothing of it runs.
-TEST_F(UnixLoadScript, ControlFileTextsAreDataOrRefused)
+TEST_F(UnixLoadScriptRepositoryTest, ControlFileTextsAreDataOrRefused)
 {
     TestRepository repository("eng_unix_hostile");
     struct Case

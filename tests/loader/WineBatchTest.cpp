@@ -230,7 +230,9 @@ TEST_F(WineBatch, TheLoadScriptsWaitCheckAndMoveBlocksRunUnderCmd)
 // parsing lines leave them (quotes doubled); each call's query then runs on the test repository. Wine's cmd
 // mis-runs the parsing lines themselves (an unquoted "for /F" option list, "!V:a=b!"), so they are checked
 // as text only.
-TEST_F(WineBatch, TriggerFieldsReachTheRepositoryParameterAsWritten)
+using WineBatchRepositoryTest = WineBatch;
+
+TEST_F(WineBatchRepositoryTest, TriggerFieldsReachTheRepositoryParameterAsWritten)
 {
     const TestRepository repository("trigger_fields");
     structZmxObject object;

@@ -22,7 +22,7 @@ using testing::StartsWith;
 
 namespace
 {
-class PostgresTest : public testing::Test
+class PostgresDatabaseTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ std::wstring RightPassword()
 }
 } // namespace
 
-TEST_F(PostgresTest, WrongPasswordGivesTheConnectFrameWithTheDriverRecords)
+TEST_F(PostgresDatabaseTest, WrongPasswordGivesTheConnectFrameWithTheDriverRecords)
 {
     const std::wstring user = PasswordUser();
     ASSERT_FALSE(user.empty()) << "YVD_TEST_PASSWORD_USER is not set: source tools/test-env.sh";
@@ -87,7 +87,7 @@ TEST_F(PostgresTest, WrongPasswordGivesTheConnectFrameWithTheDriverRecords)
     EXPECT_NO_THROW(environment->Connect(L"yvd_pg", user, RightPassword(), Architecture64));
 }
 
-TEST_F(PostgresTest, LongDiagnosticMessageIsKeptCut)
+TEST_F(PostgresDatabaseTest, LongDiagnosticMessageIsKeptCut)
 {
     try
     {
