@@ -5,54 +5,54 @@
 
 #include <algorithm>
 
-CChildView::CChildView(CMainFrame& frame) : frame_(frame) {}
+CChildView::CChildView(CMainFrame& frame) : frame(frame) {}
 
 CChildView::~CChildView() = default;
 
 void CChildView::CreateLoader()
 {
-    auto loader = std::make_unique<CLoader>(*this, frame_.captionText, frame_.workFolder, frame_.productName,
-                                            frame_.odbcEnvironment);
+    auto engine =
+        std::make_unique<CLoader>(*this, frame.captionText, frame.workFolder, frame.productName, frame.odbcEnvironment);
     // The run's target-connection cache reports its status texts and log lines to the frame.
-    loader->SetMainFrameView(frame_);
-    loader_ = std::move(loader);
+    engine->SetMainFrameView(frame);
+    loader = std::move(engine);
 }
 
 void CChildView::Start(const CString& commandLine)
 {
-    resultLines_.clear();
-    scrollBack_ = 0;
-    if (loader_)
-        loader_->Run(commandLine);
+    resultLines.clear();
+    scrollBack = 0;
+    if (loader)
+        loader->Run(commandLine);
 }
 
 void CChildView::OnFileNew()
 {
-    resultLines_.clear();
-    scrollBack_ = 0;
+    resultLines.clear();
+    scrollBack = 0;
     PaintResults();
-    if (loader_)
-        loader_->Run(CString());
+    if (loader)
+        loader->Run(CString());
 }
 
 void CChildView::LogToLoader(const CString& text)
 {
-    if (loader_)
-        loader_->LogAtCurrentLevel(text);
+    if (loader)
+        loader->LogAtCurrentLevel(text);
 }
 
 void CChildView::CloseMainFrame()
 {
-    frame_.RequestClose();
+    frame.RequestClose();
 }
 
 int CChildView::AddResultLine(const CString& text)
 {
     // The line goes in at the running count, which after File, New lies past the end of the emptied list:
     // there it lands at the end, so new lines fill the list from the top.
-    const size_t index = std::min(static_cast<size_t>(std::max(itemCount_, 0)), resultLines_.size());
-    resultLines_.insert(resultLines_.begin() + static_cast<std::ptrdiff_t>(index), text);
-    ++itemCount_;
+    const size_t index = std::min(static_cast<size_t>(std::max(itemCount, 0)), resultLines.size());
+    resultLines.insert(resultLines.begin() + static_cast<std::ptrdiff_t>(index), text);
+    ++itemCount;
     // The list shows each line as it comes.
     PaintResults();
     return static_cast<int>(index);
@@ -60,37 +60,37 @@ int CChildView::AddResultLine(const CString& text)
 
 void CChildView::SetScreen(ITerminalScreen* screen)
 {
-    screen_ = screen;
-    scrollBack_ = 0;
+    terminal = screen;
+    scrollBack = 0;
 }
 
 void CChildView::Scroll(int lines)
 {
-    scrollBack_ = std::max(scrollBack_ + lines, 0);
+    scrollBack = std::max(scrollBack + lines, 0);
 }
 
 void CChildView::PaintResults()
 {
-    if (!screen_)
+    if (!terminal)
         return;
-    ITerminalScreen& screen = *screen_;
+    ITerminalScreen& screen = *terminal;
     const int height = screen.Height();
     const int width = std::max(screen.Width(), 0);
     screen.Clear();
     screen.PlaceCursor(-1, 0);
     screen.Put(0, 0, std::string(static_cast<size_t>(width), ' '), TerminalAttribute::Reverse);
-    screen.Put(0, 1, ("yvd - " + frame_.captionText).str(), TerminalAttribute::Reverse);
+    screen.Put(0, 1, ("yvd - " + frame.captionText).str(), TerminalAttribute::Reverse);
     screen.Put(1, 0, "Results", TerminalAttribute::Underline);
 
     // Rows 2 to the one above the key line; the newest lines stay in sight unless scrolled back.
     const int rows = std::max(height - 3, 0);
-    const int count = static_cast<int>(resultLines_.size());
-    scrollBack_ = std::min(scrollBack_, std::max(count - rows, 0));
-    const int first = std::max(count - rows - scrollBack_, 0);
+    const int count = static_cast<int>(resultLines.size());
+    scrollBack = std::min(scrollBack, std::max(count - rows, 0));
+    const int first = std::max(count - rows - scrollBack, 0);
     for (int row = 0; row < rows && first + row < count; ++row)
     {
         // A line end or tab inside a message would move the cursor.
-        std::string text = resultLines_[static_cast<size_t>(first + row)].str();
+        std::string text = resultLines[static_cast<size_t>(first + row)].str();
         for (char& c : text)
             if (c == '\r' || c == '\n' || c == '\t')
                 c = ' ';

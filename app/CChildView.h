@@ -31,7 +31,7 @@ public:
     void CloseMainFrame() override;
     int AddResultLine(const CString& text) override;
 
-    const std::vector<CString>& GetResultLines() const { return resultLines_; }
+    const std::vector<CString>& GetResultLines() const { return resultLines; }
 
     // The terminal the list shows on while the frame is on screen; null while it is not.
     void SetScreen(ITerminalScreen* screen);
@@ -40,15 +40,15 @@ public:
     void PaintResults();
     // Scrolls the list back (positive) or forward by that many lines.
     void Scroll(int lines);
-    CLoader* GetLoader() const { return loader_.get(); }
+    CLoader* GetLoader() const { return loader.get(); }
 
 private:
-    CMainFrame& frame_;
-    std::vector<CString> resultLines_;
-    std::unique_ptr<CLoader> loader_;
+    CMainFrame& frame;
+    std::vector<CString> resultLines;
+    std::unique_ptr<CLoader> loader;
     // Lines added since the view was made; emptying the list does not reset it.
-    int32_t itemCount_ = 0;
-    ITerminalScreen* screen_ = nullptr;
+    int32_t itemCount = 0;
+    ITerminalScreen* terminal = nullptr;
     // Lines scrolled back from the end of the list.
-    int scrollBack_ = 0;
+    int scrollBack = 0;
 };

@@ -34,19 +34,19 @@ constexpr int FirstFieldRow = 2;
 
 CDlgInteractive::CDlgInteractive(ITerminalScreen& screen, const OptionsFactory& factory,
                                  Quorvelant::DataSourceLister lister)
-    : screen_(screen), lister_(std::move(lister))
+    : screen(screen), lister(std::move(lister))
 {
-    options_ = factory(*this);
+    options = factory(*this);
 }
 
 CDlgInteractive::~CDlgInteractive()
 {
-    Wipe(password_);
+    Wipe(password);
 }
 
 void CDlgInteractive::RefreshSelection()
 {
-    lastSelection_ = picker_.GetCurrentSelection();
+    lastSelection = picker.GetCurrentSelection();
 }
 
 void CDlgInteractive::SetDsn(const CString& dsn)
@@ -54,128 +54,128 @@ void CDlgInteractive::SetDsn(const CString& dsn)
     // Changes the name of a known selection; without one the field stays empty until a data source is
     // chosen.
     RefreshSelection();
-    if (lastSelection_)
+    if (lastSelection)
     {
-        OdbcDsnSelection selection = *lastSelection_;
+        OdbcDsnSelection selection = *lastSelection;
         selection.name = dsn;
-        picker_.GetPresenter().Select(selection);
+        picker.GetPresenter().Select(selection);
     }
 }
 
 void CDlgInteractive::SetDsnArchitecture(int architecture)
 {
     RefreshSelection();
-    if (lastSelection_)
+    if (lastSelection)
     {
-        OdbcDsnSelection selection = *lastSelection_;
+        OdbcDsnSelection selection = *lastSelection;
         selection.architecture = architecture;
-        picker_.GetPresenter().Select(selection);
+        picker.GetPresenter().Select(selection);
     }
 }
 
 void CDlgInteractive::SetPassword(const CString& password)
 {
-    Wipe(password_);
-    password_ = password;
+    Wipe(this->password);
+    this->password = password;
 }
 
 CString CDlgInteractive::GetDsn()
 {
     RefreshSelection();
-    return lastSelection_ ? lastSelection_->name : CString();
+    return lastSelection ? lastSelection->name : CString();
 }
 
 int CDlgInteractive::GetDsnArchitecture()
 {
     RefreshSelection();
-    return lastSelection_ ? lastSelection_->architecture : 0;
+    return lastSelection ? lastSelection->architecture : 0;
 }
 
 bool CDlgInteractive::OnInitDialog()
 {
-    if (!picker_.Create(lister_))
+    if (!picker.Create(lister))
     {
-        Quorvelant::Platform::ShowMessageBox(picker_.GetCreateError().str(),
+        Quorvelant::Platform::ShowMessageBox(picker.GetCreateError().str(),
                                              Quorvelant::Platform::MessageBoxIcon::Error);
         return false;
     }
-    if (lastSelection_)
-        picker_.GetPresenter().Select(*lastSelection_);
-    if (options_)
-        options_->Initialise();
-    focus_ = ActionField;
+    if (lastSelection)
+        picker.GetPresenter().Select(*lastSelection);
+    if (options)
+        options->Initialise();
+    focus = ActionField;
     return true;
 }
 
 int CDlgInteractive::DoModal()
 {
-    result_ = 0;
+    result = 0;
     if (!OnInitDialog())
         return IDCANCEL;
-    while (result_ == 0)
+    while (result == 0)
     {
         Paint();
-        OnKey(screen_.ReadKey());
+        OnKey(screen.ReadKey());
     }
-    return result_;
+    return result;
 }
 
 void CDlgInteractive::OnOK()
 {
-    if (picker_.GetCurrentSelection())
+    if (picker.GetCurrentSelection())
     {
-        const size_t index = static_cast<size_t>(actionIndex_);
-        actionText_ = actionIndex_ >= 0 && index < actions_.size() ? actions_[index] : CString();
+        const size_t index = static_cast<size_t>(actionIndex);
+        actionText = actionIndex >= 0 && index < actions.size() ? actions[index] : CString();
         RefreshSelection();
-        result_ = IDOK;
+        result = IDOK;
         return;
     }
-    message_ = "Selecting an ODBC DSN is required";
-    Quorvelant::Platform::ShowMessageBox(message_.str());
+    message = "Selecting an ODBC DSN is required";
+    Quorvelant::Platform::ShowMessageBox(message.str());
 }
 
 void CDlgInteractive::MoveFocus(int step)
 {
-    focus_ = static_cast<Field>((focus_ + step + FieldCount) % FieldCount);
-    if (focus_ == DsnField)
-        picker_.OnFocus();
+    focus = static_cast<Field>((focus + step + FieldCount) % FieldCount);
+    if (focus == DsnField)
+        picker.OnFocus();
 }
 
 void CDlgInteractive::OnKey(const TerminalKey& key)
 {
     if (key.code == TerminalKey::Resize)
     {
-        screen_.Clear();
+        screen.Clear();
         return;
     }
     if (key.code == TerminalKey::Closed)
     {
-        result_ = IDCANCEL;
+        result = IDCANCEL;
         return;
     }
-    if (!message_.IsEmpty())
+    if (!message.IsEmpty())
     {
         // The message box takes the keys until it is closed; the focus then goes to the picker.
         if (key.code == TerminalKey::Enter || key.code == TerminalKey::Escape
             || (key.code == TerminalKey::Character && key.text == " "))
         {
-            message_.Empty();
-            focus_ = DsnField;
-            picker_.OnFocus();
+            message.Empty();
+            focus = DsnField;
+            picker.OnFocus();
         }
         return;
     }
-    if (focus_ == DsnField && picker_.IsPopupOpen())
+    if (focus == DsnField && picker.IsPopupOpen())
     {
-        picker_.OnKey(key);
+        picker.OnKey(key);
         return;
     }
     switch (key.code)
     {
-    case TerminalKey::Escape: result_ = IDCANCEL; return;
+    case TerminalKey::Escape: result = IDCANCEL; return;
     case TerminalKey::Enter:
-        if (focus_ == CancelButton)
-            result_ = IDCANCEL;
+        if (focus == CancelButton)
+            result = IDCANCEL;
         else
             OnOK();
         return;
@@ -183,8 +183,8 @@ void CDlgInteractive::OnKey(const TerminalKey& key)
     case TerminalKey::BackTab: MoveFocus(-1); return;
     case TerminalKey::Down:
     case TerminalKey::Up:
-        if (focus_ == DsnField)
-            picker_.OnKey(key);
+        if (focus == DsnField)
+            picker.OnKey(key);
         else
             MoveFocus(key.code == TerminalKey::Down ? 1 : -1);
         return;
@@ -223,23 +223,23 @@ void CDlgInteractive::OnKey(const TerminalKey& key)
             RemoveLastCharacter(text);
     };
 
-    switch (focus_)
+    switch (focus)
     {
-    case ActionField: cycle(actionIndex_, actions_); break;
-    case LogLevelField: cycle(logLevelIndex_, logLevels_); break;
-    case DsnField: picker_.OnKey(key); break;
-    case UserNameField: edit(userName_); break;
-    case PasswordField: edit(password_); break;
-    case SchemaField: edit(schema_); break;
-    case ObjectField: edit(objectName_); break;
-    case TargetDatabaseIdField: edit(targetDatabaseId_); break;
+    case ActionField: cycle(actionIndex, actions); break;
+    case LogLevelField: cycle(logLevelIndex, logLevels); break;
+    case DsnField: picker.OnKey(key); break;
+    case UserNameField: edit(userName); break;
+    case PasswordField: edit(password); break;
+    case SchemaField: edit(schema); break;
+    case ObjectField: edit(objectName); break;
+    case TargetDatabaseIdField: edit(targetDatabaseId); break;
     case OkButton:
         if (key.code == TerminalKey::Character && key.text == " ")
             OnOK();
         break;
     case CancelButton:
         if (key.code == TerminalKey::Character && key.text == " ")
-            result_ = IDCANCEL;
+            result = IDCANCEL;
         break;
     default: break;
     }
@@ -247,14 +247,14 @@ void CDlgInteractive::OnKey(const TerminalKey& key)
 
 void CDlgInteractive::Paint()
 {
-    screen_.Clear();
-    screen_.PlaceCursor(-1, 0);
-    screen_.Put(0, 0, std::string(static_cast<size_t>(std::max(screen_.Width(), 0)), ' '), TerminalAttribute::Reverse);
-    screen_.Put(0, 1, "ZxmYvd Interactive (DEBUG) mode", TerminalAttribute::Reverse);
+    screen.Clear();
+    screen.PlaceCursor(-1, 0);
+    screen.Put(0, 0, std::string(static_cast<size_t>(std::max(screen.Width(), 0)), ' '), TerminalAttribute::Reverse);
+    screen.Put(0, 1, "ZxmYvd Interactive (DEBUG) mode", TerminalAttribute::Reverse);
 
-    const int fieldWidth = std::max(std::min(screen_.Width() - FieldColumn - 1, 50), 4);
+    const int fieldWidth = std::max(std::min(screen.Width() - FieldColumn - 1, 50), 4);
     const auto row = [](Field field) { return FirstFieldRow + static_cast<int>(field); };
-    const auto label = [&](Field field, const char* text) { screen_.Put(row(field), LabelColumn, text); };
+    const auto label = [&](Field field, const char* text) { screen.Put(row(field), LabelColumn, text); };
     label(ActionField, "Action:");
     label(LogLevelField, "Logging Level (0=none, 9=full)");
     label(DsnField, "Datawarehouse ODBC DSN:");
@@ -267,52 +267,52 @@ void CDlgInteractive::Paint()
     const auto choice = [&](Field field, int index, const std::vector<CString>& texts) {
         const size_t at = static_cast<size_t>(index);
         const CString text = index >= 0 && at < texts.size() ? texts[at] : CString();
-        screen_.Put(row(field), FieldColumn, ("< " + text + " >").str(),
-                    focus_ == field ? TerminalAttribute::Reverse : TerminalAttribute::Normal);
+        screen.Put(row(field), FieldColumn, ("< " + text + " >").str(),
+                   focus == field ? TerminalAttribute::Reverse : TerminalAttribute::Normal);
     };
-    choice(ActionField, actionIndex_, actions_);
-    choice(LogLevelField, logLevelIndex_, logLevels_);
+    choice(ActionField, actionIndex, actions);
+    choice(LogLevelField, logLevelIndex, logLevels);
 
     const auto text = [&](Field field, const CString& value, bool hidden) {
-        screen_.Put(row(field), FieldColumn, std::string(static_cast<size_t>(fieldWidth), ' '),
-                    TerminalAttribute::Underline);
+        screen.Put(row(field), FieldColumn, std::string(static_cast<size_t>(fieldWidth), ' '),
+                   TerminalAttribute::Underline);
         // The password never shows, not even its length.
         std::string_view shown = hidden ? std::string_view() : std::string_view(value.str());
         if (static_cast<int>(shown.size()) >= fieldWidth)
             shown = shown.substr(shown.size() - static_cast<size_t>(fieldWidth - 1));
-        screen_.Put(row(field), FieldColumn, shown, TerminalAttribute::Underline);
-        if (focus_ == field)
-            screen_.PlaceCursor(row(field), FieldColumn + static_cast<int>(shown.size()));
+        screen.Put(row(field), FieldColumn, shown, TerminalAttribute::Underline);
+        if (focus == field)
+            screen.PlaceCursor(row(field), FieldColumn + static_cast<int>(shown.size()));
     };
-    text(UserNameField, userName_, false);
-    text(PasswordField, password_, true);
-    text(SchemaField, schema_, false);
-    text(ObjectField, objectName_, false);
-    text(TargetDatabaseIdField, targetDatabaseId_, false);
+    text(UserNameField, userName, false);
+    text(PasswordField, password, true);
+    text(SchemaField, schema, false);
+    text(ObjectField, objectName, false);
+    text(TargetDatabaseIdField, targetDatabaseId, false);
 
     const int buttonRow = row(OkButton) + 1;
-    screen_.Put(buttonRow, FieldColumn, "[ OK ]",
-                focus_ == OkButton ? TerminalAttribute::Reverse : TerminalAttribute::Bold);
-    screen_.Put(buttonRow, FieldColumn + 8, "[ Cancel ]",
-                focus_ == CancelButton ? TerminalAttribute::Reverse : TerminalAttribute::Normal);
-    screen_.Put(screen_.Height() - 1, 0,
-                "Tab/Up/Down: field  Left/Right: choose  F4: data sources  Enter: OK  Esc: Cancel");
+    screen.Put(buttonRow, FieldColumn, "[ OK ]",
+               focus == OkButton ? TerminalAttribute::Reverse : TerminalAttribute::Bold);
+    screen.Put(buttonRow, FieldColumn + 8, "[ Cancel ]",
+               focus == CancelButton ? TerminalAttribute::Reverse : TerminalAttribute::Normal);
+    screen.Put(screen.Height() - 1, 0,
+               "Tab/Up/Down: field  Left/Right: choose  F4: data sources  Enter: OK  Esc: Cancel");
 
     // The picker last: its popup lies over the fields below it.
-    picker_.Paint(screen_, row(DsnField), FieldColumn, fieldWidth + 3, focus_ == DsnField);
-    picker_.PaintPopup(screen_, row(DsnField), FieldColumn, std::max(std::min(screen_.Width() - FieldColumn, 70), 10));
+    picker.Paint(screen, row(DsnField), FieldColumn, fieldWidth + 3, focus == DsnField);
+    picker.PaintPopup(screen, row(DsnField), FieldColumn, std::max(std::min(screen.Width() - FieldColumn, 70), 10));
 
-    if (!message_.IsEmpty())
+    if (!message.IsEmpty())
     {
-        const int width = message_.GetLength() + 6;
-        const int top = std::max(screen_.Height() / 2 - 2, 0);
-        const int left = std::max((screen_.Width() - width) / 2, 0);
+        const int width = message.GetLength() + 6;
+        const int top = std::max(screen.Height() / 2 - 2, 0);
+        const int left = std::max((screen.Width() - width) / 2, 0);
         const std::string blank(static_cast<size_t>(width), ' ');
         for (int line = 0; line < 5; ++line)
-            screen_.Put(top + line, left, blank, TerminalAttribute::Reverse);
-        screen_.Put(top + 1, left + 3, message_.str(), TerminalAttribute::Reverse);
-        screen_.Put(top + 3, left + width / 2 - 3, "[ OK ]", TerminalAttribute::Normal);
-        screen_.PlaceCursor(-1, 0);
+            screen.Put(top + line, left, blank, TerminalAttribute::Reverse);
+        screen.Put(top + 1, left + 3, message.str(), TerminalAttribute::Reverse);
+        screen.Put(top + 3, left + width / 2 - 3, "[ OK ]", TerminalAttribute::Normal);
+        screen.PlaceCursor(-1, 0);
     }
-    screen_.Refresh();
+    screen.Refresh();
 }

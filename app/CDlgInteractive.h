@@ -45,35 +45,35 @@ public:
     CDlgInteractive& operator=(const CDlgInteractive&) = delete;
 
     // The presenter; the dialog keeps owning it.
-    InteractiveOptions* GetOptions() const { return options_.get(); }
+    InteractiveOptions* GetOptions() const { return options.get(); }
     // Shows the form until OK or Cancel: IDOK or IDCANCEL.
     int DoModal();
 
-    void SetActions(const std::vector<CString>& actions) override { actions_ = actions; }
-    void SetLogLevels(const std::vector<CString>& logLevels) override { logLevels_ = logLevels; }
-    void SetActionIndex(int index) override { actionIndex_ = index; }
-    void SetLogLevelIndex(int index) override { logLevelIndex_ = index; }
+    void SetActions(const std::vector<CString>& actions) override { this->actions = actions; }
+    void SetLogLevels(const std::vector<CString>& logLevels) override { this->logLevels = logLevels; }
+    void SetActionIndex(int index) override { actionIndex = index; }
+    void SetLogLevelIndex(int index) override { logLevelIndex = index; }
     void SetDsn(const CString& dsn) override;
     void SetDsnArchitecture(int architecture) override;
-    void SetUserName(const CString& userName) override { userName_ = userName; }
+    void SetUserName(const CString& userName) override { this->userName = userName; }
     void SetPassword(const CString& password) override;
-    void SetSchema(const CString& schema) override { schema_ = schema; }
-    void SetObjectName(const CString& objectName) override { objectName_ = objectName; }
-    void SetTargetDatabaseId(const CString& targetDatabaseId) override { targetDatabaseId_ = targetDatabaseId; }
-    std::pair<CString, int> GetAction() override { return {actionText_, actionIndex_}; }
-    int GetLogLevel() override { return logLevelIndex_; }
+    void SetSchema(const CString& schema) override { this->schema = schema; }
+    void SetObjectName(const CString& objectName) override { this->objectName = objectName; }
+    void SetTargetDatabaseId(const CString& targetDatabaseId) override { this->targetDatabaseId = targetDatabaseId; }
+    std::pair<CString, int> GetAction() override { return {actionText, actionIndex}; }
+    int GetLogLevel() override { return logLevelIndex; }
     CString GetDsn() override;
     int GetDsnArchitecture() override;
-    CString GetUserName() override { return userName_; }
-    CString GetPassword() override { return password_; }
-    CString GetSchema() override { return schema_; }
-    CString GetObjectName() override { return objectName_; }
-    CString GetTargetDatabaseId() override { return targetDatabaseId_; }
+    CString GetUserName() override { return userName; }
+    CString GetPassword() override { return password; }
+    CString GetSchema() override { return schema; }
+    CString GetObjectName() override { return objectName; }
+    CString GetTargetDatabaseId() override { return targetDatabaseId; }
 
-    Field GetFocus() const { return focus_; }
+    Field GetFocus() const { return focus; }
     // The message box the form shows, empty while none is up.
-    const CString& GetMessage() const { return message_; }
-    Quorvelant::COdbcDsnPickerCtrl& GetPicker() { return picker_; }
+    const CString& GetMessage() const { return message; }
+    Quorvelant::COdbcDsnPickerCtrl& GetPicker() { return picker; }
 
 private:
     bool OnInitDialog();
@@ -83,23 +83,23 @@ private:
     void RefreshSelection();
     void Paint();
 
-    ITerminalScreen& screen_;
-    std::unique_ptr<InteractiveOptions> options_;
-    std::vector<CString> actions_;
-    std::vector<CString> logLevels_;
-    int actionIndex_ = 0;
-    int logLevelIndex_ = 0;
-    CString userName_;
-    CString password_;
-    CString schema_;
-    CString objectName_;
-    CString targetDatabaseId_;
+    ITerminalScreen& screen;
+    std::unique_ptr<InteractiveOptions> options;
+    std::vector<CString> actions;
+    std::vector<CString> logLevels;
+    int actionIndex = 0;
+    int logLevelIndex = 0;
+    CString userName;
+    CString password;
+    CString schema;
+    CString objectName;
+    CString targetDatabaseId;
     // Taken at OK.
-    CString actionText_;
-    std::optional<OdbcDsnSelection> lastSelection_;
-    Quorvelant::COdbcDsnPickerCtrl picker_;
-    Quorvelant::DataSourceLister lister_;
-    Field focus_ = ActionField;
-    int result_ = 0;
-    CString message_;
+    CString actionText;
+    std::optional<OdbcDsnSelection> lastSelection;
+    Quorvelant::COdbcDsnPickerCtrl picker;
+    Quorvelant::DataSourceLister lister;
+    Field focus = ActionField;
+    int result = 0;
+    CString message;
 };

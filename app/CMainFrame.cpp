@@ -23,7 +23,7 @@ void Wipe(CString& text)
 }
 } // namespace
 
-CMainFrame::CMainFrame() : view_(*this) {}
+CMainFrame::CMainFrame() : view(*this) {}
 
 CMainFrame::~CMainFrame()
 {
@@ -37,35 +37,35 @@ CMainFrame* CMainFrame::GetFrameOnTerminal()
 
 bool CMainFrame::StartTerminal()
 {
-    if (onTerminal_)
+    if (onTerminal)
         return true;
     if (!CursesScreen::IsAvailable())
         return false;
-    if (!screen_.Start())
+    if (!screen.Start())
     {
-        Platform::ShowMessageBox("YVD - " + screen_.GetError(), Platform::MessageBoxIcon::Error);
+        Platform::ShowMessageBox("YVD - " + screen.GetError(), Platform::MessageBoxIcon::Error);
         return false;
     }
-    if (!capture_.Start())
+    if (!capture.Start())
     {
-        screen_.End();
-        Platform::ShowMessageBox("YVD - " + capture_.GetError(), Platform::MessageBoxIcon::Error);
+        screen.End();
+        Platform::ShowMessageBox("YVD - " + capture.GetError(), Platform::MessageBoxIcon::Error);
         return false;
     }
-    onTerminal_ = true;
+    onTerminal = true;
     frameOnTerminal = this;
-    view_.SetScreen(&screen_);
+    view.SetScreen(&screen);
     return true;
 }
 
 void CMainFrame::EndTerminal()
 {
-    if (!onTerminal_)
+    if (!onTerminal)
         return;
-    view_.SetScreen(nullptr);
-    screen_.End();
-    capture_.Stop();
-    onTerminal_ = false;
+    view.SetScreen(nullptr);
+    screen.End();
+    capture.Stop();
+    onTerminal = false;
     frameOnTerminal = nullptr;
 }
 
@@ -76,8 +76,9 @@ bool CMainFrame::ShowOptionsDialog(InteractiveRunOptions& values)
     bool chosen = false;
     {
         CDlgInteractive dialog(
-            screen_, [](InteractiveOptionsView& view) { return std::make_unique<InteractiveOptions>(view); },
-            dataSourceLister_);
+            screen,
+            [](InteractiveOptionsView& optionsView) { return std::make_unique<InteractiveOptions>(optionsView); },
+            dataSourceLister);
         InteractiveOptions& options = *dialog.GetOptions();
         options.SetActionIndex(values.actionIndex);
         options.SetLogLevelIndex(values.logLevel);
@@ -106,21 +107,21 @@ bool CMainFrame::ShowOptionsDialog(InteractiveRunOptions& values)
             values.logLevel = options.GetLogLevel();
         }
     }
-    if (!dialogShown_)
+    if (!dialogShown)
     {
-        dialogShown_ = true;
-        firstDialogCancelled_ = !chosen;
+        dialogShown = true;
+        firstDialogCancelled = !chosen;
     }
-    view_.PaintResults();
+    view.PaintResults();
     return chosen;
 }
 
 void CMainFrame::AfterRun()
 {
-    if (!onTerminal_)
+    if (!onTerminal)
         return;
     // The result protocol's first two lines: the status and the completion or error message.
-    const std::string output = capture_.TakeNewOutput();
+    const std::string output = capture.TakeNewOutput();
     size_t start = 0;
     for (int line = 0; line < 2 && start < output.size(); ++line)
     {
@@ -130,10 +131,10 @@ void CMainFrame::AfterRun()
         std::string text = output.substr(start, end - start);
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
-        view_.AddResultLine(CString(text));
+        view.AddResultLine(CString(text));
         start = end + 1;
     }
-    view_.PaintResults();
+    view.PaintResults();
 }
 
 void CMainFrame::InitPaths()
@@ -157,29 +158,29 @@ bool CMainFrame::Create()
 {
     try
     {
-        view_.CreateLoader();
+        view.CreateLoader();
     }
     catch (const std::bad_alloc&)
     {
         return false;
     }
-    created_ = true;
+    created = true;
     return true;
 }
 
 void CMainFrame::StartRun(const CString& commandLine)
 {
-    view_.Start(commandLine);
+    view.Start(commandLine);
 }
 
 void CMainFrame::SetStatusText(const CString& text)
 {
-    lastStatusTexts_[2] = lastStatusTexts_[1];
-    lastStatusTexts_[1] = lastStatusTexts_[0];
-    lastStatusTexts_[0] = text;
+    lastStatusTexts[2] = lastStatusTexts[1];
+    lastStatusTexts[1] = lastStatusTexts[0];
+    lastStatusTexts[0] = text;
 }
 
 void CMainFrame::LogMessage(const CString& text)
 {
-    view_.LogToLoader(text);
+    view.LogToLoader(text);
 }

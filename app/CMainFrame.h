@@ -25,14 +25,14 @@ public:
     // Makes the results view's load engine; false when the frame could not be made.
     bool Create();
     // Shows or hides the frame; a shown frame stays open after its run.
-    void ShowWindow(bool show) { visible_ = show; }
-    bool IsVisible() const { return visible_; }
-    bool IsCreated() const { return created_; }
+    void ShowWindow(bool show) { visible = show; }
+    bool IsVisible() const { return visible; }
+    bool IsCreated() const { return created; }
     // The first run, with the process's whole command line.
     void StartRun(const CString& commandLine);
     // Posts the close: it takes effect in the message loop, after start-up.
-    void RequestClose() { closeRequested_ = true; }
-    bool IsCloseRequested() const { return closeRequested_; }
+    void RequestClose() { closeRequested = true; }
+    bool IsCloseRequested() const { return closeRequested; }
 
     // The frame's own answers; everything else is the default of a view that cannot ask.
     void SetStatusText(const CString& text) override;
@@ -43,19 +43,19 @@ public:
     bool ShowOptionsDialog(InteractiveRunOptions& values);
     // After a run on the terminal: the status and message lines it wrote join the results list.
     void AfterRun();
-    bool IsOnTerminal() const { return onTerminal_; }
-    ITerminalScreen* GetScreen() { return onTerminal_ ? &screen_ : nullptr; }
+    bool IsOnTerminal() const { return onTerminal; }
+    ITerminalScreen* GetScreen() { return onTerminal ? &screen : nullptr; }
     // Whether the first options dialog of the process ended with Cancel.
-    bool WasFirstDialogCancelled() const { return firstDialogCancelled_; }
+    bool WasFirstDialogCancelled() const { return firstDialogCancelled; }
     // Gives the terminal back as it was; what the runs wrote to standard output and error follows there.
     void EndTerminal();
     // The frame that has the terminal, if any: a fatal error gives it back before the process ends.
     static CMainFrame* GetFrameOnTerminal();
     // Where the dialog's picker lists the data sources; the driver managers unless set.
-    void SetDataSourceLister(Quorvelant::DataSourceLister lister) { dataSourceLister_ = std::move(lister); }
+    void SetDataSourceLister(Quorvelant::DataSourceLister lister) { dataSourceLister = std::move(lister); }
 
-    const std::array<CString, 3>& GetLastStatusTexts() const { return lastStatusTexts_; }
-    CChildView& GetView() { return view_; }
+    const std::array<CString, 3>& GetLastStatusTexts() const { return lastStatusTexts; }
+    CChildView& GetView() { return view; }
 
     // The ODBC environment handle of the run; the load engine keeps it here.
     void* odbcEnvironment = nullptr;
@@ -89,16 +89,16 @@ public:
 
 private:
     // Newest first.
-    std::array<CString, 3> lastStatusTexts_;
-    bool visible_ = false;
-    bool created_ = false;
-    bool closeRequested_ = false;
-    CChildView view_;
+    std::array<CString, 3> lastStatusTexts;
+    bool visible = false;
+    bool created = false;
+    bool closeRequested = false;
+    CChildView view;
     bool StartTerminal();
-    CursesScreen screen_;
-    OutputCapture capture_;
-    bool onTerminal_ = false;
-    bool dialogShown_ = false;
-    bool firstDialogCancelled_ = false;
-    Quorvelant::DataSourceLister dataSourceLister_;
+    CursesScreen screen;
+    OutputCapture capture;
+    bool onTerminal = false;
+    bool dialogShown = false;
+    bool firstDialogCancelled = false;
+    Quorvelant::DataSourceLister dataSourceLister;
 };

@@ -21,7 +21,7 @@ int Columns(std::string_view text)
 constexpr int PopupHeight = 10;
 } // namespace
 
-COdbcDsnPickerCtrl::COdbcDsnPickerCtrl() : presenter_(model_) {}
+COdbcDsnPickerCtrl::COdbcDsnPickerCtrl() : presenter(pickerModel) {}
 
 COdbcDsnPickerCtrl::~COdbcDsnPickerCtrl() = default;
 
@@ -29,52 +29,52 @@ bool COdbcDsnPickerCtrl::Create(const DataSourceLister& lister)
 {
     try
     {
-        model_.LoadDataSources(lister);
+        pickerModel.LoadDataSources(lister);
     }
     catch (const std::exception& error)
     {
-        createError_ = CString("The ODBC data sources cannot be listed: ") + error.what();
+        createError = CString("The ODBC data sources cannot be listed: ") + error.what();
         return false;
     }
-    presenter_.SetView(this);
+    presenter.SetView(this);
     return true;
 }
 
 void COdbcDsnPickerCtrl::TogglePopupWindow()
 {
-    if (popup_)
+    if (popup)
     {
-        popup_.reset();
+        popup.reset();
         return;
     }
-    popup_ = std::make_unique<COdbcDsnPopup>();
-    presenter_.ShowDsns32();
-    presenter_.ShowDsns64();
-    presenter_.ShowAllDsns();
-    if (model_.currentSelection)
-        popup_->Preselect(*model_.currentSelection);
+    popup = std::make_unique<COdbcDsnPopup>();
+    presenter.ShowDsns32();
+    presenter.ShowDsns64();
+    presenter.ShowAllDsns();
+    if (pickerModel.currentSelection)
+        popup->Preselect(*pickerModel.currentSelection);
 }
 
 void COdbcDsnPickerCtrl::OnKey(const TerminalKey& key)
 {
-    if (popup_)
+    if (popup)
     {
         if (key.code == TerminalKey::AltDown || key.code == TerminalKey::AltUp)
         {
             TogglePopupWindow();
             return;
         }
-        const int notification = popup_->OnKey(key);
+        const int notification = popup->OnKey(key);
         if (notification == COdbcDsnPopup::Chosen)
         {
-            const std::optional<OdbcDsnSelection> chosen = popup_->GetChosenSelection();
+            const std::optional<OdbcDsnSelection> chosen = popup->GetChosenSelection();
             if (chosen)
-                presenter_.Select(*chosen);
-            popup_.reset();
+                presenter.Select(*chosen);
+            popup.reset();
         }
         else if (notification == COdbcDsnPopup::Cancelled)
         {
-            popup_.reset();
+            popup.reset();
         }
         return;
     }
@@ -82,45 +82,45 @@ void COdbcDsnPickerCtrl::OnKey(const TerminalKey& key)
     switch (key.code)
     {
     case TerminalKey::Backspace:
-        deleting_ = true;
+        deleting = true;
         DeleteBackward();
         break;
     case TerminalKey::Delete:
-        deleting_ = true;
+        deleting = true;
         DeleteForward();
         break;
     case TerminalKey::PageUp:
-    case TerminalKey::Home: presenter_.SelectFirst(); break;
+    case TerminalKey::Home: presenter.SelectFirst(); break;
     case TerminalKey::PageDown:
-    case TerminalKey::End: presenter_.SelectLast(); break;
-    case TerminalKey::Up: presenter_.SelectPrevious(); break;
-    case TerminalKey::Down: presenter_.SelectNext(); break;
+    case TerminalKey::End: presenter.SelectLast(); break;
+    case TerminalKey::Up: presenter.SelectPrevious(); break;
+    case TerminalKey::Down: presenter.SelectNext(); break;
     case TerminalKey::F4:
     case TerminalKey::AltDown:
     case TerminalKey::AltUp: TogglePopupWindow(); break;
     case TerminalKey::Left:
         // Moves the caret; a selection collapses to its start.
-        deleting_ = false;
-        if (selectionStart_ == selectionEnd_)
+        deleting = false;
+        if (selectionStart == selectionEnd)
         {
-            while (selectionStart_ > 0 && IsContinuationByte(editText_[--selectionStart_]))
+            while (selectionStart > 0 && IsContinuationByte(editText[--selectionStart]))
             {
             }
         }
-        selectionEnd_ = selectionStart_;
+        selectionEnd = selectionStart;
         break;
     case TerminalKey::Right:
-        deleting_ = false;
-        if (selectionStart_ == selectionEnd_ && selectionEnd_ < editText_.GetLength())
+        deleting = false;
+        if (selectionStart == selectionEnd && selectionEnd < editText.GetLength())
         {
             do
-                ++selectionEnd_;
-            while (selectionEnd_ < editText_.GetLength() && IsContinuationByte(editText_[selectionEnd_]));
+                ++selectionEnd;
+            while (selectionEnd < editText.GetLength() && IsContinuationByte(editText[selectionEnd]));
         }
-        selectionStart_ = selectionEnd_;
+        selectionStart = selectionEnd;
         break;
     case TerminalKey::Character:
-        deleting_ = false;
+        deleting = false;
         ReplaceSelection(key.text);
         break;
     default: break;
@@ -129,83 +129,82 @@ void COdbcDsnPickerCtrl::OnKey(const TerminalKey& key)
 
 void COdbcDsnPickerCtrl::OnFocus()
 {
-    selectionStart_ = 0;
-    selectionEnd_ = editText_.GetLength();
+    selectionStart = 0;
+    selectionEnd = editText.GetLength();
 }
 
-void COdbcDsnPickerCtrl::SetEditText(const CString& text, int selectionStart)
+void COdbcDsnPickerCtrl::SetEditText(const CString& text, int start)
 {
-    editText_ = text;
-    selectionStart_ = std::clamp(selectionStart, 0, editText_.GetLength());
-    selectionEnd_ = editText_.GetLength();
+    editText = text;
+    selectionStart = std::clamp(start, 0, editText.GetLength());
+    selectionEnd = editText.GetLength();
 }
 
 void COdbcDsnPickerCtrl::ReplaceSelection(const CString& text)
 {
-    std::string& edit = editText_.str();
-    edit.replace(static_cast<size_t>(selectionStart_), static_cast<size_t>(selectionEnd_ - selectionStart_),
-                 text.str());
-    selectionStart_ = selectionEnd_ = selectionStart_ + text.GetLength();
+    std::string& edit = editText.str();
+    edit.replace(static_cast<size_t>(selectionStart), static_cast<size_t>(selectionEnd - selectionStart), text.str());
+    selectionStart = selectionEnd = selectionStart + text.GetLength();
     OnEditChange();
 }
 
 void COdbcDsnPickerCtrl::DeleteBackward()
 {
-    if (selectionStart_ == selectionEnd_)
+    if (selectionStart == selectionEnd)
     {
-        if (selectionStart_ == 0)
+        if (selectionStart == 0)
             return;
         do
-            --selectionStart_;
-        while (selectionStart_ > 0 && IsContinuationByte(editText_[selectionStart_]));
+            --selectionStart;
+        while (selectionStart > 0 && IsContinuationByte(editText[selectionStart]));
     }
     ReplaceSelection(CString());
 }
 
 void COdbcDsnPickerCtrl::DeleteForward()
 {
-    if (selectionStart_ == selectionEnd_)
+    if (selectionStart == selectionEnd)
     {
-        if (selectionEnd_ >= editText_.GetLength())
+        if (selectionEnd >= editText.GetLength())
             return;
         do
-            ++selectionEnd_;
-        while (selectionEnd_ < editText_.GetLength() && IsContinuationByte(editText_[selectionEnd_]));
+            ++selectionEnd;
+        while (selectionEnd < editText.GetLength() && IsContinuationByte(editText[selectionEnd]));
     }
     ReplaceSelection(CString());
 }
 
 void COdbcDsnPickerCtrl::OnEditChange()
 {
-    if (completing_ || deleting_ || editText_.IsEmpty())
+    if (completing || deleting || editText.IsEmpty())
         return;
-    completing_ = true;
-    presenter_.Complete(editText_);
-    completing_ = false;
+    completing = true;
+    presenter.Complete(editText);
+    completing = false;
 }
 
 void COdbcDsnPickerCtrl::NotifySelectionChanged()
 {
     if (selectionChanged)
-        selectionChanged(model_.currentSelection);
+        selectionChanged(pickerModel.currentSelection);
 }
 
 void COdbcDsnPickerCtrl::ShowDsns32(const OdbcDsnSet& dsns, const OdbcDsnPickerModel& model)
 {
-    if (popup_)
-        popup_->ShowDsns32(dsns, model);
+    if (popup)
+        popup->ShowDsns32(dsns, model);
 }
 
 void COdbcDsnPickerCtrl::ShowDsns64(const OdbcDsnSet& dsns, const OdbcDsnPickerModel& model)
 {
-    if (popup_)
-        popup_->ShowDsns64(dsns, model);
+    if (popup)
+        popup->ShowDsns64(dsns, model);
 }
 
 void COdbcDsnPickerCtrl::ShowAllDsns(const OdbcDsnSet& dsns, const OdbcDsnPickerModel& model)
 {
-    if (popup_)
-        popup_->ShowAllDsns(dsns, model);
+    if (popup)
+        popup->ShowAllDsns(dsns, model);
 }
 
 void COdbcDsnPickerCtrl::ShowSelection(const OdbcDsnSelection& selection)
@@ -227,7 +226,7 @@ void COdbcDsnPickerCtrl::Paint(ITerminalScreen& screen, int row, int column, int
     const int editWidth = width - 3;
     if (editWidth < 1)
         return;
-    const std::string& text = editText_.str();
+    const std::string& text = editText.str();
     screen.Put(row, column, std::string(static_cast<size_t>(editWidth), ' '), TerminalAttribute::Underline);
     // A text longer than the field shows its end.
     size_t first = 0;
@@ -237,20 +236,20 @@ void COdbcDsnPickerCtrl::Paint(ITerminalScreen& screen, int row, int column, int
         while (first < text.size() && IsContinuationByte(text[first]))
             ++first;
     }
-    const size_t start = std::max(first, static_cast<size_t>(selectionStart_));
-    const size_t end = std::max(start, static_cast<size_t>(selectionEnd_));
+    const size_t start = std::max(first, static_cast<size_t>(selectionStart));
+    const size_t end = std::max(start, static_cast<size_t>(selectionEnd));
     screen.Put(row, column, std::string_view(text).substr(first), TerminalAttribute::Underline);
     if (focused && end > start)
         screen.Put(row, column + Columns(std::string_view(text).substr(first, start - first)),
                    std::string_view(text).substr(start, end - start), TerminalAttribute::Reverse);
-    screen.Put(row, column + editWidth, "[v]", popup_ ? TerminalAttribute::Reverse : TerminalAttribute::Normal);
+    screen.Put(row, column + editWidth, "[v]", popup ? TerminalAttribute::Reverse : TerminalAttribute::Normal);
     if (focused)
         screen.PlaceCursor(row, column + Columns(std::string_view(text).substr(first, start - first)));
 }
 
 void COdbcDsnPickerCtrl::PaintPopup(ITerminalScreen& screen, int fieldRow, int column, int width) const
 {
-    if (!popup_)
+    if (!popup)
         return;
     const int below = screen.Height() - (fieldRow + 1);
     int top = fieldRow + 1;
@@ -260,6 +259,6 @@ void COdbcDsnPickerCtrl::PaintPopup(ITerminalScreen& screen, int fieldRow, int c
         height = std::min(PopupHeight, fieldRow);
         top = fieldRow - height;
     }
-    popup_->Paint(screen, top, column, height, width);
+    popup->Paint(screen, top, column, height, width);
 }
 } // namespace Quorvelant

@@ -27,24 +27,24 @@ public:
     // Lists the data sources (the driver managers' by default) and becomes the presenter's view; false,
     // with the reason in GetCreateError, when they cannot be listed.
     bool Create(const DataSourceLister& lister = {});
-    const CString& GetCreateError() const { return createError_; }
+    const CString& GetCreateError() const { return createError; }
 
     void TogglePopupWindow();
-    bool IsPopupOpen() const { return popup_ != nullptr; }
-    const COdbcDsnPopup* GetPopup() const { return popup_.get(); }
+    bool IsPopupOpen() const { return popup != nullptr; }
+    const COdbcDsnPopup* GetPopup() const { return popup.get(); }
 
-    const std::optional<OdbcDsnSelection>& GetCurrentSelection() const { return model_.currentSelection; }
-    OdbcDsnPickerPresenter& GetPresenter() { return presenter_; }
+    const std::optional<OdbcDsnSelection>& GetCurrentSelection() const { return pickerModel.currentSelection; }
+    OdbcDsnPickerPresenter& GetPresenter() { return presenter; }
 
     // A key while the field has the focus.
     void OnKey(const TerminalKey& key);
     // Gaining the focus selects the whole text.
     void OnFocus();
 
-    const CString& GetEditText() const { return editText_; }
+    const CString& GetEditText() const { return editText; }
     // The selected part of the edit text, in bytes [start, end).
-    int GetSelectionStart() const { return selectionStart_; }
-    int GetSelectionEnd() const { return selectionEnd_; }
+    int GetSelectionStart() const { return selectionStart; }
+    int GetSelectionEnd() const { return selectionEnd; }
 
     // The edit and its drop-down mark on one row; the popup below (or above, when it does not fit).
     void Paint(ITerminalScreen& screen, int row, int column, int width, bool focused) const;
@@ -60,23 +60,23 @@ public:
     std::function<void(const std::optional<OdbcDsnSelection>&)> selectionChanged;
 
 private:
-    void SetEditText(const CString& text, int selectionStart);
+    void SetEditText(const CString& text, int start);
     void ReplaceSelection(const CString& text);
     void DeleteBackward();
     void DeleteForward();
     void OnEditChange();
     void NotifySelectionChanged();
 
-    OdbcDsnPickerModel model_;
-    OdbcDsnPickerPresenter presenter_;
-    std::unique_ptr<COdbcDsnPopup> popup_;
-    CString editText_;
-    int selectionStart_ = 0;
-    int selectionEnd_ = 0;
+    OdbcDsnPickerModel pickerModel;
+    OdbcDsnPickerPresenter presenter;
+    std::unique_ptr<COdbcDsnPopup> popup;
+    CString editText;
+    int selectionStart = 0;
+    int selectionEnd = 0;
     // Set while a completion writes into the edit, so that it does not start another one.
-    bool completing_ = false;
+    bool completing = false;
     // Set by Backspace and Delete, cleared by any other key: deleting never completes.
-    bool deleting_ = false;
-    CString createError_;
+    bool deleting = false;
+    CString createError;
 };
 } // namespace Quorvelant

@@ -26,7 +26,7 @@ CString ArchitectureText(int architecture)
 
 void COdbcDsnPopup::Fill(Tab tab, const OdbcDsnSet& dsns, const OdbcDsnPickerModel& model)
 {
-    List& list = lists_[tab];
+    List& list = lists[tab];
     list.rows.assign(dsns.begin(), dsns.end());
     list.selected = -1;
     if (!model.currentSelection)
@@ -45,8 +45,8 @@ void COdbcDsnPopup::Fill(Tab tab, const OdbcDsnSet& dsns, const OdbcDsnPickerMod
 
 void COdbcDsnPopup::Preselect(const OdbcDsnSelection& selection)
 {
-    chosen_ = selection;
-    visibleTab_ = selection.architecture == Architecture32 ? Tab32 : Tab64;
+    chosen = selection;
+    visibleTab = selection.architecture == Architecture32 ? Tab32 : Tab64;
 }
 
 std::vector<CString> COdbcDsnPopup::Headers(Tab tab)
@@ -62,7 +62,7 @@ std::vector<CString> COdbcDsnPopup::Headers(Tab tab)
 std::vector<std::vector<CString>> COdbcDsnPopup::Rows(Tab tab) const
 {
     std::vector<std::vector<CString>> rows;
-    for (const OdbcDsnSelection& dsn : lists_[tab].rows)
+    for (const OdbcDsnSelection& dsn : lists[tab].rows)
     {
         if (tab == TabAll)
             rows.push_back({dsn.name, ArchitectureText(dsn.architecture), dsn.driver});
@@ -84,7 +84,7 @@ CString COdbcDsnPopup::EmptyText(Tab tab)
 
 void COdbcDsnPopup::MoveRow(int delta)
 {
-    List& list = lists_[visibleTab_];
+    List& list = lists[visibleTab];
     const int count = static_cast<int>(list.rows.size());
     if (count == 0)
         return;
@@ -95,10 +95,10 @@ void COdbcDsnPopup::MoveRow(int delta)
 
 int COdbcDsnPopup::Choose()
 {
-    const List& list = lists_[visibleTab_];
+    const List& list = lists[visibleTab];
     if (list.selected < 0 || list.selected >= static_cast<int>(list.rows.size()))
         return Cancelled;
-    chosen_ = list.rows[static_cast<size_t>(list.selected)];
+    chosen = list.rows[static_cast<size_t>(list.selected)];
     return Chosen;
 }
 
@@ -112,13 +112,13 @@ int COdbcDsnPopup::OnKey(const TerminalKey& key)
     case TerminalKey::Up: MoveRow(-1); return 0;
     case TerminalKey::Down: MoveRow(1); return 0;
     case TerminalKey::PageUp:
-    case TerminalKey::Home: MoveRow(-static_cast<int>(lists_[visibleTab_].rows.size())); return 0;
+    case TerminalKey::Home: MoveRow(-static_cast<int>(lists[visibleTab].rows.size())); return 0;
     case TerminalKey::PageDown:
-    case TerminalKey::End: MoveRow(static_cast<int>(lists_[visibleTab_].rows.size())); return 0;
+    case TerminalKey::End: MoveRow(static_cast<int>(lists[visibleTab].rows.size())); return 0;
     case TerminalKey::Right:
-    case TerminalKey::Tab: visibleTab_ = static_cast<Tab>((visibleTab_ + 1) % 3); return 0;
+    case TerminalKey::Tab: visibleTab = static_cast<Tab>((visibleTab + 1) % 3); return 0;
     case TerminalKey::Left:
-    case TerminalKey::BackTab: visibleTab_ = static_cast<Tab>((visibleTab_ + 2) % 3); return 0;
+    case TerminalKey::BackTab: visibleTab = static_cast<Tab>((visibleTab + 2) % 3); return 0;
     default: return 0;
     }
 }
@@ -136,18 +136,18 @@ void COdbcDsnPopup::Paint(ITerminalScreen& screen, int top, int left, int height
     const int tabWidth = std::max(width / 3, 1);
     for (int tab = 0; tab < 3; ++tab)
     {
-        CString label = tab == visibleTab_ ? CString("[") + tabNames[tab] + "]" : CString(" ") + tabNames[tab] + " ";
+        CString label = tab == visibleTab ? CString("[") + tabNames[tab] + "]" : CString(" ") + tabNames[tab] + " ";
         screen.Put(top, left + tab * tabWidth, label.str(),
-                   tab == visibleTab_ ? TerminalAttribute::Bold : TerminalAttribute::Reverse);
+                   tab == visibleTab ? TerminalAttribute::Bold : TerminalAttribute::Reverse);
     }
     if (height < 2)
         return;
 
-    const std::vector<CString> headers = Headers(visibleTab_);
-    const std::vector<std::vector<CString>> rows = Rows(visibleTab_);
+    const std::vector<CString> headers = Headers(visibleTab);
+    const std::vector<std::vector<CString>> rows = Rows(visibleTab);
     if (rows.empty())
     {
-        screen.Put(top + 2 < top + height ? top + 2 : top + 1, left + 1, EmptyText(visibleTab_).str(),
+        screen.Put(top + 2 < top + height ? top + 2 : top + 1, left + 1, EmptyText(visibleTab).str(),
                    TerminalAttribute::Reverse);
         return;
     }
@@ -172,7 +172,7 @@ void COdbcDsnPopup::Paint(ITerminalScreen& screen, int top, int left, int height
 
     // Keep the selected row in sight.
     const int visibleRows = height - 2;
-    const int selected = lists_[visibleTab_].selected;
+    const int selected = lists[visibleTab].selected;
     const int first = selected >= visibleRows ? selected - visibleRows + 1 : 0;
     for (int row = first; row < static_cast<int>(rows.size()) && row - first < visibleRows; ++row)
     {

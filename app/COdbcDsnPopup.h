@@ -33,17 +33,17 @@ public:
     void ShowAllDsns(const OdbcDsnSet& dsns, const OdbcDsnPickerModel& model) { Fill(TabAll, dsns, model); }
     // Keeps the selection as the chosen one and shows the tab of its architecture.
     void Preselect(const OdbcDsnSelection& selection);
-    void ShowTab(Tab tab) { visibleTab_ = tab; }
-    Tab GetVisibleTab() const { return visibleTab_; }
+    void ShowTab(Tab tab) { visibleTab = tab; }
+    Tab GetVisibleTab() const { return visibleTab; }
 
     // A key while the popup is open: 0, or the notification to the owner (Chosen or Cancelled).
     int OnKey(const TerminalKey& key);
-    const std::optional<OdbcDsnSelection>& GetChosenSelection() const { return chosen_; }
+    const std::optional<OdbcDsnSelection>& GetChosenSelection() const { return chosen; }
 
     // The column headers and the rows' cells of a tab's list, and its selected row (-1 for none).
     static std::vector<CString> Headers(Tab tab);
     std::vector<std::vector<CString>> Rows(Tab tab) const;
-    int GetSelectedRow(Tab tab) const { return lists_[tab].selected; }
+    int GetSelectedRow(Tab tab) const { return lists[tab].selected; }
     // What an empty list shows.
     static CString EmptyText(Tab tab);
 
@@ -60,8 +60,8 @@ private:
     void MoveRow(int delta);
     int Choose();
 
-    std::array<List, 3> lists_;
-    Tab visibleTab_ = Tab64;
-    std::optional<OdbcDsnSelection> chosen_;
+    std::array<List, 3> lists;
+    Tab visibleTab = Tab64;
+    std::optional<OdbcDsnSelection> chosen;
 };
 } // namespace Quorvelant

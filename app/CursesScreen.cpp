@@ -64,14 +64,14 @@ bool CursesScreen::IsAvailable()
 
 bool CursesScreen::Start()
 {
-    if (state_)
+    if (curses)
         return true;
     auto state = std::make_unique<State>();
     const int inputFd = dup(STDIN_FILENO);
     const int outputFd = dup(STDOUT_FILENO);
     if (inputFd < 0 || outputFd < 0)
     {
-        error_ = SystemError("The terminal cannot be opened");
+        error = SystemError("The terminal cannot be opened");
         if (inputFd >= 0)
             close(inputFd);
         if (outputFd >= 0)
@@ -82,7 +82,7 @@ bool CursesScreen::Start()
     state->output.reset(fdopen(outputFd, "w"));
     if (!state->input || !state->output)
     {
-        error_ = SystemError("The terminal cannot be opened");
+        error = SystemError("The terminal cannot be opened");
         // A stream that was opened closes its descriptor as it goes; the other descriptor is closed here.
         if (!state->input)
             close(inputFd);
@@ -94,7 +94,7 @@ bool CursesScreen::Start()
     if (!state->screen)
     {
         const char* term = std::getenv("TERM");
-        error_ = std::string("The terminal type \"") + (term ? term : "") + "\" is not known";
+        error = std::string("The terminal type \"") + (term ? term : "") + "\" is not known";
         return false;
     }
     set_term(state->screen);
@@ -104,39 +104,39 @@ bool CursesScreen::Start()
     noecho();
     nonl();
     keypad(stdscr, TRUE);
-    state_ = std::move(state);
+    curses = std::move(state);
     return true;
 }
 
 void CursesScreen::End()
 {
-    if (!state_)
+    if (!curses)
         return;
     endwin();
     // The screen goes before the streams it writes to and reads from.
-    delscreen(state_->screen);
-    state_.reset();
+    delscreen(curses->screen);
+    curses.reset();
 }
 
 int CursesScreen::Height() const
 {
-    return state_ ? getmaxy(stdscr) : 0;
+    return curses ? getmaxy(stdscr) : 0;
 }
 
 int CursesScreen::Width() const
 {
-    return state_ ? getmaxx(stdscr) : 0;
+    return curses ? getmaxx(stdscr) : 0;
 }
 
 void CursesScreen::Clear()
 {
-    if (state_)
+    if (curses)
         erase();
 }
 
 void CursesScreen::Put(int row, int column, std::string_view text, TerminalAttribute attribute)
 {
-    if (!state_ || row < 0 || row >= Height() || column >= Width())
+    if (!curses || row < 0 || row >= Height() || column >= Width())
         return;
     // Cut by characters at the right edge; text left of the screen is skipped.
     std::wstring wide;
@@ -189,21 +189,21 @@ void CursesScreen::Put(int row, int column, std::string_view text, TerminalAttri
 
 void CursesScreen::PlaceCursor(int row, int column)
 {
-    if (!state_)
+    if (!curses)
         return;
-    state_->cursorRow = row;
-    state_->cursorColumn = column;
+    curses->cursorRow = row;
+    curses->cursorColumn = column;
 }
 
 void CursesScreen::Refresh()
 {
-    if (!state_)
+    if (!curses)
         return;
-    const int row = state_->cursorRow;
+    const int row = curses->cursorRow;
     if (row >= 0 && row < Height())
     {
         curs_set(1);
-        move(row, std::min(std::max(state_->cursorColumn, 0), Width() - 1));
+        move(row, std::min(std::max(curses->cursorColumn, 0), Width() - 1));
     }
     else
     {
@@ -214,7 +214,7 @@ void CursesScreen::Refresh()
 
 TerminalKey CursesScreen::ReadKey()
 {
-    if (!state_)
+    if (!curses)
         return TerminalKey::Of(TerminalKey::Closed);
     for (;;)
     {

@@ -23,7 +23,7 @@ public:
     bool Start();
     // Gives the terminal back; also done by the destructor.
     void End();
-    const std::string& GetError() const { return error_; }
+    const std::string& GetError() const { return error; }
 
     int Height() const override;
     int Width() const override;
@@ -35,6 +35,6 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
-    std::string error_;
+    std::unique_ptr<State> curses;
+    std::string error;
 };

@@ -50,8 +50,9 @@ std::vector<std::string> CyvdApp::TakeArguments(int argc, char** argv)
     return arguments;
 }
 
-CyvdApp::CyvdApp(std::vector<std::string> arguments, const Platform::VersionBlock* versionBlock)
-    : arguments_(std::move(arguments)), commandLine_(Platform::JoinCommandLine(arguments_)), versionBlock_(versionBlock)
+CyvdApp::CyvdApp(std::vector<std::string> processArguments, const Platform::VersionBlock* versionBlock)
+    : arguments(std::move(processArguments)), commandLine(Platform::JoinCommandLine(arguments)),
+      versionBlock(versionBlock)
 {
 }
 
@@ -62,25 +63,25 @@ CyvdApp::~CyvdApp()
 
 void CyvdApp::ReleaseFrame()
 {
-    if (!mainFrame_)
+    if (!mainFrame)
         return;
     // The run has reported; a stop from now on only ends the process.
     Platform::RunStop::SetReporter({});
-    mainFrame_.reset();
+    mainFrame.reset();
 }
 
 bool CyvdApp::InitInstance()
 {
     RegisterFatalErrorHandler();
 
-    mainFrame_.reset(new (std::nothrow) CMainFrame);
-    if (!mainFrame_)
+    mainFrame.reset(new (std::nothrow) CMainFrame);
+    if (!mainFrame)
         return false;
-    CMainFrame& frame = *mainFrame_;
+    CMainFrame& frame = *mainFrame;
 
     const CString versionError = Util::GetOEMStringsFromVersionResource(
         frame.modulePath, frame.companyName, frame.privateBuild, frame.productName, frame.internalName,
-        frame.fileDescription, frame.fileVersion, frame.specialBuild, frame.legalCopyright, versionBlock_);
+        frame.fileDescription, frame.fileVersion, frame.specialBuild, frame.legalCopyright, versionBlock);
     if (!versionError.IsEmpty())
     {
         CString message;
@@ -116,8 +117,8 @@ bool CyvdApp::InitInstance()
     }
 
     // Only a start without arguments shows the frame; a command-line run never does.
-    frame.ShowWindow(arguments_.size() <= 1);
-    frame.StartRun(commandLine_);
+    frame.ShowWindow(arguments.size() <= 1);
+    frame.StartRun(commandLine);
     frame.AfterRun();
     return true;
 }
@@ -127,13 +128,13 @@ int CyvdApp::Run()
     // A command-line run asked to close the frame; closing it ends the message loop with code 0. A shown
     // frame on the terminal stays until Exit. A frame without a terminal, one hidden because the
     // arguments did not parse, and one whose first dialog was cancelled end after their one run.
-    if (mainFrame_)
+    if (mainFrame)
     {
-        CMainFrame& frame = *mainFrame_;
+        CMainFrame& frame = *mainFrame;
         if (frame.IsOnTerminal() && frame.IsVisible() && !frame.WasFirstDialogCancelled())
             RunTerminal(frame);
         frame.EndTerminal();
-        quitCode_ = 0;
+        quitCode = 0;
         ReleaseFrame();
     }
     return ExitInstance();
@@ -209,7 +210,7 @@ void CyvdApp::OnAppAbout()
 
 int CyvdApp::ExitInstance()
 {
-    return quitCode_;
+    return quitCode;
 }
 
 int CyvdApp::WinMain()
@@ -224,6 +225,6 @@ int CyvdApp::WinMain()
 
 void CyvdApp::SetRegistryKey(const CString& key)
 {
-    registryKey_ = key;
-    settingsFolder_ = Platform::GetSettingsFolder(key.str());
+    registryKey = key;
+    settingsFolder = Platform::GetSettingsFolder(key.str());
 }

@@ -18,8 +18,8 @@ public:
     static std::vector<std::string> TakeArguments(int argc, char** argv);
 
     // The process's arguments, program path first.
-    explicit CyvdApp(std::vector<std::string> arguments, const Quorvelant::Platform::VersionBlock* versionBlock =
-                                                             &Quorvelant::Platform::GetModuleVersionBlock());
+    explicit CyvdApp(std::vector<std::string> processArguments, const Quorvelant::Platform::VersionBlock* versionBlock =
+                                                                    &Quorvelant::Platform::GetModuleVersionBlock());
     ~CyvdApp();
     CyvdApp(const CyvdApp&) = delete;
     CyvdApp& operator=(const CyvdApp&) = delete;
@@ -37,11 +37,11 @@ public:
 
     // The per-user settings key, kept as a folder of the user's configuration folder.
     void SetRegistryKey(const CString& key);
-    const CString& GetRegistryKey() const { return registryKey_; }
-    const std::optional<std::string>& GetSettingsFolder() const { return settingsFolder_; }
+    const CString& GetRegistryKey() const { return registryKey; }
+    const std::optional<std::string>& GetSettingsFolder() const { return settingsFolder; }
 
-    CMainFrame* GetMainWnd() const { return mainFrame_.get(); }
-    const CString& GetCommandLine() const { return commandLine_; }
+    CMainFrame* GetMainWnd() const { return mainFrame.get(); }
+    const CString& GetCommandLine() const { return commandLine; }
 
 private:
     // The message loop of a frame on the terminal: File New (F2), About (F1), scrolling, Exit (F10).
@@ -49,11 +49,11 @@ private:
     // Destroys the frame, after taking it away from the stop's reporting.
     void ReleaseFrame();
 
-    std::vector<std::string> arguments_;
-    CString commandLine_;
-    const Quorvelant::Platform::VersionBlock* versionBlock_;
-    std::unique_ptr<CMainFrame> mainFrame_;
-    CString registryKey_;
-    std::optional<std::string> settingsFolder_;
-    int quitCode_ = 0;
+    std::vector<std::string> arguments;
+    CString commandLine;
+    const Quorvelant::Platform::VersionBlock* versionBlock;
+    std::unique_ptr<CMainFrame> mainFrame;
+    CString registryKey;
+    std::optional<std::string> settingsFolder;
+    int quitCode = 0;
 };

@@ -5,34 +5,34 @@
 
 const std::vector<CString>& InteractiveActionTexts()
 {
-    static const std::vector<CString> actions = {"Export", "Extract", "Load", "Process", "ScriptExec"};
-    return actions;
+    static const std::vector<CString> Actions = {"Export", "Extract", "Load", "Process", "ScriptExec"};
+    return Actions;
 }
 
 const std::vector<CString>& InteractiveLogLevelTexts()
 {
-    static const std::vector<CString> levels(LogLevelTexts.begin(), LogLevelTexts.end());
-    return levels;
+    static const std::vector<CString> Levels(LogLevelTexts.begin(), LogLevelTexts.end());
+    return Levels;
 }
 
-InteractiveOptions::InteractiveOptions(InteractiveOptionsView& view) : view_(view) {}
+InteractiveOptions::InteractiveOptions(InteractiveOptionsView& view) : view(view) {}
 
 InteractiveOptions::~InteractiveOptions()
 {
-    Quorvelant::WipeMemory(password_.str().data(), password_.str().size());
+    Quorvelant::WipeMemory(password.str().data(), password.str().size());
 }
 
 void InteractiveOptions::Initialise()
 {
-    view_.SetActions(InteractiveActionTexts());
-    view_.SetLogLevels(InteractiveLogLevelTexts());
-    view_.SetActionIndex(actionIndex_);
-    view_.SetLogLevelIndex(logLevelIndex_);
-    view_.SetDsn(dsn_);
-    view_.SetDsnArchitecture(dsnArchitecture_);
-    view_.SetUserName(userName_);
-    view_.SetPassword(password_);
-    view_.SetSchema(schema_);
-    view_.SetObjectName(objectName_);
-    view_.SetTargetDatabaseId(targetDatabaseId_);
+    view.SetActions(InteractiveActionTexts());
+    view.SetLogLevels(InteractiveLogLevelTexts());
+    view.SetActionIndex(actionIndex);
+    view.SetLogLevelIndex(logLevelIndex);
+    view.SetDsn(dsn);
+    view.SetDsnArchitecture(dsnArchitecture);
+    view.SetUserName(userName);
+    view.SetPassword(password);
+    view.SetSchema(schema);
+    view.SetObjectName(objectName);
+    view.SetTargetDatabaseId(targetDatabaseId);
 }

@@ -22,39 +22,39 @@ public:
     InteractiveOptions& operator=(const InteractiveOptions&) = delete;
 
     // Presets: only stored.
-    void SetActionIndex(int index) { actionIndex_ = index; }
-    void SetLogLevelIndex(int index) { logLevelIndex_ = index; }
-    void SetDsn(const CString& dsn) { dsn_ = dsn; }
-    void SetDsnArchitecture(int architecture) { dsnArchitecture_ = architecture; }
-    void SetUserName(const CString& userName) { userName_ = userName; }
-    void SetPassword(const CString& password) { password_ = password; }
-    void SetSchema(const CString& schema) { schema_ = schema; }
-    void SetObjectName(const CString& objectName) { objectName_ = objectName; }
-    void SetTargetDatabaseId(const CString& targetDatabaseId) { targetDatabaseId_ = targetDatabaseId; }
+    void SetActionIndex(int index) { actionIndex = index; }
+    void SetLogLevelIndex(int index) { logLevelIndex = index; }
+    void SetDsn(const CString& dsn) { this->dsn = dsn; }
+    void SetDsnArchitecture(int architecture) { dsnArchitecture = architecture; }
+    void SetUserName(const CString& userName) { this->userName = userName; }
+    void SetPassword(const CString& password) { this->password = password; }
+    void SetSchema(const CString& schema) { this->schema = schema; }
+    void SetObjectName(const CString& objectName) { this->objectName = objectName; }
+    void SetTargetDatabaseId(const CString& targetDatabaseId) { this->targetDatabaseId = targetDatabaseId; }
 
     // Pushes the lists and the presets into the view.
     void Initialise();
 
     // The view's answers, not the presets.
-    std::pair<CString, int> GetAction() { return view_.GetAction(); }
-    int GetLogLevel() { return view_.GetLogLevel(); }
-    CString GetDsn() { return view_.GetDsn(); }
-    int GetDsnArchitecture() { return view_.GetDsnArchitecture(); }
-    CString GetUserName() { return view_.GetUserName(); }
-    CString GetPassword() { return view_.GetPassword(); }
-    CString GetSchema() { return view_.GetSchema(); }
-    CString GetObjectName() { return view_.GetObjectName(); }
-    CString GetTargetDatabaseId() { return view_.GetTargetDatabaseId(); }
+    std::pair<CString, int> GetAction() { return view.GetAction(); }
+    int GetLogLevel() { return view.GetLogLevel(); }
+    CString GetDsn() { return view.GetDsn(); }
+    int GetDsnArchitecture() { return view.GetDsnArchitecture(); }
+    CString GetUserName() { return view.GetUserName(); }
+    CString GetPassword() { return view.GetPassword(); }
+    CString GetSchema() { return view.GetSchema(); }
+    CString GetObjectName() { return view.GetObjectName(); }
+    CString GetTargetDatabaseId() { return view.GetTargetDatabaseId(); }
 
 private:
-    InteractiveOptionsView& view_;
-    int actionIndex_ = 0;
-    int logLevelIndex_ = 0;
-    CString dsn_;
-    int dsnArchitecture_ = 0;
-    CString userName_;
-    CString password_;
-    CString schema_;
-    CString objectName_;
-    CString targetDatabaseId_;
+    InteractiveOptionsView& view;
+    int actionIndex = 0;
+    int logLevelIndex = 0;
+    CString dsn;
+    int dsnArchitecture = 0;
+    CString userName;
+    CString password;
+    CString schema;
+    CString objectName;
+    CString targetDatabaseId;
 };

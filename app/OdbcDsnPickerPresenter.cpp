@@ -4,85 +4,85 @@ namespace Quorvelant
 {
 void OdbcDsnPickerPresenter::SetView(IOdbcDsnPickerView* view)
 {
-    view_ = view;
-    if (view_ && model_->currentSelection)
-        view_->ShowSelection(*model_->currentSelection);
+    this->view = view;
+    if (view && model->currentSelection)
+        view->ShowSelection(*model->currentSelection);
 }
 
 void OdbcDsnPickerPresenter::MakeCurrent(const OdbcDsnSelection& selection)
 {
-    model_->currentSelection = selection;
-    view_->ShowSelection(selection);
+    model->currentSelection = selection;
+    view->ShowSelection(selection);
 }
 
 void OdbcDsnPickerPresenter::Select(const OdbcDsnSelection& selection)
 {
-    if (view_)
+    if (view)
         MakeCurrent(selection);
 }
 
 void OdbcDsnPickerPresenter::SelectFirst()
 {
-    if (view_ && !model_->allDsns.empty())
-        MakeCurrent(*model_->allDsns.begin());
+    if (view && !model->allDsns.empty())
+        MakeCurrent(*model->allDsns.begin());
 }
 
 void OdbcDsnPickerPresenter::SelectLast()
 {
-    if (view_ && !model_->allDsns.empty())
-        MakeCurrent(*model_->allDsns.rbegin());
+    if (view && !model->allDsns.empty())
+        MakeCurrent(*model->allDsns.rbegin());
 }
 
 void OdbcDsnPickerPresenter::SelectNext()
 {
-    if (!view_ || model_->allDsns.empty())
+    if (!view || model->allDsns.empty())
         return;
-    if (!model_->currentSelection)
-        MakeCurrent(*model_->allDsns.begin());
-    else if (std::optional<OdbcDsnSelection> next = model_->FindNext())
+    if (!model->currentSelection)
+        MakeCurrent(*model->allDsns.begin());
+    else if (std::optional<OdbcDsnSelection> next = model->FindNext())
         MakeCurrent(*next);
     else
-        MakeCurrent(*model_->allDsns.rbegin());
+        MakeCurrent(*model->allDsns.rbegin());
 }
 
 void OdbcDsnPickerPresenter::SelectPrevious()
 {
-    if (!view_ || model_->allDsns.empty())
+    if (!view || model->allDsns.empty())
         return;
-    if (!model_->currentSelection)
-        MakeCurrent(*model_->allDsns.rbegin());
-    else if (std::optional<OdbcDsnSelection> previous = model_->FindPrevious())
+    if (!model->currentSelection)
+        MakeCurrent(*model->allDsns.rbegin());
+    else if (std::optional<OdbcDsnSelection> previous = model->FindPrevious())
         MakeCurrent(*previous);
     else
-        MakeCurrent(*model_->allDsns.begin());
+        MakeCurrent(*model->allDsns.begin());
 }
 
 void OdbcDsnPickerPresenter::ShowDsns32()
 {
-    if (view_)
-        view_->ShowDsns32(model_->dsns32, *model_);
+    if (view)
+        view->ShowDsns32(model->dsns32, *model);
 }
 
 void OdbcDsnPickerPresenter::ShowDsns64()
 {
-    if (view_)
-        view_->ShowDsns64(model_->dsns64, *model_);
+    if (view)
+        view->ShowDsns64(model->dsns64, *model);
 }
 
 void OdbcDsnPickerPresenter::ShowAllDsns()
 {
-    if (view_)
-        view_->ShowAllDsns(model_->allDsns, *model_);
+    if (view)
+        view->ShowAllDsns(model->allDsns, *model);
 }
 
 void OdbcDsnPickerPresenter::Complete(const CString& typed)
 {
-    if (!view_)
+    if (!view)
         return;
-    const std::vector<OdbcDsnSelection> matches = model_->FindMatches(typed);
+    const std::vector<OdbcDsnSelection> matches = model->FindMatches(typed);
     if (matches.empty())
         return;
-    model_->currentSelection = matches.front();
-    view_->ShowCompletion(typed, matches);
+    model->currentSelection = matches.front();
+    view->ShowCompletion(typed, matches);
 }
 } // namespace Quorvelant

@@ -9,7 +9,7 @@ namespace Quorvelant
 class OdbcDsnPickerPresenter
 {
 public:
-    explicit OdbcDsnPickerPresenter(OdbcDsnPickerModel& model) : model_(&model) {}
+    explicit OdbcDsnPickerPresenter(OdbcDsnPickerModel& model) : model(&model) {}
 
     void SetView(IOdbcDsnPickerView* view);
     void Select(const OdbcDsnSelection& selection);
@@ -26,7 +26,7 @@ public:
 private:
     void MakeCurrent(const OdbcDsnSelection& selection);
 
-    OdbcDsnPickerModel* model_;
-    IOdbcDsnPickerView* view_ = nullptr;
+    OdbcDsnPickerModel* model;
+    IOdbcDsnPickerView* view = nullptr;
 };
 } // namespace Quorvelant

@@ -14,28 +14,28 @@ struct Branding
 };
 
 // The addresses are settings of the build.
-const Branding kKestrix = {"Support",
-                           "https://support.kestrix.example/",
-                           "https://support.kestrix.example/",
-                           "https://support.kestrix.example/",
-                           "Kestrix",
-                           "KVB",
-                           "Kestrix"};
-const Branding kMarlowind = {"Support",
-                             "https://www.marlowind.example/",
-                             "support@marlowind.example",
-                             "sales@marlowind.example",
-                             "Marlowind",
-                             "HRN",
-                             "Marlowind"};
-const Branding kQuorvelant = {"Quorvelant ZUL Forum",
-                              "https://forum.quorvelant.example/",
-                              "Please visit the support site https://support.quorvelant.example/ or write to "
-                              "helpdesk@quorvelant.example.",
-                              "sales@quorvelant.example",
-                              "Quorvelant",
-                              "ZUL",
-                              "Quorvelant"};
+const Branding KestrixBranding = {"Support",
+                                  "https://support.kestrix.example/",
+                                  "https://support.kestrix.example/",
+                                  "https://support.kestrix.example/",
+                                  "Kestrix",
+                                  "KVB",
+                                  "Kestrix"};
+const Branding MarlowindBranding = {"Support",
+                                    "https://www.marlowind.example/",
+                                    "support@marlowind.example",
+                                    "sales@marlowind.example",
+                                    "Marlowind",
+                                    "HRN",
+                                    "Marlowind"};
+const Branding QuorvelantBranding = {"Quorvelant ZUL Forum",
+                                     "https://forum.quorvelant.example/",
+                                     "Please visit the support site https://support.quorvelant.example/ or write to "
+                                     "helpdesk@quorvelant.example.",
+                                     "sales@quorvelant.example",
+                                     "Quorvelant",
+                                     "ZUL",
+                                     "Quorvelant"};
 } // namespace
 
 bool ChooseOemBranding(const CString& oemCode, CString& supportLabel, CString& webAddressText,
@@ -43,11 +43,11 @@ bool ChooseOemBranding(const CString& oemCode, CString& supportLabel, CString& w
                        CString& productShortCode, CString& registryCompany, CString& registryKeyPath,
                        CString& productKeyPath, CString& documentationKeyPath)
 {
-    const Branding* branding = &kQuorvelant;
+    const Branding* branding = &QuorvelantBranding;
     if (oemCode.CompareNoCase("Kestrix") == 0)
-        branding = &kKestrix;
+        branding = &KestrixBranding;
     else if (oemCode.CompareNoCase("HRN") == 0)
-        branding = &kMarlowind;
+        branding = &MarlowindBranding;
 
     supportLabel = branding->supportLabel;
     webAddressText = branding->webAddressText;

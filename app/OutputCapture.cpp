@@ -64,7 +64,7 @@ bool OutputCapture::TakeAside(Stream& stream, int descriptor)
     stream.saved = stream.file >= 0 ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
     if (stream.file < 0 || stream.saved < 0 || dup2(stream.file, descriptor) < 0)
     {
-        error_ = std::string("Standard output cannot be kept aside: ") + std::strerror(errno);
+        error = std::string("Standard output cannot be kept aside: ") + std::strerror(errno);
         if (stream.saved >= 0)
             close(stream.saved);
         if (stream.file >= 0)
@@ -90,14 +90,14 @@ bool OutputCapture::Start()
 {
     std::fflush(stdout);
     std::fflush(stderr);
-    if (!TakeAside(output_, STDOUT_FILENO))
+    if (!TakeAside(output, STDOUT_FILENO))
         return false;
-    if (!TakeAside(errorStream_, STDERR_FILENO))
+    if (!TakeAside(errorStream, STDERR_FILENO))
     {
-        GiveBack(output_);
+        GiveBack(output);
         return false;
     }
-    outputRead_ = 0;
+    outputRead = 0;
     return true;
 }
 
@@ -105,18 +105,18 @@ std::string OutputCapture::TakeNewOutput()
 {
     std::fflush(stdout);
     std::string text;
-    if (output_.file < 0)
+    if (output.file < 0)
         return text;
     char buffer[65536];
     for (;;)
     {
-        const ssize_t got = pread(output_.file, buffer, sizeof buffer, static_cast<off_t>(outputRead_));
+        const ssize_t got = pread(output.file, buffer, sizeof buffer, static_cast<off_t>(outputRead));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
         text.append(buffer, static_cast<size_t>(got));
-        outputRead_ += got;
+        outputRead += got;
     }
     return text;
 }
@@ -125,6 +125,6 @@ void OutputCapture::Stop()
 {
     std::fflush(stdout);
     std::fflush(stderr);
-    GiveBack(output_);
-    GiveBack(errorStream_);
+    GiveBack(output);
+    GiveBack(errorStream);
 }

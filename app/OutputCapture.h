@@ -19,7 +19,7 @@ public:
     std::string TakeNewOutput();
     // Gives the descriptors back and writes out what they received; also done by the destructor.
     void Stop();
-    const std::string& GetError() const { return error_; }
+    const std::string& GetError() const { return error; }
 
 private:
     struct Stream
@@ -31,8 +31,8 @@ private:
     bool TakeAside(Stream& stream, int descriptor);
     void GiveBack(Stream& stream);
 
-    Stream output_;
-    Stream errorStream_;
-    long long outputRead_ = 0;
-    std::string error_;
+    Stream output;
+    Stream errorStream;
+    long long outputRead = 0;
+    std::string error;
 };

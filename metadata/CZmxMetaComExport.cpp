@@ -28,7 +28,7 @@ public:
         {
             int column;
             int length;
-        } texts[] = {
+        } Texts[] = {
             {2, 63},    {3, 21},    {4, 63},    {5, 256},   {6, 1},     {7, 63},    {8, 63},    {9, 63},    {15, 1},
             {18, 63},   {19, 4000}, {20, 4000}, {21, 4000}, {22, 4000}, {23, 4000}, {24, 4000}, {25, 63},   {26, 4000},
             {27, 4000}, {28, 63},   {29, 1},    {30, 4000}, {31, 63},   {32, 63},   {33, 4000}, {34, 255},  {35, 1023},
@@ -36,7 +36,7 @@ public:
             {45, 1023}, {47, 1},    {48, 1},    {49, 1},    {50, 4000}, {52, 1},    {53, 4000}, {54, 4000}, {55, 63},
             {56, 63},   {73, 9},    {74, 255},  {75, 1},    {76, 11},   {77, 63},
         };
-        for (const auto& text : texts)
+        for (const auto& text : Texts)
             textColumns[text.column] = std::make_unique<MetaTextColumn>(text.length);
         for (int column = 57; column <= 72; ++column)
             textColumns[column] = std::make_unique<MetaTextColumn>(4000);

@@ -19,9 +19,9 @@ CString GetEnvironmentVariableText(const CString& name, bool* found)
 
 void ResolveEnvironmentReference(CString& text)
 {
-    static const char prefix[] = "QVENV~";
-    const int prefixLength = sizeof(prefix) - 1;
-    if (text.Left(prefixLength) != prefix)
+    static const char Prefix[] = "QVENV~";
+    const int prefixLength = sizeof(Prefix) - 1;
+    if (text.Left(prefixLength) != Prefix)
         return;
     // The last character closes the reference whatever it is.
     const CString name = text.Mid(prefixLength, text.GetLength() - prefixLength - 1);

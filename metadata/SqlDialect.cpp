@@ -227,9 +227,9 @@ CString PrepareMetaQuery(CString text, int objectType1, CString kind1, int objec
 
 CString ReplaceMissingColumns(CString& text, CString kind)
 {
-    static const Replacements headerList = BuildHeaderReplacements();
-    static const Replacements columnList = BuildColumnReplacements();
-    for (const auto& [name, constant] : kind == "TABLE" ? headerList : columnList)
+    static const Replacements HeaderList = BuildHeaderReplacements();
+    static const Replacements ColumnList = BuildColumnReplacements();
+    for (const auto& [name, constant] : kind == "TABLE" ? HeaderList : ColumnList)
         text.Replace(name, constant);
     return text;
 }

@@ -28,27 +28,27 @@ class SilentListener
 public:
     SilentListener()
     {
-        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        listeningSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address = {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0
-            || ::listen(socket_, 16) != 0
-            || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        if (listeningSocket < 0 || ::bind(listeningSocket, reinterpret_cast<sockaddr*>(&address), length) != 0
+            || ::listen(listeningSocket, 16) != 0
+            || ::getsockname(listeningSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             throw std::runtime_error("cannot listen on 127.0.0.1");
-        port_ = ntohs(address.sin_port);
+        port = ntohs(address.sin_port);
     }
     ~SilentListener()
     {
-        for (const int client : clients_)
+        for (const int client : clients)
             ::close(client);
-        ::close(socket_);
+        ::close(listeningSocket);
     }
     SilentListener(const SilentListener&) = delete;
     SilentListener& operator=(const SilentListener&) = delete;
 
-    int Port() const { return port_; }
+    int Port() const { return port; }
 
     // Waits up to the limit for a client to connect and keeps its connection open, unanswered; false when
     // none came. Connections of earlier clients are taken first, so only a new one counts.
@@ -63,19 +63,19 @@ public:
 private:
     bool Take(std::chrono::milliseconds limit)
     {
-        pollfd waiting = {socket_, POLLIN, 0};
+        pollfd waiting = {listeningSocket, POLLIN, 0};
         if (::poll(&waiting, 1, static_cast<int>(limit.count())) != 1)
             return false;
-        const int client = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int client = ::accept4(listeningSocket, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             return false;
-        clients_.push_back(client);
+        clients.push_back(client);
         return true;
     }
 
-    int socket_ = -1;
-    int port_ = 0;
-    std::vector<int> clients_;
+    int listeningSocket = -1;
+    int port = 0;
+    std::vector<int> clients;
 };
 
 class SilentServerRunRepositoryTest : public ::testing::Test

@@ -19,42 +19,42 @@ class YvdRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path()
-                  / ("yvd-run-" + std::to_string(::getpid()) + "-"
-                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder = fs::temp_directory_path()
+                 / ("yvd-run-" + std::to_string(::getpid()) + "-"
+                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
     }
 
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override { fs::remove_all(folder); }
 
     // Runs the program with standard input from /dev/null; arguments[0] is the path it is started by.
     RunResult Run(std::vector<std::string> arguments)
     {
         if (arguments.empty())
-            arguments.push_back(kYvd);
+            arguments.push_back(Yvd);
         // The run's settings folder stays inside the test's folder.
-        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + (folder_ / "config").string(), "LANG=C"};
+        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + (folder / "config").string(), "LANG=C"};
         for (char** entry = environ; *entry; ++entry)
         {
             const std::string text = *entry;
             if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 && text.rfind("LANG=", 0) != 0 && text.rfind("LC_", 0) != 0)
                 environment.push_back(text);
         }
-        return SpawnYvd(std::move(arguments), std::move(environment), folder_, std::chrono::seconds(60));
+        return SpawnYvd(std::move(arguments), std::move(environment), folder, std::chrono::seconds(60));
     }
 
-    static constexpr const char* kYvd = YvdProgram;
-    fs::path folder_;
+    static constexpr const char* Yvd = YvdProgram;
+    fs::path folder;
 };
 } // namespace
 
 TEST_F(YvdRunTest, AnUnknownActionIsAFailureWithThePasswordMasked)
 {
     // Started through a path with a blank, as a scheduler may: the program path stays one token.
-    const fs::path spaced = folder_ / "my tools";
+    const fs::path spaced = folder / "my tools";
     fs::create_directories(spaced);
-    fs::create_symlink(kYvd, spaced / "yvd");
+    fs::create_symlink(Yvd, spaced / "yvd");
 
     const RunResult run = Run({(spaced / "yvd").string(),
                                "--meta-dsn",
@@ -99,7 +99,7 @@ TEST_F(YvdRunTest, AnUnknownActionIsAFailureWithThePasswordMasked)
 TEST_F(YvdRunTest, APositionalLineWithANegativeKeyParses)
 {
     const RunResult run =
-        Run({kYvd, "RepoDsn", "dss", "Pw-s3cret", "dbo.", "4", "-1", "load_customer", "unload", "42", "9"});
+        Run({Yvd, "RepoDsn", "dss", "Pw-s3cret", "dbo.", "4", "-1", "load_customer", "unload", "42", "9"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, StartsWith("-2\r\nAction parameter must be"));
     EXPECT_THAT(run.out, HasSubstr("Action parameter was unload, object was load_customer "));
@@ -111,10 +111,10 @@ TEST_F(YvdRunTest, APositionalLineWithANegativeKeyParses)
 TEST_F(YvdRunTest, WithoutATerminalALineThatDoesNotParseEndsWithoutAResult)
 {
     const std::vector<std::vector<std::string>> lines = {
-        {kYvd},
-        {kYvd, "   "},
-        {kYvd, "--help"},
-        {kYvd, "RepoDsn", "dss", "Pw-s3cret", "dbo.", "four", "1", "load_customer", "Load", "42", "9"},
+        {Yvd},
+        {Yvd, "   "},
+        {Yvd, "--help"},
+        {Yvd, "RepoDsn", "dss", "Pw-s3cret", "dbo.", "four", "1", "load_customer", "Load", "42", "9"},
     };
     for (const auto& line : lines)
     {

@@ -22,27 +22,27 @@ using namespace Quorvelant;
 
 namespace
 {
-const std::vector<std::string> kUnloadRun = {"/opt/yvd/bin/yvd",
-                                             "--meta-dsn",
-                                             "RepoDsn",
-                                             "--meta-user-name",
-                                             "dss",
-                                             "--meta-password",
-                                             "s3cret",
-                                             "--meta-schema",
-                                             "dbo.",
-                                             "--obj-type",
-                                             "4",
-                                             "--obj-key",
-                                             "17",
-                                             "--obj-name",
-                                             "load_customer",
-                                             "--action",
-                                             "unload",
-                                             "--sequence",
-                                             "42",
-                                             "--event-level",
-                                             "3"};
+const std::vector<std::string> UnloadRun = {"/opt/yvd/bin/yvd",
+                                            "--meta-dsn",
+                                            "RepoDsn",
+                                            "--meta-user-name",
+                                            "dss",
+                                            "--meta-password",
+                                            "s3cret",
+                                            "--meta-schema",
+                                            "dbo.",
+                                            "--obj-type",
+                                            "4",
+                                            "--obj-key",
+                                            "17",
+                                            "--obj-name",
+                                            "load_customer",
+                                            "--action",
+                                            "unload",
+                                            "--sequence",
+                                            "42",
+                                            "--event-level",
+                                            "3"};
 
 // Keeps the settings folder of the run out of the user's real configuration.
 class AppShellTest : public ::testing::Test
@@ -50,31 +50,31 @@ class AppShellTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        savedConfig_ = Platform::GetEnv("XDG_CONFIG_HOME");
-        config_ = fs::temp_directory_path()
-                  / ("yvd-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
-                     + std::to_string(std::random_device()()));
-        fs::remove_all(config_);
-        Platform::SetEnv("XDG_CONFIG_HOME", config_.string());
+        savedConfig = Platform::GetEnv("XDG_CONFIG_HOME");
+        config = fs::temp_directory_path()
+                 / ("yvd-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+                    + std::to_string(std::random_device()()));
+        fs::remove_all(config);
+        Platform::SetEnv("XDG_CONFIG_HOME", config.string());
     }
 
     void TearDown() override
     {
-        if (savedConfig_)
-            Platform::SetEnv("XDG_CONFIG_HOME", *savedConfig_);
+        if (savedConfig)
+            Platform::SetEnv("XDG_CONFIG_HOME", *savedConfig);
         else
             Platform::UnsetEnv("XDG_CONFIG_HOME");
-        fs::remove_all(config_);
+        fs::remove_all(config);
     }
 
-    fs::path config_;
-    std::optional<std::string> savedConfig_;
+    fs::path config;
+    std::optional<std::string> savedConfig;
 };
 } // namespace
 
 TEST_F(AppShellTest, ACommandLineRunStaysHiddenReportsAndClosesTheFrame)
 {
-    CyvdApp app(kUnloadRun);
+    CyvdApp app(UnloadRun);
     ::testing::internal::CaptureStdout();
     ASSERT_TRUE(app.InitInstance());
     const std::string out = ::testing::internal::GetCapturedStdout();
@@ -90,8 +90,8 @@ TEST_F(AppShellTest, ACommandLineRunStaysHiddenReportsAndClosesTheFrame)
     EXPECT_EQ(frame->productName, "Quorvelant ZUL");
     EXPECT_EQ(frame->companyWord, "Quorvelant");
     EXPECT_EQ(app.GetRegistryKey(), "Quorvelant\\Yvd");
-    EXPECT_EQ(app.GetSettingsFolder(), (config_ / "Quorvelant/Yvd").string());
-    EXPECT_TRUE(fs::is_directory(config_ / "Quorvelant/Yvd"));
+    EXPECT_EQ(app.GetSettingsFolder(), (config / "Quorvelant/Yvd").string());
+    EXPECT_TRUE(fs::is_directory(config / "Quorvelant/Yvd"));
     EXPECT_EQ(frame->workFolder, Platform::AppendPath(Platform::GetCommonAppDataFolder().value(), "Quorvelant/Work"));
     EXPECT_TRUE(fs::is_directory(frame->workFolder.str()));
     EXPECT_THAT(frame->captionText.str(), testing::MatchesRegex("ZmxYvd Version [0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+ "
@@ -176,7 +176,7 @@ TEST_F(AppShellTest, AVersionBlockWithoutCompanyEndsStartUpBeforeAnyRun)
     block.translations = std::vector<Platform::VersionTranslation>{{0x0409, 0x04B0}};
     block.SetString({0x0409, 0x04B0}, "ProductName", "Quorvelant ZUL");
 
-    CyvdApp app(kUnloadRun, &block);
+    CyvdApp app(UnloadRun, &block);
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(app.WinMain(), 0);
@@ -189,7 +189,7 @@ TEST_F(AppShellTest, PrivateBuildSelectsTheBranding)
     Platform::VersionBlock block = Platform::GetModuleVersionBlock();
     block.SetString({0x0409, 0x04B0}, "PrivateBuild", "hrn");
 
-    CyvdApp app(kUnloadRun, &block);
+    CyvdApp app(UnloadRun, &block);
     ::testing::internal::CaptureStdout();
     ASSERT_TRUE(app.InitInstance());
     ::testing::internal::GetCapturedStdout();

@@ -17,46 +17,46 @@ public:
 
     void Resize(int height, int width)
     {
-        height_ = height;
-        width_ = width;
+        this->height = height;
+        this->width = width;
         Clear();
     }
-    void Press(TerminalKey key) { keys_.push_back(std::move(key)); }
-    void Press(TerminalKey::Code code) { keys_.push_back(TerminalKey::Of(code)); }
+    void Press(TerminalKey key) { keys.push_back(std::move(key)); }
+    void Press(TerminalKey::Code code) { keys.push_back(TerminalKey::Of(code)); }
     void Type(const std::string& text)
     {
         for (char c : text)
-            keys_.push_back(TerminalKey::Typed(std::string(1, c)));
+            keys.push_back(TerminalKey::Typed(std::string(1, c)));
     }
-    size_t KeysLeft() const { return keys_.size(); }
+    size_t KeysLeft() const { return keys.size(); }
     // Runs before the next key is handed out (to look at the screen as it stands then).
     std::function<void()> beforeKey;
 
     std::string Text() const
     {
         std::string text;
-        for (const std::string& row : rows_)
+        for (const std::string& row : rows)
             text += row + "\n";
         return text;
     }
-    const std::string& Row(int row) const { return rows_.at(static_cast<size_t>(row)); }
+    const std::string& Row(int row) const { return rows.at(static_cast<size_t>(row)); }
 
-    int Height() const override { return height_; }
-    int Width() const override { return width_; }
+    int Height() const override { return height; }
+    int Width() const override { return width; }
     void Clear() override
     {
-        rows_.assign(static_cast<size_t>(height_ > 0 ? height_ : 0),
-                     std::string(width_ > 0 ? static_cast<size_t>(width_) : 0, ' '));
+        rows.assign(static_cast<size_t>(height > 0 ? height : 0),
+                    std::string(width > 0 ? static_cast<size_t>(width) : 0, ' '));
     }
     void Put(int row, int column, std::string_view text, TerminalAttribute) override
     {
-        if (row < 0 || row >= height_)
+        if (row < 0 || row >= height)
             return;
         for (size_t i = 0; i < text.size(); ++i)
         {
             const int at = column + static_cast<int>(i);
-            if (at >= 0 && at < width_)
-                rows_[static_cast<size_t>(row)][static_cast<size_t>(at)] = text[i];
+            if (at >= 0 && at < width)
+                rows[static_cast<size_t>(row)][static_cast<size_t>(at)] = text[i];
         }
     }
     void PlaceCursor(int, int) override {}
@@ -65,18 +65,18 @@ public:
     {
         if (beforeKey)
             beforeKey();
-        if (keys_.empty())
+        if (keys.empty())
             throw std::runtime_error("the view asked for a key beyond the script");
-        TerminalKey key = keys_.front();
-        keys_.pop_front();
+        TerminalKey key = keys.front();
+        keys.pop_front();
         return key;
     }
 
     int refreshes = 0;
 
 private:
-    int height_ = 0;
-    int width_ = 0;
-    std::vector<std::string> rows_;
-    std::deque<TerminalKey> keys_;
+    int height = 0;
+    int width = 0;
+    std::vector<std::string> rows;
+    std::deque<TerminalKey> keys;
 };

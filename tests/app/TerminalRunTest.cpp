@@ -36,7 +36,7 @@ class TmuxPane
 public:
     // Starts the server with one detached 120 by 40 session running the shell command.
     explicit TmuxPane(const std::string& command)
-        : socket_("yvdtui" + std::to_string(getpid()) + "_" + std::to_string(++count_))
+        : socketName("yvdtui" + std::to_string(getpid()) + "_" + std::to_string(++count))
     {
         Run({"-f", "/dev/null", "new-session", "-d", "-x", "120", "-y", "40", command});
     }
@@ -84,7 +84,7 @@ private:
     std::string Run(std::initializer_list<std::string> arguments) const
     {
         // tmux wants a terminal type of its own client even when nothing attaches.
-        std::string command = "TERM=xterm-256color tmux -L " + socket_;
+        std::string command = "TERM=xterm-256color tmux -L " + socketName;
         for (const std::string& argument : arguments)
             command += " " + Quote(argument);
         command += " 2>&1";
@@ -101,8 +101,8 @@ private:
         return output;
     }
 
-    inline static int count_ = 0;
-    std::string socket_;
+    inline static int count = 0;
+    std::string socketName;
 };
 
 // The pane's shell command: yvd with the test's data sources, then its exit code, then the pane stays.

@@ -11,7 +11,7 @@ using ::testing::HasSubstr;
 
 namespace
 {
-const char* const kNamedLine =
+const char* const NamedLine =
     "yvd --meta-dsn RepoDsn --meta-dsn-arch 64 --meta-user-name dss --meta-password s3cret --meta-database wh"
     " --meta-schema dbo. --obj-type 4 --obj-key 17 --obj-name load_customer --action Load --sequence 42"
     " --event-level 3 --job-no 7 --task-no 8";
@@ -81,7 +81,7 @@ TEST(ConvertToNamedArguments, NamesEveryPositionOnceANegativeNumberAppears)
 
 TEST(ParseCommandLineArguments, ReadsTheFullNamedSet)
 {
-    const CommandLineArguments a = ParseCommandLineArguments(kNamedLine);
+    const CommandLineArguments a = ParseCommandLineArguments(NamedLine);
     EXPECT_EQ(a.metaDsn, "RepoDsn");
     EXPECT_EQ(a.metaDsnArch, "64");
     EXPECT_EQ(a.metaUserName, "dss");
