@@ -40,11 +40,12 @@ fi
 # driver manager is unloaded runs without.
 driver_dir=/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)/odbc
 odbc_preload="libodbc.so.2 $driver_dir/psqlodbcw.so $driver_dir/libsqlite3odbc.so"
+# The test's own selection comes after the caller's arguments, since ctest takes the last -R or -E given.
 unloading_test='^QvOdbcDirectBackEnd\.AMissingInstallerLibraryLeavesNothingLoaded$'
 status=0
 LD_PRELOAD="$odbc_preload" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$unloading_test" "$@" || status=$?
-ctest --test-dir "$build" --output-on-failure -R "$unloading_test" "$@" || status=$?
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" -E "$unloading_test" || status=$?
+ctest --test-dir "$build" --output-on-failure "$@" -R "$unloading_test" || status=$?
 # A report file holds a finding when a sanitizer says ERROR (ASan, LSan) or runtime error (UBSan); other
 # lines, such as LeakSanitizer's note on a thread that was ending, are shown but do not fail the run.
 if compgen -G "$reports/report.*" >/dev/null; then
