@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace
 {
@@ -67,6 +68,42 @@ bool ReadLines(const CString& path, const std::function<void(const CString& line
         line(CString(buffer));
     }
     return true;
+}
+
+// What failed in a read of the repository: the query's execution, or another step (the statement, the
+// binding, a fetch).
+struct RepositoryReadFailure
+{
+    OdbcFailure failure;
+    bool inExecution = false;
+};
+
+// Runs a repository query of one text column and passes each row's value, read into a buffer of that many
+// bytes (a null as empty), to take. Nothing when every row was read.
+std::optional<RepositoryReadFailure> ReadRepositoryTexts(SQLHDBC connection, const CString& query, size_t bytes,
+                                                         const std::function<void(const CString& value)>& take)
+{
+    OdbcStatement statement(connection);
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    std::vector<char> text(bytes);
+    SQLLEN indicator = 0;
+    if (!failure)
+    {
+        failure = statement.BindCol(1, SQL_C_CHAR, text.data(), static_cast<SQLLEN>(text.size()), &indicator);
+    }
+    if (!failure && (failure = statement.ExecDirect(query.GetString())))
+    {
+        return RepositoryReadFailure{*failure, true};
+    }
+    while (!failure && statement.Fetch(failure))
+    {
+        take(indicator == SQL_NULL_DATA ? CString() : CString(text.data()));
+    }
+    if (failure)
+    {
+        return RepositoryReadFailure{*failure, false};
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -154,27 +191,14 @@ TeradataLoadOutcome TeradataLoad::Run()
 
 bool TeradataLoad::TakeDefaultRoutine(CString& routine)
 {
-    OdbcStatement statement(input.repositoryConnection);
-    std::optional<OdbcFailure> failure = statement.AllocationFailure();
-    char text[4001] = {};
-    SQLLEN indicator = 0;
-    if (!failure)
-    {
-        failure = statement.BindCol(1, SQL_C_CHAR, text, sizeof text, &indicator);
-    }
-    if (!failure)
-    {
-        failure = statement.ExecDirect(BuildDefaultLoaderRoutineQuery(input.metaSchema).GetString());
-    }
     CString repositoryDefault;
-    while (!failure && statement.Fetch(failure))
+    const std::optional<RepositoryReadFailure> failed =
+        ReadRepositoryTexts(input.repositoryConnection, BuildDefaultLoaderRoutineQuery(input.metaSchema), 4001,
+                            [&](const CString& value) { repositoryDefault = value; });
+    if (failed)
     {
-        repositoryDefault = indicator == SQL_NULL_DATA ? CString() : CString(text);
-    }
-    if (failure)
-    {
-        LogLoadMessage(services, 2, "Attempt to get default loader has failed. %s. %s", failure->error.state,
-                       failure->error.message);
+        LogLoadMessage(services, 2, "Attempt to get default loader has failed. %s. %s", failed->failure.error.state,
+                       failed->failure.error.message);
         return false;
     }
     if (repositoryDefault == "MultiLoad" || repositoryDefault == "FastLoad")
@@ -194,33 +218,19 @@ bool TeradataLoad::TakeDefaultRoutine(CString& routine)
 std::optional<bool> TeradataLoad::HasUnixLoadAction()
 {
     bool unixLoad = false;
-    OdbcStatement count(input.repositoryConnection);
-    std::optional<OdbcFailure> failure = count.AllocationFailure();
-    char text[4] = {};
-    SQLLEN indicator = 0;
-    if (!failure)
+    const std::optional<RepositoryReadFailure> failed = ReadRepositoryTexts(
+        input.repositoryConnection, BuildUnixLoadCountQuery(input.metaSchema, input.objectKeyText.GetString()), 4,
+        [&](const CString& count) { unixLoad = unixLoad || std::atoi(count.GetString()) >= 1; });
+    if (failed && failed->inExecution)
     {
-        failure = count.BindCol(1, SQL_C_CHAR, text, sizeof text, &indicator);
+        LogLoadMessage(services, 2, "Attempt to count unixload load actions has failed. %s. %s",
+                       failed->failure.error.state, failed->failure.error.message);
+        return std::nullopt;
     }
-    if (!failure)
-    {
-        failure =
-            count.ExecDirect(BuildUnixLoadCountQuery(input.metaSchema, input.objectKeyText.GetString()).GetString());
-        if (failure)
-        {
-            LogLoadMessage(services, 2, "Attempt to count unixload load actions has failed. %s. %s",
-                           failure->error.state, failure->error.message);
-            return std::nullopt;
-        }
-    }
-    while (!failure && count.Fetch(failure))
-    {
-        unixLoad = unixLoad || (indicator != SQL_NULL_DATA && std::atoi(text) >= 1);
-    }
-    if (failure)
+    if (failed)
     {
         LogLoadMessage(services, 2, "Attempt to read count of unixload load actions has failed. %s. %s",
-                       failure->error.state, failure->error.message);
+                       failed->failure.error.state, failed->failure.error.message);
         return std::nullopt;
     }
     return unixLoad;
