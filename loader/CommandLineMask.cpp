@@ -92,8 +92,8 @@ bool LooksLikeNegativeNumber(const std::string& argument)
 // names the password.
 bool NamesPasswordOption(std::string_view name)
 {
-    constexpr std::string_view option = "meta-password";
-    return name.size() >= 6 && option.substr(0, name.size()) == name;
+    constexpr std::string_view Option = "meta-password";
+    return name.size() >= 6 && Option.substr(0, name.size()) == name;
 }
 
 // Which tokens (and which "--name=value" tokens) carry a password.

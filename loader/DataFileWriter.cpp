@@ -17,29 +17,29 @@ DataFileWriter::~DataFileWriter()
 bool DataFileWriter::Open(const char* path, DataFileEncoding encoding)
 {
     Close();
-    writeError_.clear();
-    encoding_ = encoding;
-    file_ = Quorvelant::Platform::CreateWorkFile(path, writeError_);
-    if (file_ == nullptr)
+    writeError.clear();
+    this->encoding = encoding;
+    file = Quorvelant::Platform::CreateWorkFile(path, writeError);
+    if (file == nullptr)
     {
         return false;
     }
-    std::setvbuf(file_.get(), nullptr, _IOFBF, WriteBufferBytes);
+    std::setvbuf(file.get(), nullptr, _IOFBF, WriteBufferBytes);
     if (encoding == DataFileEncoding::Utf8WithBom)
     {
-        static const unsigned char bom[] = {0xEF, 0xBB, 0xBF};
-        Write(bom, sizeof bom);
+        static const unsigned char Bom[] = {0xEF, 0xBB, 0xBF};
+        Write(Bom, sizeof Bom);
     }
     return true;
 }
 
 bool DataFileWriter::Write(const void* bytes, size_t count)
 {
-    if (file_ == nullptr)
+    if (file == nullptr)
     {
         return false;
     }
-    if (count > 0 && std::fwrite(bytes, 1, count, file_.get()) != count)
+    if (count > 0 && std::fwrite(bytes, 1, count, file.get()) != count)
     {
         RecordWriteError();
         return false;
@@ -49,29 +49,29 @@ bool DataFileWriter::Write(const void* bytes, size_t count)
 
 bool DataFileWriter::Close()
 {
-    if (file_ == nullptr)
+    if (file == nullptr)
     {
-        return writeError_.empty();
+        return writeError.empty();
     }
-    if (std::fflush(file_.get()) != 0)
-    {
-        RecordWriteError();
-    }
-    if (std::fclose(file_.release()) != 0)
+    if (std::fflush(file.get()) != 0)
     {
         RecordWriteError();
     }
-    return writeError_.empty();
+    if (std::fclose(file.release()) != 0)
+    {
+        RecordWriteError();
+    }
+    return writeError.empty();
 }
 
 void DataFileWriter::RecordWriteError()
 {
-    if (writeError_.empty())
+    if (writeError.empty())
     {
-        writeError_ = Quorvelant::GetLastErrorText();
-        if (writeError_.empty())
+        writeError = Quorvelant::GetLastErrorText();
+        if (writeError.empty())
         {
-            writeError_ = "write failed";
+            writeError = "write failed";
         }
     }
 }

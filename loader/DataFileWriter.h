@@ -30,20 +30,20 @@ public:
 
     // False when the file cannot be created; WriteError() then says why.
     bool Open(const char* path, DataFileEncoding encoding);
-    bool IsOpen() const { return file_ != nullptr; }
-    DataFileEncoding Encoding() const { return encoding_; }
+    bool IsOpen() const { return file != nullptr; }
+    DataFileEncoding Encoding() const { return encoding; }
 
     bool Write(const void* bytes, size_t count);
     // Flushes and closes; false when any write since the open failed. Closing a closed writer is true.
     bool Close();
 
     // Why the open or the first failed write failed, empty when none failed.
-    const std::string& WriteError() const { return writeError_; }
+    const std::string& WriteError() const { return writeError; }
 
 private:
     void RecordWriteError();
 
-    Quorvelant::Platform::UniqueFile file_;
-    DataFileEncoding encoding_ = DataFileEncoding::Narrow;
-    std::string writeError_;
+    Quorvelant::Platform::UniqueFile file;
+    DataFileEncoding encoding = DataFileEncoding::Narrow;
+    std::string writeError;
 };

@@ -20,12 +20,12 @@ bool IsYes(const CString& text)
 }
 } // namespace
 
-Db2Load::Db2Load(const Db2LoadInput& input, NativeLoadServices services) : input_(input), services_(std::move(services))
+Db2Load::Db2Load(const Db2LoadInput& input, NativeLoadServices services) : input(input), services(std::move(services))
 {
-    const CString base = NativeLoadBaseName(input_.workDirectory, 0, 0, input_.sequence, input_.objectName);
-    commandFile_ = base + ".ctl";
-    messageFile_ = base + ".loadlog";
-    commandLine_ = "db2cmd -c -w db2 -t -f \"" + commandFile_ + "\" -r \"" + messageFile_ + "\"";
+    const CString base = NativeLoadBaseName(input.workDirectory, 0, 0, input.sequence, input.objectName);
+    commandFile = base + ".ctl";
+    messageFile = base + ".loadlog";
+    commandLine = "db2cmd -c -w db2 -t -f \"" + commandFile + "\" -r \"" + messageFile + "\"";
 }
 
 CString Db2Load::CommandText(const Db2LoadInput& input)
@@ -81,47 +81,47 @@ CString Db2Load::CommandText(const Db2LoadInput& input)
 NativeLoadOutcome Db2Load::Run()
 {
     NativeLoadOutcome outcome;
-    for (const CString* path : {&commandFile_, &messageFile_})
+    for (const CString* path : {&commandFile, &messageFile})
     {
         const CString refused =
-            Quorvelant::RefusedCommandLinePath(*path, "load table " + input_.objectName, "the load is not run");
+            Quorvelant::RefusedCommandLinePath(*path, "load table " + input.objectName, "the load is not run");
         if (!refused.IsEmpty())
         {
-            services_.log(refused.GetString(), 2);
+            services.log(refused.GetString(), 2);
             return outcome;
         }
     }
     std::string error;
-    if (!PrepareOutputFiles(services_, {messageFile_}))
+    if (!PrepareOutputFiles(services, {messageFile}))
     {
         return outcome;
     }
-    CString text = CommandText(input_);
-    const Quorvelant::Platform::SecretFileGuard commandGuard(commandFile_.str());
-    const bool written = WriteLoadFile(commandFile_, text, error);
+    CString text = CommandText(input);
+    const Quorvelant::Platform::SecretFileGuard commandGuard(commandFile.str());
+    const bool written = WriteLoadFile(commandFile, text, error);
     std::fill(text.str().begin(), text.str().end(), '\0');
     std::error_code removal;
     if (!written)
     {
-        std::filesystem::remove(commandFile_.str(), removal);
-        LogWriteFailure(services_, "load control (ctl)", commandFile_, error);
+        std::filesystem::remove(commandFile.str(), removal);
+        LogWriteFailure(services, "load control (ctl)", commandFile, error);
         return outcome;
     }
-    const int result = services_.runCommand(commandLine_.GetString());
+    const int result = services.runCommand(commandLine.GetString());
     // The file holds the password: it goes as soon as the processor has read it.
-    std::filesystem::remove(commandFile_.str(), removal);
+    std::filesystem::remove(commandFile.str(), removal);
     if (removal)
     {
-        LogLoadMessage(services_, 1, "The command file %s could not be removed: %s", commandFile_.GetString(),
+        LogLoadMessage(services, 1, "The command file %s could not be removed: %s", commandFile.GetString(),
                        removal.message().c_str());
     }
 
-    ReadLoadLog(messageFile_, [&](const CString& line) {
+    ReadLoadLog(messageFile, [&](const CString& line) {
         if (line.GetLength() >= 24 && std::strncmp(line.GetString(), RowsLoadedPrefix, RowsLoadedPrefixLength) == 0)
         {
             TakeRowCount(outcome, line.Mid(static_cast<int>(RowsLoadedPrefixLength)));
         }
-        services_.log(line.GetString(), 3);
+        services.log(line.GetString(), 3);
     });
-    return JudgeLoadResult(services_, outcome, result, "Unexpected return when issuing the db2 command.", commandLine_);
+    return JudgeLoadResult(services, outcome, result, "Unexpected return when issuing the db2 command.", commandLine);
 }

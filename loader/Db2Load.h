@@ -40,14 +40,14 @@ public:
 
     static CString CommandText(const Db2LoadInput& input);
 
-    const CString& CommandFile() const { return commandFile_; }
-    const CString& MessageFile() const { return messageFile_; }
-    const CString& CommandLine() const { return commandLine_; }
+    const CString& CommandFile() const { return commandFile; }
+    const CString& MessageFile() const { return messageFile; }
+    const CString& CommandLine() const { return commandLine; }
 
 private:
-    Db2LoadInput input_;
-    NativeLoadServices services_;
-    CString commandFile_;
-    CString messageFile_;
-    CString commandLine_;
+    Db2LoadInput input;
+    NativeLoadServices services;
+    CString commandFile;
+    CString messageFile;
+    CString commandLine;
 };

@@ -14,14 +14,14 @@ class FixedText
 public:
     static constexpr size_t Capacity = N;
 
-    FixedText() { text_[0] = '\0'; }
+    FixedText() { buffer[0] = '\0'; }
 
-    const char* c_str() const { return text_; }
+    const char* c_str() const { return buffer; }
     // For writers that fill the buffer themselves; they must leave a zero within Capacity bytes.
-    char* data() { return text_; }
-    size_t Length() const { return strnlen(text_, N); }
-    bool IsEmpty() const { return text_[0] == '\0'; }
-    void Clear() { text_[0] = '\0'; }
+    char* data() { return buffer; }
+    size_t Length() const { return strnlen(buffer, N); }
+    bool IsEmpty() const { return buffer[0] == '\0'; }
+    void Clear() { buffer[0] = '\0'; }
 
     void Assign(const char* text) { Assign(text, text ? strlen(text) : 0); }
     void Assign(const char* text, size_t length)
@@ -49,9 +49,9 @@ public:
         const size_t taken = length < room ? length : room;
         if (taken > 0)
         {
-            memmove(text_ + used, text, taken);
+            memmove(buffer + used, text, taken);
         }
-        text_[used + taken] = '\0';
+        buffer[used + taken] = '\0';
     }
 
     // Appends the text and, unless it already ends in "\n", "\r\n". A text too long for the rest of the
@@ -77,13 +77,13 @@ public:
         Append("\r\n", 2);
     }
 
-    bool StartsWith(const char* prefix) const { return strncmp(text_, prefix, strlen(prefix)) == 0; }
+    bool StartsWith(const char* prefix) const { return strncmp(buffer, prefix, strlen(prefix)) == 0; }
     bool EndsWithLineFeed() const
     {
         const size_t length = Length();
-        return length > 0 && text_[length - 1] == '\n';
+        return length > 0 && buffer[length - 1] == '\n';
     }
 
 private:
-    char text_[N];
+    char buffer[N];
 };

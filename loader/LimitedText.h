@@ -15,10 +15,10 @@ class LimitedText
 public:
     static constexpr size_t Capacity = N;
 
-    const char* c_str() const { return text_.c_str(); }
-    size_t Length() const { return text_.size(); }
-    bool IsEmpty() const { return text_.empty(); }
-    void Clear() { text_.clear(); }
+    const char* c_str() const { return content.c_str(); }
+    size_t Length() const { return content.size(); }
+    bool IsEmpty() const { return content.empty(); }
+    void Clear() { content.clear(); }
 
     void Assign(const char* text) { Assign(text, text ? strlen(text) : 0); }
     void Assign(const char* text, size_t length)
@@ -30,14 +30,14 @@ public:
     void Append(const char* text) { Append(text, text ? strlen(text) : 0); }
     void Append(const char* text, size_t length)
     {
-        const size_t room = N - 1 - text_.size();
+        const size_t room = N - 1 - content.size();
         const size_t taken = length < room ? length : room;
         if (taken > 0)
         {
-            text_.append(text, strnlen(text, taken));
+            content.append(text, strnlen(text, taken));
         }
     }
 
 private:
-    std::string text_;
+    std::string content;
 };

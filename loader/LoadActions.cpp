@@ -69,7 +69,7 @@ void MoveFile(const fs::path& from, const fs::path& to)
 }
 } // namespace
 
-LoadActions::LoadActions(const LoadActionFiles& files, Log log) : files_(files), log_(std::move(log)) {}
+LoadActions::LoadActions(const LoadActionFiles& files, Log log) : files(files), log(std::move(log)) {}
 
 bool LoadActions::Read(SQLHDBC connection, const char* statementText)
 {
@@ -83,7 +83,7 @@ bool LoadActions::Read(SQLHDBC connection, const char* statementText)
     {
         CString message;
         message.Format("Load action read error. %s", failure->error.message);
-        log_(message.GetString(), 2);
+        log(message.GetString(), 2);
         return false;
     }
     char type[4] = {};
@@ -102,19 +102,19 @@ bool LoadActions::Read(SQLHDBC connection, const char* statementText)
     while (!failure && statement.Fetch(failure))
     {
         const CString program = text(0);
-        static const char* const known[] = {"move data file", "move all files",   "copy data file",
+        static const char* const Known[] = {"move data file", "move all files",   "copy data file",
                                             "copy all files", "delete data file", "delete all files"};
-        if (std::none_of(std::begin(known), std::end(known), [&](const char* name) { return program == name; }))
+        if (std::none_of(std::begin(Known), std::end(Known), [&](const char* name) { return program == name; }))
         {
             continue;
         }
-        actions_.push_back(LoadAction{program, text(1), text(2)});
+        actions.push_back(LoadAction{program, text(1), text(2)});
     }
     if (failure)
     {
         CString message;
         message.Format("Load action fetch error. %s", failure->error.message);
-        log_(message.GetString(), 2);
+        log(message.GetString(), 2);
         return false;
     }
     return true;
@@ -220,7 +220,7 @@ CString LoadActions::Destination(const LoadAction& action, CString& refusal) con
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    destination = ReplaceFirstDollarToken(destination, files_.sequence, local);
+    destination = ReplaceFirstDollarToken(destination, files.sequence, local);
     if (!name.IsEmpty())
     {
         // The name as written and the last part of the path its token leaves must both be a file's name.
@@ -240,15 +240,15 @@ CString LoadActions::Destination(const LoadAction& action, CString& refusal) con
 bool LoadActions::Run(const LoadAction& action)
 {
     const bool allFiles = action.program.Find("all files") >= 0;
-    const CString source = allFiles ? files_.workFilePattern : files_.dataFileName;
+    const CString source = allFiles ? files.workFilePattern : files.dataFileName;
     const bool deletes = action.program.Find("delete") == 0;
     const bool moves = action.program.Find("move") == 0;
     CString refusal;
     const CString destination = deletes ? CString() : Destination(action, refusal);
     if (!refusal.IsEmpty())
     {
-        log_(refusal.GetString(), 3);
-        log_("Unexpected return when issuing the action command.", 9);
+        log(refusal.GetString(), 3);
+        log("Unexpected return when issuing the action command.", 9);
         return false;
     }
     const CString description = EscapeControlCharacters((deletes ? CString("del ") : CString(moves ? "move " : "copy "))
@@ -256,18 +256,18 @@ bool LoadActions::Run(const LoadAction& action)
 
     CString message;
     message.Format("Executing action: %s", Cut(description, 256 - 19).GetString());
-    log_(message.GetString(), 9);
+    log(message.GetString(), 9);
     try
     {
-        const std::vector<CString> files = allFiles ? ExpandPattern(source) : std::vector<CString>{source};
-        if (files.empty())
+        const std::vector<CString> matched = allFiles ? ExpandPattern(source) : std::vector<CString>{source};
+        if (matched.empty())
         {
             throw fs::filesystem_error("no file matches", fs::path(source.str()),
                                        std::make_error_code(std::errc::no_such_file_or_directory));
         }
         // One file may be renamed by its destination; several go into it as a folder.
-        const bool intoFolder = !deletes && (files.size() > 1 || fs::is_directory(destination.str()));
-        for (const CString& file : files)
+        const bool intoFolder = !deletes && (matched.size() > 1 || fs::is_directory(destination.str()));
+        for (const CString& file : matched)
         {
             const fs::path from(file.str());
             if (deletes)
@@ -293,19 +293,19 @@ bool LoadActions::Run(const LoadAction& action)
     }
     catch (const fs::filesystem_error& error)
     {
-        log_(EscapeControlCharacters(error.what()).GetString(), 3);
-        log_("Unexpected return when issuing the action command.", 9);
+        log(EscapeControlCharacters(error.what()).GetString(), 3);
+        log("Unexpected return when issuing the action command.", 9);
         return false;
     }
     message.Format("File Action: %s completed", description.GetString());
-    log_(message.GetString(), 3);
+    log(message.GetString(), 3);
     return true;
 }
 
 int LoadActions::RunAll()
 {
     int failed = 0;
-    for (const LoadAction& action : actions_)
+    for (const LoadAction& action : actions)
     {
         if (!Run(action))
         {

@@ -45,8 +45,8 @@ public:
     // Runs one action; false, logged, when it failed.
     bool Run(const LoadAction& action);
 
-    const std::vector<LoadAction>& Actions() const { return actions_; }
-    void Add(const LoadAction& action) { actions_.push_back(action); }
+    const std::vector<LoadAction>& Actions() const { return actions; }
+    void Add(const LoadAction& action) { actions.push_back(action); }
 
     // The first "$token$" of the text replaced: "SEQUENCE" by the sequence number, any other token by the
     // date and time parts it names (YYYY or YY, MM, DD, HH, MI, SS, always in that order).
@@ -62,7 +62,7 @@ private:
     // refusal, for a name that would leave the folder or is no file name.
     CString Destination(const LoadAction& action, CString& refusal) const;
 
-    LoadActionFiles files_;
-    Log log_;
-    std::vector<LoadAction> actions_;
+    LoadActionFiles files;
+    Log log;
+    std::vector<LoadAction> actions;
 };

@@ -14,7 +14,7 @@ CString Literal(const CString& text)
 } // namespace
 
 NetezzaLoad::NetezzaLoad(const NetezzaLoadInput& input, NativeLoadServices services)
-    : input_(input), services_(std::move(services))
+    : input(input), services(std::move(services))
 {
 }
 
@@ -41,8 +41,8 @@ CString NetezzaLoad::StatementText(const NetezzaLoadInput& input)
 NativeLoadOutcome NetezzaLoad::Run()
 {
     NativeLoadOutcome outcome;
-    const CString statementText = StatementText(input_);
-    OdbcStatement statement(input_.targetConnection);
+    const CString statementText = StatementText(input);
+    OdbcStatement statement(input.targetConnection);
     std::optional<OdbcFailure> failure = statement.AllocationFailure();
     if (!failure)
     {
@@ -50,30 +50,30 @@ NativeLoadOutcome NetezzaLoad::Run()
     }
     if (failure)
     {
-        services_.log(statementText.GetString(), 2);
-        LogLoadMessage(services_, 2, "Target Insert error. %s. %s", failure->error.state, failure->error.message);
+        services.log(statementText.GetString(), 2);
+        LogLoadMessage(services, 2, "Target Insert error. %s. %s", failure->error.state, failure->error.message);
         return outcome;
     }
     SQLLEN rows = 0;
     failure = statement.Check(QvOdbc::SQLRowCount(statement.Handle(), &rows), "SQLRowCount", "the insert");
     if (failure)
     {
-        services_.log(input_.extractSelect.GetString(), 2);
-        LogLoadMessage(services_, 2, "Failure accessing row count. %s. %s", failure->error.state,
+        services.log(input.extractSelect.GetString(), 2);
+        LogLoadMessage(services, 2, "Failure accessing row count. %s. %s", failure->error.state,
                        failure->error.message);
         return outcome;
     }
     outcome.rowsLoaded = rows;
     outcome.rowsReported = rows >= 0;
     outcome.succeeded = true;
-    if (outcome.rowsLoaded == input_.rowsRead)
+    if (outcome.rowsLoaded == input.rowsRead)
     {
-        services_.log("Data Load completed with success.", 3);
+        services.log("Data Load completed with success.", 3);
         return outcome;
     }
     // Rows lost between the data file and the table: the load is not a clean success.
-    services_.log("Not all rows loaded.", 3);
-    LogLoadMessage(services_, 2, "%d rows read, %lld rows loaded.", input_.rowsRead,
+    services.log("Not all rows loaded.", 3);
+    LogLoadMessage(services, 2, "%d rows read, %lld rows loaded.", input.rowsRead,
                    static_cast<long long>(outcome.rowsLoaded));
     outcome.warning = true;
     return outcome;

@@ -34,6 +34,6 @@ public:
     static CString StatementText(const NetezzaLoadInput& input);
 
 private:
-    NetezzaLoadInput input_;
-    NativeLoadServices services_;
+    NetezzaLoadInput input;
+    NativeLoadServices services;
 };

@@ -10,13 +10,13 @@ OdbcConnection::~OdbcConnection()
 std::optional<OdbcFailure> OdbcConnection::Allocate(SQLHENV environment, const CString& dataSource, size_t messageBytes)
 {
     Release();
-    environment_ = environment;
+    this->environment = environment;
     std::optional<OdbcFailure> failure =
-        CheckOdbc(QvOdbc::SQLAllocConnect(environment_, &connection_), "SQLAllocConnect", dataSource,
-                  OdbcHandles{environment_, SQL_NULL_HDBC, SQL_NULL_HSTMT, messageBytes});
+        CheckOdbc(QvOdbc::SQLAllocConnect(environment, &connection), "SQLAllocConnect", dataSource,
+                  OdbcHandles{environment, SQL_NULL_HDBC, SQL_NULL_HSTMT, messageBytes});
     if (failure)
     {
-        connection_ = SQL_NULL_HDBC;
+        connection = SQL_NULL_HDBC;
     }
     return failure;
 }
@@ -24,19 +24,19 @@ std::optional<OdbcFailure> OdbcConnection::Allocate(SQLHENV environment, const C
 std::optional<OdbcFailure> OdbcConnection::Connect(const char* dataSource, const char* user, const char* password,
                                                    Quorvelant::Architecture architecture, size_t messageBytes)
 {
-    return CheckOdbc(ConnectDataSource(connection_, dataSource, user, password, architecture), "SQLConnect",
-                     CString(dataSource), OdbcHandles{environment_, connection_, SQL_NULL_HSTMT, messageBytes});
+    return CheckOdbc(ConnectDataSource(connection, dataSource, user, password, architecture), "SQLConnect",
+                     CString(dataSource), OdbcHandles{environment, connection, SQL_NULL_HSTMT, messageBytes});
 }
 
 void OdbcConnection::Release()
 {
-    if (connection_ == SQL_NULL_HDBC)
+    if (connection == SQL_NULL_HDBC)
     {
         return;
     }
     // A release that fails leaves nothing to undo: the handle is forgotten either way. Disconnecting a
     // handle that never connected only returns an error.
-    QvOdbc::SQLDisconnect(connection_);
-    QvOdbc::SQLFreeConnect(connection_);
-    connection_ = SQL_NULL_HDBC;
+    QvOdbc::SQLDisconnect(connection);
+    QvOdbc::SQLFreeConnect(connection);
+    connection = SQL_NULL_HDBC;
 }

@@ -25,9 +25,9 @@ public:
     std::optional<OdbcFailure> Connect(const char* dataSource, const char* user, const char* password,
                                        Quorvelant::Architecture architecture, size_t messageBytes);
     void Release();
-    SQLHDBC Handle() const { return connection_; }
+    SQLHDBC Handle() const { return connection; }
 
 private:
-    SQLHENV environment_ = SQL_NULL_HENV;
-    SQLHDBC connection_ = SQL_NULL_HDBC;
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLHDBC connection = SQL_NULL_HDBC;
 };

@@ -11,21 +11,21 @@ std::optional<OdbcFailure> OdbcEnvironment::Allocate(const CString& dataSource)
 {
     Release();
     std::optional<OdbcFailure> failure =
-        CheckOdbc(QvOdbc::SQLAllocEnv(&environment_), "SQLAllocEnv", dataSource, OdbcHandles{});
+        CheckOdbc(QvOdbc::SQLAllocEnv(&environment), "SQLAllocEnv", dataSource, OdbcHandles{});
     if (failure)
     {
-        environment_ = SQL_NULL_HENV;
+        environment = SQL_NULL_HENV;
     }
     return failure;
 }
 
 void OdbcEnvironment::Release()
 {
-    if (environment_ == SQL_NULL_HENV)
+    if (environment == SQL_NULL_HENV)
     {
         return;
     }
     // A release that fails leaves nothing to undo: the handle is forgotten either way.
-    QvOdbc::SQLFreeEnv(environment_);
-    environment_ = SQL_NULL_HENV;
+    QvOdbc::SQLFreeEnv(environment);
+    environment = SQL_NULL_HENV;
 }

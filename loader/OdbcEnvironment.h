@@ -20,8 +20,8 @@ public:
     // Allocates the environment for connections to that data source (a previous one is freed first).
     std::optional<OdbcFailure> Allocate(const CString& dataSource);
     void Release();
-    SQLHENV Handle() const { return environment_; }
+    SQLHENV Handle() const { return environment; }
 
 private:
-    SQLHENV environment_ = SQL_NULL_HENV;
+    SQLHENV environment = SQL_NULL_HENV;
 };

@@ -103,7 +103,7 @@ struct BoundColumn
 } // namespace
 
 OdbcExtract::OdbcExtract(SQLHDBC connection, DataFileWriter& writer, const CString& dataFileName, Log log)
-    : connection_(connection), writer_(writer), dataFileName_(dataFileName), log_(std::move(log))
+    : connection(connection), writer(writer), dataFileName(dataFileName), log(std::move(log))
 {
 }
 
@@ -114,8 +114,8 @@ void OdbcExtract::LogFormat(int level, const char* format, ...)
     va_start(args, format);
     const int written = std::vsnprintf(text.data(), text.size(), format, args);
     va_end(args);
-    lastMessage_ = written < 0 ? CString() : CString(text.data());
-    log_(lastMessage_.GetString(), level);
+    lastMessage = written < 0 ? CString() : CString(text.data());
+    log(lastMessage.GetString(), level);
 }
 
 bool OdbcExtract::Run(const char* select, const ExtractFormat& format)
@@ -125,7 +125,7 @@ bool OdbcExtract::Run(const char* select, const ExtractFormat& format)
         const auto endAndWrite = [this](char* line, size_t length) {
             line[length++] = '\r';
             line[length++] = '\n';
-            return writer_.Write(line, length);
+            return writer.Write(line, length);
         };
         return ExtractRows<char>(select, format.delimiter.GetString(),
                                  static_cast<size_t>(format.delimiter.GetLength()), format.trimValues, endAndWrite);
@@ -138,10 +138,9 @@ bool OdbcExtract::Run(const char* select, const ExtractFormat& format)
     if (!utf8)
     {
         const SQLWCHAR bom = 0xFEFF;
-        if (!writer_.Write(&bom, sizeof bom))
+        if (!writer.Write(&bom, sizeof bom))
         {
-            LogFormat(2, "Write error on the data file %s: %s", dataFileName_.GetString(),
-                      writer_.WriteError().c_str());
+            LogFormat(2, "Write error on the data file %s: %s", dataFileName.GetString(), writer.WriteError().c_str());
             return false;
         }
     }
@@ -153,10 +152,10 @@ bool OdbcExtract::Run(const char* select, const ExtractFormat& format)
             line[length++] = '\r';
             line[length++] = '\n';
             const std::string bytes = Quorvelant::Platform::SqlWToUtf8(line, length);
-            return writer_.Write(bytes.data(), bytes.size());
+            return writer.Write(bytes.data(), bytes.size());
         }
         line[length++] = wideLineEnd;
-        return writer_.Write(line, length * sizeof(SQLWCHAR));
+        return writer.Write(line, length * sizeof(SQLWCHAR));
     };
     return ExtractRows<SQLWCHAR>(select, delimiter.data(), delimiter.size(), format.trimValues, endAndWrite);
 }
@@ -165,10 +164,10 @@ template <typename Unit, typename EndAndWrite>
 bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t delimiterLength, bool trimValues,
                               EndAndWrite endAndWrite)
 {
-    constexpr size_t unitBytes = sizeof(Unit);
+    constexpr size_t UnitBytes = sizeof(Unit);
     // Room for a line up to its limit, the delimiter after its last value and the line end.
     std::unique_ptr<Unit[]> line(new Unit[std::max(LineUnits, LineLimit + delimiterLength + 2)]);
-    OdbcStatement statement(connection_);
+    OdbcStatement statement(connection);
     std::optional<OdbcFailure> failure = statement.AllocationFailure();
     if (!failure)
     {
@@ -176,7 +175,7 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
     }
     if (failure)
     {
-        log_(select, 2);
+        log(select, 2);
         LogFormat(2, "Source data read error. %s. %s", failure->error.state, failure->error.message);
         return false;
     }
@@ -184,7 +183,7 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
     SQLSMALLINT columnCount = 0;
     if (!SQL_SUCCEEDED(QvOdbc::SQLNumResultCols(statement.Handle(), &columnCount)) || columnCount <= 0)
     {
-        log_("Unable to ascertain number of source columns. FAILED", 3);
+        log("Unable to ascertain number of source columns. FAILED", 3);
         return false;
     }
     if (columnCount > MaxColumns)
@@ -230,10 +229,10 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
             LogFormat(3, "Column %s has been truncated at %d", column.name, static_cast<int>(MaxDisplaySize));
             column.displaySize = MaxDisplaySize;
         }
-        rowSize += unitBytes * (static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 1);
+        rowSize += UnitBytes * (static_cast<size_t>(std::max<SQLLEN>(column.displaySize, 4000)) + 1);
     }
     const std::optional<size_t> maxRowSize =
-        QvOdbc::QvOdbcGetMaxRowSize(connection_, static_cast<SQLUSMALLINT>(columnCount));
+        QvOdbc::QvOdbcGetMaxRowSize(connection, static_cast<SQLUSMALLINT>(columnCount));
     if (maxRowSize && *maxRowSize < rowSize)
     {
         LogFormat(3, "Total row size %zu bytes is greater than the maximum of %zu. FAILED", rowSize, *maxRowSize);
@@ -241,20 +240,20 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
     }
 
     // One block for the ordinary columns; only wide ones get a buffer of their own.
-    constexpr size_t fixedBytes = unitBytes * static_cast<size_t>(FixedColumnUnits);
-    std::unique_ptr<char[]> fixedBuffers(new char[static_cast<size_t>(columnCount) * fixedBytes]);
+    constexpr size_t FixedBytes = UnitBytes * static_cast<size_t>(FixedColumnUnits);
+    std::unique_ptr<char[]> fixedBuffers(new char[static_cast<size_t>(columnCount) * FixedBytes]);
     for (SQLUSMALLINT i = 0; i < columnCount; ++i)
     {
         BoundColumn& column = columns[i];
-        column.buffer = fixedBuffers.get() + static_cast<size_t>(i) * fixedBytes;
-        column.boundBytes = static_cast<SQLLEN>(fixedBytes);
+        column.buffer = fixedBuffers.get() + static_cast<size_t>(i) * FixedBytes;
+        column.boundBytes = static_cast<SQLLEN>(FixedBytes);
         if (column.displaySize >= FixedColumnUnits)
         {
-            column.ownBuffer.reset(new (std::nothrow) char[unitBytes * static_cast<size_t>(column.displaySize) + 4]);
+            column.ownBuffer.reset(new (std::nothrow) char[UnitBytes * static_cast<size_t>(column.displaySize) + 4]);
             if (column.ownBuffer)
             {
                 column.buffer = column.ownBuffer.get();
-                column.boundBytes = static_cast<SQLLEN>(unitBytes) * (column.displaySize + 1);
+                column.boundBytes = static_cast<SQLLEN>(UnitBytes) * (column.displaySize + 1);
             }
             else
             {
@@ -271,7 +270,7 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
         }
     }
 
-    rowsRead_ = 0;
+    rowsRead = 0;
     for (;;)
     {
         if (!statement.Fetch(failure))
@@ -280,11 +279,11 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
             {
                 break;
             }
-            LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead_,
-                      failure->error.state, failure->error.message);
+            LogFormat(3, "Fetch error on read source table after %d rows. error %s. %s", rowsRead, failure->error.state,
+                      failure->error.message);
             return false;
         }
-        ++rowsRead_;
+        ++rowsRead;
         size_t length = 0;
         for (int i = 0; i < columnCount; ++i)
         {
@@ -295,24 +294,24 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
             {
                 if (column.indicator == SQL_NO_TOTAL || column.indicator >= column.boundBytes)
                 {
-                    const size_t boundUnits = static_cast<size_t>(column.boundBytes) / unitBytes;
+                    const size_t boundUnits = static_cast<size_t>(column.boundBytes) / UnitBytes;
                     valueLength = static_cast<size_t>(std::find(value, value + boundUnits, Unit(0)) - value);
-                    if (++truncatedValues_ <= LoggedTruncations)
+                    if (++truncatedValues <= LoggedTruncations)
                     {
                         LogFormat(2,
                                   "Row %d, column %d (%s): the value is longer than its %lld-%s fetch buffer and "
                                   "was cut.",
-                                  rowsRead_, i + 1, column.name, static_cast<long long>(boundUnits - 1),
-                                  unitBytes == 1 ? "byte" : "character");
-                        if (truncatedValues_ == 1)
+                                  rowsRead, i + 1, column.name, static_cast<long long>(boundUnits - 1),
+                                  UnitBytes == 1 ? "byte" : "character");
+                        if (truncatedValues == 1)
                         {
-                            firstTruncation_ = lastMessage_;
+                            firstTruncation = lastMessage;
                         }
                     }
                 }
                 else
                 {
-                    valueLength = static_cast<size_t>(column.indicator) / unitBytes;
+                    valueLength = static_cast<size_t>(column.indicator) / UnitBytes;
                 }
             }
             if (trimValues)
@@ -324,12 +323,12 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
                 LogFormat(2,
                           "Row %d, column %d (%s) holds the field delimiter or a line end, which the data file "
                           "cannot carry. Extract aborted.",
-                          rowsRead_, i + 1, column.name);
+                          rowsRead, i + 1, column.name);
                 return false;
             }
             if (length + valueLength >= LineLimit)
             {
-                log_("Output line too large. Exceeds 2MB. Extract aborted.", 2);
+                log("Output line too large. Exceeds 2MB. Extract aborted.", 2);
                 return false;
             }
             std::copy(value, value + valueLength, line.get() + length);
@@ -342,8 +341,7 @@ bool OdbcExtract::ExtractRows(const char* select, const Unit* delimiter, size_t 
         }
         if (!endAndWrite(line.get(), length))
         {
-            LogFormat(2, "Write error on the data file %s: %s", dataFileName_.GetString(),
-                      writer_.WriteError().c_str());
+            LogFormat(2, "Write error on the data file %s: %s", dataFileName.GetString(), writer.WriteError().c_str());
             return false;
         }
     }

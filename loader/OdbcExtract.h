@@ -40,10 +40,10 @@ public:
 
     bool Run(const char* select, const ExtractFormat& format);
 
-    int32_t RowsRead() const { return rowsRead_; }
-    int32_t TruncatedValues() const { return truncatedValues_; }
+    int32_t RowsRead() const { return rowsRead; }
+    int32_t TruncatedValues() const { return truncatedValues; }
     // The message of the first value that was cut; empty when none was.
-    const CString& FirstTruncation() const { return firstTruncation_; }
+    const CString& FirstTruncation() const { return firstTruncation; }
 
 private:
     // Binds the columns as text of that unit (char or SQLWCHAR); every row's values, joined by the delimiter,
@@ -53,12 +53,12 @@ private:
                      EndAndWrite endAndWrite);
     void LogFormat(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
-    SQLHDBC connection_;
-    DataFileWriter& writer_;
-    CString dataFileName_;
-    Log log_;
-    int32_t rowsRead_ = 0;
-    int32_t truncatedValues_ = 0;
-    CString lastMessage_;
-    CString firstTruncation_;
+    SQLHDBC connection;
+    DataFileWriter& writer;
+    CString dataFileName;
+    Log log;
+    int32_t rowsRead = 0;
+    int32_t truncatedValues = 0;
+    CString lastMessage;
+    CString firstTruncation;
 };

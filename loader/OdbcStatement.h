@@ -20,8 +20,8 @@ public:
     OdbcStatement& operator=(const OdbcStatement&) = delete;
 
     // Why the statement could not be allocated; nothing when it was.
-    const std::optional<OdbcFailure>& AllocationFailure() const { return allocationFailure_; }
-    SQLHSTMT Handle() const { return statement_; }
+    const std::optional<OdbcFailure>& AllocationFailure() const { return allocationFailure; }
+    SQLHSTMT Handle() const { return statement; }
 
     // Each call traces the place of its caller (see CheckOdbc).
     std::optional<OdbcFailure> ExecDirect(const char* sql,
@@ -35,7 +35,7 @@ public:
                                      std::source_location where = std::source_location::current()) const;
 
 private:
-    SQLHSTMT statement_ = SQL_NULL_HSTMT;
-    size_t messageBytes_;
-    std::optional<OdbcFailure> allocationFailure_;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    size_t messageBytes;
+    std::optional<OdbcFailure> allocationFailure;
 };

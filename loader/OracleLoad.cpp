@@ -20,17 +20,17 @@ void Wipe(CString& text)
 } // namespace
 
 OracleLoad::OracleLoad(const OracleLoadInput& input, NativeLoadServices services)
-    : input_(input), services_(std::move(services))
+    : input(input), services(std::move(services))
 {
-    const CString base = NativeLoadBaseName(input_.workDirectory, input_.jobNumber, input_.taskNumber, input_.sequence,
-                                            input_.objectName);
-    controlFile_ = base + ".ctl";
-    batchFile_ = base + ".bat";
-    parameterFile_ = base + ".par";
-    outputLog_ = base + ".load.log";
-    badFile_ = base + ".bad";
-    auditFile_ = base + ".aud";
-    errorFile_ = base + ".err";
+    const CString base =
+        NativeLoadBaseName(input.workDirectory, input.jobNumber, input.taskNumber, input.sequence, input.objectName);
+    controlFile = base + ".ctl";
+    batchFile = base + ".bat";
+    parameterFile = base + ".par";
+    outputLog = base + ".load.log";
+    badFile = base + ".bad";
+    auditFile = base + ".aud";
+    errorFile = base + ".err";
 }
 
 CString OracleLoad::ControlText(const OracleLoadInput& input, const CString& badFile)
@@ -87,65 +87,64 @@ CString OracleLoad::ParameterText(const OracleLoadInput& input)
 NativeLoadOutcome OracleLoad::Run()
 {
     NativeLoadOutcome outcome;
-    for (const CString* path : {&batchFile_, &auditFile_, &errorFile_})
+    for (const CString* path : {&batchFile, &auditFile, &errorFile})
     {
         CString refused =
-            Quorvelant::RefusedCommandLinePath(*path, "load table " + input_.objectName, "the load is not run");
+            Quorvelant::RefusedCommandLinePath(*path, "load table " + input.objectName, "the load is not run");
         if (refused.IsEmpty())
         {
             // The batch line runs with delayed expansion.
-            Quorvelant::ScriptValueCheck check("load table " + input_.objectName, "load batch file");
+            Quorvelant::ScriptValueCheck check("load table " + input.objectName, "load batch file");
             check.Without("work file name", *path, "!",
                           "the command interpreter would expand in the load's batch file");
             refused = check.Refusal();
         }
         if (!refused.IsEmpty())
         {
-            services_.log(refused.GetString(), 2);
+            services.log(refused.GetString(), 2);
             return outcome;
         }
     }
     std::string error;
-    const CString control = ControlText(input_, badFile_);
-    if (!WriteLoadFile(controlFile_, control, error))
+    const CString control = ControlText(input, badFile);
+    if (!WriteLoadFile(controlFile, control, error))
     {
-        LogWriteFailure(services_, "load control (ctl)", controlFile_, error);
+        LogWriteFailure(services, "load control (ctl)", controlFile, error);
         return outcome;
     }
-    if (!WriteLoadFile(batchFile_, BatchText(input_, parameterFile_, controlFile_, outputLog_), error))
+    if (!WriteLoadFile(batchFile, BatchText(input, parameterFile, controlFile, outputLog), error))
     {
-        LogWriteFailure(services_, "bat", batchFile_, error);
+        LogWriteFailure(services, "bat", batchFile, error);
         return outcome;
     }
-    if (!PrepareOutputFiles(services_, {auditFile_, errorFile_, outputLog_, badFile_}))
+    if (!PrepareOutputFiles(services, {auditFile, errorFile, outputLog, badFile}))
     {
         return outcome;
     }
-    CString parameters = ParameterText(input_);
-    const Quorvelant::Platform::SecretFileGuard parameterGuard(parameterFile_.str());
-    const bool parametersWritten = WriteLoadFile(parameterFile_, parameters, error);
+    CString parameters = ParameterText(input);
+    const Quorvelant::Platform::SecretFileGuard parameterGuard(parameterFile.str());
+    const bool parametersWritten = WriteLoadFile(parameterFile, parameters, error);
     Wipe(parameters);
     if (!parametersWritten)
     {
         std::error_code ignored;
-        std::filesystem::remove(parameterFile_.str(), ignored);
-        LogWriteFailure(services_, "parameter", parameterFile_, error);
+        std::filesystem::remove(parameterFile.str(), ignored);
+        LogWriteFailure(services, "parameter", parameterFile, error);
         return outcome;
     }
 
     CString commandLine;
-    commandLine.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile_.GetString(), auditFile_.GetString(),
-                       errorFile_.GetString());
-    const int result = services_.runCommand(commandLine.GetString());
+    commandLine.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile.GetString(), auditFile.GetString(), errorFile.GetString());
+    const int result = services.runCommand(commandLine.GetString());
     std::error_code removal;
-    std::filesystem::remove(parameterFile_.str(), removal);
+    std::filesystem::remove(parameterFile.str(), removal);
     if (removal)
     {
-        LogLoadMessage(services_, 1, "The parameter file %s could not be removed: %s", parameterFile_.GetString(),
+        LogLoadMessage(services, 1, "The parameter file %s could not be removed: %s", parameterFile.GetString(),
                        removal.message().c_str());
     }
 
-    ReadLoadLog(outputLog_, [&](const CString& line) {
+    ReadLoadLog(outputLog, [&](const CString& line) {
         int at = line.Find("Row successfully loaded.");
         if (at < 0)
         {
@@ -155,7 +154,7 @@ NativeLoadOutcome OracleLoad::Run()
         {
             TakeRowCount(outcome, line.Left(at));
         }
-        services_.log(line.GetString(), 3);
+        services.log(line.GetString(), 3);
     });
-    return JudgeLoadResult(services_, outcome, result, "Unexpected return when issuing the oracle command.", control);
+    return JudgeLoadResult(services, outcome, result, "Unexpected return when issuing the oracle command.", control);
 }

@@ -43,19 +43,19 @@ public:
                              const CString& outputLog);
     static CString ParameterText(const OracleLoadInput& input);
 
-    const CString& ControlFile() const { return controlFile_; }
-    const CString& BatchFile() const { return batchFile_; }
-    const CString& ParameterFile() const { return parameterFile_; }
-    const CString& OutputLog() const { return outputLog_; }
+    const CString& ControlFile() const { return controlFile; }
+    const CString& BatchFile() const { return batchFile; }
+    const CString& ParameterFile() const { return parameterFile; }
+    const CString& OutputLog() const { return outputLog; }
 
 private:
-    OracleLoadInput input_;
-    NativeLoadServices services_;
-    CString controlFile_;
-    CString batchFile_;
-    CString parameterFile_;
-    CString outputLog_;
-    CString badFile_;
-    CString auditFile_;
-    CString errorFile_;
+    OracleLoadInput input;
+    NativeLoadServices services;
+    CString controlFile;
+    CString batchFile;
+    CString parameterFile;
+    CString outputLog;
+    CString badFile;
+    CString auditFile;
+    CString errorFile;
 };

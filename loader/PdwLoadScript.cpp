@@ -3,6 +3,7 @@
 #include "rdbms/ConnectionType.h"
 #include "scripts/AppendBatchTriggerParsing.h"
 #include "scripts/BatchScriptBlocks.h"
+#include "scripts/BatchTextEscapes.h"
 #include "scripts/EscapeForBatch.h"
 #include "scripts/PatternToBatchVariables.h"
 #include "scripts/ScriptValueCheck.h"
@@ -68,21 +69,11 @@ CString ParameterValue(const CString& text)
     return EscapeForBatch(text, 0, 0, 0, true);
 }
 
-// A repository text in a REM line: the line is read for percent signs, and a caret at its end would carry
-// the next line into the remark.
-CString Remark(const CString& text)
-{
-    return EscapeForBatch(text, 0, 1, 1, false);
-}
-
-// A repository text as the bare value of a SET or an echo, or as arguments of a program, on a line that
-// runs with delayed expansion: it stays data (blanks keep separating a program's arguments).
+// A repository text as the bare value of a SET or an echo, or as arguments of a program; a closing
+// parenthesis stays, as none of these lines is inside a bracketed block.
 CString Bare(const CString& text)
 {
-    // A double quote would switch the escapes after it off: it is escaped too.
-    CString escaped = EscapeForBatch(text, 0, 1, 1, true);
-    escaped.Replace("\"", "^\"");
-    return escaped;
+    return EscapeBatchBare(text, false);
 }
 
 // The trigger prefix inside the quoted query of a line without an exclamation mark of its own.
@@ -99,8 +90,9 @@ void AppendHead(std::vector<CString>& lines, const structZmxObject& object, cons
     AppendBatchPrologue(lines);
     lines.emplace_back();
     AppendBatchRemarkRule(lines, BannerWidth);
-    lines.push_back(Joined({"REM ***** Load of ", Remark(load.filePath + load.fileName)}));
-    lines.push_back(Joined({"REM ***** into ", Remark(targetDatabase + "." + object.schema + "." + object.name)}));
+    lines.push_back(Joined({"REM ***** Load of ", EscapeBatchRemark(load.filePath + load.fileName)}));
+    lines.push_back(
+        Joined({"REM ***** into ", EscapeBatchRemark(targetDatabase + "." + object.schema + "." + object.name)}));
     AppendBatchRemarkRule(lines, BannerWidth);
     lines.emplace_back();
     AppendBatchRemarkRule(lines, BannerWidth);

@@ -2,12 +2,12 @@
 
 #include "metadata/ProcessEnvironment.h"
 
-ScopedProcessVariable::ScopedProcessVariable(const CString& name, const CString& value) : name_(name)
+ScopedProcessVariable::ScopedProcessVariable(const CString& name, const CString& value) : name(name)
 {
-    SetProcessEnvironmentVariable(name_, value, false);
+    SetProcessEnvironmentVariable(name, value, false);
 }
 
 ScopedProcessVariable::~ScopedProcessVariable()
 {
-    SetProcessEnvironmentVariable(name_, CString(), true);
+    SetProcessEnvironmentVariable(name, CString(), true);
 }

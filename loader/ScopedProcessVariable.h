@@ -13,5 +13,5 @@ public:
     ScopedProcessVariable& operator=(const ScopedProcessVariable&) = delete;
 
 private:
-    CString name_;
+    CString name;
 };

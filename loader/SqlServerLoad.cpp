@@ -31,17 +31,16 @@ CString ColumnText(const char* buffer, SQLLEN indicator)
 } // namespace
 
 SqlServerLoad::SqlServerLoad(const SqlServerLoadInput& input, NativeLoadServices services)
-    : input_(input), services_(std::move(services))
+    : input(input), services(std::move(services))
 {
-    const CString base = NativeLoadBaseName(input_.workDirectory, input_.jobNumber, input_.taskNumber, input_.sequence,
-                                            input_.objectName);
-    controlFile_ = base + ".ctl";
-    batchFile_ = base + ".bat";
-    outputLog_ = base + ".load.log";
-    auditFile_ = base + ".aud";
-    errorFile_ = base + ".err";
-    commandLine_.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile_.GetString(), auditFile_.GetString(),
-                        errorFile_.GetString());
+    const CString base =
+        NativeLoadBaseName(input.workDirectory, input.jobNumber, input.taskNumber, input.sequence, input.objectName);
+    controlFile = base + ".ctl";
+    batchFile = base + ".bat";
+    outputLog = base + ".load.log";
+    auditFile = base + ".aud";
+    errorFile = base + ".err";
+    commandLine.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile.GetString(), auditFile.GetString(), errorFile.GetString());
 }
 
 CString SqlServerLoad::InsertHint(const CString& loadOptions)
@@ -185,7 +184,7 @@ CString SqlServerLoad::RefusedControlText(const SqlServerLoadInput& input)
 
 bool SqlServerLoad::ReadServerAndDatabase(CString& serverName, CString& databaseName)
 {
-    OdbcStatement statement(input_.targetConnection);
+    OdbcStatement statement(input.targetConnection);
     std::optional<OdbcFailure> failure = statement.AllocationFailure();
     if (!failure)
     {
@@ -193,7 +192,7 @@ bool SqlServerLoad::ReadServerAndDatabase(CString& serverName, CString& database
     }
     if (failure)
     {
-        LogLoadMessage(services_, 2, "Attempt to read database has failed. %s. %s", failure->error.state,
+        LogLoadMessage(services, 2, "Attempt to read database has failed. %s. %s", failure->error.state,
                        failure->error.message);
         return false;
     }
@@ -212,7 +211,7 @@ bool SqlServerLoad::ReadServerAndDatabase(CString& serverName, CString& database
     }
     if (failure)
     {
-        LogLoadMessage(services_, 2, "Attempt to scan database name has failed. %s. %s", failure->error.state,
+        LogLoadMessage(services, 2, "Attempt to scan database name has failed. %s. %s", failure->error.state,
                        failure->error.message);
         return false;
     }
@@ -221,7 +220,7 @@ bool SqlServerLoad::ReadServerAndDatabase(CString& serverName, CString& database
 
 bool SqlServerLoad::ReadProductVersion(CString& version)
 {
-    OdbcStatement statement(input_.targetConnection);
+    OdbcStatement statement(input.targetConnection);
     std::optional<OdbcFailure> failure = statement.AllocationFailure();
     if (!failure)
     {
@@ -239,7 +238,7 @@ bool SqlServerLoad::ReadProductVersion(CString& version)
     }
     if (failure)
     {
-        LogLoadMessage(services_, 2, "SQL Server version lookup error. %s. %s", failure->error.state,
+        LogLoadMessage(services, 2, "SQL Server version lookup error. %s. %s", failure->error.state,
                        failure->error.message);
         return false;
     }
@@ -250,25 +249,25 @@ NativeLoadOutcome SqlServerLoad::Run()
 {
     NativeLoadOutcome outcome;
     CString refused;
-    for (const CString* path : {&batchFile_, &auditFile_, &errorFile_})
+    for (const CString* path : {&batchFile, &auditFile, &errorFile})
     {
         if (refused.IsEmpty())
         {
             refused =
-                Quorvelant::RefusedCommandLinePath(*path, "load table " + input_.objectName, "the load is not run");
+                Quorvelant::RefusedCommandLinePath(*path, "load table " + input.objectName, "the load is not run");
         }
     }
     if (refused.IsEmpty())
     {
-        refused = RefusedBatchText(input_, controlFile_, outputLog_);
+        refused = RefusedBatchText(input, controlFile, outputLog);
     }
     if (refused.IsEmpty())
     {
-        refused = RefusedControlText(input_);
+        refused = RefusedControlText(input);
     }
     if (!refused.IsEmpty())
     {
-        services_.log(refused.GetString(), 2);
+        services.log(refused.GetString(), 2);
         return outcome;
     }
     CString serverName;
@@ -278,9 +277,9 @@ NativeLoadOutcome SqlServerLoad::Run()
         return outcome;
     }
     std::string error;
-    if (!WriteLoadFile(controlFile_, ControlText(input_, InsertHint(input_.loadOptions)), error))
+    if (!WriteLoadFile(controlFile, ControlText(input, InsertHint(input.loadOptions)), error))
     {
-        LogWriteFailure(services_, "load control (ctl)", controlFile_, error);
+        LogWriteFailure(services, "load control (ctl)", controlFile, error);
         return outcome;
     }
     CString version;
@@ -291,39 +290,39 @@ NativeLoadOutcome SqlServerLoad::Run()
     for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const CString&>>{
              {"server name", serverName}, {"database name", databaseName}})
     {
-        Quorvelant::ScriptValueCheck check("the target of load table " + input_.objectName, "load batch file");
+        Quorvelant::ScriptValueCheck check("the target of load table " + input.objectName, "load batch file");
         check.Text(field, text);
         check.Without(field, text, "!", "the command interpreter would expand in the load's batch file");
         if (!check.Passed())
         {
-            services_.log(check.Refusal().GetString(), 2);
+            services.log(check.Refusal().GetString(), 2);
             return outcome;
         }
     }
-    const CString batch = BatchText(input_, UsesIsql(version), serverName, databaseName, controlFile_, outputLog_);
-    if (!WriteLoadFile(batchFile_, batch, error))
+    const CString batch = BatchText(input, UsesIsql(version), serverName, databaseName, controlFile, outputLog);
+    if (!WriteLoadFile(batchFile, batch, error))
     {
-        LogWriteFailure(services_, "bat", batchFile_, error);
+        LogWriteFailure(services, "bat", batchFile, error);
         return outcome;
     }
-    if (!PrepareOutputFiles(services_, {auditFile_, errorFile_, outputLog_}))
+    if (!PrepareOutputFiles(services, {auditFile, errorFile, outputLog}))
     {
         return outcome;
     }
 
     int result;
     {
-        const ScopedProcessVariable password("SQLCMDPASSWORD", input_.targetPassword);
-        result = services_.runCommand(commandLine_.GetString());
+        const ScopedProcessVariable password("SQLCMDPASSWORD", input.targetPassword);
+        result = services.runCommand(commandLine.GetString());
     }
 
-    ReadLoadLog(outputLog_, [&](const CString& line) {
+    ReadLoadLog(outputLog, [&](const CString& line) {
         const int at = line.Find("Rows successfully loaded.");
         if (at >= 0)
         {
             TakeRowCount(outcome, line.Left(at));
         }
-        services_.log(line.GetString(), 3);
+        services.log(line.GetString(), 3);
     });
-    return JudgeLoadResult(services_, outcome, result, "Unexpected return when executing the load step.", commandLine_);
+    return JudgeLoadResult(services, outcome, result, "Unexpected return when executing the load step.", commandLine);
 }

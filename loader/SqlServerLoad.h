@@ -53,21 +53,21 @@ public:
     // isql for a major version of exactly "8", else sqlcmd.
     static bool UsesIsql(const CString& productVersion);
 
-    const CString& ControlFile() const { return controlFile_; }
-    const CString& BatchFile() const { return batchFile_; }
-    const CString& OutputLog() const { return outputLog_; }
-    const CString& CommandLine() const { return commandLine_; }
+    const CString& ControlFile() const { return controlFile; }
+    const CString& BatchFile() const { return batchFile; }
+    const CString& OutputLog() const { return outputLog; }
+    const CString& CommandLine() const { return commandLine; }
 
 private:
     bool ReadServerAndDatabase(CString& serverName, CString& databaseName);
     bool ReadProductVersion(CString& version);
 
-    SqlServerLoadInput input_;
-    NativeLoadServices services_;
-    CString controlFile_;
-    CString batchFile_;
-    CString outputLog_;
-    CString auditFile_;
-    CString errorFile_;
-    CString commandLine_;
+    SqlServerLoadInput input;
+    NativeLoadServices services;
+    CString controlFile;
+    CString batchFile;
+    CString outputLog;
+    CString auditFile;
+    CString errorFile;
+    CString commandLine;
 };

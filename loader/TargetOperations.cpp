@@ -79,13 +79,13 @@ void ResetStatement(SQLHSTMT statement, bool parameters)
 class ProgressScope
 {
 public:
-    ProgressScope(IView& view, const CString& text) : view_(view) { view_.BeginProgress(text, true); }
-    ~ProgressScope() { view_.EndProgress(); }
+    ProgressScope(IView& view, const CString& text) : view(view) { view.BeginProgress(text, true); }
+    ~ProgressScope() { view.EndProgress(); }
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;
 
 private:
-    IView& view_;
+    IView& view;
 };
 } // namespace
 

@@ -45,16 +45,16 @@ CString ColumnText(const char* buffer, SQLLEN indicator)
 
 TeradataFileTransfer::TeradataFileTransfer(SQLHDBC repository, const CString& metaSchema, const CString& terminator,
                                            Log log, RunCommand runCommand)
-    : repository_(repository), metaSchema_(metaSchema), terminator_(terminator), log_(std::move(log)),
-      runCommand_(std::move(runCommand))
+    : repository(repository), metaSchema(metaSchema), terminator(terminator), log(std::move(log)),
+      runCommand(std::move(runCommand))
 {
 }
 
 bool TeradataFileTransfer::ReadActions(const char* objectKeyText, std::vector<TransferAction>& actions)
 {
     actions.clear();
-    OdbcStatement statement(repository_);
-    const CString sql = BuildTransferActionsQuery(metaSchema_, objectKeyText, terminator_);
+    OdbcStatement statement(repository);
+    const CString sql = BuildTransferActionsQuery(metaSchema, objectKeyText, terminator);
     std::optional<OdbcFailure> failure = statement.AllocationFailure();
     char type[4] = {};
     char program[4003] = {};
@@ -97,7 +97,7 @@ bool TeradataFileTransfer::ReadActions(const char* objectKeyText, std::vector<Tr
     }
     if (failure)
     {
-        log_(("Attempt to read load actions has failed. " + Diagnostic(*failure)).GetString(), 2);
+        log(("Attempt to read load actions has failed. " + Diagnostic(*failure)).GetString(), 2);
         return false;
     }
     return true;
@@ -160,7 +160,7 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         Quorvelant::RefusedCommandLinePath(logPath, "the transfer of the load", "the load is not run");
     if (!refused.IsEmpty())
     {
-        log_(refused.GetString(), 2);
+        log(refused.GetString(), 2);
         return false;
     }
     std::string error;
@@ -169,7 +169,7 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         CString message;
         message.Format("An attempt to create the output file %s has failed. Error: %s", logPath.GetString(),
                        error.c_str());
-        log_(message.GetString(), 2);
+        log(message.GetString(), 2);
         return false;
     }
     const Quorvelant::Platform::SecretFileGuard scriptGuard(transferScriptPath.str());
@@ -180,13 +180,13 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         CString message;
         message.Format("An attempt to create the ftp file %s has failed. Error: %s", transferScriptPath.GetString(),
                        error.c_str());
-        log_(message.GetString(), 2);
+        log(message.GetString(), 2);
         return false;
     }
     CString command;
     command.Format("ftp -n -s:\"%s\" > \"%s\"", transferScriptPath.GetString(), logPath.GetString());
     // The client's own log tells whether the file arrived; its exit code does not.
-    runCommand_(command.GetString());
+    runCommand(command.GetString());
     // The script holds the host's password: it goes as soon as ftp has read it.
     std::error_code removal;
     std::filesystem::remove(transferScriptPath.str(), removal);
@@ -195,13 +195,13 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         CString message;
         message.Format("The ftp file %s could not be removed: %s", transferScriptPath.GetString(),
                        removal.message().c_str());
-        log_(message.GetString(), 1);
+        log(message.GetString(), 1);
     }
 
     const Quorvelant::Platform::UniqueFile file(std::fopen(logPath.GetString(), "r"));
     if (!file)
     {
-        log_("Unable to open FTP log file.", 2);
+        log("Unable to open FTP log file.", 2);
         return false;
     }
     bool complete = false;
@@ -212,7 +212,7 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
     }
     if (!complete)
     {
-        log_("FTP of data file has failed.", 2);
+        log("FTP of data file has failed.", 2);
         return false;
     }
     std::error_code deletion;
@@ -220,7 +220,7 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
     {
         CString message;
         message.Format("Deleting %s from windows.", dataFileName.GetString());
-        log_(message.GetString(), 2);
+        log(message.GetString(), 2);
     }
     return true;
 }
@@ -265,7 +265,7 @@ std::optional<OdbcFailure> TeradataFileTransfer::BindParameters(const OdbcStatem
 
 bool TeradataFileTransfer::Execute(const CString& sql, const std::vector<Parameter>& parameters, const char* failure)
 {
-    OdbcStatement statement(repository_);
+    OdbcStatement statement(repository);
     std::optional<OdbcFailure> failed = statement.AllocationFailure();
     std::vector<SQLLEN> indicators;
     if (!failed)
@@ -278,7 +278,7 @@ bool TeradataFileTransfer::Execute(const CString& sql, const std::vector<Paramet
     }
     if (failed)
     {
-        log_((CString(failure) + " " + Diagnostic(*failed)).GetString(), 2);
+        log((CString(failure) + " " + Diagnostic(*failed)).GetString(), 2);
         return false;
     }
     return true;
@@ -320,12 +320,11 @@ bool TeradataFileTransfer::QueueTask(const WorkTaskKeys& keys, const CString& na
     }
     std::vector<Parameter> header = KeyParameters(keys);
     header.push_back(Parameter{true, 0, name});
-    if (!Execute(BuildTaskHeaderInsert(metaSchema_, terminator_), header,
-                 "Attempt to insert control header has failed!"))
+    if (!Execute(BuildTaskHeaderInsert(metaSchema, terminator), header, "Attempt to insert control header has failed!"))
     {
         return false;
     }
-    const CString lineInsert = BuildTaskLineInsert(metaSchema_, terminator_);
+    const CString lineInsert = BuildTaskLineInsert(metaSchema, terminator);
     int32_t number = 0;
     for (const CString& line : ScriptLines(script))
     {
@@ -341,8 +340,7 @@ bool TeradataFileTransfer::QueueTask(const WorkTaskKeys& keys, const CString& na
     queue.push_back(Parameter{true, 0, name});
     queue.push_back(Parameter{true, 0, command});
     queue.push_back(Parameter{true, 0, controlFileName});
-    return Execute(BuildTaskQueueInsert(metaSchema_, terminator_), queue,
-                   "Attempt to insert control queue has failed!");
+    return Execute(BuildTaskQueueInsert(metaSchema, terminator), queue, "Attempt to insert control queue has failed!");
 }
 
 bool TeradataFileTransfer::AwaitTask(const WorkTaskKeys& keys, const CString& name, std::chrono::milliseconds interval,
@@ -350,14 +348,14 @@ bool TeradataFileTransfer::AwaitTask(const WorkTaskKeys& keys, const CString& na
 {
     CString waiting;
     waiting.Format("Waiting up to %lld seconds for the UNIX File Load.", static_cast<long long>(deadline.count()));
-    log_(waiting.GetString(), 3);
+    log(waiting.GetString(), 3);
     const auto giveUp = std::chrono::steady_clock::now() + deadline;
-    const CString sql = BuildTaskQueuePoll(metaSchema_);
+    const CString sql = BuildTaskQueuePoll(metaSchema);
     std::vector<Parameter> parameters = KeyParameters(keys);
     parameters.push_back(Parameter{true, 0, name});
     for (;;)
     {
-        OdbcStatement statement(repository_);
+        OdbcStatement statement(repository);
         std::optional<OdbcFailure> failure = statement.AllocationFailure();
         std::vector<SQLLEN> parameterIndicators;
         if (!failure)
@@ -382,7 +380,7 @@ bool TeradataFileTransfer::AwaitTask(const WorkTaskKeys& keys, const CString& na
         }
         if (failure)
         {
-            log_(("Attempt to find completed tasks has failed! " + Diagnostic(*failure)).GetString(), 2);
+            log(("Attempt to find completed tasks has failed! " + Diagnostic(*failure)).GetString(), 2);
             return false;
         }
         int finished = 0;
@@ -394,7 +392,7 @@ bool TeradataFileTransfer::AwaitTask(const WorkTaskKeys& keys, const CString& na
         }
         if (failure)
         {
-            log_(("Attempt to read completed tasks has failed! " + Diagnostic(*failure)).GetString(), 2);
+            log(("Attempt to read completed tasks has failed! " + Diagnostic(*failure)).GetString(), 2);
             return false;
         }
         if (finished >= 1)
@@ -403,7 +401,7 @@ bool TeradataFileTransfer::AwaitTask(const WorkTaskKeys& keys, const CString& na
             {
                 return true;
             }
-            log_(finalStatus == "T" ? "UNIX File Load has timed out!" : "UNIX File Load has failed!", 2);
+            log(finalStatus == "T" ? "UNIX File Load has timed out!" : "UNIX File Load has failed!", 2);
             return false;
         }
         const auto now = std::chrono::steady_clock::now();
@@ -412,7 +410,7 @@ bool TeradataFileTransfer::AwaitTask(const WorkTaskKeys& keys, const CString& na
             CString message;
             message.Format("UNIX File Load has not finished within %lld seconds.",
                            static_cast<long long>(deadline.count()));
-            log_(message.GetString(), 2);
+            log(message.GetString(), 2);
             return false;
         }
         // The last poll comes at the deadline.
@@ -422,10 +420,10 @@ bool TeradataFileTransfer::AwaitTask(const WorkTaskKeys& keys, const CString& na
 
 bool TeradataFileTransfer::RemoveTask(const WorkTaskKeys& keys)
 {
-    return Execute(BuildTaskRowsDelete(metaSchema_, "hdr", terminator_), KeyParameters(keys),
+    return Execute(BuildTaskRowsDelete(metaSchema, "hdr", terminator), KeyParameters(keys),
                    "Attempt to delete control header has failed!")
-           && Execute(BuildTaskRowsDelete(metaSchema_, "line", terminator_), KeyParameters(keys),
+           && Execute(BuildTaskRowsDelete(metaSchema, "line", terminator), KeyParameters(keys),
                       "Attempt to delete control lines has failed!")
-           && Execute(BuildTaskRowsDelete(metaSchema_, "queue", terminator_), KeyParameters(keys),
+           && Execute(BuildTaskRowsDelete(metaSchema, "queue", terminator), KeyParameters(keys),
                       "Attempt to delete control queue has failed!");
 }

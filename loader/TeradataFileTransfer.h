@@ -97,9 +97,9 @@ private:
                                                      const std::vector<Parameter>& parameters,
                                                      std::vector<SQLLEN>& indicators);
 
-    SQLHDBC repository_;
-    CString metaSchema_;
-    CString terminator_;
-    Log log_;
-    RunCommand runCommand_;
+    SQLHDBC repository;
+    CString metaSchema;
+    CString terminator;
+    Log log;
+    RunCommand runCommand;
 };

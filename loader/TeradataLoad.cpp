@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace
 {
@@ -68,62 +69,98 @@ bool ReadLines(const CString& path, const std::function<void(const CString& line
     }
     return true;
 }
+
+// What failed in a read of the repository: the query's execution, or another step (the statement, the
+// binding, a fetch).
+struct RepositoryReadFailure
+{
+    OdbcFailure failure;
+    bool inExecution = false;
+};
+
+// Runs a repository query of one text column and passes each row's value, read into a buffer of that many
+// bytes (a null as empty), to take. Nothing when every row was read.
+std::optional<RepositoryReadFailure> ReadRepositoryTexts(SQLHDBC connection, const CString& query, size_t bytes,
+                                                         const std::function<void(const CString& value)>& take)
+{
+    OdbcStatement statement(connection);
+    std::optional<OdbcFailure> failure = statement.AllocationFailure();
+    std::vector<char> text(bytes);
+    SQLLEN indicator = 0;
+    if (!failure)
+    {
+        failure = statement.BindCol(1, SQL_C_CHAR, text.data(), static_cast<SQLLEN>(text.size()), &indicator);
+    }
+    if (!failure && (failure = statement.ExecDirect(query.GetString())))
+    {
+        return RepositoryReadFailure{*failure, true};
+    }
+    while (!failure && statement.Fetch(failure))
+    {
+        take(indicator == SQL_NULL_DATA ? CString() : CString(text.data()));
+    }
+    if (failure)
+    {
+        return RepositoryReadFailure{*failure, false};
+    }
+    return std::nullopt;
+}
 } // namespace
 
 TeradataLoad::TeradataLoad(const TeradataLoadInput& input, NativeLoadServices services, RunUtility runUtility,
                            TeradataLoadServices engine)
-    : input_(input), services_(std::move(services)), runUtility_(std::move(runUtility)), engine_(std::move(engine))
+    : input(input), services(std::move(services)), runUtility(std::move(runUtility)), engine(std::move(engine))
 {
     CString base;
-    base.Format("%szmx_%s_%d", input_.workDirectory.GetString(), input_.objectName.GetString(), input_.sequence);
-    batchFile_ = base + ".bat";
-    controlFile_ = base + ".ctl";
-    auditFile_ = base + ".aud";
-    errorFile_ = base + ".err";
-    transferFile_ = base + ".ftp";
-    logonFile_ = base + ".logon";
+    base.Format("%szmx_%s_%d", input.workDirectory.GetString(), input.objectName.GetString(), input.sequence);
+    batchFile = base + ".bat";
+    controlFile = base + ".ctl";
+    auditFile = base + ".aud";
+    errorFile = base + ".err";
+    transferFile = base + ".ftp";
+    logonFile = base + ".logon";
 }
 
 TeradataLoadOutcome TeradataLoad::Run()
 {
     TeradataLoadOutcome failed;
-    if (std::strstr(input_.loadOptions.GetString(), "NOPARAMWRITE;") == nullptr)
+    if (std::strstr(input.loadOptions.GetString(), "NOPARAMWRITE;") == nullptr)
     {
         CString sequenceText;
-        sequenceText.Format("%d", input_.sequence);
-        engine_.writeParameter(input_.scripts.shortName + "_10", input_.scripts.dataFileName);
-        engine_.writeParameter(input_.scripts.shortName + "_11", sequenceText);
+        sequenceText.Format("%d", input.sequence);
+        engine.writeParameter(input.scripts.shortName + "_10", input.scripts.dataFileName);
+        engine.writeParameter(input.scripts.shortName + "_11", sequenceText);
     }
 
     CString routine;
     CString minSessions;
     CString maxSessions;
-    ReadFixedWidthOption(input_.loadOptions, "ROUTINE=", 4, routine, true);
-    ReadFixedWidthOption(input_.loadOptions, "MINSESSION=", 4, minSessions, true);
-    ReadFixedWidthOption(input_.loadOptions, "MAXSESSION=", 4, maxSessions, true);
+    ReadFixedWidthOption(input.loadOptions, "ROUTINE=", 4, routine, true);
+    ReadFixedWidthOption(input.loadOptions, "MINSESSION=", 4, minSessions, true);
+    ReadFixedWidthOption(input.loadOptions, "MAXSESSION=", 4, maxSessions, true);
     if (routine.IsEmpty() && !TakeDefaultRoutine(routine))
     {
         return failed;
     }
 
-    const std::optional<TeradataSessionDefaults> sessions = engine_.sessionDefaults(input_.rowsRead);
+    const std::optional<TeradataSessionDefaults> sessions = engine.sessionDefaults(input.rowsRead);
     if (!sessions)
     {
         return failed;
     }
     if (!sessions->failure.IsEmpty())
     {
-        LogLoadMessage(services_, 2, "%s", sessions->failure.GetString());
+        LogLoadMessage(services, 2, "%s", sessions->failure.GetString());
     }
     if (minSessions.IsEmpty())
     {
         minSessions = sessions->minimum;
-        services_.log("Minimum Sessions is not set on the table. Defaulting to 1 session.", 2);
+        services.log("Minimum Sessions is not set on the table. Defaulting to 1 session.", 2);
     }
     if (maxSessions.IsEmpty())
     {
         maxSessions = sessions->maximum;
-        LogLoadMessage(services_, 2, "Maximum Sessions is not set on the table. Defaulting to %s sessions.",
+        LogLoadMessage(services, 2, "Maximum Sessions is not set on the table. Defaulting to %s sessions.",
                        maxSessions.GetString());
     }
 
@@ -132,15 +169,15 @@ TeradataLoadOutcome TeradataLoad::Run()
     {
         return failed;
     }
-    input_.scripts.minSessions = minSessions;
-    input_.scripts.maxSessions = maxSessions;
+    input.scripts.minSessions = minSessions;
+    input.scripts.maxSessions = maxSessions;
     if (routine.CompareNoCase("MultiLoad") == 0)
     {
-        input_.multiLoad = true;
+        input.multiLoad = true;
     }
     else if (routine.CompareNoCase("FastLoad") != 0)
     {
-        services_.log("Incorrect Load Routine.", 2);
+        services.log("Incorrect Load Routine.", 2);
         return failed;
     }
     if (*unixLoad)
@@ -154,39 +191,26 @@ TeradataLoadOutcome TeradataLoad::Run()
 
 bool TeradataLoad::TakeDefaultRoutine(CString& routine)
 {
-    OdbcStatement statement(input_.repositoryConnection);
-    std::optional<OdbcFailure> failure = statement.AllocationFailure();
-    char text[4001] = {};
-    SQLLEN indicator = 0;
-    if (!failure)
-    {
-        failure = statement.BindCol(1, SQL_C_CHAR, text, sizeof text, &indicator);
-    }
-    if (!failure)
-    {
-        failure = statement.ExecDirect(BuildDefaultLoaderRoutineQuery(input_.metaSchema).GetString());
-    }
     CString repositoryDefault;
-    while (!failure && statement.Fetch(failure))
+    const std::optional<RepositoryReadFailure> failed =
+        ReadRepositoryTexts(input.repositoryConnection, BuildDefaultLoaderRoutineQuery(input.metaSchema), 4001,
+                            [&](const CString& value) { repositoryDefault = value; });
+    if (failed)
     {
-        repositoryDefault = indicator == SQL_NULL_DATA ? CString() : CString(text);
-    }
-    if (failure)
-    {
-        LogLoadMessage(services_, 2, "Attempt to get default loader has failed. %s. %s", failure->error.state,
-                       failure->error.message);
+        LogLoadMessage(services, 2, "Attempt to get default loader has failed. %s. %s", failed->failure.error.state,
+                       failed->failure.error.message);
         return false;
     }
     if (repositoryDefault == "MultiLoad" || repositoryDefault == "FastLoad")
     {
         routine = repositoryDefault;
-        LogLoadMessage(services_, 2, "Loader routine is not set on the table. Defaulting to repository default: %s",
+        LogLoadMessage(services, 2, "Loader routine is not set on the table. Defaulting to repository default: %s",
                        routine.GetString());
     }
     else
     {
         routine = "FastLoad";
-        LogLoadMessage(services_, 2, "Loader routine is not set on the table. Defaulting to: %s", routine.GetString());
+        LogLoadMessage(services, 2, "Loader routine is not set on the table. Defaulting to: %s", routine.GetString());
     }
     return true;
 }
@@ -194,33 +218,19 @@ bool TeradataLoad::TakeDefaultRoutine(CString& routine)
 std::optional<bool> TeradataLoad::HasUnixLoadAction()
 {
     bool unixLoad = false;
-    OdbcStatement count(input_.repositoryConnection);
-    std::optional<OdbcFailure> failure = count.AllocationFailure();
-    char text[4] = {};
-    SQLLEN indicator = 0;
-    if (!failure)
+    const std::optional<RepositoryReadFailure> failed = ReadRepositoryTexts(
+        input.repositoryConnection, BuildUnixLoadCountQuery(input.metaSchema, input.objectKeyText.GetString()), 4,
+        [&](const CString& count) { unixLoad = unixLoad || std::atoi(count.GetString()) >= 1; });
+    if (failed && failed->inExecution)
     {
-        failure = count.BindCol(1, SQL_C_CHAR, text, sizeof text, &indicator);
+        LogLoadMessage(services, 2, "Attempt to count unixload load actions has failed. %s. %s",
+                       failed->failure.error.state, failed->failure.error.message);
+        return std::nullopt;
     }
-    if (!failure)
+    if (failed)
     {
-        failure =
-            count.ExecDirect(BuildUnixLoadCountQuery(input_.metaSchema, input_.objectKeyText.GetString()).GetString());
-        if (failure)
-        {
-            LogLoadMessage(services_, 2, "Attempt to count unixload load actions has failed. %s. %s",
-                           failure->error.state, failure->error.message);
-            return std::nullopt;
-        }
-    }
-    while (!failure && count.Fetch(failure))
-    {
-        unixLoad = unixLoad || (indicator != SQL_NULL_DATA && std::atoi(text) >= 1);
-    }
-    if (failure)
-    {
-        LogLoadMessage(services_, 2, "Attempt to read count of unixload load actions has failed. %s. %s",
-                       failure->error.state, failure->error.message);
+        LogLoadMessage(services, 2, "Attempt to read count of unixload load actions has failed. %s. %s",
+                       failed->failure.error.state, failed->failure.error.message);
         return std::nullopt;
     }
     return unixLoad;
@@ -229,97 +239,96 @@ std::optional<bool> TeradataLoad::HasUnixLoadAction()
 TeradataLoadOutcome TeradataLoad::HandToUnixHost()
 {
     TeradataLoadOutcome outcome;
-    const CString refused = TeradataLoadScripts::RefusedText(input_.scripts, "load table " + input_.objectName);
+    const CString refused = TeradataLoadScripts::RefusedText(input.scripts, "load table " + input.objectName);
     if (!refused.IsEmpty())
     {
-        services_.log(refused.GetString(), 2);
+        services.log(refused.GetString(), 2);
         return outcome;
     }
     const CString script = TeradataLoadScripts::WithDataDirectoryToken(
-        input_.multiLoad ? TeradataLoadScripts::MultiLoadScript(input_.scripts, true)
-                         : TeradataLoadScripts::FastLoadScript(input_.scripts, true),
-        input_.scripts.dataFileName);
+        input.multiLoad ? TeradataLoadScripts::MultiLoadScript(input.scripts, true)
+                        : TeradataLoadScripts::FastLoadScript(input.scripts, true),
+        input.scripts.dataFileName);
     const CString command =
-        TeradataLoadScripts::UnixCommandLine(input_.scripts, input_.multiLoad, controlFile_, auditFile_, errorFile_);
-    services_.log("Pushing load to UNIX", 2);
+        TeradataLoadScripts::UnixCommandLine(input.scripts, input.multiLoad, controlFile, auditFile, errorFile);
+    services.log("Pushing load to UNIX", 2);
     // The host runs the load and keeps its output: the transfer's result is the load's.
     outcome.handedToHost = true;
     outcome.load.succeeded =
-        engine_.handToUnixHost(script, command, TeradataLoadScripts::FileNameOf(controlFile_), transferFile_);
-    services_.log(outcome.load.succeeded ? "Load Completed Normally" : "UNIX Load Failed", 2);
-    services_.log("Return from UNIX", 2);
+        engine.handToUnixHost(script, command, TeradataLoadScripts::FileNameOf(controlFile), transferFile);
+    services.log(outcome.load.succeeded ? "Load Completed Normally" : "UNIX Load Failed", 2);
+    services.log("Return from UNIX", 2);
     return outcome;
 }
 
 NativeLoadOutcome TeradataLoad::RunLocal()
 {
     NativeLoadOutcome outcome;
-    CString refused = TeradataLoadScripts::RefusedText(input_.scripts, "load table " + input_.objectName);
-    if (refused.IsEmpty() && Quorvelant::FindControlCharacter(input_.targetPassword) >= 0)
+    CString refused = TeradataLoadScripts::RefusedText(input.scripts, "load table " + input.objectName);
+    if (refused.IsEmpty() && Quorvelant::FindControlCharacter(input.targetPassword) >= 0)
     {
         // Named, never shown: the logon line would end in it and the rest be read as the utility's statements.
-        refused = "The target password of load table " + input_.objectName
+        refused = "The target password of load table " + input.objectName
                   + " holds a line end or another control character, which the logon line of the Teradata load "
                     "script cannot hold; the Teradata load script is not written.";
     }
     if (!refused.IsEmpty())
     {
-        services_.log(refused.GetString(), 2);
+        services.log(refused.GetString(), 2);
         return outcome;
     }
-    for (const CString* path : {&batchFile_, &controlFile_, &logonFile_, &auditFile_, &errorFile_})
+    for (const CString* path : {&batchFile, &controlFile, &logonFile, &auditFile, &errorFile})
     {
         const CString refusedPath =
-            Quorvelant::RefusedCommandLinePath(*path, "load table " + input_.objectName, "the load is not run");
+            Quorvelant::RefusedCommandLinePath(*path, "load table " + input.objectName, "the load is not run");
         if (!refusedPath.IsEmpty())
         {
-            services_.log(refusedPath.GetString(), 2);
+            services.log(refusedPath.GetString(), 2);
             return outcome;
         }
     }
     std::string error;
-    const CString script = input_.multiLoad ? TeradataLoadScripts::MultiLoadScript(input_.scripts, false)
-                                            : TeradataLoadScripts::FastLoadScript(input_.scripts, false);
-    if (!WriteLoadFile(controlFile_, script, error))
+    const CString script = input.multiLoad ? TeradataLoadScripts::MultiLoadScript(input.scripts, false)
+                                           : TeradataLoadScripts::FastLoadScript(input.scripts, false);
+    if (!WriteLoadFile(controlFile, script, error))
     {
-        LogWriteFailure(services_, "load control (ctl)", controlFile_, error);
+        LogWriteFailure(services, "load control (ctl)", controlFile, error);
         return outcome;
     }
-    if (!WriteLoadFile(batchFile_,
-                       TeradataLoadScripts::LocalBatchText(input_.scripts, input_.multiLoad, logonFile_, controlFile_),
+    if (!WriteLoadFile(batchFile,
+                       TeradataLoadScripts::LocalBatchText(input.scripts, input.multiLoad, logonFile, controlFile),
                        error))
     {
-        LogWriteFailure(services_, "load batch (bat)", batchFile_, error);
+        LogWriteFailure(services, "load batch (bat)", batchFile, error);
         return outcome;
     }
-    if (!PrepareOutputFiles(services_, {auditFile_, errorFile_}))
+    if (!PrepareOutputFiles(services, {auditFile, errorFile}))
     {
         return outcome;
     }
-    CString logon = TeradataLoadScripts::LocalLogonText(input_.scripts, input_.targetPassword, input_.multiLoad);
-    const Quorvelant::Platform::SecretFileGuard logonGuard(logonFile_.str());
-    const bool logonWritten = WriteLoadFile(logonFile_, logon, error);
+    CString logon = TeradataLoadScripts::LocalLogonText(input.scripts, input.targetPassword, input.multiLoad);
+    const Quorvelant::Platform::SecretFileGuard logonGuard(logonFile.str());
+    const bool logonWritten = WriteLoadFile(logonFile, logon, error);
     Wipe(logon);
     std::error_code removal;
     if (!logonWritten)
     {
-        std::filesystem::remove(logonFile_.str(), removal);
-        LogWriteFailure(services_, "logon", logonFile_, error);
+        std::filesystem::remove(logonFile.str(), removal);
+        LogWriteFailure(services, "logon", logonFile, error);
         return outcome;
     }
 
     CString commandLine;
-    commandLine.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile_.GetString(), auditFile_.GetString(),
-                       errorFile_.GetString());
-    const int result = runUtility_(commandLine.GetString());
-    std::filesystem::remove(logonFile_.str(), removal);
+    commandLine.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile.GetString(), auditFile.GetString(), errorFile.GetString());
+    const int result = runUtility(commandLine.GetString());
+    std::filesystem::remove(logonFile.str(), removal);
     if (removal)
     {
-        LogLoadMessage(services_, 1, "The logon file %s could not be removed: %s", logonFile_.GetString(),
+        LogLoadMessage(services, 1, "The logon file %s could not be removed: %s", logonFile.GetString(),
                        removal.message().c_str());
     }
-    return Judge(services_, result, Count(auditFile_), input_.rowsRead, input_.scripts.headerRow, input_.multiLoad,
-                 auditFile_);
+    return Judge(services, result, Count(auditFile), input.rowsRead, input.scripts.headerRow, input.multiLoad,
+                 auditFile);
 }
 
 TeradataLoadCounts TeradataLoad::Count(const CString& auditFile)

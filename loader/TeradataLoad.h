@@ -101,12 +101,12 @@ public:
     static NativeLoadOutcome Judge(const NativeLoadServices& services, int result, const TeradataLoadCounts& counts,
                                    int32_t rowsRead, bool headerRow, bool multiLoad, const CString& auditFile);
 
-    const CString& BatchFile() const { return batchFile_; }
-    const CString& ControlFile() const { return controlFile_; }
-    const CString& AuditFile() const { return auditFile_; }
-    const CString& ErrorFile() const { return errorFile_; }
-    const CString& TransferFile() const { return transferFile_; }
-    const CString& LogonFile() const { return logonFile_; }
+    const CString& BatchFile() const { return batchFile; }
+    const CString& ControlFile() const { return controlFile; }
+    const CString& AuditFile() const { return auditFile; }
+    const CString& ErrorFile() const { return errorFile; }
+    const CString& TransferFile() const { return transferFile; }
+    const CString& LogonFile() const { return logonFile; }
 
 private:
     // The repository's default routine, logged; false, logged, when it cannot be read.
@@ -116,14 +116,14 @@ private:
     // The script, command line and hand-off of a load to a Unix host.
     TeradataLoadOutcome HandToUnixHost();
 
-    TeradataLoadInput input_;
-    NativeLoadServices services_;
-    RunUtility runUtility_;
-    TeradataLoadServices engine_;
-    CString batchFile_;
-    CString controlFile_;
-    CString auditFile_;
-    CString errorFile_;
-    CString transferFile_;
-    CString logonFile_;
+    TeradataLoadInput input;
+    NativeLoadServices services;
+    RunUtility runUtility;
+    TeradataLoadServices engine;
+    CString batchFile;
+    CString controlFile;
+    CString auditFile;
+    CString errorFile;
+    CString transferFile;
+    CString logonFile;
 };

@@ -35,12 +35,12 @@ std::string LocalTime()
 
 std::string RandomText(size_t length)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device device;
     std::string text;
     for (size_t i = 0; i < length; ++i)
     {
-        text += letters[device() % (sizeof letters - 1)];
+        text += Letters[device() % (sizeof Letters - 1)];
     }
     return text;
 }
@@ -505,7 +505,7 @@ void UnixHostSession::WriteRemoteScript()
     }
     Send("cat > " + Quoted(RemoteFile(".sh")) + "\n");
     std::string rest = settings.scriptText;
-    static const std::string endOfLine = "{QV_EOL}";
+    static const std::string EndOfLine = "{QV_EOL}";
     bool first = true;
     while (!rest.empty())
     {
@@ -519,9 +519,9 @@ void UnixHostSession::WriteRemoteScript()
             }
         }
         first = false;
-        const size_t end = rest.find(endOfLine);
+        const size_t end = rest.find(EndOfLine);
         SendLine(rest.substr(0, end));
-        rest.erase(0, end == std::string::npos ? rest.size() : end + endOfLine.size());
+        rest.erase(0, end == std::string::npos ? rest.size() : end + EndOfLine.size());
     }
     Pause(200);
     Send("\x04");

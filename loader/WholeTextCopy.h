@@ -16,19 +16,19 @@ public:
         if (!field.AssignWhole(value.GetString(), static_cast<size_t>(value.GetLength())))
         {
             field.Clear();
-            if (failedField_ == nullptr)
+            if (failedField == nullptr)
             {
-                failedField_ = name;
-                failedLimit_ = static_cast<int>(N - 1);
+                failedField = name;
+                failedLimit = static_cast<int>(N - 1);
             }
         }
     }
 
     // The first field that did not fit, null when all did, and its buffer's length in bytes.
-    const char* FailedField() const { return failedField_; }
-    int FailedLimit() const { return failedLimit_; }
+    const char* FailedField() const { return failedField; }
+    int FailedLimit() const { return failedLimit; }
 
 private:
-    const char* failedField_ = nullptr;
-    int failedLimit_ = 0;
+    const char* failedField = nullptr;
+    int failedLimit = 0;
 };

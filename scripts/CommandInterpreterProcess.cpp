@@ -54,25 +54,25 @@ void CommandInterpreterProcess::Start()
     const CString interpreter = Interpreter();
     const CString interpreterSwitch = InterpreterSwitch();
     Platform::ChildProcessOptions options;
-    options.arguments = {interpreter.str(), interpreterSwitch.str(), command_.str()};
+    options.arguments = {interpreter.str(), interpreterSwitch.str(), command.str()};
     try
     {
-        child_.emplace(Platform::ChildProcess::Start(options));
+        child.emplace(Platform::ChildProcess::Start(options));
     }
     catch (const std::system_error& error)
     {
         CString line;
-        line.Format("\"%s\" %s \"%s\"", interpreter.GetString(), interpreterSwitch.GetString(), command_.GetString());
+        line.Format("\"%s\" %s \"%s\"", interpreter.GetString(), interpreterSwitch.GetString(), command.GetString());
         throw CommandInterpreterProcessException("Unable to create the new process", line, error.code().value());
     }
-    pid_ = child_->Pid();
+    pid = child->Pid();
 }
 
 bool CommandInterpreterProcess::HasExited()
 {
     try
     {
-        return child_->TryWait().has_value();
+        return child->TryWait().has_value();
     }
     catch (const std::system_error&)
     {
@@ -86,7 +86,7 @@ bool CommandInterpreterProcess::GetExitCode(uint32_t* exitCode)
     {
         return false;
     }
-    *exitCode = static_cast<uint32_t>(*child_->TryWait());
+    *exitCode = static_cast<uint32_t>(*child->TryWait());
     return true;
 }
 
@@ -96,7 +96,7 @@ bool CommandInterpreterProcess::Terminate(uint32_t /*exitCode*/)
     {
         return true;
     }
-    child_->Kill();
+    child->Kill();
     return true;
 }
 
@@ -116,11 +116,11 @@ ProcessWaitResult CommandInterpreterProcess::Wait(uint32_t milliseconds, int oth
     {
         if (milliseconds == WaitWithoutLimit && otherHandle < 0)
         {
-            child_->Wait();
+            child->Wait();
             return ProcessWaitResult::Exited;
         }
         // A process handle to poll beside the other one; it stays valid until the child is reaped here.
-        const int processHandle = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+        const int processHandle = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
         if (processHandle < 0 && !HasExited())
         {
             throw std::system_error(errno, std::generic_category(), "pidfd_open");
@@ -143,7 +143,7 @@ ProcessWaitResult CommandInterpreterProcess::Wait(uint32_t milliseconds, int oth
         }
         if (processHandle < 0 || (handles[0].revents & (POLLIN | POLLHUP)) != 0)
         {
-            child_->Wait();
+            child->Wait();
             return ProcessWaitResult::Exited;
         }
         if (otherHandle >= 0 && handles[1].revents != 0)

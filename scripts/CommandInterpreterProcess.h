@@ -22,8 +22,8 @@ public:
     // child that cannot be started ("Unable to create the new process").
     static std::shared_ptr<CommandInterpreterProcess> Create(const CString& command);
 
-    const CString& GetCommandLine() const override { return command_; }
-    const pid_t& GetProcessHandle() const override { return pid_; }
+    const CString& GetCommandLine() const override { return command; }
+    const pid_t& GetProcessHandle() const override { return pid; }
     ProcessWaitResult WaitForExitOrEvent(uint32_t milliseconds, int otherHandle, int32_t* error = nullptr) override;
     ProcessWaitResult WaitForExit(uint32_t milliseconds, int32_t* error = nullptr) override;
     // The child is killed; the exit code cannot be chosen here and is reported as the signal's.
@@ -36,12 +36,12 @@ public:
     static CString InterpreterSwitch();
 
 private:
-    explicit CommandInterpreterProcess(const CString& command) : command_(command) {}
+    explicit CommandInterpreterProcess(const CString& command) : command(command) {}
     void Start();
     ProcessWaitResult Wait(uint32_t milliseconds, int otherHandle, int32_t* error);
 
-    CString command_;
-    pid_t pid_ = 0;
-    std::optional<Platform::ChildProcess> child_;
+    CString command;
+    pid_t pid = 0;
+    std::optional<Platform::ChildProcess> child;
 };
 } // namespace Quorvelant

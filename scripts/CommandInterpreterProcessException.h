@@ -11,17 +11,17 @@ class CommandInterpreterProcessException
 {
 public:
     CommandInterpreterProcessException(const CString& message, const CString& commandLine, int32_t errorCode)
-        : message_(message), commandLine_(commandLine), errorCode_(errorCode)
+        : message(message), commandLine(commandLine), errorCode(errorCode)
     {
     }
 
-    const CString& GetMessage() const { return message_; }
-    const CString& GetCommandLine() const { return commandLine_; }
-    int32_t GetErrorCode() const { return errorCode_; }
+    const CString& GetMessage() const { return message; }
+    const CString& GetCommandLine() const { return commandLine; }
+    int32_t GetErrorCode() const { return errorCode; }
 
 private:
-    CString message_;
-    CString commandLine_;
-    int32_t errorCode_;
+    CString message;
+    CString commandLine;
+    int32_t errorCode;
 };
 } // namespace Quorvelant

@@ -31,25 +31,24 @@ bool DelimitedTokenReplacer::TokenOrder::operator()(const std::string& left, con
 }
 
 DelimitedTokenReplacer::DelimitedTokenReplacer(char delimiter)
-    : locale_(), tokens_(TokenOrder{locale_}), delimiter_(delimiter)
+    : locale(), tokens(TokenOrder{locale}), delimiter(delimiter)
 {
 }
 
 void DelimitedTokenReplacer::AddToken(const CString& name, const CString& value)
 {
-    if (tokens_.count(name.str()) != 0)
+    if (tokens.count(name.str()) != 0)
         return;
     // Kept as the replacement format that inserts the value as written: a password such as "pa$&w" must not
     // bring in the matched name.
     CString format(value);
     format.Replace("$", "$$");
-    tokens_.emplace(name.str(),
-                    Token{format.str(), std::regex(name.str(), std::regex::ECMAScript | std::regex::icase)});
+    tokens.emplace(name.str(), Token{format.str(), std::regex(name.str(), std::regex::ECMAScript | std::regex::icase)});
 }
 
 CString DelimitedTokenReplacer::Replace(const CString& text) const
 {
-    const std::string d = EscapedForRegex(delimiter_);
+    const std::string d = EscapedForRegex(delimiter);
     const std::regex tokenPattern(d + "[^" + d + "]+" + d, std::regex::ECMAScript | std::regex::icase);
 
     const std::string& source = text.str();
@@ -67,7 +66,7 @@ CString DelimitedTokenReplacer::Replace(const CString& text) const
             continue;
         const std::string inner = token.substr(1, token.size() - 2);
         std::string working = inner;
-        for (const auto& [name, entry] : tokens_)
+        for (const auto& [name, entry] : tokens)
             working = std::regex_replace(working, entry.pattern, entry.value);
         if (working == inner)
             continue;

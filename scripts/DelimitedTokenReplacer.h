@@ -37,8 +37,8 @@ private:
         std::regex pattern;
     };
 
-    std::locale locale_;
-    std::map<std::string, Token, TokenOrder> tokens_;
-    char delimiter_;
+    std::locale locale;
+    std::map<std::string, Token, TokenOrder> tokens;
+    char delimiter;
 };
 } // namespace Quorvelant

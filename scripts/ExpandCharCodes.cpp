@@ -17,11 +17,11 @@ std::string CharacterOfCode(unsigned code)
 
 CString ExpandCharCodes(const CString& text)
 {
-    static const std::regex notation(R"(CHAR\((\d+)\))", std::regex::ECMAScript | std::regex::icase);
+    static const std::regex Notation(R"(CHAR\((\d+)\))", std::regex::ECMAScript | std::regex::icase);
 
     const std::string& source = text.str();
     std::smatch match;
-    if (!std::regex_search(source, match, notation))
+    if (!std::regex_search(source, match, Notation))
         return text;
 
     // Reduced digit by digit so that any number of digits gives its value modulo 256 without overflow.

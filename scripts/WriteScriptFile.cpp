@@ -162,11 +162,11 @@ CString NarrowLine(const std::wstring& line)
 CString ReplaceEmbeddedScripts(const CString& line, const CString& runName, const CString& workFolder,
                                IHostScriptRepository& repository, std::map<CString, std::optional<CString>>& written)
 {
-    static const std::regex token(R"((\$ZMX_SCRIPT_)(.*?)(_CODE)(\$))");
+    static const std::regex Token(R"((\$ZMX_SCRIPT_)(.*?)(_CODE)(\$))");
     const std::string& text = line.str();
     std::string out;
     auto last = text.cbegin();
-    for (auto it = std::sregex_iterator(text.cbegin(), text.cend(), token); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.cbegin(), text.cend(), Token); it != std::sregex_iterator(); ++it)
     {
         const std::smatch& match = *it;
         const CString scriptName = match[2].str();
@@ -199,10 +199,10 @@ void CheckFileNamePart(const CString& part, const char* what)
 CString WriteEmbeddedScriptFile(const CString& runName, const CString& workFolder, const CString& scriptName,
                                 const CString& text, const CString& extension)
 {
-    static const std::regex runPattern(R"((zmx\d*j\d*)(t\d*h\d*)([^ ]*))");
+    static const std::regex RunPattern(R"((zmx\d*j\d*)(t\d*h\d*)([^ ]*))");
     CString shortName = runName;
-    if (std::regex_search(runName.str(), runPattern))
-        shortName = std::regex_replace(runName.str(), runPattern, "$1");
+    if (std::regex_search(runName.str(), RunPattern))
+        shortName = std::regex_replace(runName.str(), RunPattern, "$1");
     CheckFileNamePart(shortName, "script file name");
     CheckFileNamePart(scriptName, "host script name");
     CheckFileNamePart(extension, "host script extension");

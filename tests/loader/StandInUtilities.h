@@ -22,21 +22,21 @@ inline std::string ReadText(const std::filesystem::path& path)
 class StandInUtilities
 {
 public:
-    explicit StandInUtilities(const std::filesystem::path& records) : records_(records)
+    explicit StandInUtilities(const std::filesystem::path& records) : records(records)
     {
-        std::filesystem::create_directories(records_);
+        std::filesystem::create_directories(records);
         const char* path = std::getenv("PATH");
-        savedPath_ = path ? path : "";
-        ::setenv("PATH", (std::string(StandInFolder) + ":" + savedPath_).c_str(), 1);
+        savedPath = path ? path : "";
+        ::setenv("PATH", (std::string(StandInFolder) + ":" + savedPath).c_str(), 1);
         ::setenv("ComSpec", (std::string(StandInFolder) + "/interpreter").c_str(), 1);
-        ::setenv("STANDIN_DIR", records_.c_str(), 1);
+        ::setenv("STANDIN_DIR", records.c_str(), 1);
         ::unsetenv("STANDIN_EXIT");
         ::unsetenv("STANDIN_ROWS");
         ::unsetenv("STANDIN_HANG");
     }
     ~StandInUtilities()
     {
-        ::setenv("PATH", savedPath_.c_str(), 1);
+        ::setenv("PATH", savedPath.c_str(), 1);
         for (const char* name : {"ComSpec", "STANDIN_DIR", "STANDIN_EXIT", "STANDIN_ROWS", "STANDIN_HANG"})
             ::unsetenv(name);
     }
@@ -53,11 +53,11 @@ public:
     // What the stand-in recorded: "argv", "env", "input", "mode", "parameters", "parameters-mode", "queries".
     std::string Record(const std::string& kind, const std::string& utility) const
     {
-        return ReadText(records_ / (kind + "." + utility));
+        return ReadText(records / (kind + "." + utility));
     }
-    std::string InterpreterLog() const { return ReadText(records_ / "interpreter.log"); }
+    std::string InterpreterLog() const { return ReadText(records / "interpreter.log"); }
 
 private:
-    std::filesystem::path records_;
-    std::string savedPath_;
+    std::filesystem::path records;
+    std::string savedPath;
 };
