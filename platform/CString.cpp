@@ -23,42 +23,42 @@ char FoldAscii(char ch)
 
 char CString::GetAt(int index) const
 {
-    if (index < 0 || static_cast<size_t>(index) >= text_.size())
+    if (index < 0 || static_cast<size_t>(index) >= content.size())
         throw std::out_of_range("CString index " + std::to_string(index) + " outside a text of length "
-                                + std::to_string(text_.size()));
-    return text_[static_cast<size_t>(index)];
+                                + std::to_string(content.size()));
+    return content[static_cast<size_t>(index)];
 }
 
 void CString::SetAt(int index, char ch)
 {
     GetAt(index);
-    text_[static_cast<size_t>(index)] = ch;
+    content[static_cast<size_t>(index)] = ch;
 }
 
 char* CString::GetBuffer(int minLength)
 {
-    if (minLength > 0 && static_cast<size_t>(minLength) > text_.size())
-        text_.resize(static_cast<size_t>(minLength), '\0');
-    return text_.data();
+    if (minLength > 0 && static_cast<size_t>(minLength) > content.size())
+        content.resize(static_cast<size_t>(minLength), '\0');
+    return content.data();
 }
 
 char* CString::GetBufferSetLength(int length)
 {
-    text_.resize(length < 0 ? 0 : static_cast<size_t>(length), '\0');
-    return text_.data();
+    content.resize(length < 0 ? 0 : static_cast<size_t>(length), '\0');
+    return content.data();
 }
 
 void CString::ReleaseBuffer(int newLength)
 {
     if (newLength < 0)
-        text_.resize(std::strlen(text_.c_str()));
+        content.resize(std::strlen(content.c_str()));
     else
-        text_.resize(std::min(static_cast<size_t>(newLength), text_.size()));
+        content.resize(std::min(static_cast<size_t>(newLength), content.size()));
 }
 
 void CString::FormatV(const char* format, va_list args)
 {
-    text_.clear();
+    content.clear();
     AppendFormatV(format, args);
 }
 
@@ -70,10 +70,10 @@ void CString::AppendFormatV(const char* format, va_list args)
     va_end(copy);
     if (needed <= 0)
         return;
-    const size_t old = text_.size();
-    text_.resize(old + static_cast<size_t>(needed) + 1);
-    std::vsnprintf(text_.data() + old, static_cast<size_t>(needed) + 1, format, args);
-    text_.resize(old + static_cast<size_t>(needed));
+    const size_t old = content.size();
+    content.resize(old + static_cast<size_t>(needed) + 1);
+    std::vsnprintf(content.data() + old, static_cast<size_t>(needed) + 1, format, args);
+    content.resize(old + static_cast<size_t>(needed));
 }
 
 void CString::Format(const char* format, ...)
@@ -94,110 +94,110 @@ void CString::AppendFormat(const char* format, ...)
 
 int CString::Insert(int index, const char* text)
 {
-    text_.insert(Clamp(index, text_.size()), text ? text : "");
+    content.insert(Clamp(index, content.size()), text ? text : "");
     return GetLength();
 }
 
 int CString::Insert(int index, char ch)
 {
-    text_.insert(Clamp(index, text_.size()), 1, ch);
+    content.insert(Clamp(index, content.size()), 1, ch);
     return GetLength();
 }
 
 int CString::Delete(int index, int count)
 {
-    const size_t at = Clamp(index, text_.size());
-    text_.erase(at, Clamp(count, text_.size() - at));
+    const size_t at = Clamp(index, content.size());
+    content.erase(at, Clamp(count, content.size() - at));
     return GetLength();
 }
 
 CString CString::Left(int count) const
 {
-    return CString(text_.substr(0, Clamp(count, text_.size())));
+    return CString(content.substr(0, Clamp(count, content.size())));
 }
 
 CString CString::Right(int count) const
 {
-    const size_t n = Clamp(count, text_.size());
-    return CString(text_.substr(text_.size() - n));
+    const size_t n = Clamp(count, content.size());
+    return CString(content.substr(content.size() - n));
 }
 
 CString CString::Mid(int first) const
 {
-    return CString(text_.substr(Clamp(first, text_.size())));
+    return CString(content.substr(Clamp(first, content.size())));
 }
 
 CString CString::Mid(int first, int count) const
 {
-    const size_t at = Clamp(first, text_.size());
-    return CString(text_.substr(at, Clamp(count, text_.size() - at)));
+    const size_t at = Clamp(first, content.size());
+    return CString(content.substr(at, Clamp(count, content.size() - at)));
 }
 
 CString CString::SpanIncluding(const char* set) const
 {
-    const size_t n = text_.find_first_not_of(set ? set : "");
-    return CString(text_.substr(0, n == std::string::npos ? text_.size() : n));
+    const size_t n = content.find_first_not_of(set ? set : "");
+    return CString(content.substr(0, n == std::string::npos ? content.size() : n));
 }
 
 CString CString::SpanExcluding(const char* set) const
 {
-    const size_t n = text_.find_first_of(set ? set : "");
-    return CString(text_.substr(0, n == std::string::npos ? text_.size() : n));
+    const size_t n = content.find_first_of(set ? set : "");
+    return CString(content.substr(0, n == std::string::npos ? content.size() : n));
 }
 
 CString CString::Tokenize(const char* delimiters, int& start) const
 {
     const std::string delims = delimiters ? delimiters : "";
-    if (start < 0 || static_cast<size_t>(start) >= text_.size())
+    if (start < 0 || static_cast<size_t>(start) >= content.size())
     {
         start = -1;
         return CString();
     }
-    const size_t from = text_.find_first_not_of(delims, static_cast<size_t>(start));
+    const size_t from = content.find_first_not_of(delims, static_cast<size_t>(start));
     if (from == std::string::npos)
     {
         start = -1;
         return CString();
     }
-    size_t to = text_.find_first_of(delims, from);
+    size_t to = content.find_first_of(delims, from);
     if (to == std::string::npos)
-        to = text_.size();
-    start = static_cast<int>(std::min(to + 1, text_.size()));
-    return CString(text_.substr(from, to - from));
+        to = content.size();
+    start = static_cast<int>(std::min(to + 1, content.size()));
+    return CString(content.substr(from, to - from));
 }
 
 int CString::Find(char ch, int start) const
 {
-    if (start < 0 || static_cast<size_t>(start) > text_.size())
+    if (start < 0 || static_cast<size_t>(start) > content.size())
         return -1;
-    const size_t at = text_.find(ch, static_cast<size_t>(start));
+    const size_t at = content.find(ch, static_cast<size_t>(start));
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::Find(const char* text, int start) const
 {
-    if (!text || start < 0 || static_cast<size_t>(start) > text_.size())
+    if (!text || start < 0 || static_cast<size_t>(start) > content.size())
         return -1;
-    const size_t at = text_.find(text, static_cast<size_t>(start));
+    const size_t at = content.find(text, static_cast<size_t>(start));
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::ReverseFind(char ch) const
 {
-    const size_t at = text_.rfind(ch);
+    const size_t at = content.rfind(ch);
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::FindOneOf(const char* set) const
 {
-    const size_t at = text_.find_first_of(set ? set : "");
+    const size_t at = content.find_first_of(set ? set : "");
     return at == std::string::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::Replace(char oldChar, char newChar)
 {
     int count = 0;
-    for (char& ch : text_)
+    for (char& ch : content)
         if (ch == oldChar)
         {
             ch = newChar;
@@ -215,29 +215,29 @@ int CString::Replace(const char* oldText, const char* newText)
     int count = 0;
     std::string result;
     size_t pos = 0;
-    for (size_t at; (at = text_.find(from, pos)) != std::string::npos; pos = at + from.size())
+    for (size_t at; (at = content.find(from, pos)) != std::string::npos; pos = at + from.size())
     {
-        result.append(text_, pos, at - pos);
+        result.append(content, pos, at - pos);
         result += to;
         ++count;
     }
     if (count == 0)
         return 0;
-    result.append(text_, pos, std::string::npos);
-    text_.swap(result);
+    result.append(content, pos, std::string::npos);
+    content.swap(result);
     return count;
 }
 
 int CString::Remove(char ch)
 {
-    const size_t before = text_.size();
-    text_.erase(std::remove(text_.begin(), text_.end(), ch), text_.end());
-    return static_cast<int>(before - text_.size());
+    const size_t before = content.size();
+    content.erase(std::remove(content.begin(), content.end(), ch), content.end());
+    return static_cast<int>(before - content.size());
 }
 
 CString& CString::MakeUpper()
 {
-    for (char& ch : text_)
+    for (char& ch : content)
         if (ch >= 'a' && ch <= 'z')
             ch = static_cast<char>(ch - 'a' + 'A');
     return *this;
@@ -245,20 +245,20 @@ CString& CString::MakeUpper()
 
 CString& CString::MakeLower()
 {
-    for (char& ch : text_)
+    for (char& ch : content)
         ch = FoldAscii(ch);
     return *this;
 }
 
 CString& CString::MakeReverse()
 {
-    std::reverse(text_.begin(), text_.end());
+    std::reverse(content.begin(), content.end());
     return *this;
 }
 
 namespace
 {
-const char* const kWhitespace = " \t\r\n\v\f";
+const char* const Whitespace = " \t\r\n\v\f";
 }
 
 CString& CString::Trim()
@@ -275,11 +275,11 @@ CString& CString::Trim(const char* set)
 }
 CString& CString::TrimLeft()
 {
-    return TrimLeft(kWhitespace);
+    return TrimLeft(Whitespace);
 }
 CString& CString::TrimRight()
 {
-    return TrimRight(kWhitespace);
+    return TrimRight(Whitespace);
 }
 
 CString& CString::TrimLeft(char ch)
@@ -296,27 +296,27 @@ CString& CString::TrimRight(char ch)
 
 CString& CString::TrimLeft(const char* set)
 {
-    const size_t at = text_.find_first_not_of(set ? set : "");
-    text_.erase(0, at == std::string::npos ? text_.size() : at);
+    const size_t at = content.find_first_not_of(set ? set : "");
+    content.erase(0, at == std::string::npos ? content.size() : at);
     return *this;
 }
 
 CString& CString::TrimRight(const char* set)
 {
-    const size_t at = text_.find_last_not_of(set ? set : "");
-    text_.erase(at == std::string::npos ? 0 : at + 1);
+    const size_t at = content.find_last_not_of(set ? set : "");
+    content.erase(at == std::string::npos ? 0 : at + 1);
     return *this;
 }
 
 int CString::Compare(const char* text) const
 {
-    const int result = std::strcmp(text_.c_str(), text ? text : "");
+    const int result = std::strcmp(content.c_str(), text ? text : "");
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
 int CString::CompareNoCase(const char* text) const
 {
-    const char* a = text_.c_str();
+    const char* a = content.c_str();
     const char* b = text ? text : "";
     for (;; ++a, ++b)
     {

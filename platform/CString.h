@@ -11,27 +11,27 @@ class CString
 {
 public:
     CString() = default;
-    CString(const char* text) : text_(text ? text : "") {}
+    CString(const char* text) : content(text ? text : "") {}
     CString(const char* text, int length)
-        : text_(text ? std::string(text, static_cast<size_t>(length < 0 ? 0 : length)) : std::string())
+        : content(text ? std::string(text, static_cast<size_t>(length < 0 ? 0 : length)) : std::string())
     {
     }
-    CString(char ch, int repeat = 1) : text_(static_cast<size_t>(repeat < 0 ? 0 : repeat), ch) {}
-    CString(const std::string& text) : text_(text) {}
-    CString(std::string&& text) : text_(std::move(text)) {}
-    CString(std::string_view text) : text_(text) {}
+    CString(char ch, int repeat = 1) : content(static_cast<size_t>(repeat < 0 ? 0 : repeat), ch) {}
+    CString(const std::string& text) : content(text) {}
+    CString(std::string&& text) : content(std::move(text)) {}
+    CString(std::string_view text) : content(text) {}
 
     // Size and access
-    int GetLength() const { return static_cast<int>(text_.size()); }
-    bool IsEmpty() const { return text_.empty(); }
-    void Empty() { text_.clear(); }
+    int GetLength() const { return static_cast<int>(content.size()); }
+    bool IsEmpty() const { return content.empty(); }
+    void Empty() { content.clear(); }
     char GetAt(int index) const;
     void SetAt(int index, char ch);
     char operator[](int index) const { return GetAt(index); }
-    const char* GetString() const { return text_.c_str(); }
-    operator const char*() const { return text_.c_str(); }
-    const std::string& str() const { return text_; }
-    std::string& str() { return text_; }
+    const char* GetString() const { return content.c_str(); }
+    operator const char*() const { return content.c_str(); }
+    const std::string& str() const { return content; }
+    std::string& str() { return content; }
 
     // Direct buffer access: GetBuffer gives room for at least minLength bytes plus a terminating zero;
     // ReleaseBuffer takes the length given, or up to the first zero when it is -1.
@@ -42,51 +42,51 @@ public:
     // Building
     CString& operator=(const char* text)
     {
-        text_ = text ? text : "";
+        content = text ? text : "";
         return *this;
     }
     CString& operator=(const std::string& text)
     {
-        text_ = text;
+        content = text;
         return *this;
     }
     CString& operator=(char ch)
     {
-        text_.assign(1, ch);
+        content.assign(1, ch);
         return *this;
     }
     CString& operator+=(const CString& text)
     {
-        text_ += text.text_;
+        content += text.content;
         return *this;
     }
     CString& operator+=(const char* text)
     {
         if (text)
-            text_ += text;
+            content += text;
         return *this;
     }
     CString& operator+=(const std::string& text)
     {
-        text_ += text;
+        content += text;
         return *this;
     }
     CString& operator+=(char ch)
     {
-        text_ += ch;
+        content += ch;
         return *this;
     }
     void Append(const char* text)
     {
         if (text)
-            text_ += text;
+            content += text;
     }
     void Append(const char* text, int length)
     {
         if (text && length > 0)
-            text_.append(text, static_cast<size_t>(length));
+            content.append(text, static_cast<size_t>(length));
     }
-    void AppendChar(char ch) { text_ += ch; }
+    void AppendChar(char ch) { content += ch; }
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void FormatV(const char* format, va_list args);
@@ -132,17 +132,17 @@ public:
     int Compare(const char* text) const;
     int CompareNoCase(const char* text) const;
 
-    friend CString operator+(const CString& a, const CString& b) { return CString(a.text_ + b.text_); }
-    friend CString operator+(const CString& a, const char* b) { return CString(a.text_ + (b ? b : "")); }
-    friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.text_); }
-    friend CString operator+(const CString& a, char b) { return CString(a.text_ + b); }
-    friend CString operator+(char a, const CString& b) { return CString(a + b.text_); }
-    friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
-    friend bool operator==(const CString& a, const char* b) { return a.text_ == (b ? b : ""); }
-    friend bool operator!=(const CString& a, const CString& b) { return a.text_ != b.text_; }
+    friend CString operator+(const CString& a, const CString& b) { return CString(a.content + b.content); }
+    friend CString operator+(const CString& a, const char* b) { return CString(a.content + (b ? b : "")); }
+    friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.content); }
+    friend CString operator+(const CString& a, char b) { return CString(a.content + b); }
+    friend CString operator+(char a, const CString& b) { return CString(a + b.content); }
+    friend bool operator==(const CString& a, const CString& b) { return a.content == b.content; }
+    friend bool operator==(const CString& a, const char* b) { return a.content == (b ? b : ""); }
+    friend bool operator!=(const CString& a, const CString& b) { return a.content != b.content; }
     friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
-    friend bool operator<(const CString& a, const CString& b) { return a.text_ < b.text_; }
+    friend bool operator<(const CString& a, const CString& b) { return a.content < b.content; }
 
 private:
-    std::string text_;
+    std::string content;
 };

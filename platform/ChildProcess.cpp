@@ -210,17 +210,17 @@ ChildProcess ChildProcess::Start(const ChildProcessOptions& options)
 
     RunStop::AddProcessGroup(pid);
     ChildProcess child;
-    child.pid_ = pid;
-    std::swap(child.stdin_, input.ends[1]);
-    std::swap(child.stdout_, output.ends[0]);
-    std::swap(child.stderr_, errors.ends[0]);
+    child.pid = pid;
+    std::swap(child.inputPipe, input.ends[1]);
+    std::swap(child.outputPipe, output.ends[0]);
+    std::swap(child.errorPipe, errors.ends[0]);
     return child;
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)), exitCode_(std::exchange(other.exitCode_, std::nullopt)),
-      stdin_(std::exchange(other.stdin_, -1)), stdout_(std::exchange(other.stdout_, -1)),
-      stderr_(std::exchange(other.stderr_, -1))
+    : pid(std::exchange(other.pid, -1)), exitCode(std::exchange(other.exitCode, std::nullopt)),
+      inputPipe(std::exchange(other.inputPipe, -1)), outputPipe(std::exchange(other.outputPipe, -1)),
+      errorPipe(std::exchange(other.errorPipe, -1))
 {
 }
 
@@ -229,11 +229,11 @@ ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept
     if (this != &other)
     {
         Release();
-        pid_ = std::exchange(other.pid_, -1);
-        exitCode_ = std::exchange(other.exitCode_, std::nullopt);
-        stdin_ = std::exchange(other.stdin_, -1);
-        stdout_ = std::exchange(other.stdout_, -1);
-        stderr_ = std::exchange(other.stderr_, -1);
+        pid = std::exchange(other.pid, -1);
+        exitCode = std::exchange(other.exitCode, std::nullopt);
+        inputPipe = std::exchange(other.inputPipe, -1);
+        outputPipe = std::exchange(other.outputPipe, -1);
+        errorPipe = std::exchange(other.errorPipe, -1);
     }
     return *this;
 }
@@ -245,48 +245,48 @@ ChildProcess::~ChildProcess()
 
 void ChildProcess::Release()
 {
-    CloseDescriptor(stdin_);
-    CloseDescriptor(stdout_);
-    CloseDescriptor(stderr_);
+    CloseDescriptor(inputPipe);
+    CloseDescriptor(outputPipe);
+    CloseDescriptor(errorPipe);
     Kill();
-    pid_ = -1;
+    pid = -1;
 }
 
 void ChildProcess::CloseStdin()
 {
-    CloseDescriptor(stdin_);
+    CloseDescriptor(inputPipe);
 }
 
 int ChildProcess::Wait()
 {
-    if (exitCode_)
-        return *exitCode_;
-    if (pid_ < 0)
+    if (exitCode)
+        return *exitCode;
+    if (pid < 0)
         throw std::system_error(ECHILD, std::generic_category(), "wait for a child process that was moved away");
     WaitForEnd(0);
     Reap();
-    if (!exitCode_)
-        throw std::system_error(ECHILD, std::generic_category(), "reap process " + std::to_string(pid_));
-    return *exitCode_;
+    if (!exitCode)
+        throw std::system_error(ECHILD, std::generic_category(), "reap process " + std::to_string(pid));
+    return *exitCode;
 }
 
 std::optional<int> ChildProcess::TryWait()
 {
-    if (exitCode_ || pid_ < 0)
-        return exitCode_;
+    if (exitCode || pid < 0)
+        return exitCode;
     if (WaitForEnd(WNOHANG))
         Reap();
-    return exitCode_;
+    return exitCode;
 }
 
 void ChildProcess::Kill()
 {
-    if (pid_ < 0 || exitCode_)
+    if (pid < 0 || exitCode)
         return;
     // The child is not reaped yet, so neither its pid nor its group's id can have been given to another
     // process. The whole group goes: the programs that an interpreter started too.
-    if (::kill(-pid_, SIGKILL) != 0)
-        ::kill(pid_, SIGKILL);
+    if (::kill(-pid, SIGKILL) != 0)
+        ::kill(pid, SIGKILL);
     Reap();
 }
 
@@ -296,25 +296,25 @@ bool ChildProcess::WaitForEnd(int options)
     siginfo_t info = {};
     int result;
     do
-        result = ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | options);
+        result = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | options);
     while (result < 0 && errno == EINTR);
     if (result < 0)
-        throw std::system_error(errno, std::generic_category(), "wait for process " + std::to_string(pid_));
-    return info.si_pid == pid_;
+        throw std::system_error(errno, std::generic_category(), "wait for process " + std::to_string(pid));
+    return info.si_pid == pid;
 }
 
 void ChildProcess::Reap()
 {
     // While a stop ends the process this waits for its end: the stop may still signal the group.
     const auto holdOff = RunStop::HoldOff();
-    RunStop::ForgetProcessGroup(pid_);
+    RunStop::ForgetProcessGroup(pid);
     int status = 0;
-    if (WaitFor(pid_, status, 0) == pid_)
-        exitCode_ = ExitCodeOf(status);
+    if (WaitFor(pid, status, 0) == pid)
+        exitCode = ExitCodeOf(status);
 }
 bool ChildProcess::WriteInput(const char* data, size_t size, std::string& error)
 {
-    if (stdin_ < 0)
+    if (inputPipe < 0)
     {
         error = "standard input is not piped";
         return false;
@@ -329,7 +329,7 @@ bool ChildProcess::WriteInput(const char* data, size_t size, std::string& error)
     bool written = true;
     while (size > 0)
     {
-        const ssize_t count = ::write(stdin_, data, size);
+        const ssize_t count = ::write(inputPipe, data, size);
         if (count < 0)
         {
             if (errno == EINTR)
@@ -356,8 +356,8 @@ long ChildProcess::ReadOutput(char* buffer, size_t size, int timeoutMs, bool& fr
 {
     for (;;)
     {
-        pollfd streams[2] = {{stdout_, POLLIN, 0}, {stderr_, POLLIN, 0}};
-        if (stdout_ < 0 && stderr_ < 0)
+        pollfd streams[2] = {{outputPipe, POLLIN, 0}, {errorPipe, POLLIN, 0}};
+        if (outputPipe < 0 && errorPipe < 0)
             return -1;
         const int ready = ::poll(streams, 2, timeoutMs);
         if (ready < 0)
@@ -372,7 +372,7 @@ long ChildProcess::ReadOutput(char* buffer, size_t size, int timeoutMs, bool& fr
         {
             if (streams[i].fd < 0 || streams[i].revents == 0)
                 continue;
-            int& fd = i == 0 ? stdout_ : stderr_;
+            int& fd = i == 0 ? outputPipe : errorPipe;
             const ssize_t count = ::read(fd, buffer, size);
             if (count < 0 && errno == EINTR)
                 break;

@@ -40,11 +40,11 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
-    pid_t Pid() const { return pid_; }
+    pid_t Pid() const { return pid; }
     // -1 when the stream is not piped (or was closed).
-    int StdinFd() const { return stdin_; }
-    int StdoutFd() const { return stdout_; }
-    int StderrFd() const { return stderr_; }
+    int StdinFd() const { return inputPipe; }
+    int StdoutFd() const { return outputPipe; }
+    int StderrFd() const { return errorPipe; }
     void CloseStdin();
 
     // Writes all bytes to the child's standard input. False, with the system's reason, when the pipe is
@@ -71,10 +71,10 @@ private:
     // Forgets the child's group for the stop, then reaps the child and keeps its exit code.
     void Reap();
 
-    pid_t pid_ = -1;
-    std::optional<int> exitCode_;
-    int stdin_ = -1;
-    int stdout_ = -1;
-    int stderr_ = -1;
+    pid_t pid = -1;
+    std::optional<int> exitCode;
+    int inputPipe = -1;
+    int outputPipe = -1;
+    int errorPipe = -1;
 };
 } // namespace Quorvelant::Platform

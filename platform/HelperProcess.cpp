@@ -37,7 +37,7 @@ public:
         // A forked child has the parent's launcher object but not its thread: it needs one of its own.
         static std::atomic<Launcher*> current{nullptr};
         Launcher* launcher = current.load();
-        while (!launcher || launcher->owner_ != ::getpid())
+        while (!launcher || launcher->owner != ::getpid())
         {
             Launcher* fresh = new Launcher();
             if (current.compare_exchange_strong(launcher, fresh))
@@ -49,10 +49,10 @@ public:
 
     void Run(const std::function<void()>& job)
     {
-        std::unique_lock<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex);
         bool done = false;
         std::exception_ptr failure;
-        jobs_.push_back([&] {
+        jobs.push_back([&] {
             try
             {
                 job();
@@ -61,18 +61,18 @@ public:
             {
                 failure = std::current_exception();
             }
-            std::lock_guard<std::mutex> doneLock(mutex_);
+            std::lock_guard<std::mutex> doneLock(mutex);
             done = true;
-            finished_.notify_all();
+            finished.notify_all();
         });
-        pending_.notify_one();
-        finished_.wait(lock, [&] { return done; });
+        pending.notify_one();
+        finished.wait(lock, [&] { return done; });
         if (failure)
             std::rethrow_exception(failure);
     }
 
 private:
-    Launcher() : owner_(::getpid())
+    Launcher() : owner(::getpid())
     {
         std::thread([this] { Loop(); }).detach();
     }
@@ -83,20 +83,20 @@ private:
         {
             std::function<void()> job;
             {
-                std::unique_lock<std::mutex> lock(mutex_);
-                pending_.wait(lock, [this] { return !jobs_.empty(); });
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
+                std::unique_lock<std::mutex> lock(mutex);
+                pending.wait(lock, [this] { return !jobs.empty(); });
+                job = std::move(jobs.front());
+                jobs.pop_front();
             }
             job();
         }
     }
 
-    pid_t owner_;
-    std::mutex mutex_;
-    std::condition_variable pending_;
-    std::condition_variable finished_;
-    std::deque<std::function<void()>> jobs_;
+    pid_t owner;
+    std::mutex mutex;
+    std::condition_variable pending;
+    std::condition_variable finished;
+    std::deque<std::function<void()>> jobs;
 };
 
 void WaitForExit(pid_t pid)
@@ -171,17 +171,17 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, 
 } // namespace
 
 HelperProcess::HelperProcess(const std::string& path, const std::vector<std::string>& arguments)
-    : ownerProcessId_(CurrentProcessId())
+    : ownerProcessId(CurrentProcessId())
 {
     pid_t pid = -1;
     int error = 0;
     Launcher::Instance().Run([&] { pid = Spawn(path, arguments, error); });
     if (pid < 0)
         throw std::system_error(error, std::generic_category(), "start " + path);
-    processId_ = static_cast<uint32_t>(pid);
+    processId = static_cast<uint32_t>(pid);
     try
     {
-        watch_ = ProcessWatch::ForProcess(processId_);
+        watch = ProcessWatch::ForProcess(processId);
     }
     catch (...)
     {
@@ -194,26 +194,26 @@ HelperProcess::HelperProcess(const std::string& path, const std::vector<std::str
 HelperProcess::~HelperProcess()
 {
     // A forked child that ends normally destroys its copy too; the helper is still its parent's.
-    if (ownerProcessId_ != CurrentProcessId())
+    if (ownerProcessId != CurrentProcessId())
         return;
     // Through the process handle, so a recycled process id can never be hit.
-    ::syscall(SYS_pidfd_send_signal, watch_->Handle(), SIGKILL, nullptr, 0);
-    WaitForExit(static_cast<pid_t>(processId_));
+    ::syscall(SYS_pidfd_send_signal, watch->Handle(), SIGKILL, nullptr, 0);
+    WaitForExit(static_cast<pid_t>(processId));
 }
 
 int HelperProcess::Handle() const
 {
-    return watch_->Handle();
+    return watch->Handle();
 }
 
 bool HelperProcess::HasEnded() const
 {
-    return watch_->HasEnded();
+    return watch->HasEnded();
 }
 
 std::optional<std::string> HelperProcess::DescribeEnd(std::chrono::milliseconds limit) const
 {
-    pollfd fd = {watch_->Handle(), POLLIN, 0};
+    pollfd fd = {watch->Handle(), POLLIN, 0};
     int ready;
     do
         ready = ::poll(&fd, 1, static_cast<int>(limit.count()));
@@ -221,7 +221,7 @@ std::optional<std::string> HelperProcess::DescribeEnd(std::chrono::milliseconds 
     if (ready <= 0)
         return std::nullopt;
     siginfo_t info = {};
-    if (::waitid(P_PID, static_cast<id_t>(processId_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0)
+    if (::waitid(P_PID, static_cast<id_t>(processId), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0)
         return std::nullopt;
     if (info.si_code == CLD_EXITED)
         return "exited with code " + std::to_string(info.si_status);

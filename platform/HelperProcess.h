@@ -27,7 +27,7 @@ public:
     HelperProcess& operator=(const HelperProcess&) = delete;
     ~HelperProcess();
 
-    uint32_t ProcessId() const { return processId_; }
+    uint32_t ProcessId() const { return processId; }
     // Readable once the process has ended.
     int Handle() const;
     bool HasEnded() const;
@@ -39,8 +39,8 @@ public:
     static std::string ExecutablePath();
 
 private:
-    uint32_t processId_;
-    uint32_t ownerProcessId_;
-    std::unique_ptr<ProcessWatch> watch_;
+    uint32_t processId;
+    uint32_t ownerProcessId;
+    std::unique_ptr<ProcessWatch> watch;
 };
 } // namespace Quorvelant::Platform

@@ -17,7 +17,7 @@ namespace Quorvelant::Platform
 namespace
 {
 // How often a wait looks at the watched handles; a post ends the wait at once.
-constexpr std::chrono::milliseconds kSlice{50};
+constexpr std::chrono::milliseconds Slice{50};
 
 [[noreturn]] void ThrowErrno(int error, const std::string& what)
 {
@@ -71,8 +71,8 @@ int FirstEnded(std::span<const int> handles)
 }
 } // namespace
 
-NamedSemaphore::NamedSemaphore(std::string path, void* semaphore, bool owner)
-    : path_(std::move(path)), semaphore_(semaphore), linked_(owner), creator_(::getpid())
+NamedSemaphore::NamedSemaphore(std::string ipcPath, void* handle, bool owner)
+    : path(std::move(ipcPath)), semaphore(handle), linked(owner), creator(::getpid())
 {
 }
 
@@ -105,20 +105,20 @@ std::unique_ptr<NamedSemaphore> NamedSemaphore::Open(const std::string& name)
 
 NamedSemaphore::~NamedSemaphore()
 {
-    ::sem_close(AsSemaphore(semaphore_));
-    if (linked_ && creator_ == ::getpid())
+    ::sem_close(AsSemaphore(semaphore));
+    if (linked && creator == ::getpid())
         Unlink();
 }
 
 void NamedSemaphore::Post()
 {
-    if (::sem_post(AsSemaphore(semaphore_)) != 0)
+    if (::sem_post(AsSemaphore(semaphore)) != 0)
         ThrowErrno(errno, "sem_post");
 }
 
 bool NamedSemaphore::TryWait()
 {
-    while (::sem_trywait(AsSemaphore(semaphore_)) != 0)
+    while (::sem_trywait(AsSemaphore(semaphore)) != 0)
     {
         if (errno == EAGAIN)
             return false;
@@ -134,8 +134,8 @@ NamedSemaphore::WaitResult NamedSemaphore::Wait(std::span<const int> endHandles,
     const auto start = std::chrono::steady_clock::now();
     for (;;)
     {
-        const timespec deadline = Deadline(kSlice);
-        if (::sem_clockwait(AsSemaphore(semaphore_), CLOCK_MONOTONIC, &deadline) == 0)
+        const timespec deadline = Deadline(Slice);
+        if (::sem_clockwait(AsSemaphore(semaphore), CLOCK_MONOTONIC, &deadline) == 0)
             return {WaitResult::Kind::Posted, 0};
         if (errno == EINTR)
             continue;
@@ -156,7 +156,7 @@ NamedSemaphore::WaitResult NamedSemaphore::Wait(std::span<const int> endHandles,
 
 void NamedSemaphore::Unlink()
 {
-    ::sem_unlink(path_.c_str());
-    linked_ = false;
+    ::sem_unlink(path.c_str());
+    linked = false;
 }
 } // namespace Quorvelant::Platform

@@ -50,12 +50,12 @@ public:
     void Unlink();
 
 private:
-    NamedSemaphore(std::string path, void* semaphore, bool owner);
+    NamedSemaphore(std::string ipcPath, void* handle, bool owner);
 
-    std::string path_;
-    void* semaphore_;
-    bool linked_;
+    std::string path;
+    void* semaphore;
+    bool linked;
     // The process that made the name; a forked child's copy leaves it to that process.
-    int creator_;
+    int creator;
 };
 } // namespace Quorvelant::Platform

@@ -14,7 +14,7 @@ namespace Quorvelant::Platform
 namespace
 {
 // Older headers lack the flag that asks for a thread's own handle (kernel 6.9 and later).
-constexpr unsigned kPidfdThread = O_EXCL;
+constexpr unsigned PidfdThread = O_EXCL;
 
 int OpenPidfd(uint32_t id, unsigned flags)
 {
@@ -42,7 +42,7 @@ std::unique_ptr<ProcessWatch> ProcessWatch::ForProcess(uint32_t processId)
 
 std::unique_ptr<ProcessWatch> ProcessWatch::ForThread(uint32_t threadId)
 {
-    const int handle = OpenPidfd(threadId, kPidfdThread);
+    const int handle = OpenPidfd(threadId, PidfdThread);
     if (handle >= 0)
         return std::unique_ptr<ProcessWatch>(new ProcessWatch(handle));
     if (errno != EINVAL)
@@ -52,12 +52,12 @@ std::unique_ptr<ProcessWatch> ProcessWatch::ForThread(uint32_t threadId)
 
 ProcessWatch::~ProcessWatch()
 {
-    ::close(handle_);
+    ::close(handle);
 }
 
 bool ProcessWatch::HasEnded() const
 {
-    pollfd fd = {handle_, POLLIN, 0};
+    pollfd fd = {handle, POLLIN, 0};
     int ready;
     do
         ready = ::poll(&fd, 1, 0);

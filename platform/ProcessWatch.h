@@ -18,13 +18,13 @@ public:
     ProcessWatch& operator=(const ProcessWatch&) = delete;
     ~ProcessWatch();
 
-    int Handle() const { return handle_; }
+    int Handle() const { return handle; }
     bool HasEnded() const;
 
 private:
-    explicit ProcessWatch(int handle) : handle_(handle) {}
+    explicit ProcessWatch(int descriptor) : handle(descriptor) {}
 
-    int handle_;
+    int handle;
 };
 
 uint32_t CurrentProcessId();

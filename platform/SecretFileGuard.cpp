@@ -6,15 +6,15 @@
 
 namespace Quorvelant::Platform
 {
-SecretFileGuard::SecretFileGuard(std::string path) : path_(std::move(path))
+SecretFileGuard::SecretFileGuard(std::string filePath) : path(std::move(filePath))
 {
-    RunStop::AddPrivateFile(path_);
+    RunStop::AddPrivateFile(path);
 }
 
 SecretFileGuard::~SecretFileGuard()
 {
     // The owner has usually removed it already, reporting a failure; this covers every other way out.
-    ::unlink(path_.c_str());
-    RunStop::ForgetPrivateFile(path_);
+    ::unlink(path.c_str());
+    RunStop::ForgetPrivateFile(path);
 }
 } // namespace Quorvelant::Platform

@@ -10,14 +10,14 @@ namespace Quorvelant::Platform
 class SecretFileGuard
 {
 public:
-    explicit SecretFileGuard(std::string path);
+    explicit SecretFileGuard(std::string filePath);
     ~SecretFileGuard();
     SecretFileGuard(const SecretFileGuard&) = delete;
     SecretFileGuard& operator=(const SecretFileGuard&) = delete;
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return path; }
 
 private:
-    std::string path_;
+    std::string path;
 };
 } // namespace Quorvelant::Platform

@@ -32,8 +32,8 @@ void* MapWhole(int fd, size_t size, const std::string& name)
 }
 } // namespace
 
-SharedMemory::SharedMemory(std::string name, void* data, size_t size, bool owner)
-    : name_(std::move(name)), data_(data), size_(size), linked_(owner), creator_(::getpid())
+SharedMemory::SharedMemory(std::string ipcName, void* mapping, size_t mappedSize, bool owner)
+    : name(std::move(ipcName)), data(mapping), size(mappedSize), linked(owner), creator(::getpid())
 {
 }
 
@@ -93,14 +93,14 @@ std::unique_ptr<SharedMemory> SharedMemory::Open(const std::string& name, size_t
 
 SharedMemory::~SharedMemory()
 {
-    ::munmap(data_, size_);
-    if (linked_ && creator_ == ::getpid())
+    ::munmap(data, size);
+    if (linked && creator == ::getpid())
         Unlink();
 }
 
 void SharedMemory::Unlink()
 {
-    ::shm_unlink(name_.c_str());
-    linked_ = false;
+    ::shm_unlink(name.c_str());
+    linked = false;
 }
 } // namespace Quorvelant::Platform

@@ -21,20 +21,20 @@ public:
     // Unmaps; a creator that has not unlinked the name yet removes it (not a forked child's copy).
     ~SharedMemory();
 
-    void* Data() const { return data_; }
-    size_t Size() const { return size_; }
+    void* Data() const { return data; }
+    size_t Size() const { return size; }
 
     // Removes the name; the mapping stays usable by everyone who has it open.
     void Unlink();
 
 private:
-    SharedMemory(std::string name, void* data, size_t size, bool owner);
+    SharedMemory(std::string ipcName, void* mapping, size_t mappedSize, bool owner);
 
-    std::string name_;
-    void* data_;
-    size_t size_;
-    bool linked_;
+    std::string name;
+    void* data;
+    size_t size;
+    bool linked;
     // The process that made the name; a forked child's copy leaves it to that process.
-    int creator_;
+    int creator;
 };
 } // namespace Quorvelant::Platform

@@ -4,7 +4,7 @@ namespace Quorvelant::Platform
 {
 namespace
 {
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t Replacement = 0xFFFD;
 
 bool IsScalar(char32_t cp)
 {
@@ -35,19 +35,19 @@ char32_t DecodeUtf8(std::string_view text, size_t& i)
         cp = lead & 0x07;
     }
     else
-        return kReplacement;
+        return Replacement;
     if (i + static_cast<size_t>(extra) > text.size())
-        return kReplacement;
+        return Replacement;
     for (int k = 0; k < extra; ++k)
     {
         const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
         if ((next & 0xC0) != 0x80)
-            return kReplacement;
+            return Replacement;
         cp = (cp << 6) | (next & 0x3F);
     }
-    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[extra] || !IsScalar(cp))
-        return kReplacement;
+    static constexpr char32_t Minimum[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < Minimum[extra] || !IsScalar(cp))
+        return Replacement;
     i += static_cast<size_t>(extra);
     return cp;
 }
@@ -55,7 +55,7 @@ char32_t DecodeUtf8(std::string_view text, size_t& i)
 void EncodeUtf8(char32_t cp, std::string& out)
 {
     if (!IsScalar(cp))
-        cp = kReplacement;
+        cp = Replacement;
     if (cp < 0x80)
         out += static_cast<char>(cp);
     else if (cp < 0x800)
@@ -81,7 +81,7 @@ void EncodeUtf8(char32_t cp, std::string& out)
 void EncodeUtf16(char32_t cp, SqlWString& out)
 {
     if (!IsScalar(cp))
-        cp = kReplacement;
+        cp = Replacement;
     if (cp < 0x10000)
         out += static_cast<SQLWCHAR>(cp);
     else
@@ -104,7 +104,7 @@ void DecodeUtf16(const SQLWCHAR* text, size_t units, Sink sink)
             ++i;
         }
         else if (unit >= 0xD800 && unit <= 0xDFFF)
-            sink(kReplacement);
+            sink(Replacement);
         else
             sink(unit);
     }

@@ -57,7 +57,7 @@ std::string VersionBlock::StringKeyPath(const VersionTranslation& translation, c
 
 const VersionBlock& GetModuleVersionBlock()
 {
-    static const VersionBlock block = MakeModuleVersionBlock();
-    return block;
+    static const VersionBlock Block = MakeModuleVersionBlock();
+    return Block;
 }
 } // namespace Quorvelant::Platform

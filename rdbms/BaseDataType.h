@@ -9,8 +9,6 @@ template <SQLSMALLINT CType, typename Derived>
 class BaseDataType : public IDataType
 {
 public:
-    static constexpr SQLSMALLINT kCType = CType;
-
     SQLSMALLINT GetCType() const override { return CType; }
 };
 } // namespace Quorvelant::Rdbms

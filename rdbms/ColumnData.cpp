@@ -9,7 +9,7 @@ namespace Quorvelant::Rdbms
 {
 SQLSMALLINT CTypeToSqlType(SQLSMALLINT cType)
 {
-    static const std::unordered_map<SQLSMALLINT, SQLSMALLINT> kSqlTypes = [] {
+    static const std::unordered_map<SQLSMALLINT, SQLSMALLINT> SqlTypes = [] {
         std::unordered_map<SQLSMALLINT, SQLSMALLINT> types{
             {SQL_C_CHAR, SQL_VARCHAR},
             {SQL_C_WCHAR, SQL_WVARCHAR},
@@ -42,8 +42,8 @@ SQLSMALLINT CTypeToSqlType(SQLSMALLINT cType)
             types.emplace(interval, interval);
         return types;
     }();
-    const auto found = kSqlTypes.find(cType);
-    if (found == kSqlTypes.end())
+    const auto found = SqlTypes.find(cType);
+    if (found == SqlTypes.end())
         throw std::runtime_error("Unexpected SQL_C_XXX datatype used");
     return found->second;
 }

@@ -28,7 +28,7 @@ class CompoundDataType : public BaseDataType<CType, CompoundDataType<T, CType>>
 {
 public:
     using Unit = typename CompoundStorage<T>::Type;
-    static constexpr SQLLEN kUnitSize = static_cast<SQLLEN>(sizeof(Unit));
+    static constexpr SQLLEN UnitSize = static_cast<SQLLEN>(sizeof(Unit));
 
     CompoundDataType() = default;
 
@@ -42,7 +42,7 @@ public:
         items = std::make_unique<Unit[]>(count + 1);
         std::copy_n(other.items.get(), count, items.get());
         items[count] = 0;
-        indicator = static_cast<SQLLEN>(count) * kUnitSize;
+        indicator = static_cast<SQLLEN>(count) * UnitSize;
         capacity = count + 1;
         columnSize = count;
     }
@@ -93,7 +93,7 @@ public:
         flags = newFlags;
     }
 
-    SQLLEN GetBufferLength() const override { return static_cast<SQLLEN>(capacity) * kUnitSize; }
+    SQLLEN GetBufferLength() const override { return static_cast<SQLLEN>(capacity) * UnitSize; }
 
     SQLPOINTER GetBuffer() override { return items.get(); }
 
@@ -106,7 +106,7 @@ public:
         if (indicator == SQL_NULL_DATA)
             return;
         const SQLLEN bytes = GetByteLength();
-        if (bytes < 0 || bytes % kUnitSize != 0 || (flags != 1 && bytes >= GetBufferLength()))
+        if (bytes < 0 || bytes % UnitSize != 0 || (flags != 1 && bytes >= GetBufferLength()))
             throw std::logic_error("Data is not valid");
     }
 
@@ -126,7 +126,7 @@ public:
         if (capacity < 1)
             throw std::logic_error("Cannot get item count if no buffer is allocated");
         CheckValid();
-        return std::min(static_cast<size_t>(GetByteLength() / kUnitSize), capacity - 1);
+        return std::min(static_cast<size_t>(GetByteLength() / UnitSize), capacity - 1);
     }
 
     const Unit* GetItems() const

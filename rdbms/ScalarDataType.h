@@ -28,7 +28,7 @@ class ScalarDataType : public BaseDataType<CType, ScalarDataType<T, CType>>
 {
 public:
     using ValueType = typename ScalarStorage<T>::Type;
-    static constexpr SQLLEN kValueSize = static_cast<SQLLEN>(sizeof(ValueType));
+    static constexpr SQLLEN ValueSize = static_cast<SQLLEN>(sizeof(ValueType));
 
     ScalarDataType() = default;
 
@@ -38,7 +38,7 @@ public:
             return;
         other.CheckValid();
         value = other.value;
-        indicator = kValueSize;
+        indicator = ValueSize;
     }
 
     // Moving a scalar is copying it.
@@ -65,7 +65,7 @@ public:
             throw std::logic_error("Item count must be 1");
     }
 
-    SQLLEN GetBufferLength() const override { return kValueSize; }
+    SQLLEN GetBufferLength() const override { return ValueSize; }
 
     SQLPOINTER GetBuffer() override { return &value; }
 
@@ -88,7 +88,7 @@ public:
 private:
     void CheckValid() const
     {
-        if (indicator != SQL_NULL_DATA && indicator != kValueSize)
+        if (indicator != SQL_NULL_DATA && indicator != ValueSize)
             throw std::logic_error("Data is not valid");
     }
 

@@ -1,22 +1,12 @@
 #include "DaoLib/connections/AllExtendedPropertyScopesJoin.h"
 
 #include "DaoLib/connections/AllExtendedPropertyScopesJoinRow.h"
+#include "DaoLib/core/ColumnValues.h"
 #include "DaoLib/core/TableStatements.h"
 #include "rdbms/ColumnData.h"
 
 namespace Quorvelant::Dao
 {
-namespace
-{
-// NULL reads as no value; any other indicator but a whole value is an error of GetValue.
-std::optional<std::int32_t> OptionalNumber(Rdbms::ScalarDataType<long, SQL_C_SLONG>& column)
-{
-    if (*column.GetIndicator() == SQL_NULL_DATA)
-        return std::nullopt;
-    return static_cast<std::int32_t>(column.GetValue());
-}
-} // namespace
-
 AllExtendedPropertyScopesJoin::AllExtendedPropertyScopesJoin(RepositoryContext context,
                                                              std::shared_ptr<Rdbms::IStatement> statement)
     : RepositoryTable(std::move(context), std::move(statement), "AllExtendedPropertyScopesJoin")
@@ -35,9 +25,9 @@ std::vector<ExtPropScope> AllExtendedPropertyScopesJoin::GetScopesForDefinition(
     {
         ExtPropScope scope;
         // Any link counts, also one to a scope whose id is 0.
-        scope.ticked = OptionalNumber(row.epds_scope_id).has_value();
-        scope.dbType = OptionalNumber(row.eps_db_type);
-        scope.objectType = OptionalNumber(row.eps_obj_type);
+        scope.ticked = OptionalColumnNumber(row.epds_scope_id).has_value();
+        scope.dbType = OptionalColumnNumber(row.eps_db_type);
+        scope.objectType = OptionalColumnNumber(row.eps_obj_type);
         const std::wstring letter = Rdbms::WideColumnToWString(row.eps_con_type);
         if (!letter.empty())
             scope.connectionType = letter.front();

@@ -21,7 +21,7 @@ DbcConnectTable::DbcConnectTable(RepositoryContext context, std::shared_ptr<Rdbm
 
 const std::vector<OptionalColumnEntry<Values>>& DbcConnectTable::GetOptionalColumnEntries()
 {
-    static const std::vector<OptionalColumnEntry<Values>> entries{
+    static const std::vector<OptionalColumnEntry<Values>> Entries{
         OptionalColumn(L"dc_type", &Values::type),
         OptionalColumn(L"dc_method", &Values::method),
         OptionalColumn(L"dc_host_id", &Values::hostId),
@@ -63,7 +63,7 @@ const std::vector<OptionalColumnEntry<Values>>& DbcConnectTable::GetOptionalColu
         OptionalColumn(L"dc_db_type_ind", &Values::dbTypeInd),
         OptionalColumn(L"dc_authentication", &Values::authentication),
     };
-    return entries;
+    return Entries;
 }
 
 StatementText DbcConnectTable::SelectAll() const

@@ -1,6 +1,7 @@
 #include "DaoLib/connections/ExtPropScopeTable.h"
 
 #include "DaoLib/connections/ExtPropScopeTableRow.h"
+#include "DaoLib/core/ColumnValues.h"
 #include "DaoLib/core/TableStatements.h"
 #include "rdbms/ColumnData.h"
 
@@ -10,14 +11,6 @@ namespace Quorvelant::Dao
 {
 namespace
 {
-// NULL reads as no value; any other indicator but a whole value is an error of GetValue.
-std::optional<std::int32_t> OptionalNumber(Rdbms::ScalarDataType<long, SQL_C_SLONG>& column)
-{
-    if (*column.GetIndicator() == SQL_NULL_DATA)
-        return std::nullopt;
-    return static_cast<std::int32_t>(column.GetValue());
-}
-
 void WriteOptional(StatementText& sql, const std::optional<std::int32_t>& number)
 {
     if (number)
@@ -71,8 +64,8 @@ std::vector<ExtPropScope> ExtPropScopeTable::GetAll()
         const std::wstring letter = Rdbms::WideColumnToWString(row.eps_con_type);
         if (!letter.empty())
             scope.connectionType = letter.front();
-        scope.objectType = OptionalNumber(row.eps_obj_type);
-        scope.dbType = OptionalNumber(row.eps_db_type);
+        scope.objectType = OptionalColumnNumber(row.eps_obj_type);
+        scope.dbType = OptionalColumnNumber(row.eps_db_type);
         scopes.push_back(scope);
     }
     return scopes;

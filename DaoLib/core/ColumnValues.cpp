@@ -25,4 +25,11 @@ void SetColumnNumber(Rdbms::ScalarDataType<long, SQL_C_SLONG>& column, std::int3
     *static_cast<SQLINTEGER*>(column.GetBuffer()) = number;
     *column.GetIndicator() = sizeof(SQLINTEGER);
 }
+
+std::optional<std::int32_t> OptionalColumnNumber(Rdbms::ScalarDataType<long, SQL_C_SLONG>& column)
+{
+    if (*column.GetIndicator() == SQL_NULL_DATA)
+        return std::nullopt;
+    return static_cast<std::int32_t>(column.GetValue());
+}
 } // namespace Quorvelant::Dao

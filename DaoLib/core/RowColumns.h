@@ -85,6 +85,16 @@ inline std::vector<Rdbms::ColumnBinding> Join(std::vector<Rdbms::ColumnBinding> 
     }                                                                   \
     static_assert(true)
 
+// A Row that extends the Row BASE: the list's columns first, then BASE's (a stored version's number before
+// the columns of its live row).
+#define YVD_ROW_COLUMNS_BEFORE(LIST, BASE)                                                            \
+    YVD_ROW_MEMBERS(LIST)                                                                             \
+    std::vector<::Quorvelant::Rdbms::ColumnBinding> GetColumnBindings()                               \
+    {                                                                                                 \
+        return ::Quorvelant::Dao::RowColumn::Join(YVD_ROW_BINDINGS(LIST), BASE::GetColumnBindings()); \
+    }                                                                                                 \
+    static_assert(true)
+
 // A Row of the list's columns alone, named after a prefix.
 #define YVD_ROW_PREFIXED_COLUMNS(LIST)                                                            \
     YVD_ROW_MEMBERS(LIST)                                                                         \

@@ -37,7 +37,7 @@ void Fill(TextBuffer& buffer, const std::wstring& text)
     const Platform::SqlWString units = Platform::WideToSqlW(text);
     buffer.Allocate(std::max<size_t>(units.size(), 1), 0);
     std::copy(units.begin(), units.end(), static_cast<SQLWCHAR*>(buffer.GetBuffer()));
-    *buffer.GetIndicator() = static_cast<SQLLEN>(units.size()) * TextBuffer::kUnitSize;
+    *buffer.GetIndicator() = static_cast<SQLLEN>(units.size()) * TextBuffer::UnitSize;
 }
 } // namespace
 

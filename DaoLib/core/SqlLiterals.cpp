@@ -51,9 +51,9 @@ void CheckTablePrefix(const std::wstring& tablePrefix)
 {
     // A delimited name keeps out what could end the statement or a literal even where a driver does not know
     // its delimiters.
-    static const std::wregex identifiersAndDots(
+    static const std::wregex IdentifiersAndDots(
         LR"re((([A-Za-z_][A-Za-z0-9_$#]*|\[[^\]\["';\x00-\x1f\x7f]+\]|"[^\]\["';\x00-\x1f\x7f]+")\.)*)re");
-    if (!std::regex_match(tablePrefix, identifiersAndDots))
+    if (!std::regex_match(tablePrefix, IdentifiersAndDots))
         throw std::invalid_argument("The repository table prefix [" + Platform::WideToUtf8(tablePrefix)
                                     + "] is not names, plain, in brackets or in double quotes, each followed by \".\"");
 }

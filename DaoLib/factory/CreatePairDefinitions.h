@@ -57,15 +57,15 @@ std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::Construct(const std:
     }
 }
 
-template <Dao::Pooled pooled, class Interface>
+template <Dao::Pooled LeaseUse, class Interface>
 std::shared_ptr<Interface> TwoConnectionMetadataDaoFactory::CreatePooled(
     Rdbms::ConnectionStatementLease& lease,
     std::shared_ptr<Interface> (MetadataDaoFactory::*create)(const std::shared_ptr<Rdbms::IStatement>&),
     const char* operation)
 {
-    if constexpr (pooled == Dao::Pooled::NoLease)
+    if constexpr (LeaseUse == Dao::Pooled::NoLease)
         return (this->*create)(lease.GetStatement());
-    else if constexpr (pooled == Dao::Pooled::AsHeld)
+    else if constexpr (LeaseUse == Dao::Pooled::AsHeld)
         return (this->*create)(StatementOfLease(lease, operation));
     else
     {

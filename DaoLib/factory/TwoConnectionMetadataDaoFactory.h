@@ -53,9 +53,9 @@ private:
                                       const std::shared_ptr<Rdbms::IStatement>& statement);
     template <class Interface, class Class>
     std::shared_ptr<Interface> Construct(const std::shared_ptr<Rdbms::IStatement>& statement);
-    // The pooled create operation of form pooled, through the create operation create; operation names it
-    // in the error of a lease that holds no statement where it must hold one.
-    template <Dao::Pooled pooled, class Interface>
+    // The pooled create operation, using the lease as LeaseUse says, through the create operation create;
+    // operation names it in the error of a lease that holds no statement where it must hold one.
+    template <Dao::Pooled LeaseUse, class Interface>
     std::shared_ptr<Interface>
     CreatePooled(Rdbms::ConnectionStatementLease& lease,
                  std::shared_ptr<Interface> (MetadataDaoFactory::*create)(const std::shared_ptr<Rdbms::IStatement>&),

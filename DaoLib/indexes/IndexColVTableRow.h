@@ -1,25 +1,16 @@
 #pragma once
 
 #include "DaoLib/core/RowColumns.h"
+#include "DaoLib/indexes/IndexColTableRow.h"
 
 namespace Quorvelant::Dao
 {
-// One row of qv_index_col_v: an index column as one version held it.
-class IndexColVTableRow
+// One row of qv_index_col_v: the version number, then the index column as that version held it.
+class IndexColVTableRow : public IndexColTableRow
 {
 public:
-#define YVD_COLUMNS(COLUMN)             \
-    COLUMN(ic_version_no, Long, 1)      \
-    COLUMN(ic_obj_key, Long, 1)         \
-    COLUMN(ic_index_key, Long, 1)       \
-    COLUMN(ic_column_no, Long, 1)       \
-    COLUMN(ic_column, Text, 64)         \
-    COLUMN(ic_foreign_table, Text, 64)  \
-    COLUMN(ic_foreign_column, Text, 64) \
-    COLUMN(ic_column_order, Text, 64)   \
-    COLUMN(ic_table, Text, 64)          \
-    COLUMN(ic_include_flag, Text, 1)
-    YVD_ROW_COLUMNS(YVD_COLUMNS);
+#define YVD_COLUMNS(COLUMN) COLUMN(ic_version_no, Long, 1)
+    YVD_ROW_COLUMNS_BEFORE(YVD_COLUMNS, IndexColTableRow);
 #undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

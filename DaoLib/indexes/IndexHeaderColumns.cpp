@@ -20,7 +20,7 @@ bool NameIn(const wchar_t* name, const std::vector<const wchar_t*>& names)
 
 const std::vector<IndexHeaderColumn>& IndexHeaderColumns::All()
 {
-    static const std::vector<IndexHeaderColumn> columns{
+    static const std::vector<IndexHeaderColumn> HeaderColumns{
         {L"ih_obj_key", &V::ih_obj_key},
         {L"ih_index_key", &V::ih_index_key},
         {L"ih_index_name", &V::ih_index_name},
@@ -61,7 +61,7 @@ const std::vector<IndexHeaderColumn>& IndexHeaderColumns::All()
         {L"ih_pct_free2", &V::ih_pct_free2},
         {L"ih_min_pct_used", &V::ih_min_pct_used},
     };
-    return columns;
+    return HeaderColumns;
 }
 
 std::vector<IndexHeaderColumn> IndexHeaderColumns::Named(const std::vector<const wchar_t*>& names)

@@ -17,7 +17,7 @@ RowSet<CollectAutoAddJoinsRow> CollectAutoAddJoins::Get(std::int32_t groupKey, s
         const wchar_t* prefix;
         const wchar_t* table;
     };
-    static const HeaderTable headers[] = {
+    static const HeaderTable Headers[] = {
         {L"st", L"qv_stage_tab"},  {L"at", L"qv_agg_tab"}, {L"dt", L"qv_dim_tab"},  {L"ft", L"qv_fact_tab"},
         {L"nt", L"qv_normal_tab"}, {L"ot", L"qv_ods_tab"}, {L"vt", L"qv_view_tab"},
     };
@@ -26,7 +26,7 @@ RowSet<CollectAutoAddJoinsRow> CollectAutoAddJoins::Get(std::int32_t groupKey, s
            L"gen_spec, update_objects.oo_name update_name FROM "
         << Table{L"qv_obj_object"} << L" obj_objects JOIN (\n";
     bool first = true;
-    for (const HeaderTable& header : headers)
+    for (const HeaderTable& header : Headers)
     {
         if (!first)
             sql << L"UNION ALL \n";

@@ -10,19 +10,19 @@ namespace Quorvelant::Dao
 {
 namespace
 {
-const wchar_t* const separator = L"\n\nUNION ALL\n";
+const wchar_t* const Separator = L"\n\nUNION ALL\n";
 
 // The kinds whose column tables record a source table and column, in the order of their branches.
 const std::vector<std::int32_t>& TypedColumnTypes()
 {
-    static const std::vector<std::int32_t> types{6, 7, 5, 9, 18, 26, 27, 21, 20, 13};
-    return types;
+    static const std::vector<std::int32_t> Types{6, 7, 5, 9, 18, 26, 27, 21, 20, 13};
+    return Types;
 }
 
 // Those of them that can have source mappings, in the same order.
 const std::vector<std::int32_t>& SourceMappingTypes()
 {
-    static const std::vector<std::int32_t> types = [] {
+    static const std::vector<std::int32_t> Types = [] {
         std::vector<std::int32_t> kept;
         const std::vector<int>& mappable = Rdbms::GetSourceMappingObjectTypes();
         for (const std::int32_t type : TypedColumnTypes())
@@ -30,7 +30,7 @@ const std::vector<std::int32_t>& SourceMappingTypes()
                 kept.push_back(type);
         return kept;
     }();
-    return types;
+    return Types;
 }
 } // namespace
 
@@ -51,13 +51,13 @@ RowSet<GetDerivedKeyAndColumnRow> GetDerivedKeyAndColumn::Get(const std::wstring
 std::wstring GetDerivedKeyAndColumn::BuildQuery(const std::wstring& sourceTable, const std::wstring& sourceColumn,
                                                 std::int32_t connectKey, std::int32_t groupKey, std::int32_t projectKey)
 {
-    std::wstring branches = BuildLoadColumnBranch(sourceTable, sourceColumn, connectKey) + separator
-                            + BuildMergeStageColumnBranch(sourceTable, sourceColumn) + separator;
+    std::wstring branches = BuildLoadColumnBranch(sourceTable, sourceColumn, connectKey) + Separator
+                            + BuildMergeStageColumnBranch(sourceTable, sourceColumn) + Separator;
     for (const std::int32_t type : TypedColumnTypes())
-        branches += BuildTypedColumnBranch(sourceTable, sourceColumn, type) + separator;
+        branches += BuildTypedColumnBranch(sourceTable, sourceColumn, type) + Separator;
     for (const std::int32_t type : SourceMappingTypes())
-        branches += BuildSourceMappingColumnBranch(sourceTable, sourceColumn, type) + separator;
-    branches += BuildOlapMeasureBranch(sourceTable, sourceColumn) + separator
+        branches += BuildSourceMappingColumnBranch(sourceTable, sourceColumn, type) + Separator;
+    branches += BuildOlapMeasureBranch(sourceTable, sourceColumn) + Separator
                 + BuildOlapDimAttributeBranch(sourceTable, sourceColumn);
 
     StatementText sql = NewStatementText();

@@ -9,7 +9,7 @@ namespace Quorvelant::Dao
 {
 namespace
 {
-const std::wstring olapProcess = L"OLAP Process";
+const std::wstring OlapProcess = L"OLAP Process";
 
 // The header prefix of a type; a cube's header is qv_cube_tab, which the type tables do not know.
 std::wstring HeaderPrefix(std::int32_t objectType)
@@ -72,8 +72,8 @@ std::wstring GetTableSources::BuildSourcesQuery(std::int32_t objectKey, std::int
     case 21:
     case 22: branch = BuildSourcesBranch(filter, objectType); break;
     case 15: branch = BuildKeyTextSourcesBranch(filter, L"ct", L"qv_cube_tab", L"ct_fact_table", std::wstring()); break;
-    case 23: branch = BuildKeyTextSourcesBranch(filter, L"om", L"qv_olap_mgp", L"om_source_table", olapProcess); break;
-    case 24: branch = BuildKeyTextSourcesBranch(filter, L"od", L"qv_olap_dim", L"od_source_table", olapProcess); break;
+    case 23: branch = BuildKeyTextSourcesBranch(filter, L"om", L"qv_olap_mgp", L"om_source_table", OlapProcess); break;
+    case 24: branch = BuildKeyTextSourcesBranch(filter, L"od", L"qv_olap_dim", L"od_source_table", OlapProcess); break;
     case 69: branch = BuildSourceMappingSourcesBranch(filter); break;
     default: break;
     }

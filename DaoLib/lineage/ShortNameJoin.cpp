@@ -20,13 +20,13 @@ namespace
 // The header tables and column prefixes of the object types, the only ones written into the statement.
 const std::pair<std::wstring, std::wstring>& FindKind(const std::wstring& headerTable, const std::wstring& columnPrefix)
 {
-    static const std::vector<std::pair<std::wstring, std::wstring>> kinds = [] {
+    static const std::vector<std::pair<std::wstring, std::wstring>> Kinds = [] {
         std::vector<std::pair<std::wstring, std::wstring>> all;
         for (const int type : {2, 5, 6, 7, 8, 9, 12, 13, 18, 20, 21, 22, 26, 27, 28, 29, 30, 31, 32, 69})
             all.push_back(Rdbms::GetMetaTabTableNameAndColumnPrefix(type));
         return all;
     }();
-    for (const auto& kind : kinds)
+    for (const auto& kind : Kinds)
         if (kind.first == headerTable && kind.second == columnPrefix)
             return kind;
     throw std::invalid_argument("The header table [" + Platform::WideToUtf8(headerTable) + "] with column prefix ["

@@ -18,8 +18,8 @@ using Text = Rdbms::CompoundDataType<wchar_t, SQL_C_WCHAR>;
 
 const std::wregex& OptionsBlock()
 {
-    static const std::wregex block(L"~CO(Y|N)-(Y|N)-([0-9]+)CO;", std::regex::ECMAScript);
-    return block;
+    static const std::wregex Block(L"~CO(Y|N)-(Y|N)-([0-9]+)CO;", std::regex::ECMAScript);
+    return Block;
 }
 
 bool IsYes(const Text& column)

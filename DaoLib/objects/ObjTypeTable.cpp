@@ -19,7 +19,7 @@ ObjTypeTable::ObjTypeTable(RepositoryContext context, std::shared_ptr<Rdbms::ISt
 
 const std::vector<OptionalColumnEntry<Values>>& ObjTypeTable::GetOptionalColumnEntries()
 {
-    static const std::vector<OptionalColumnEntry<Values>> entries{
+    static const std::vector<OptionalColumnEntry<Values>> Entries{
         OptionalColumn(L"ot_short_code", &Values::shortCode),
         OptionalColumn(L"ot_description", &Values::description),
         OptionalColumn(L"ot_class", &Values::objectClass),
@@ -37,7 +37,7 @@ const std::vector<OptionalColumnEntry<Values>>& ObjTypeTable::GetOptionalColumnE
         OptionalColumn(L"ot_storage_otions", &Values::storageOptions),
         OptionalColumn(L"ot_options", &Values::options),
     };
-    return entries;
+    return Entries;
 }
 
 StatementText ObjTypeTable::SelectAll() const

@@ -17,8 +17,8 @@ std::wstring ScriptLanguageTableRow::GetFileExtension() const
 
 void CheckScriptFileExtension(const std::wstring& fileExtension)
 {
-    static const std::wregex allowed(L"[A-Za-z0-9_]*");
-    if (!std::regex_match(fileExtension, allowed))
+    static const std::wregex Allowed(L"[A-Za-z0-9_]*");
+    if (!std::regex_match(fileExtension, Allowed))
         throw std::invalid_argument("The script file extension [" + Platform::WideToUtf8(fileExtension)
                                     + "] may hold only letters, digits and underscores");
 }

@@ -26,7 +26,7 @@ using ColumnsToUpdate = ISourceMappingColTable::ColumnsToUpdate;
 
 const std::vector<OptionalColumnEntry<ColumnsToUpdate>>& UpdateEntries()
 {
-    static const std::vector<OptionalColumnEntry<ColumnsToUpdate>> entries = [] {
+    static const std::vector<OptionalColumnEntry<ColumnsToUpdate>> Entries = [] {
         std::vector<OptionalColumnEntry<ColumnsToUpdate>> list{
             OptionalColumn(L"smc_src_table", &ColumnsToUpdate::srcTable),
             OptionalColumn(L"smc_src_column", &ColumnsToUpdate::srcColumn),
@@ -47,7 +47,7 @@ const std::vector<OptionalColumnEntry<ColumnsToUpdate>>& UpdateEntries()
                             }});
         return list;
     }();
-    return entries;
+    return Entries;
 }
 } // namespace
 

@@ -3,8 +3,6 @@
 #include "DaoLib/core/RowColumns.h"
 #include "DaoLib/sourcemapping/SourceMappingColTableRow.h"
 
-#include <vector>
-
 namespace Quorvelant::Dao
 {
 // A stored version of a col row: the version number, then the live row's columns.
@@ -12,12 +10,7 @@ class SourceMappingColVTableRow : public SourceMappingColTableRow
 {
 public:
 #define YVD_COLUMNS(COLUMN) COLUMN(smc_version_no, Long, 1)
-    YVD_ROW_MEMBERS(YVD_COLUMNS)
-
-    std::vector<Rdbms::ColumnBinding> GetColumnBindings()
-    {
-        return RowColumn::Join(YVD_ROW_BINDINGS(YVD_COLUMNS), SourceMappingColTableRow::GetColumnBindings());
-    }
+    YVD_ROW_COLUMNS_BEFORE(YVD_COLUMNS, SourceMappingColTableRow);
 #undef YVD_COLUMNS
 };
 } // namespace Quorvelant::Dao

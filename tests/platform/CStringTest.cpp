@@ -37,8 +37,8 @@ TEST(CStringTest, FindReplaceAndTrim)
 TEST(CStringTest, FormatGrowsPastAnyFixedSize)
 {
     CString text;
-    const std::string long_value(5000, 'x');
-    text.Format("%s-%d", long_value.c_str(), 42);
+    const std::string longValue(5000, 'x');
+    text.Format("%s-%d", longValue.c_str(), 42);
     EXPECT_EQ(text.GetLength(), 5003);
     text.AppendFormat("%c", '!');
     EXPECT_EQ(text.Right(4), "-42!");

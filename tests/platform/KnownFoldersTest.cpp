@@ -19,30 +19,30 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-            saved_.emplace_back(name, GetEnv(name));
-        root_ = fs::temp_directory_path()
-                / ("yvd-folders-" + std::to_string(std::random_device()()) + "-"
-                   + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+            saved.emplace_back(name, GetEnv(name));
+        root = fs::temp_directory_path()
+               / ("yvd-folders-" + std::to_string(std::random_device()()) + "-"
+                  + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
     }
 
     void TearDown() override
     {
-        for (const auto& [name, value] : saved_)
+        for (const auto& [name, value] : saved)
         {
             if (value)
                 SetEnv(name, *value);
             else
                 UnsetEnv(name);
         }
-        fs::remove_all(root_);
+        fs::remove_all(root);
     }
 
-    std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+    std::string Path(const std::string& relative) const { return (root / relative).string(); }
 
-    fs::path root_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    fs::path root;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 } // namespace
 
@@ -68,7 +68,7 @@ TEST_F(KnownFoldersTest, SettingsFolderFollowsTheRegistryKeyAndIsCreated)
 
 TEST_F(KnownFoldersTest, CommonDataFolderIsTheSystemOneOnlyWhenWritable)
 {
-    EXPECT_EQ(GetCommonAppDataFolder(root_.string()), root_.string());
+    EXPECT_EQ(GetCommonAppDataFolder(root.string()), root.string());
 
     SetEnv("XDG_DATA_HOME", Path("data"));
     EXPECT_EQ(GetCommonAppDataFolder(Path("missing")), Path("data"));

@@ -19,14 +19,14 @@ protected:
     {
         for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG", "LC_NUMERIC"})
         {
-            saved_.emplace_back(name, GetEnv(name));
+            saved.emplace_back(name, GetEnv(name));
             UnsetEnv(name);
         }
     }
 
     void TearDown() override
     {
-        for (const auto& [name, value] : saved_)
+        for (const auto& [name, value] : saved)
         {
             if (value)
                 SetEnv(name, *value);
@@ -39,7 +39,7 @@ protected:
     static std::string CharacterSet() { return ::nl_langinfo(CODESET); }
     static std::string Category(int category) { return std::setlocale(category, nullptr); }
 
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 } // namespace
 

@@ -22,8 +22,8 @@ struct Texts
     }
 };
 
-const VersionTranslation kGerman{0x0407, 0x04B0};
-const VersionTranslation kEnglish{0x0409, 0x04B0};
+const VersionTranslation German{0x0407, 0x04B0};
+const VersionTranslation English{0x0409, 0x04B0};
 } // namespace
 
 TEST(GetOEMStringsFromVersionResource, ReadsTheExecutablesOwnBlock)
@@ -52,13 +52,13 @@ TEST(GetOEMStringsFromVersionResource, ReadsTheExecutablesOwnBlock)
 TEST(GetOEMStringsFromVersionResource, TakesTheFirstTranslationWithACompanyAndTidiesItsTexts)
 {
     VersionBlock block;
-    block.translations = std::vector<VersionTranslation>{kGerman, kEnglish};
-    block.SetString(kGerman, "CompanyName", "");
-    block.SetString(kGerman, "ProductName", "not this one");
-    block.SetString(kEnglish, "CompanyName", "Marlowind Ltd");
-    block.SetString(kEnglish, "PrivateBuild", "hrn");
-    block.SetString(kEnglish, "FileVersion", "5, 2, 0, 17");
-    block.SetString(kEnglish, "LegalCopyright", "(c) 2019, (C) 2020");
+    block.translations = std::vector<VersionTranslation>{German, English};
+    block.SetString(German, "CompanyName", "");
+    block.SetString(German, "ProductName", "not this one");
+    block.SetString(English, "CompanyName", "Marlowind Ltd");
+    block.SetString(English, "PrivateBuild", "hrn");
+    block.SetString(English, "FileVersion", "5, 2, 0, 17");
+    block.SetString(English, "LegalCopyright", "(c) 2019, (C) 2020");
 
     Texts t;
     t.productName = "stale";
@@ -76,8 +76,8 @@ TEST(GetOEMStringsFromVersionResource, SaysWhyABlockCannotBeRead)
     VersionBlock emptyList;
     emptyList.translations.emplace();
     VersionBlock noCompany;
-    noCompany.translations = std::vector<VersionTranslation>{kGerman, kEnglish};
-    noCompany.SetString(kEnglish, "ProductName", "Quorvelant ZUL");
+    noCompany.translations = std::vector<VersionTranslation>{German, English};
+    noCompany.SetString(English, "ProductName", "Quorvelant ZUL");
 
     struct Case
     {

@@ -47,7 +47,7 @@ std::wstring LongText()
 
 const std::vector<TextCase>& Cases()
 {
-    static const std::vector<TextCase> cases{
+    static const std::vector<TextCase> All{
         {"empty", L""},
         {"quote", L"'"},
         {"two quotes", L"''"},
@@ -60,7 +60,7 @@ const std::vector<TextCase>& Cases()
         {"beyond the basic plane", L"\U0001F600"},
         {"4,000 characters", LongText()},
     };
-    return cases;
+    return All;
 }
 
 // A writer's SQL for a text: a value expression, or what follows LIKE.

@@ -95,12 +95,12 @@ TEST(ExtendedPropertyJoinsTextTest, ScopeAndOrphanListings)
 namespace
 {
 // The listings of one repository type.
-template <DatabaseType type>
+template <DatabaseType Type>
 class Listings : public ListDefinedExtendedPropertiesJoin
 {
 public:
     Listings(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Quorvelant::Rdbms::IStatement> s)
-        : ListDefinedExtendedPropertiesJoin(RepositoryContext(std::move(texts), type), std::move(s))
+        : ListDefinedExtendedPropertiesJoin(RepositoryContext(std::move(texts), Type), std::move(s))
     {
     }
 };

@@ -108,12 +108,12 @@ TEST(ExtendedPropertyTablesTextTest, ExtPropScopeTables)
 namespace
 {
 // The default templates of one repository type.
-template <DatabaseType type>
+template <DatabaseType Type>
 class DefaultTemplates : public DbcDefaultTemplateTable
 {
 public:
     DefaultTemplates(std::pair<std::wstring, std::wstring> texts, std::shared_ptr<Quorvelant::Rdbms::IStatement> s)
-        : DbcDefaultTemplateTable(RepositoryContext(std::move(texts), type), std::move(s))
+        : DbcDefaultTemplateTable(RepositoryContext(std::move(texts), Type), std::move(s))
     {
     }
 };

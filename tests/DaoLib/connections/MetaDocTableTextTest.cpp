@@ -16,7 +16,7 @@ IMetaDocTable::Texts Filled(const std::wstring& text)
     return texts;
 }
 
-const std::wstring families[] = {L"md_label", L"md_short", L"md_before", L"md_user", L"md_order", L"md_cascade"};
+const std::wstring Families[] = {L"md_label", L"md_short", L"md_before", L"md_user", L"md_order", L"md_cascade"};
 } // namespace
 
 TEST(MetaDocTableTextTest, AllEntriesByFamilyOnInsertAndByNumberOnUpdate)
@@ -29,7 +29,7 @@ TEST(MetaDocTableTextTest, AllEntriesByFamilyOnInsertAndByNumberOnUpdate)
 
     // The insert lists its columns family by family, the values in the same order.
     std::wstring insertColumns;
-    for (const std::wstring& family : families)
+    for (const std::wstring& family : Families)
         for (int n = 1; n <= 16; ++n)
             insertColumns += L", " + family + L"_" + std::to_wstring(n);
     std::wstring insertValues = L", 'Owner''s'";
@@ -55,7 +55,7 @@ TEST(MetaDocTableTextTest, AllEntriesByFamilyOnInsertAndByNumberOnUpdate)
                        + (n == 2 ? L"-3" : L"0") + L", md_cascade_" + number + L" = 'c'";
     }
     std::wstring selectList = L"md_obj_type_key, md_active";
-    for (const std::wstring& family : families)
+    for (const std::wstring& family : Families)
         for (int n = 1; n <= 16; ++n)
             selectList += L", " + family + L"_" + std::to_wstring(n);
 

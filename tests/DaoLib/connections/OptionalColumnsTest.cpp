@@ -23,12 +23,12 @@ struct Sample
 
 const std::vector<OptionalColumnEntry<Sample>>& Entries()
 {
-    static const std::vector<OptionalColumnEntry<Sample>> entries{
+    static const std::vector<OptionalColumnEntry<Sample>> All{
         OptionalColumn(L"s_text", &Sample::text),
         OptionalColumn(L"s_number", &Sample::number),
         SecretOptionalColumn(L"s_pwd", &Sample::secret),
     };
-    return entries;
+    return All;
 }
 } // namespace
 
@@ -39,7 +39,7 @@ TEST(OptionalColumnsTest, ListsNameOnlyTheSetMembersInEntryOrder)
     {
         Sample values;
         std::wstring columns;
-        std::wstring values_;
+        std::wstring valueList;
         std::wstring assignments;
     };
     const std::vector<Case> cases{
@@ -55,7 +55,7 @@ TEST(OptionalColumnsTest, ListsNameOnlyTheSetMembersInEntryOrder)
     {
         const OptionalColumnsInsertLists lists = BuildOptionalColumnsInsertLists(p, Entries(), c.values);
         EXPECT_EQ(lists.columns.text, c.columns);
-        EXPECT_EQ(lists.values.text, c.values_);
+        EXPECT_EQ(lists.values.text, c.valueList);
         EXPECT_TRUE(lists.secrets.empty());
         EXPECT_EQ(BuildOptionalColumnsSetList(p, Entries(), c.values).assignments.text, c.assignments);
     }

@@ -88,11 +88,11 @@ std::wstring DimensionSourceColumn(const std::wstring& prefix, const std::wstrin
            + L" = UPPER('a')\n  AND oo_type_key = 24\nORDER BY odas_order" + terminator;
 }
 
-const std::wstring loadSources =
+const std::wstring LoadSources =
     L"SELECT DISTINCT lc_src_table ext_name, lt_type load_type, lt_file_path file_path, lt_file_name file_name, "
     L"lt_source_schema source_schema, lt_script_key script_key, oo_name script_name, dc_type con_type, dc_database_id "
     L"db_id, dc_odbc_source odbc_source, dc_name con_name, dc_dblink_id dblink_id, lc_obj_key derived_obj_key\nFROM ";
-const std::wstring retroSources =
+const std::wstring RetroSources =
     L"SELECT DISTINCT rc_src_table ext_name, CAST(NULL AS CHAR) load_type, CAST(NULL AS CHAR) file_path, CAST(NULL AS "
     L"CHAR) file_name, rt_source_schema source_schema, 0 script_key, CAST(NULL AS CHAR) script_name, dc_type "
     L"con_type, dc_database_id db_id, dc_odbc_source odbc_source, dc_name con_name, dc_dblink_id dblink_id, rc_obj_key "
@@ -126,7 +126,7 @@ std::vector<Case> Cases()
          L"obj_key:1 obj_type:1 obj_name:64 gen_spec:4000 update_name:64 "},
         {"external sources of a load table", "SqlServer",
          OnTyped<GetExternalTableSources>([](auto& o) { return o.Get(8, 8, 1); }),
-         loadSources
+         LoadSources
              + L"dbo.qv_load_tab\nJOIN dbo.qv_load_col ON lc_obj_key = lt_obj_key\nLEFT JOIN dbo.qv_dbc_connect ON "
                L"dc_obj_key = lt_connect_key\nLEFT JOIN dbo.qv_obj_object ON lt_script_key = oo_obj_key\nWHERE "
                L"lc_obj_key = 8\nAND lc_src_table IS NOT NULL AND lc_src_table <> ''\nAND lt_connect_key <>1\n"
@@ -135,7 +135,7 @@ std::vector<Case> Cases()
          L"con_type:1 db_id:1024 odbc_source:64 con_name:64 dblink_id:1024 derived_obj_key:1 "},
         {"external sources of every load table on Oracle", "Oracle",
          OnTyped<GetExternalTableSources>([](auto& o) { return o.Get(0, 8, -1); }),
-         loadSources
+         LoadSources
              + L"dw.qv_load_tab\nJOIN dw.qv_load_col ON lc_obj_key = lt_obj_key\nLEFT JOIN dw.qv_dbc_connect ON "
                L"dc_obj_key = lt_connect_key\nLEFT JOIN dw.qv_obj_object ON lt_script_key = oo_obj_key\nWHERE "
                L"lc_src_table IS NOT NULL\nAND lt_connect_key <>-1\n"
@@ -143,7 +143,7 @@ std::vector<Case> Cases()
          L""},
         {"external sources of a retro table (22)", "Db2",
          OnTyped<GetExternalTableSources>([](auto& o) { return o.Get(5, 22, 1); }),
-         retroSources
+         RetroSources
              + L"DWH.qv_retro_tab\nJOIN DWH.qv_retro_col ON rc_obj_key = rt_obj_key\nLEFT JOIN DWH.qv_dbc_connect ON "
                L"dc_obj_key = rt_source_connect_key\nWHERE rc_obj_key = 5\nAND rc_src_table IS NOT NULL AND "
                L"rc_src_table <> ''\nAND rt_source_connect_key <>1\nAND NOT EXISTS (SELECT 1 FROM DWH.qv_dbc_target "
@@ -151,7 +151,7 @@ std::vector<Case> Cases()
          L""},
         {"external sources of every retro table (21) on Oracle", "Oracle",
          OnTyped<GetExternalTableSources>([](auto& o) { return o.Get(0, 21, 2); }),
-         retroSources
+         RetroSources
              + L"dw.qv_retro_tab\nJOIN dw.qv_retro_col ON rc_obj_key = rt_obj_key\nLEFT JOIN dw.qv_dbc_connect ON "
                L"dc_obj_key = rt_source_connect_key\nWHERE rc_src_table IS NOT NULL\nAND rt_source_connect_key <>2\n"
                L"AND NOT EXISTS (SELECT 1 FROM dw.qv_dbc_target WHERE dt_connect_key = rt_source_connect_key)",

@@ -23,17 +23,17 @@ std::shared_ptr<IGetDerivedKeyAndColumn> Make(const std::string& variant,
 }
 
 // The source table and column of the SQL Server texts; their quotes are doubled in every branch.
-const std::wstring table = L"Cust'o";
-const std::wstring column = L"I'd";
-const std::wstring tableCondition = L"UPPER('Cust''o')";
-const std::wstring columnCondition = L"UPPER('I''d')";
-const std::wstring noSource = L"CAST(NULL AS INTEGER) source_key, CAST(NULL AS VARCHAR(64)) source_name, ";
+const std::wstring SourceTable = L"Cust'o";
+const std::wstring SourceColumn = L"I'd";
+const std::wstring TableCondition = L"UPPER('Cust''o')";
+const std::wstring ColumnCondition = L"UPPER('I''d')";
+const std::wstring NoSource = L"CAST(NULL AS INTEGER) source_key, CAST(NULL AS VARCHAR(64)) source_name, ";
 
 std::wstring Typed(const std::wstring& c, const std::wstring& columnTable)
 {
-    return L"SELECT " + c + L"_obj_key obj_key, " + c + L"_col_name col_name, " + noSource + c
+    return L"SELECT " + c + L"_obj_key obj_key, " + c + L"_col_name col_name, " + NoSource + c
            + L"_src_table src_table, " + c + L"_src_column src_column FROM dbo." + columnTable + L"\nWHERE UPPER(" + c
-           + L"_src_table) = " + tableCondition + L"\nAND UPPER(" + c + L"_src_column) = " + columnCondition;
+           + L"_src_table) = " + TableCondition + L"\nAND UPPER(" + c + L"_src_column) = " + ColumnCondition;
 }
 
 std::wstring Mapped(const std::wstring& c, const std::wstring& columnTable)
@@ -44,18 +44,18 @@ std::wstring Mapped(const std::wstring& c, const std::wstring& columnTable)
            + columnTable + L"\nJOIN dbo.qv_source_mapping_tab ON " + c
            + L"_obj_key = smt_parent_obj_key\nJOIN dbo.qv_source_mapping_col ON smt_source_mapping_key = "
              L"smc_source_mapping_key\nWHERE "
-           + c + L"_col_key = smc_parent_col_key\nAND UPPER(smc_src_table) = " + tableCondition
-           + L"\nAND UPPER(smc_src_column) = " + columnCondition;
+           + c + L"_col_key = smc_parent_col_key\nAND UPPER(smc_src_table) = " + TableCondition
+           + L"\nAND UPPER(smc_src_column) = " + ColumnCondition;
 }
 
-const std::wstring loadBranch =
-    L"SELECT lc_obj_key obj_key, lc_col_name col_name, " + noSource
+const std::wstring LoadBranch =
+    L"SELECT lc_obj_key obj_key, lc_col_name col_name, " + NoSource
     + L"lc_src_table src_table, lc_src_column src_column FROM dbo.qv_load_col\n"
       L"JOIN dbo.qv_load_tab ON lc_obj_key = lt_obj_key\n"
       L"LEFT JOIN dbo.qv_obj_object ON UPPER(oo_name) = UPPER(lc_src_table)\n"
       L"LEFT JOIN dbo.qv_dbc_target ON dt_target_key = oo_target_key\n"
       L"WHERE UPPER(lc_src_table) = "
-    + tableCondition + L"\nAND UPPER(lc_src_column) = " + columnCondition
+    + TableCondition + L"\nAND UPPER(lc_src_column) = " + ColumnCondition
     + L"\nAND lc_obj_key NOT IN (SELECT oo_obj_key FROM dbo.qv_obj_object WHERE UPPER(oo_name) = "
       L"UPPER(lc_src_table))\nAND COALESCE(dt_connect_key, 3) = lt_connect_key";
 
@@ -69,7 +69,7 @@ std::wstring MergeCondition(const std::wstring& text, const std::wstring& concat
     return condition;
 }
 
-const std::wstring mergeKeys =
+const std::wstring MergeKeys =
     L"SELECT st_obj_key FROM dbo.qv_stage_col\nJOIN dbo.qv_stage_tab ON sc_obj_key = st_obj_key\n"
     L"INNER JOIN (SELECT 'merge' value_option UNION ALL SELECT '5' value_option) filter\n"
     L"ON LOWER(CAST(st_gen_spec AS VARCHAR(4000))) LIKE ('%sbtype=' + filter.value_option + '%')\n"
@@ -84,24 +84,24 @@ const std::wstring mergeKeys =
     L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '8%')\n"
     L"AND LOWER(CAST(st_gen_spec AS VARCHAR(4000))) NOT LIKE ('%sbtype=' + filter.value_option + '9%')\n"
     L"WHERE UPPER(sc_src_table) = "
-    + tableCondition;
+    + TableCondition;
 
-const std::wstring mergeBranch = L"SELECT sc_obj_key obj_key, sc_col_name col_name, " + noSource
+const std::wstring MergeBranch = L"SELECT sc_obj_key obj_key, sc_col_name col_name, " + NoSource
                                  + L"sc_src_table src_table, sc_col_name src_column FROM dbo.qv_stage_col\n"
                                    L"WHERE sc_obj_key IN (\n"
-                                 + mergeKeys + L"\n)\nAND UPPER(sc_col_name) = " + columnCondition;
+                                 + MergeKeys + L"\n)\nAND UPPER(sc_col_name) = " + ColumnCondition;
 
-const std::wstring measureBranch = L"SELECT omm_obj_key obj_key, CAST(omm_name AS VARCHAR(64)) col_name, " + noSource
+const std::wstring MeasureBranch = L"SELECT omm_obj_key obj_key, CAST(omm_name AS VARCHAR(64)) col_name, " + NoSource
                                    + L"om_source_table src_table, omm_source_column src_column FROM "
                                      L"dbo.qv_olap_mgp, dbo.qv_olap_mgp_mea\nWHERE om_obj_key = omm_obj_key\n"
                                      L"AND UPPER(om_source_table) = "
-                                   + tableCondition + L"\nAND UPPER(omm_source_column) = " + columnCondition;
+                                   + TableCondition + L"\nAND UPPER(omm_source_column) = " + ColumnCondition;
 
-const std::wstring attributeBranch = L"SELECT odas_obj_key obj_key, oda_att_name col_name, " + noSource
+const std::wstring AttributeBranch = L"SELECT odas_obj_key obj_key, oda_att_name col_name, " + NoSource
                                      + L"odas_table src_table, odas_column src_column FROM "
                                        L"dbo.qv_olap_dim_att_src, dbo.qv_olap_dim_att\n"
                                        L"WHERE odas_src_key = oda_name_column_key\nAND UPPER(odas_table) = "
-                                     + tableCondition + L"\nAND UPPER(odas_column) = " + columnCondition;
+                                     + TableCondition + L"\nAND UPPER(odas_column) = " + ColumnCondition;
 
 struct TypedCase
 {
@@ -111,13 +111,13 @@ struct TypedCase
 };
 
 // The typed-column kinds in branch order; the first six can have source mappings.
-const std::vector<TypedCase> typedKinds{
+const std::vector<TypedCase> TypedKinds{
     {6, L"dc", L"qv_dim_col"},     {7, L"sc", L"qv_stage_col"},  {5, L"fc", L"qv_fact_col"},
     {9, L"ac", L"qv_agg_col"},     {18, L"vc", L"qv_view_col"},  {26, L"oc", L"qv_ods_col"},
     {27, L"nc", L"qv_normal_col"}, {21, L"rc", L"qv_retro_col"}, {20, L"jc", L"qv_join_col"},
     {13, L"ec", L"qv_export_col"},
 };
-const std::vector<TypedCase> mappedKinds{
+const std::vector<TypedCase> MappedKinds{
     {6, L"dc", L"qv_dim_col"}, {7, L"sc", L"qv_stage_col"}, {5, L"fc", L"qv_fact_col"},
     {9, L"ac", L"qv_agg_col"}, {26, L"oc", L"qv_ods_col"},  {27, L"nc", L"qv_normal_col"},
 };
@@ -128,16 +128,16 @@ TEST(DerivedKeyAndColumnTextTest, TheStatementHoldsTwentyBranchesInTheirOrder)
     auto statement = std::make_shared<RecordingStatement>();
     auto derived = Make("SqlServer", statement);
 
-    EXPECT_EQ(derived->BuildLoadColumnBranch(table, column, 3), loadBranch);
-    EXPECT_EQ(derived->BuildMergeStageKeysQuery(table), mergeKeys);
-    EXPECT_EQ(derived->BuildMergeStageColumnBranch(table, column), mergeBranch);
-    EXPECT_EQ(derived->BuildOlapMeasureBranch(table, column), measureBranch);
-    EXPECT_EQ(derived->BuildOlapDimAttributeBranch(table, column), attributeBranch);
-    EXPECT_EQ(derived->BuildTypedColumnBranch(table, column, 6),
+    EXPECT_EQ(derived->BuildLoadColumnBranch(SourceTable, SourceColumn, 3), LoadBranch);
+    EXPECT_EQ(derived->BuildMergeStageKeysQuery(SourceTable), MergeKeys);
+    EXPECT_EQ(derived->BuildMergeStageColumnBranch(SourceTable, SourceColumn), MergeBranch);
+    EXPECT_EQ(derived->BuildOlapMeasureBranch(SourceTable, SourceColumn), MeasureBranch);
+    EXPECT_EQ(derived->BuildOlapDimAttributeBranch(SourceTable, SourceColumn), AttributeBranch);
+    EXPECT_EQ(derived->BuildTypedColumnBranch(SourceTable, SourceColumn, 6),
               L"SELECT dc_obj_key obj_key, dc_col_name col_name, CAST(NULL AS INTEGER) source_key, CAST(NULL AS "
               L"VARCHAR(64)) source_name, dc_src_table src_table, dc_src_column src_column FROM dbo.qv_dim_col\n"
               L"WHERE UPPER(dc_src_table) = UPPER('Cust''o')\nAND UPPER(dc_src_column) = UPPER('I''d')");
-    EXPECT_EQ(derived->BuildSourceMappingColumnBranch(table, column, 7),
+    EXPECT_EQ(derived->BuildSourceMappingColumnBranch(SourceTable, SourceColumn, 7),
               L"SELECT sc_obj_key obj_key, sc_col_name col_name, smt_source_mapping_key source_key, smt_table_name "
               L"source_name, smc_src_table src_table, smc_src_column src_column FROM dbo.qv_stage_col\n"
               L"JOIN dbo.qv_source_mapping_tab ON sc_obj_key = smt_parent_obj_key\n"
@@ -145,21 +145,21 @@ TEST(DerivedKeyAndColumnTextTest, TheStatementHoldsTwentyBranchesInTheirOrder)
               L"WHERE sc_col_key = smc_parent_col_key\nAND UPPER(smc_src_table) = UPPER('Cust''o')\n"
               L"AND UPPER(smc_src_column) = UPPER('I''d')");
 
-    std::vector<std::wstring> branches{loadBranch, mergeBranch};
-    for (const TypedCase& kind : typedKinds)
+    std::vector<std::wstring> branches{LoadBranch, MergeBranch};
+    for (const TypedCase& kind : TypedKinds)
     {
-        EXPECT_EQ(derived->BuildTypedColumnBranch(table, column, kind.objectType),
+        EXPECT_EQ(derived->BuildTypedColumnBranch(SourceTable, SourceColumn, kind.objectType),
                   Typed(kind.prefix, kind.columnTable));
         branches.push_back(Typed(kind.prefix, kind.columnTable));
     }
-    for (const TypedCase& kind : mappedKinds)
+    for (const TypedCase& kind : MappedKinds)
     {
-        EXPECT_EQ(derived->BuildSourceMappingColumnBranch(table, column, kind.objectType),
+        EXPECT_EQ(derived->BuildSourceMappingColumnBranch(SourceTable, SourceColumn, kind.objectType),
                   Mapped(kind.prefix, kind.columnTable));
         branches.push_back(Mapped(kind.prefix, kind.columnTable));
     }
-    branches.push_back(measureBranch);
-    branches.push_back(attributeBranch);
+    branches.push_back(MeasureBranch);
+    branches.push_back(AttributeBranch);
     ASSERT_EQ(branches.size(), 20u);
 
     std::wstring expected = L"SELECT DISTINCT oo_obj_key obj_key, oo_type_key obj_type, oo_name table_name, col_name, "
@@ -171,8 +171,8 @@ TEST(DerivedKeyAndColumnTextTest, TheStatementHoldsTwentyBranchesInTheirOrder)
                 L"LEFT JOIN dbo.qv_pro_gro_map ON opm_project_key = pgm_project_key\n"
                 L"WHERE UPPER(oo_name) <> UPPER(src_table)\n"
                 L"AND (pgm_group_key = 4 OR 4 = 0)\nAND (opm_project_key = 0 OR 0 = 0);";
-    EXPECT_EQ(derived->BuildQuery(table, column, 3, 4, 0), expected);
-    derived->Get(table, column, 3, 4, 0);
+    EXPECT_EQ(derived->BuildQuery(SourceTable, SourceColumn, 3, 4, 0), expected);
+    derived->Get(SourceTable, SourceColumn, 3, 4, 0);
     EXPECT_EQ(statement->texts, std::vector<std::wstring>{expected});
 }
 
@@ -218,7 +218,7 @@ TEST(DerivedKeyAndColumnTextTest, MergeStageKeysAndLoadBranchOfEachDatabase)
         EXPECT_EQ(derived->BuildMergeStageKeysQuery(L"a'b"), c.keys + L"\nWHERE UPPER(sc_src_table) = UPPER('a''b')");
         const std::wstring prefix = TextsOf(c.variant).first;
         EXPECT_EQ(derived->BuildLoadColumnBranch(L"", L"x", -1),
-                  L"SELECT lc_obj_key obj_key, lc_col_name col_name, " + noSource
+                  L"SELECT lc_obj_key obj_key, lc_col_name col_name, " + NoSource
                       + L"lc_src_table src_table, "
                         L"lc_src_column src_column FROM "
                       + prefix + L"qv_load_col\nJOIN " + prefix + L"qv_load_tab ON lc_obj_key = lt_obj_key\nLEFT JOIN "
@@ -235,10 +235,10 @@ TEST(DerivedKeyAndColumnTextTest, SourceConditionsOnlyForASourceTable)
 {
     auto derived = Make("Oracle", std::make_shared<RecordingStatement>());
     EXPECT_EQ(derived->BuildTypedColumnBranch(L"", L"ignored", 13),
-              L"SELECT ec_obj_key obj_key, ec_col_name col_name, " + noSource
+              L"SELECT ec_obj_key obj_key, ec_col_name col_name, " + NoSource
                   + L"ec_src_table src_table, ec_src_column src_column FROM dw.qv_export_col");
     EXPECT_EQ(derived->BuildTypedColumnBranch(L"t", L"", 13),
-              L"SELECT ec_obj_key obj_key, ec_col_name col_name, " + noSource
+              L"SELECT ec_obj_key obj_key, ec_col_name col_name, " + NoSource
                   + L"ec_src_table src_table, ec_src_column src_column FROM dw.qv_export_col\n"
                     L"WHERE UPPER(ec_src_table) = UPPER('t')\nAND UPPER(ec_src_column) = UPPER('')");
     EXPECT_EQ(derived->BuildSourceMappingColumnBranch(L"", L"x", 27),
@@ -248,15 +248,15 @@ TEST(DerivedKeyAndColumnTextTest, SourceConditionsOnlyForASourceTable)
               L"JOIN dw.qv_source_mapping_col ON smt_source_mapping_key = smc_source_mapping_key\n"
               L"WHERE nc_col_key = smc_parent_col_key");
     EXPECT_EQ(derived->BuildOlapMeasureBranch(L"", L"x"),
-              L"SELECT omm_obj_key obj_key, CAST(omm_name AS VARCHAR(64)) col_name, " + noSource
+              L"SELECT omm_obj_key obj_key, CAST(omm_name AS VARCHAR(64)) col_name, " + NoSource
                   + L"om_source_table src_table, omm_source_column src_column FROM dw.qv_olap_mgp, "
                     L"dw.qv_olap_mgp_mea\nWHERE om_obj_key = omm_obj_key");
     EXPECT_EQ(derived->BuildOlapDimAttributeBranch(L"", L"x"),
-              L"SELECT odas_obj_key obj_key, oda_att_name col_name, " + noSource
+              L"SELECT odas_obj_key obj_key, oda_att_name col_name, " + NoSource
                   + L"odas_table src_table, odas_column src_column FROM dw.qv_olap_dim_att_src, dw.qv_olap_dim_att\n"
                     L"WHERE odas_src_key = oda_name_column_key");
     const std::wstring merge = derived->BuildMergeStageColumnBranch(L"", L"x");
-    EXPECT_EQ(merge, L"SELECT sc_obj_key obj_key, sc_col_name col_name, " + noSource
+    EXPECT_EQ(merge, L"SELECT sc_obj_key obj_key, sc_col_name col_name, " + NoSource
                          + L"sc_src_table src_table, sc_col_name src_column FROM dw.qv_stage_col\n"
                            L"WHERE sc_obj_key IN (\n"
                          + derived->BuildMergeStageKeysQuery(L"") + L"\n)");

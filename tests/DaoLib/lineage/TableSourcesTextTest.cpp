@@ -39,7 +39,7 @@ struct SourcesCase
     std::wstring expected;
 };
 
-const std::wstring stageBranch =
+const std::wstring StageBranch =
     L"SELECT DISTINCT obj_objects.oo_obj_key obj_key, obj_objects.oo_type_key obj_type, obj_objects.oo_name "
     L"table_name, update_objects.oo_name update_name, sc_obj_key derived_obj_key\n"
     L"FROM dbo.qv_obj_object obj_objects\n"
@@ -47,7 +47,7 @@ const std::wstring stageBranch =
     L"JOIN dbo.qv_stage_tab ON sc_obj_key = st_obj_key\n"
     L"LEFT JOIN dbo.qv_obj_object update_objects ON st_update_key = update_objects.oo_obj_key\n";
 
-const std::wstring mappingSources =
+const std::wstring MappingSources =
     L"SELECT DISTINCT obj_objects.oo_obj_key obj_key, obj_objects.oo_type_key obj_type, obj_objects.oo_name "
     L"table_name, update_objects.oo_name update_name, smc_source_mapping_key derived_obj_key\n"
     L"FROM dwh.qv_obj_object obj_objects\n"
@@ -56,7 +56,7 @@ const std::wstring mappingSources =
     L"LEFT JOIN dwh.qv_obj_object update_objects ON smt_update_key = update_objects.oo_obj_key\n"
     L"WHERE 1 = 1\nAND smc_source_mapping_key = 9\n";
 
-const std::wstring olapHead = L"SELECT DISTINCT oo_obj_key obj_key, oo_type_key obj_type, oo_name table_name, ";
+const std::wstring OlapHead = L"SELECT DISTINCT oo_obj_key obj_key, oo_type_key obj_type, oo_name table_name, ";
 
 std::vector<SourcesCase> SourcesCases()
 {
@@ -70,7 +70,7 @@ std::vector<SourcesCase> SourcesCases()
          L"LEFT JOIN dbo.qv_obj_object ON oo_obj_key = st_update_key\n"
          L"WHERE 1 = 1\nAND smt_parent_obj_key = 42\n"
          L"UNION ALL\nSELECT * FROM (\n"
-             + stageBranch
+             + StageBranch
              + L"WHERE 1 = 1\nAND st_obj_key = 42\nAND COALESCE(UPPER(sc_join_flag), 'N') <> 'Y'\n"
                L") Q\nWHERE NOT EXISTS (SELECT 1 FROM dbo.qv_source_mapping_tab\n"
                L"WHERE smt_parent_obj_key = derived_obj_key);"},
@@ -116,24 +116,24 @@ std::vector<SourcesCase> SourcesCases()
          L"WHERE 1 = 1\nAND (pgm_group_key = 0 OR 0 = 0)\nAND (opm_project_key = 6 OR 6 = 0)\nAND lt_obj_key = 8\n"
          L"AND (lt_connect_key = 1 OR lt_connect_key IN (SELECT DISTINCT dt_connect_key FROM dbo.qv_dbc_target));"},
         {"OLAP measure group on SQL Server", "SqlServer", 0, 23, 0, 0, 0, true,
-         olapHead
+         OlapHead
              + L"'OLAP Process' update_name, om_obj_key derived_obj_key\nFROM dbo.qv_obj_object obj_objects\n"
                L"JOIN dbo.qv_olap_mgp ON LOWER(CONVERT(VARCHAR(64), om_source_table)) = LOWER(oo_name)\n;"},
         {"OLAP dimension on DB2", "Db2", 5, 24, 0, 0, 0, false,
-         olapHead
+         OlapHead
              + L"'OLAP Process' update_name, od_obj_key derived_obj_key\nFROM DWH.qv_obj_object obj_objects\n"
                L"JOIN DWH.qv_olap_dim ON LOWER(TRIM(CHAR(od_source_table))) = LOWER(oo_name)\n"
                L"WHERE 1 = 1\nAND od_obj_key = 5\n;"},
         {"OLAP dimension on Oracle", "Oracle", 0, 24, 0, 0, 0, true,
-         olapHead
+         OlapHead
              + L"'OLAP Process' update_name, od_obj_key derived_obj_key\nFROM dw.qv_obj_object obj_objects\n"
                L"JOIN dw.qv_olap_dim ON LOWER(od_source_table) = LOWER(oo_name)\n"},
         {"cube, keyed by its own header", "Teradata", 11, 15, 0, 0, 0, true,
-         olapHead
+         OlapHead
              + L"CAST(NULL AS CHAR) update_name, ct_obj_key derived_obj_key\nFROM dwh.qv_obj_object obj_objects\n"
                L"JOIN dwh.qv_cube_tab ON LOWER(ct_fact_table) = LOWER(oo_name)\n"
                L"WHERE 1 = 1\nAND ct_obj_key = 11\n;"},
-        {"source mapping", "Teradata", 9, 69, 0, 0, 0, false, mappingSources + L";"},
+        {"source mapping", "Teradata", 9, 69, 0, 0, 0, false, MappingSources + L";"},
     };
 }
 } // namespace
@@ -159,7 +159,7 @@ TEST(TableSourcesTextTest, SourcesOfASourceMappingAreSentWithoutTerminator)
     auto statement = std::make_shared<RecordingStatement>();
     GetTableSources sources(RepositoryContext(TextsOf("Teradata"), DatabaseTeradata), statement);
     sources.GetSourcesOfSourceMapping(9);
-    EXPECT_EQ(statement->texts, std::vector<std::wstring>{mappingSources});
+    EXPECT_EQ(statement->texts, std::vector<std::wstring>{MappingSources});
 }
 
 TEST(TableSourcesTextTest, RefusalsAndTypesWithoutSources)

@@ -42,12 +42,12 @@ void Check(const std::vector<Case>& cases)
     }
 }
 
-const std::wstring members = L"SELECT DISTINCT oo_obj_key, oo_type_key, oo_name, opm_job_key, wjc_name, "
+const std::wstring Members = L"SELECT DISTINCT oo_obj_key, oo_type_key, oo_name, opm_job_key, wjc_name, "
                              L"opm_parameter_name\nFROM dwh.qv_obj_pro_map\nLEFT JOIN dwh.qv_obj_object\n  ON "
                              L"oo_obj_key = opm_obj_key\nLEFT JOIN dwh.qv_wrk_job_ctrl\n  ON wjc_job_key = "
                              L"opm_job_key\n";
-const std::wstring groupMap = L"LEFT JOIN dwh.qv_pro_gro_map\n  ON pgm_project_key = opm_project_key\n";
-const std::wstring projects = L"LEFT JOIN dwh.qv_obj_project\n  ON op_project_key = opm_project_key\n";
+const std::wstring GroupMap = L"LEFT JOIN dwh.qv_pro_gro_map\n  ON pgm_project_key = opm_project_key\n";
+const std::wstring Projects = L"LEFT JOIN dwh.qv_obj_project\n  ON op_project_key = opm_project_key\n";
 } // namespace
 
 TEST(GroupTextTest, InsertAndUpdateWriteEachDatabasesCurrentTime)
@@ -104,20 +104,20 @@ TEST(GroupTextTest, LookUps)
 TEST(GroupTextTest, MemberFiltersAndKeys)
 {
     Check({
-        {"no key, no filter", [](IObjGroupTable& t) { t.GetMembersByProjectKeyOrGroupKey(0, 0, 0); }, {members + L";"}},
+        {"no key, no filter", [](IObjGroupTable& t) { t.GetMembersByProjectKeyOrGroupKey(0, 0, 0); }, {Members + L";"}},
         {"active projects only",
          [](IObjGroupTable& t) { t.GetMembersByProjectKeyOrGroupKey(0, 0, 1); },
-         {members + projects + L" WHERE op_active = 'Y'\n;"}},
+         {Members + Projects + L" WHERE op_active = 'Y'\n;"}},
         {"active projects without indexes",
          [](IObjGroupTable& t) { t.GetMembersByProjectKeyOrGroupKey(-2, -3, 3); },
-         {members + projects
+         {Members + Projects
           + L" WHERE op_active = 'Y'\n AND (oo_type_key NOT IN (10) AND oo_type_key IS NOT NULL)\n;"}},
         {"project first, then group",
          [](IObjGroupTable& t) { t.GetMembersByProjectKeyOrGroupKey(7, 9, 16); },
-         {members + groupMap + L" WHERE opm_project_key = 9\n AND pgm_group_key = 7\n;"}},
+         {Members + GroupMap + L" WHERE opm_project_key = 9\n AND pgm_group_key = 7\n;"}},
         {"every exclusion",
          [](IObjGroupTable& t) { t.GetMembersByProjectKeyOrGroupKey(7, 0, 14); },
-         {members + groupMap
+         {Members + GroupMap
           + L" WHERE pgm_group_key = 7\n AND (oo_type_key NOT IN (10,3,1,12) AND oo_type_key IS NOT NULL)\n;"}},
     });
 }

@@ -20,7 +20,7 @@ std::shared_ptr<IUserAdmTable> Users(const std::string& variant, const std::shar
         variant, statement);
 }
 
-const std::wstring columns = L"ua_user_key, ua_name, ua_initials, ua_settings, ua_version, ua_last_login";
+const std::wstring UserColumns = L"ua_user_key, ua_name, ua_initials, ua_settings, ua_version, ua_last_login";
 } // namespace
 
 TEST(UserAdmTextTest, EachVariantReadsTheKeyOfItsOwnInsertAndWritesItsOwnTime)
@@ -78,7 +78,7 @@ TEST(UserAdmTextTest, Reads)
     EXPECT_TRUE(users->GetByUserKeys({7, 3, 7}).empty());
     EXPECT_EQ(statement->texts,
               (std::vector<std::wstring>{
-                  L"SELECT " + columns + L"\nFROM dwh.qv_user_adm\nWHERE ua_user_key = -7;",
-                  L"SELECT " + columns + L"\nFROM dwh.qv_user_adm\nWHERE UPPER(ua_name) = UPPER('o''brien');",
-                  L"SELECT " + columns + L"\nFROM dwh.qv_user_adm\nWHERE ua_user_key IN (7,3,7);"}));
+                  L"SELECT " + UserColumns + L"\nFROM dwh.qv_user_adm\nWHERE ua_user_key = -7;",
+                  L"SELECT " + UserColumns + L"\nFROM dwh.qv_user_adm\nWHERE UPPER(ua_name) = UPPER('o''brien');",
+                  L"SELECT " + UserColumns + L"\nFROM dwh.qv_user_adm\nWHERE ua_user_key IN (7,3,7);"}));
 }

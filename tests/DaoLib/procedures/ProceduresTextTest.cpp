@@ -60,12 +60,12 @@ const std::wstring ProInsertColumns = L" (ph_obj_key, ph_name, ph_purpose, ph_ty
                                       L"ph_updated, ph_compiled, ph_author, ph_status, ph_connect_key) VALUES (";
 const TIMESTAMP_STRUCT LeapNoon{2024, 2, 29, 13, 5, 9, 123456789};
 
-auto MakePro = MakeVariant<IProHeaderTable, ProHeaderTableSqlServer, ProHeaderTableDb2, ProHeaderTableTeradata,
-                           ProHeaderTableOracle>;
-auto MakeTem = MakeVariant<ITemHeaderTable, TemHeaderTableSqlServer, TemHeaderTableDb2, TemHeaderTableTeradata,
-                           TemHeaderTableOracle>;
-auto MakeScr = MakeVariant<IScrHeaderTable, ScrHeaderTableSqlServer, ScrHeaderTableDb2, ScrHeaderTableTeradata,
-                           ScrHeaderTableOracle>;
+const auto MakePro = MakeVariant<IProHeaderTable, ProHeaderTableSqlServer, ProHeaderTableDb2, ProHeaderTableTeradata,
+                                 ProHeaderTableOracle>;
+const auto MakeTem = MakeVariant<ITemHeaderTable, TemHeaderTableSqlServer, TemHeaderTableDb2, TemHeaderTableTeradata,
+                                 TemHeaderTableOracle>;
+const auto MakeScr = MakeVariant<IScrHeaderTable, ScrHeaderTableSqlServer, ScrHeaderTableDb2, ScrHeaderTableTeradata,
+                                 ScrHeaderTableOracle>;
 
 void InsertAllColumns(IProHeaderTable& table)
 {

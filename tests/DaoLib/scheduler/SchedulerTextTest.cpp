@@ -63,12 +63,13 @@ void RunCases(const std::vector<Case<Interface>>& cases, Make make)
     }
 }
 
-auto MakeTask = MakeVariant<IWrkTaskCtrlTable, WrkTaskCtrlTableSqlServer, WrkTaskCtrlTableDb2, WrkTaskCtrlTableTeradata,
-                            WrkTaskCtrlTableOracle>;
-auto MakeJobDependency = MakeVariant<IWrkJobDependencyTable, WrkJobDependencyTableSqlServer, WrkJobDependencyTableDb2,
-                                     WrkJobDependencyTableTeradata, WrkJobDependencyTableOracle>;
-auto MakeThread = MakeVariant<IWrkJobThreadTable, WrkJobThreadTableSqlServer, WrkJobThreadTableDb2,
-                              WrkJobThreadTableTeradata, WrkJobThreadTableOracle>;
+const auto MakeTask = MakeVariant<IWrkTaskCtrlTable, WrkTaskCtrlTableSqlServer, WrkTaskCtrlTableDb2,
+                                  WrkTaskCtrlTableTeradata, WrkTaskCtrlTableOracle>;
+const auto MakeJobDependency =
+    MakeVariant<IWrkJobDependencyTable, WrkJobDependencyTableSqlServer, WrkJobDependencyTableDb2,
+                WrkJobDependencyTableTeradata, WrkJobDependencyTableOracle>;
+const auto MakeThread = MakeVariant<IWrkJobThreadTable, WrkJobThreadTableSqlServer, WrkJobThreadTableDb2,
+                                    WrkJobThreadTableTeradata, WrkJobThreadTableOracle>;
 
 const std::wstring TaskColumns =
     L"wtc_task_key, wtc_job_key, wtc_obj_key, wtc_name, wtc_type, wtc_sequence, wtc_obj_type, wtc_action_type, "
