@@ -346,26 +346,17 @@ Classes ClassesOf(Variants<SqlServer, Db2, Teradata, Oracle, Other>)
 // The variants of the families that pick their class themselves.
 template <class Family>
 struct FamilyVariants;
-template <>
-struct FamilyVariants<SourceMappingAttTable>
-{
-    using Type = DAO_BY_DATABASE(SourceMappingAttTable);
-};
-template <>
-struct FamilyVariants<SourceMappingColTable>
-{
-    using Type = DAO_BY_DATABASE(SourceMappingColTable);
-};
-template <>
-struct FamilyVariants<SourceMappingTabTable>
-{
-    using Type = DAO_BY_DATABASE(SourceMappingTabTable);
-};
-template <>
-struct FamilyVariants<SourceMappingXatTable>
-{
-    using Type = DAO_BY_DATABASE(SourceMappingXatTable);
-};
+#define FAMILY_VARIANTS(family)                                                                                        \
+    template <>                                                                                                        \
+    struct FamilyVariants<family>                                                                                      \
+    {                                                                                                                  \
+        using Type = DAO_BY_DATABASE(family);                                                                          \
+    };
+FAMILY_VARIANTS(SourceMappingAttTable)
+FAMILY_VARIANTS(SourceMappingColTable)
+FAMILY_VARIANTS(SourceMappingTabTable)
+FAMILY_VARIANTS(SourceMappingXatTable)
+#undef FAMILY_VARIANTS
 
 template <class Family>
 Classes ClassesOf(ChosenByFamily<Family>)
