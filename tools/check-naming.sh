@@ -48,10 +48,13 @@ fi
 # that several units include is reported once.
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
+# The C++ units' commands only: a header beside a C unit (tests/support) would get that unit's C command.
+mkdir "$reports/commands"
+jq '[.[] | select(.file | endswith(".c") | not)]' "$build/compile_commands.json" >"$reports/commands/compile_commands.json"
 status=0
 printf '%s\0' "${files[@]}" |
   reports=$reports xargs -0 -n 4 -P "$(nproc)" sh -c '"$0" "$@" >"$(mktemp -p "$reports" tidy.XXXXXX)" 2>&1' \
-    "$tidy" -p "$build" --quiet --header-filter="$header_filter" || status=$?
+    "$tidy" -p "$reports/commands" --quiet --header-filter="$header_filter" || status=$?
 # A unit that clang 14 cannot compile (std::source_location, a lambda that captures a structured binding)
 # is still checked as far as it parses; its errors are shown, and only naming findings fail the check.
 cat "$reports"/tidy.* | grep -E '^[^ ]+:[0-9]+:[0-9]+: error: ' | sed "s|^$root/||" | sort -u >"$reports/errors" || true

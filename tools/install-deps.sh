@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and the demo need. Safe to run again.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config clang-format clang-tidy ccache
+  cmake ninja-build g++ pkg-config clang-format clang-tidy ccache jq
   libgtest-dev libgmock-dev libbenchmark-dev libpq-dev
   libboost-program-options-dev libncurses-dev
   unixodbc unixodbc-dev odbc-postgresql libsqliteodbc libsqlite3-dev
