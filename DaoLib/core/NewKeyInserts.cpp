@@ -75,7 +75,9 @@ std::int32_t InsertOnSqlServer(Rdbms::IStatement& statement, const std::wstring&
     StatementText sql(tablePrefix, terminator);
     sql << L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\n";
     WriteInsert(sql, insert, LeftOut, KeyOutput{insert.keyColumn});
-    sql << L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF";
+    // The counts come back on before the read: a driver that stops after the key's row would never run a
+    // statement after it, and changes tell by the counts whether a row matched.
+    sql << L";\nSET NOCOUNT OFF;\nSELECT k FROM @keys";
     try
     {
         return ReadNumber(statement, sql.Finish());

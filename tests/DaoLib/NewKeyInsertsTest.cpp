@@ -74,7 +74,7 @@ TEST(NewKeyInsertsTest, EachDatabaseReadsTheKeyBackByItsOwnRule)
          L";",
          true,
          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO p.qv_thing (th_name) OUTPUT INSERTED.th_key "
-          L"INTO @keys VALUES ('O''Neil');\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+          L"INTO @keys VALUES ('O''Neil');\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
         {"DB2",
          DatabaseDb2,
          L"DB2/LINUXX8664",
@@ -153,7 +153,7 @@ TEST(NewKeyInsertsTest, AFailureLeavesTheSessionAsItFoundIt)
     // A batch that breaks off would leave the row counts off, and changes tell by them whether a row matched.
     RecordingStatement sqlServer;
     sqlServer.failOn = L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO p.qv_thing (th_name) OUTPUT "
-                       L"INSERTED.th_key INTO @keys VALUES ('O''Neil');\nSELECT k FROM @keys;\nSET NOCOUNT OFF;";
+                       L"INSERTED.th_key INTO @keys VALUES ('O''Neil');\nSET NOCOUNT OFF;\nSELECT k FROM @keys;";
     EXPECT_THROW(InsertWithNewKey(sqlServer, DatabaseSqlServer, prefix, terminator, Thing(true)), std::runtime_error);
     EXPECT_EQ(sqlServer.texts, (std::vector<std::wstring>{sqlServer.failOn, L"SET NOCOUNT OFF;"}));
 

@@ -52,7 +52,7 @@ TEST(AppTableTest, EachVariantWritesItsTextsAndReadsItsKey)
          insert,
          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_app (ap_identifier, ap_version, "
           L"ap_name, ap_description, ap_status, ap_installed) OUTPUT INSERTED.ap_app_key INTO @keys VALUES ("
-          + Texts + L", GETDATE());\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"},
+          + Texts + L", GETDATE());\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"},
          42},
         {"Db2",
          "Insert",

@@ -53,8 +53,8 @@ TEST(MappingTablesTextTest, MetaWizardSetTableReadsBackItsOwnKeyInEachDialect)
         {{"SqlServer",
           insert,
           {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_meta_wizard_set (mws_name, "
-           L"mws_description) OUTPUT INSERTED.mws_wizard_set_key INTO @keys VALUES ('O''Set', 'd');\nSELECT k FROM "
-           L"@keys;\nSET NOCOUNT OFF;"}}},
+           L"mws_description) OUTPUT INSERTED.mws_wizard_set_key INTO @keys VALUES ('O''Set', 'd');\nSET NOCOUNT OFF;\n"
+           L"SELECT k FROM @keys;"}}},
         {L"dbo.", L";"});
     CheckTexts<MetaWizardSetTableDb2, IMetaWizardSetTable>(
         {{"Db2",
@@ -215,8 +215,8 @@ TEST(MappingTablesTextTest, ExtPropDefTable)
         {{"InsertWithOrder on SqlServer",
           withOrder,
           {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_ext_prop_def (" + columns
-           + L") OUTPUT INSERTED.epd_key INTO @keys VALUES ('V''1', 'D', 'd''', 'Y', -3);\nSELECT k FROM @keys;\n"
-             L"SET NOCOUNT OFF;"}}},
+           + L") OUTPUT INSERTED.epd_key INTO @keys VALUES ('V''1', 'D', 'd''', 'Y', -3);\nSET NOCOUNT OFF;\n"
+             L"SELECT k FROM @keys;"}}},
         {L"dbo.", L";"});
     CheckTexts<ExtPropDefTableDb2, IExtPropDefTable>(
         {{"InsertAtEnd on Db2",

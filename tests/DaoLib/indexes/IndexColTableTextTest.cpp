@@ -59,8 +59,8 @@ std::vector<Case> Cases()
          "InsertColumn",
          insertColumn,
          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_index_col " + columnValues
-          + L"OUTPUT INSERTED.ic_obj_key INTO @keys VALUES (12, 40, 'CUST_ID', 1);\nSELECT k FROM @keys;\n"
-            L"SET NOCOUNT OFF;"}},
+          + L"OUTPUT INSERTED.ic_obj_key INTO @keys VALUES (12, 40, 'CUST_ID', 1);\nSET NOCOUNT OFF;\n"
+            L"SELECT k FROM @keys;"}},
         {"Db2",
          "InsertColumn",
          insertColumn,
@@ -187,7 +187,7 @@ std::vector<VersionCase> VersionCases()
          "Insert",
          insert,
          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_index_col_v " + columns
-          + L"OUTPUT INSERTED.ic_obj_key INTO @keys " + values + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+          + L"OUTPUT INSERTED.ic_obj_key INTO @keys " + values + L";\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
         {"Db2",
          "Insert",
          insert,

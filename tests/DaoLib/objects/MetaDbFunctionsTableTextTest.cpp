@@ -46,7 +46,7 @@ TEST(MetaDbFunctionsTableTextTest, InsertAndUpdateWriteTheTimestampOfTheirDataba
           insert,
           {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_meta_db_functions (" + InsertColumns
            + L") OUTPUT INSERTED.mdf_func_key INTO @keys VALUES (" + Values
-           + L"'2021-03-04 05:06:07.123');\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+           + L"'2021-03-04 05:06:07.123');\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
          {"UpdateByFuncKey",
           update,
           {L"UPDATE dbo.qv_meta_db_functions SET " + Assignments

@@ -192,7 +192,7 @@ TEST(MetaTablesTextTest, VersionSequenceTableInEachDialect)
         {{"SqlServer",
           next,
           {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_version_sequence (vs_date) OUTPUT "
-           L"INSERTED.vs_sequence INTO @keys VALUES (GETDATE());\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}}},
+           L"INSERTED.vs_sequence INTO @keys VALUES (GETDATE());\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}}},
         {L"dbo.", L";"});
     CheckTexts<VersionSequenceTableDb2, IVersionSequenceTable>(
         {{"Db2",

@@ -65,7 +65,7 @@ std::vector<Case> Cases()
          insert,
          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_obj_object " + columns
           + L" OUTPUT INSERTED.oo_obj_key INTO @keys VALUES (" + values
-          + L");\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+          + L");\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
         {"Db2",
          "Insert",
          insert,

@@ -95,7 +95,7 @@ TEST(ObjectKindTablesTextTest, ColumnInsertReadsBackTheKeyOfThisInsertOnEachData
              {"SqlServer",
               {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dwh.qv_load_col " + columns
                + L" OUTPUT INSERTED.lc_col_key INTO @keys VALUES (" + values
-               + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+               + L";\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
              {"Db2",
               {L"SELECT lc_col_key FROM FINAL TABLE (INSERT INTO dwh.qv_load_col " + columns + L" VALUES (" + values
                + L");"}},

@@ -160,7 +160,7 @@ TEST(OlapTextTest, DatabaseTextsInEachDialect)
              insert,
              {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_olap_db (" + columns
               + L" OUTPUT INSERTED.odb_db_key INTO @keys VALUES ('O''Db', 'd', GETDATE(), GETDATE());\n"
-                L"SELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+                L"SET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
             {"Db2",
              "Insert",
              insert,
@@ -211,7 +211,7 @@ TEST(OlapTextTest, DatabaseTextsInEachDialect)
              cubeInsert,
              {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_cube_db (" + cubeColumns
               + L" OUTPUT INSERTED.cdb_db_key INTO @keys VALUES ('C', 'd''', GETDATE(), GETDATE());\n"
-                L"SELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+                L"SET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
             {"Db2",
              "Insert",
              cubeInsert,

@@ -30,7 +30,7 @@ TEST(UserAdmTextTest, EachVariantReadsTheKeyOfItsOwnInsertAndWritesItsOwnTime)
         {"SqlServer",
          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_user_adm (ua_name, ua_initials, "
           L"ua_version, ua_last_login) OUTPUT INSERTED.ua_user_key INTO @keys VALUES ('O''Brien', 'o''b', '1''0', "
-          L"GETDATE());\nSELECT k FROM @keys;\nSET NOCOUNT OFF;",
+          L"GETDATE());\nSET NOCOUNT OFF;\nSELECT k FROM @keys;",
           L"UPDATE dbo.qv_user_adm SET     ua_initials = 'o''b',     ua_version = '1''0',     ua_last_login = "
           L"'2021-03-04 05:06:07.000' WHERE UPPER(ua_name) = UPPER('O''Brien');"}},
         {"Db2",

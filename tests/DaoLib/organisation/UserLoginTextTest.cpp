@@ -30,7 +30,7 @@ TEST(UserLoginTextTest, EachVariantReadsTheNewKeyFromItsInsert)
                   L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_user_login (ul_user_key, "
                   L"ul_login_ts, ul_db_user, ul_os_user, ul_host_name, ul_mac_address) OUTPUT INSERTED.ul_login_key "
                   L"INTO @keys VALUES ("
-                      + tail(L"dbo.") + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;",
+                      + tail(L"dbo.") + L";\nSET NOCOUNT OFF;\nSELECT k FROM @keys;",
                   L"INSERT INTO dw.qv_user_login " + columns + L"VALUES (dw.qv_user_login_seq.nextval, " + tail(L"dw."),
                   L"SELECT dw.qv_user_login_seq.currval FROM dual",
                   // Every login of a user on one host holds the same texts: the newest of them is this one.

@@ -210,7 +210,7 @@ TEST(SchedulerTextTest, TaskTextsInEachDialect)
              insert,
              {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_wrk_task_ctrl (" + TaskInsertColumns
               + L") OUTPUT INSERTED.wtc_task_key INTO @keys VALUES (70, 100, " + SampleValues(ts7, L"NULL")
-              + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+              + L";\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
             {"Db2",
              "Insert",
              insert,
@@ -369,7 +369,7 @@ TEST(SchedulerTextTest, JobDependencyTextsInEachDialect)
              insert,
              {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_wrk_job_dependency (" + columns
               + L" OUTPUT INSERTED.wjd_sequence INTO @keys VALUES (" + values
-              + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+              + L";\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
             {"Db2",
              "Insert",
              insert,

@@ -56,7 +56,7 @@ TEST(HeaderTextTest, InsertsAndCopiesReadBackTheirOwnKey)
     const std::wstring version = L"7, 'o''t', 's', " + CopiedColumns + L" FROM dwh.qv_source_mapping_tab_v "
                                  + L"WHERE smt_source_mapping_key = 3 AND smt_version_no = 2";
     const std::wstring batch = L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\n";
-    const std::wstring endOfBatch = L"\nSELECT k FROM @keys;\nSET NOCOUNT OFF;";
+    const std::wstring endOfBatch = L"\nSET NOCOUNT OFF;\nSELECT k FROM @keys;";
     const std::wstring readBack = L"SELECT smt_source_mapping_key FROM dwh.qv_source_mapping_tab WHERE "
                                   L"smt_parent_obj_key = 7 AND UPPER(smt_table_name) = UPPER('o''t');";
     struct Case
@@ -131,7 +131,7 @@ TEST(HeaderTextTest, InsertWithDefaultsWritesEmptyTextsAndZeroKeys)
                                         + HeaderInsertColumns
                                         + L") OUTPUT INSERTED.smt_source_mapping_key INTO @keys VALUES (7, 't', 's', "
                                           L"'', 0, 0"
-                                        + empties + L");\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"});
+                                        + empties + L");\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"});
 }
 
 TEST(HeaderTextTest, QueriesUpdatesAndDeletion)

@@ -119,7 +119,7 @@ TEST(ImportTextTest, EveryOperationOnEveryRepositoryDatabase)
          L";",
          {L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_source_mapping_tab ("
           + HeaderInsertColumns + L") OUTPUT INSERTED.smt_source_mapping_key INTO @keys VALUES (" + values(L"dbo.")
-          + L");\nSELECT k FROM @keys;\nSET NOCOUNT OFF;"}},
+          + L");\nSET NOCOUNT OFF;\nSELECT k FROM @keys;"}},
         {DatabaseDb2,
          L"DWH.",
          L";",

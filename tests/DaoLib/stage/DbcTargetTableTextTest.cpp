@@ -26,8 +26,8 @@ TEST(DbcTargetTableTextTest, EachVariantReadsTheNewKeyFromItsInsert)
     EXPECT_EQ(statement->texts,
               (std::vector<std::wstring>{
                   L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO dbo.qv_dbc_target (dt_connect_key, "
-                  L"dt_name) OUTPUT INSERTED.dt_target_key INTO @keys VALUES (5, 'O''T');\nSELECT k FROM @keys;\n"
-                  L"SET NOCOUNT OFF;",
+                  L"dt_name) OUTPUT INSERTED.dt_target_key INTO @keys VALUES (5, 'O''T');\nSET NOCOUNT OFF;\n"
+                  L"SELECT k FROM @keys;",
                   L"SELECT dt_target_key FROM FINAL TABLE (INSERT INTO DWH.qv_dbc_target (dt_connect_key, dt_name, "
                   L"\n    dt_schema, \n    dt_tgt_attributes) VALUES (5, 'O''T', \n    'it''s', \n    ''));",
                   L"INSERT INTO dw.qv_dbc_target (dt_target_key, dt_connect_key, dt_name) VALUES "

@@ -71,7 +71,7 @@ TEST(StageColTableTextTest, EachVariantReadsTheNewKeyFromItsInsert)
               (std::vector<std::wstring>{L"SET NOCOUNT ON;\nDECLARE @keys TABLE (k INT);\nINSERT INTO "
                                          L"dbo.qv_stage_col ("
                                              + InsertColumnList + L") OUTPUT INSERTED.sc_col_key INTO @keys VALUES ("
-                                             + InsertValues + L";\nSELECT k FROM @keys;\nSET NOCOUNT OFF;",
+                                             + InsertValues + L";\nSET NOCOUNT OFF;\nSELECT k FROM @keys;",
                                          L"SELECT sc_col_key FROM FINAL TABLE (INSERT INTO DWH.qv_stage_col ("
                                              + InsertColumnList + L") VALUES (" + InsertValues + L");",
                                          oracleInsert, L"SELECT dw.qv_stage_col_seq.currval FROM dual",
