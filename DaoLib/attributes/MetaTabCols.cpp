@@ -1,15 +1,41 @@
 #include "DaoLib/attributes/MetaTabCols.h"
 
+#include "DaoLib/core/SqlLiterals.h"
 #include "rdbms/ObjectTypeTables.h"
 
 #include <stdexcept>
 
 namespace Quorvelant::Dao
 {
+namespace
+{
+// Where the last name of a prefix (without its final dot) starts: at its bracket or quote when it is delimited.
+size_t StartOfLastName(const std::wstring& names)
+{
+    if (names.size() >= 2 && (names.back() == L']' || names.back() == L'"'))
+    {
+        const size_t start = names.rfind(names.back() == L']' ? L'[' : L'"', names.size() - 2);
+        if (start != std::wstring::npos)
+            return start;
+    }
+    const size_t dot = names.rfind(L'.');
+    return dot == std::wstring::npos ? 0 : dot + 1;
+}
+} // namespace
+
 MetaTabCols::MetaTabCols(RepositoryContext context, std::shared_ptr<Rdbms::IStatement> statement)
     : RepositoryTable({L"", context.statementTerminator, context.databaseType}, std::move(statement), "MetaTabCols"),
       schema(std::move(context.tablePrefix))
 {
+    if (!schema.empty())
+    {
+        const std::wstring names = schema.substr(0, schema.size() - 1);
+        const std::wstring before = names.substr(0, StartOfLastName(names));
+        if (!before.empty() && before.back() == L'.')
+            database = before;
+    }
+    // Written bare before the catalogue's name, so it must be names as every table prefix is.
+    CheckTablePrefix(database);
     const wchar_t* separator = L"";
     for (const auto& entry : MetaColTableObjectTypes)
     {
@@ -20,19 +46,13 @@ MetaTabCols::MetaTabCols(RepositoryContext context, std::shared_ptr<Rdbms::IStat
 
 std::wstring MetaTabCols::GetSchemaName(bool upperCasePlain) const
 {
-    std::wstring prefix = schema;
-    if (prefix.empty())
-        return prefix;
-    prefix.pop_back();
-    if (prefix.size() >= 2 && (prefix.back() == L']' || prefix.back() == L'"'))
-    {
-        const wchar_t opening = prefix.back() == L']' ? L'[' : L'"';
-        const size_t start = prefix.rfind(opening, prefix.size() - 2);
-        if (start != std::wstring::npos)
-            return prefix.substr(start + 1, prefix.size() - start - 2);
-    }
-    const size_t dot = prefix.rfind(L'.');
-    std::wstring name = dot == std::wstring::npos ? prefix : prefix.substr(dot + 1);
+    if (schema.empty())
+        return schema;
+    const std::wstring names = schema.substr(0, schema.size() - 1);
+    std::wstring name = names.substr(StartOfLastName(names));
+    if (name.size() >= 2
+        && ((name.front() == L'[' && name.back() == L']') || (name.front() == L'"' && name.back() == L'"')))
+        return name.substr(1, name.size() - 2);
     return upperCasePlain ? UpperCase(name) : name;
 }
 

@@ -26,6 +26,10 @@ protected:
     // and without its brackets or quotes. A plain name is upper-cased where the catalogue keeps plain names so
     // (upperCasePlain); a delimited one keeps its case. Empty when the repository has no schema.
     std::wstring GetSchemaName(bool upperCasePlain) const;
+    // A text whose table prefix is the database that the repository's prefix names before its schema
+    // ("db." of "db.dbo."), empty when it names none: a catalogue view written as a Table is then read in the
+    // repository's database, not the connected one.
+    StatementText NewTextInRepositoryDatabase() const { return StatementText(database, GetStatementTerminator()); }
     // GetSchemaName, or std::invalid_argument when the repository has no schema.
     std::wstring GetRequiredSchemaName(bool upperCasePlain) const;
     // The keys of MetaColTableObjectTypes, quoted and separated by commas.
@@ -65,6 +69,8 @@ protected:
 private:
     // The repository's table prefix, which names its schema; catalogue views are named without it.
     std::wstring schema;
+    // The names before the schema's in the prefix, each with its dot.
+    std::wstring database;
     std::wstring tableList;
 };
 } // namespace Quorvelant::Dao

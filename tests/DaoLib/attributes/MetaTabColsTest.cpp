@@ -140,32 +140,48 @@ TEST(MetaTabColsTest, WithoutASchemaOnlySqlServerAndOracleRead)
 }
 
 // The catalogue names a schema without the brackets or quotes of the prefix, and without the database before it;
-// a delimited name keeps its case.
+// a delimited name keeps its case. On SQL Server the database before it is the one whose catalogue is read, as
+// the repository's tables are; the other catalogues have no database of their own to name.
 TEST(MetaTabColsTest, SchemaIsTheLastNameOfThePrefix)
 {
     struct PrefixCase
     {
         std::string variant;
         std::wstring prefix;
+        std::wstring catalogue;
         std::wstring condition;
     };
     const std::vector<PrefixCase> cases{
-        {"SqlServer", L"[My Db].[My Schema].", L"WHERE TABLE_SCHEMA = 'My Schema'\n"},
-        {"SqlServer", L"db.dbo.", L"WHERE TABLE_SCHEMA = 'dbo'\n"},
-        {"Db2", L"\"Repo\".", L"WHERE TABSCHEMA = 'Repo'\n"},
-        {"Db2", L"db.dwh.", L"WHERE TABSCHEMA = 'DWH'\n"},
-        {"Oracle", L"\"Dw\".", L"WHERE OWNER = 'Dw'\n"},
-        {"Teradata", L"\"Dwh\".", L"WHERE DatabaseName = 'Dwh'\n"},
+        {"SqlServer", L"[My Db].[My Schema].", L"FROM [My Db].INFORMATION_SCHEMA.COLUMNS\n",
+         L"WHERE TABLE_SCHEMA = 'My Schema'\n"},
+        {"SqlServer", L"db.dbo.", L"FROM db.INFORMATION_SCHEMA.COLUMNS\n", L"WHERE TABLE_SCHEMA = 'dbo'\n"},
+        {"SqlServer", L"\"My Db\".dbo.", L"FROM \"My Db\".INFORMATION_SCHEMA.COLUMNS\n",
+         L"WHERE TABLE_SCHEMA = 'dbo'\n"},
+        {"SqlServer", L"srv.db.dbo.", L"FROM srv.db.INFORMATION_SCHEMA.COLUMNS\n", L"WHERE TABLE_SCHEMA = 'dbo'\n"},
+        {"SqlServer", L"[dbo].", L"FROM INFORMATION_SCHEMA.COLUMNS\n", L"WHERE TABLE_SCHEMA = 'dbo'\n"},
+        {"Db2", L"\"Repo\".", L"FROM SYSCAT.COLUMNS\n", L"WHERE TABSCHEMA = 'Repo'\n"},
+        {"Db2", L"db.dwh.", L"FROM SYSCAT.COLUMNS\n", L"WHERE TABSCHEMA = 'DWH'\n"},
+        {"Oracle", L"\"Dw\".", L"FROM ALL_TAB_COLUMNS\n", L"WHERE OWNER = 'Dw'\n"},
+        {"Teradata", L"\"Dwh\".", L"FROM DBC.Columns\n", L"WHERE DatabaseName = 'Dwh'\n"},
     };
     for (const PrefixCase& c : cases)
     {
         SCOPED_TRACE(c.variant + " " + Quorvelant::Platform::WideToUtf8(c.prefix));
         auto statement = std::make_shared<RecordingStatement>();
         FixedRepository repository(2, c.prefix, L";");
-        MakeVariant(c.variant, &repository, statement)->GetColumnNamesByObjectType(2);
-        ASSERT_EQ(statement->texts.size(), 1u);
-        EXPECT_NE(statement->texts[0].find(c.condition), std::wstring::npos) << statement->texts[0].size();
+        const auto catalogue = MakeVariant(c.variant, &repository, statement);
+        catalogue->GetColumnNamesByObjectType(2);
+        catalogue->GetObjectTypesHavingColumn(L"x");
+        ASSERT_EQ(statement->texts.size(), 2u);
+        for (const std::wstring& text : statement->texts)
+        {
+            EXPECT_NE(text.find(L"\n" + c.catalogue + c.condition), std::wstring::npos)
+                << Quorvelant::Platform::WideToUtf8(text);
+        }
     }
+    // The database is written as a name, never as a text that could end the statement.
+    FixedRepository badDatabase(2, L"[d;x].dbo.", L";");
+    EXPECT_THROW(MakeVariant("SqlServer", &badDatabase, std::make_shared<RecordingStatement>()), std::invalid_argument);
 }
 
 TEST(MetaTabColsTest, SchemaIsALiteral)
