@@ -134,7 +134,6 @@ bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& ou
         LogFormat(2, "Unexpected failure when issuing the 'system' command. Errno %d", error.code().value());
         return false;
     }
-    WriteExportWorkFile(auditFile, ReadFileText(auditFile) + output);
     const std::string previousErrors = ReadFileText(errorFile) + errors;
     // psql's exit code 0 alone is no export: the file must be there, and written by psql, not only made by yvd.
     if (status == 0 && IsUnwritten(outputFile))
@@ -146,19 +145,21 @@ bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& ou
         status = ExportFileMissingStatus;
     }
     LogFormat(3, "%s", ExportResultMessage(status));
+    // A file that cannot be written (a link at its name is refused) fails the export, its refusal logged last.
+    bool written = WriteExportWorkFile(auditFile, ReadFileText(auditFile) + output);
     if (errorFileMode == 1 || status != 0)
     {
         CString previous(previousErrors);
         TrimChars(previous, " \t\r\n");
         CString text;
         text.Format("%d\n%s\n", status, ExportResultMessage(status));
-        WriteExportWorkFile(errorFile, (text + previous).str());
+        written = WriteExportWorkFile(errorFile, (text + previous).str()) && written;
     }
     else
     {
-        WriteExportWorkFile(errorFile, previousErrors);
+        written = WriteExportWorkFile(errorFile, previousErrors) && written;
     }
-    return status == 0;
+    return status == 0 && written;
 }
 
 bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CString& sourceTable,
@@ -217,7 +218,10 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
         {
             text += line.str() + "\n";
         }
-        WriteExportWorkFile(auditFile, text);
+        if (!WriteExportWorkFile(auditFile, text))
+        {
+            return false;
+        }
     }
     if (!actionsRan)
     {

@@ -178,3 +178,26 @@ TEST_F(GreenplumExportRunRepositoryTest, AnExportOnTheHostThatLeavesNoDataFileFa
     EXPECT_THAT(run.out, HasSubstr("the file " + DataFile(4) + " does not exist."));
     EXPECT_FALSE(std::filesystem::exists(DataFile(4)));
 }
+
+// A link planted at the audit or error file's name is refused, and the refusal fails the export.
+TEST_F(GreenplumExportRunRepositoryTest, ALinkAtTheAuditOrErrorFileFailsTheExport)
+{
+    TestRepository repository("run_gp_auditlink");
+    AddExport(repository, nullptr);
+    const std::string victim = (folder / "victim").string();
+    int sequence = 5;
+    for (const char* extension : {".aud", ".err"})
+    {
+        SCOPED_TRACE(extension);
+        std::ofstream(victim) << "keep me";
+        const std::string planted = Work() + "zmx_exp_gp" + std::to_string(sequence) + extension;
+        std::filesystem::create_symlink(victim, planted);
+
+        const YvdOutput run = Export(repository, sequence, "link" + std::to_string(sequence));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith("-2\r\n")) << run.out;
+        EXPECT_THAT(run.out, HasSubstr(planted + "\" has failed. Error: the name is a symbolic link")) << run.out;
+        EXPECT_EQ(ReadWholeFile(victim), "keep me");
+        ++sequence;
+    }
+}
