@@ -126,6 +126,7 @@ void CLoader::Run(const CString& commandLine)
         ProcessObject();
     }
     WriteResult(actionAsGiven);
+    workFiles.runLock.Release();
     WipeSecrets();
     onRunFinished();
     if (!interactive)

@@ -13,6 +13,7 @@
 #include "loader/UnixHostSession.h"
 #include "metadata/records/EngineRecords.h"
 #include "platform/CString.h"
+#include "platform/WorkFile.h"
 #include "rdbms/DatabaseType.h"
 #include "scripts/CommandResult.h"
 #include "scripts/ScriptEnvironment.h"
@@ -375,6 +376,8 @@ protected:
     struct WorkFiles : WorkFilesRunState
     {
         DataFileWriter dataFile;
+        // Held from the naming of the work files to the run's result: another run of the same names ends.
+        Quorvelant::Platform::WorkFileLock runLock;
     };
     WorkFiles workFiles;
     // The column lists and SELECT of the extract and what it reported; all of it afresh in every run.

@@ -752,10 +752,10 @@ bool CLoader::PrepareLocalExtract()
 
 bool CLoader::BuildWorkFileNames()
 {
-    CString stem;
+    CString name;
     if (NamesWorkFilesByJob(targetStep.targetKind) && (jobNumber > 0 || taskNumber > 0))
     {
-        stem.Format("%szmx_%d_%d_%d", workFiles.workDirectory.c_str(), jobNumber, taskNumber, sequence);
+        name.Format("zmx_%d_%d_%d", jobNumber, taskNumber, sequence);
     }
     else
     {
@@ -766,13 +766,31 @@ bool CLoader::BuildWorkFileNames()
                       objectName.GetString());
             return false;
         }
-        stem.Format("%szmx_%s_%d", workFiles.workDirectory.c_str(), objectName.GetString(), sequence);
+        name.Format("zmx_%s_%d", objectName.GetString(), sequence);
     }
+    const CString folder(workFiles.workDirectory.c_str());
+    const CString stem = folder + name;
     const CString dataName = stem + ".dat";
     if (static_cast<size_t>(stem.GetLength()) + 4 >= decltype(workFiles.dataFileName)::Capacity)
     {
         LogFormat(2, "The data file name %s is longer than %d characters.", dataName.GetString(),
                   static_cast<int>(decltype(workFiles.dataFileName)::Capacity - 1));
+        return false;
+    }
+    // A restarted job runs its sequence again, maybe while the first run still goes: the two would write the
+    // same files. The lock's name is outside the pattern that load actions delete with.
+    const CString lockName = folder + "." + name + ".lock";
+    std::string error;
+    switch (workFiles.runLock.Take(lockName.str(), error))
+    {
+    case Quorvelant::Platform::WorkFileLock::Result::Taken: break;
+    case Quorvelant::Platform::WorkFileLock::Result::InUse:
+        LogFormat(2, "The work files %s.* are in use by another run of the same object and sequence.",
+                  stem.GetString());
+        return false;
+    case Quorvelant::Platform::WorkFileLock::Result::Failed:
+        LogFormat(2, "An attempt to create the lock file %s has failed. Error: %s", lockName.GetString(),
+                  error.c_str());
         return false;
     }
     workFiles.dataFileName.Assign(dataName.GetString());

@@ -3,6 +3,7 @@
 #include "platform/RunStop.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,5 +106,62 @@ bool CopyToWorkFile(const std::string& source, const std::string& path, std::str
         failure = path + ": " + error;
     error = failure;
     return error.empty();
+}
+
+WorkFileLock::~WorkFileLock()
+{
+    Release();
+}
+
+WorkFileLock::Result WorkFileLock::Take(const std::string& path, std::string& error)
+{
+    if (fd >= 0 && path == lockedPath)
+        return Result::Taken;
+    Release();
+    for (;;)
+    {
+        const int opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (opened < 0)
+        {
+            error = errno == ELOOP ? "the name is a symbolic link, which is not followed" : ErrorText(errno);
+            return Result::Failed;
+        }
+        if (::flock(opened, LOCK_EX | LOCK_NB) != 0)
+        {
+            const int number = errno;
+            ::close(opened);
+            if (number == EWOULDBLOCK)
+                return Result::InUse;
+            error = ErrorText(number);
+            return Result::Failed;
+        }
+        // A holder that gave the lock up removed the file: the lock on its removed file keeps nobody out,
+        // so take the one at the name.
+        struct stat held = {};
+        struct stat named = {};
+        if (::fstat(opened, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev
+            && held.st_ino == named.st_ino)
+        {
+            fd = opened;
+            lockedPath = path;
+            return Result::Taken;
+        }
+        ::close(opened);
+    }
+}
+
+void WorkFileLock::Release()
+{
+    if (fd < 0)
+        return;
+    // Removed while it is held, so that nobody takes a lock on it that another holds on a new file.
+    struct stat held = {};
+    struct stat named = {};
+    if (::fstat(fd, &held) == 0 && ::lstat(lockedPath.c_str(), &named) == 0 && held.st_dev == named.st_dev
+        && held.st_ino == named.st_ino)
+        ::unlink(lockedPath.c_str());
+    ::close(fd);
+    fd = -1;
+    lockedPath.clear();
 }
 } // namespace Quorvelant::Platform

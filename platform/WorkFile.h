@@ -19,4 +19,36 @@ bool WriteAndCloseWorkFile(UniqueFile file, std::string_view text, std::string& 
 // Copies the source file into the work file, created as CreateWorkFile does. False with the reason in error
 // (naming the work file when the failure is on its side).
 bool CopyToWorkFile(const std::string& source, const std::string& path, std::string& error);
+
+// An exclusive lock that a run holds on a file of the work folder for as long as it lives, so that two runs
+// that would use the same work file names never run at once. The system drops the lock with the process,
+// however it ends: a file left by a killed run does not keep the next run out, where a name made with
+// O_EXCL would. The file goes when the lock is given up.
+class WorkFileLock
+{
+public:
+    enum class Result
+    {
+        Taken,
+        // Another open of the file holds the lock: a run that is still going.
+        InUse,
+        Failed,
+    };
+
+    WorkFileLock() = default;
+    ~WorkFileLock();
+    WorkFileLock(const WorkFileLock&) = delete;
+    WorkFileLock& operator=(const WorkFileLock&) = delete;
+
+    // Takes the lock on path, created private (0600) and never through a link, without waiting; a lock that
+    // this object holds on path already is kept, one on another path given up first. Failed with the reason
+    // in error.
+    Result Take(const std::string& path, std::string& error);
+    // Gives the lock up and removes its file; nothing when none is held.
+    void Release();
+
+private:
+    int fd = -1;
+    std::string lockedPath;
+};
 } // namespace Quorvelant::Platform

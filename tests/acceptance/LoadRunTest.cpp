@@ -555,3 +555,37 @@ TEST_F(LoadRunRepositoryTest, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndS
         std::filesystem::remove(hung);
     }
 }
+
+// A restarted job may run its sequence while the first run still goes: the second run ends before it writes a
+// file of the first. A run killed with its files left keeps nobody out.
+TEST_F(LoadRunRepositoryTest, ARunOfASequenceInUseEndsAndAKilledRunsLeftoversDoNot)
+{
+    TestRepository repository("run_same_sequence");
+    PrepareOtherTargets(repository);
+    const std::filesystem::path records = folder / "records";
+    StandInUtilities standIns(records);
+    StandInUtilities::Answer(0, "2");
+    StandInUtilities::Hang();
+    const std::string runMark = "STANDIN_DIR=" + records.string();
+    const std::vector<std::string> arguments = RunArguments(repository.DataSource(), "lt_ora", "Load", 4);
+    const pid_t first = StartYvd(YvdArgv(arguments), TestEnvironment(), folder / "first");
+    EXPECT_TRUE(WaitUntil([&] { return ReadText(records / "hung.sqlldr").find('\n') != std::string::npos; }));
+    const std::string control = File("zmx_lt_ora_4.ctl");
+    ::unsetenv("STANDIN_HANG");
+
+    const YvdOutput second = RunYvd(arguments, folder / "second");
+    EXPECT_THAT(second.out, StartsWith("-2\r\nThe work files " + folder.string()
+                                       + "/zmx_lt_ora_4.* are in use by another run of the same object and "
+                                         "sequence.\r\n"))
+        << second.out;
+    EXPECT_EQ(File("zmx_lt_ora_4.ctl"), control);
+    EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_ora_4.dat")) << "the first run's data stays";
+
+    ::kill(first, SIGKILL);
+    FinishYvd(first, folder / "first", std::chrono::seconds(60));
+    KillProcessesWithEnvironment(runMark);
+    EXPECT_TRUE(std::filesystem::exists(folder / ".zmx_lt_ora_4.lock"));
+    const YvdOutput restart = RunYvd(arguments, folder / "restart");
+    EXPECT_THAT(restart.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << restart.out;
+    EXPECT_FALSE(std::filesystem::exists(folder / ".zmx_lt_ora_4.lock"));
+}

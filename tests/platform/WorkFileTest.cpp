@@ -117,3 +117,28 @@ TEST_F(WorkFile, ACopyGoesIntoAPrivateFileAndNeverThroughALink)
     EXPECT_FALSE(Quorvelant::Platform::CopyToWorkFile((folder / "missing.txt").string(), copy.string(), error));
     EXPECT_EQ(error, "No such file or directory");
 }
+
+// One holder at a time: a file that a killed run left keeps nobody out, and a link at the name is refused.
+TEST_F(WorkFile, ALockKeepsOthersOutUntilItIsGivenUp)
+{
+    using Quorvelant::Platform::WorkFileLock;
+    const std::filesystem::path path = folder / ".zmx_lt_4.lock";
+    std::ofstream(path) << "left by a killed run";
+    std::string error;
+    WorkFileLock first;
+    WorkFileLock second;
+    EXPECT_EQ(first.Take(path.string(), error), WorkFileLock::Result::Taken) << error;
+    EXPECT_EQ(first.Take(path.string(), error), WorkFileLock::Result::Taken) << "held already";
+    EXPECT_EQ(second.Take(path.string(), error), WorkFileLock::Result::InUse);
+    first.Release();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(second.Take(path.string(), error), WorkFileLock::Result::Taken) << error;
+    EXPECT_EQ(Mode(path), 0600u);
+
+    const std::filesystem::path link = folder / ".zmx_lt_5.lock";
+    std::filesystem::create_symlink(folder / "target", link);
+    WorkFileLock linked;
+    EXPECT_EQ(linked.Take(link.string(), error), WorkFileLock::Result::Failed);
+    EXPECT_EQ(error, "the name is a symbolic link, which is not followed");
+    EXPECT_FALSE(std::filesystem::exists(folder / "target"));
+}
