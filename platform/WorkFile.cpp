@@ -20,6 +20,15 @@ std::string ErrorText(int number)
 {
     return std::strerror(number);
 }
+
+// The path names the open file still: nobody removed or replaced it.
+bool NamesOpenFile(const std::string& path, int fd)
+{
+    struct stat open = {};
+    struct stat named = {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev
+           && open.st_ino == named.st_ino;
+}
 } // namespace
 
 UniqueFile CreateWorkFile(const std::string& path, std::string& error)
@@ -137,10 +146,7 @@ WorkFileLock::Result WorkFileLock::Take(const std::string& path, std::string& er
         }
         // A holder that gave the lock up removed the file: the lock on its removed file keeps nobody out,
         // so take the one at the name.
-        struct stat held = {};
-        struct stat named = {};
-        if (::fstat(opened, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev
-            && held.st_ino == named.st_ino)
+        if (NamesOpenFile(path, opened))
         {
             fd = opened;
             lockedPath = path;
@@ -154,11 +160,9 @@ void WorkFileLock::Release()
 {
     if (fd < 0)
         return;
-    // Removed while it is held, so that nobody takes a lock on it that another holds on a new file.
-    struct stat held = {};
-    struct stat named = {};
-    if (::fstat(fd, &held) == 0 && ::lstat(lockedPath.c_str(), &named) == 0 && held.st_dev == named.st_dev
-        && held.st_ino == named.st_ino)
+    // Removed while still held: a run that opened it meanwhile sees, once it has the lock, that the name no
+    // longer holds its file, and takes a new one.
+    if (NamesOpenFile(lockedPath, fd))
         ::unlink(lockedPath.c_str());
     ::close(fd);
     fd = -1;
