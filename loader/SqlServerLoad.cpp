@@ -8,6 +8,7 @@
 
 #include <sqlext.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -27,6 +28,35 @@ CString Upper(const CString& text)
 CString ColumnText(const char* buffer, SQLLEN indicator)
 {
     return indicator == SQL_NULL_DATA ? CString() : CString(buffer);
+}
+
+// The start of a text that begins a line of the control file when sqlcmd would run that line as its own
+// command (":!!" runs a system command, "GO" ends the batch); empty otherwise.
+CString ClientCommand(const CString& text)
+{
+    CString start(text);
+    start.TrimLeft(" \t");
+    if (start.Left(1) == ":" || start.Left(2) == "!!")
+    {
+        return start.Left(start.Left(1) == ":" ? 1 : 2);
+    }
+    int letters = 0;
+    while (letters < start.GetLength() && std::isalpha(static_cast<unsigned char>(start[letters])))
+    {
+        ++letters;
+    }
+    const CString word = start.Left(letters);
+    const bool wordEnds = letters == start.GetLength()
+                          || (!std::isalnum(static_cast<unsigned char>(start[letters])) && start[letters] != '_'
+                              && start[letters] != '.');
+    for (const char* command : {"GO", "RESET", "ED", "QUIT", "EXIT"})
+    {
+        if (wordEnds && word.CompareNoCase(command) == 0)
+        {
+            return word;
+        }
+    }
+    return CString();
 }
 } // namespace
 
@@ -104,7 +134,9 @@ CString SqlServerLoad::ControlText(const SqlServerLoadInput& input, const CStrin
         option("DATAFILETYPE", " DATAFILETYPE='char' \r\n");
         option("CODEPAGE", " CODEPAGE='raw' \r\n");
     }
-    option("FIELDTERMINATOR", " FIELDTERMINATOR = '" + input.fileDelimiter + "' \r\n");
+    CString delimiter(input.fileDelimiter);
+    delimiter.Replace("'", "''");
+    option("FIELDTERMINATOR", " FIELDTERMINATOR = '" + delimiter + "' \r\n");
     if (input.utf8DataFile || input.unicodeDataFile)
     {
         option("ROWTERMINATOR", " ROWTERMINATOR = '\\r' \r\n");
@@ -173,10 +205,19 @@ CString SqlServerLoad::RefusedControlText(const SqlServerLoadInput& input)
         check.Text(field, value);
         check.Without(field, value, "$(", "sqlcmd would replace by a variable of its environment");
     };
-    text("qualified name", input.qualifiedName);
+    // The name and the hint each start a line.
+    const auto lineStart = [&](const char* field, const CString& value) {
+        text(field, value);
+        const CString command = ClientCommand(value);
+        if (!command.IsEmpty())
+        {
+            check.Without(field, value, command.GetString(), "sqlcmd would take as its own command at a line's start");
+        }
+    };
+    lineStart("qualified name", input.qualifiedName);
     text("data file", input.dataFileName);
     check.Without("data file", input.dataFileName, "\"", "would end its double quotes in the control file");
-    text("insert hint of the load options", InsertHint(input.loadOptions));
+    lineStart("insert hint of the load options", InsertHint(input.loadOptions));
     check.Delimiter("file delimiter", input.fileDelimiter);
     check.Without("file delimiter", input.fileDelimiter, "$(", "sqlcmd would replace by a variable of its environment");
     return check.Refusal();
