@@ -8,7 +8,6 @@
 
 #include <sqlext.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -30,34 +29,6 @@ CString ColumnText(const char* buffer, SQLLEN indicator)
     return indicator == SQL_NULL_DATA ? CString() : CString(buffer);
 }
 
-// The start of a text that begins a line of the control file when sqlcmd would run that line as its own
-// command (":!!" runs a system command, "GO" ends the batch); empty otherwise.
-CString ClientCommand(const CString& text)
-{
-    CString start(text);
-    start.TrimLeft(" \t");
-    if (start.Left(1) == ":" || start.Left(2) == "!!")
-    {
-        return start.Left(start.Left(1) == ":" ? 1 : 2);
-    }
-    int letters = 0;
-    while (letters < start.GetLength() && std::isalpha(static_cast<unsigned char>(start[letters])))
-    {
-        ++letters;
-    }
-    const CString word = start.Left(letters);
-    const bool wordEnds = letters == start.GetLength()
-                          || (!std::isalnum(static_cast<unsigned char>(start[letters])) && start[letters] != '_'
-                              && start[letters] != '.');
-    for (const char* command : {"GO", "RESET", "ED", "QUIT", "EXIT"})
-    {
-        if (wordEnds && word.CompareNoCase(command) == 0)
-        {
-            return word;
-        }
-    }
-    return CString();
-}
 } // namespace
 
 SqlServerLoad::SqlServerLoad(const SqlServerLoadInput& input, NativeLoadServices services)
@@ -199,27 +170,18 @@ CString SqlServerLoad::RefusedBatchText(const SqlServerLoadInput& input, const C
 CString SqlServerLoad::RefusedControlText(const SqlServerLoadInput& input)
 {
     Quorvelant::ScriptValueCheck check("load table " + input.objectName, "load control file");
-    // Lines of the client's script: a line of its own would be the client's command (":!!" runs a system
-    // command), and sqlcmd replaces "$(NAME)" anywhere in it by a variable of the environment.
-    const auto text = [&](const char* field, const CString& value) {
+    // Lines of the client's script: a line of its own would be the client's command, and so would a name or
+    // hint that starts a line with one; sqlcmd replaces "$(NAME)" anywhere by a variable of the environment.
+    const auto text = [&](const char* field, const CString& value, bool startsLine) {
         check.Text(field, value);
-        check.Without(field, value, "$(", "sqlcmd would replace by a variable of its environment");
+        check.ForSqlcmd(field, value, startsLine);
     };
-    // The name and the hint each start a line.
-    const auto lineStart = [&](const char* field, const CString& value) {
-        text(field, value);
-        const CString command = ClientCommand(value);
-        if (!command.IsEmpty())
-        {
-            check.Without(field, value, command.GetString(), "sqlcmd would take as its own command at a line's start");
-        }
-    };
-    lineStart("qualified name", input.qualifiedName);
-    text("data file", input.dataFileName);
+    text("qualified name", input.qualifiedName, true);
+    text("data file", input.dataFileName, false);
     check.Without("data file", input.dataFileName, "\"", "would end its double quotes in the control file");
-    lineStart("insert hint of the load options", InsertHint(input.loadOptions));
+    text("insert hint of the load options", InsertHint(input.loadOptions), true);
     check.Delimiter("file delimiter", input.fileDelimiter);
-    check.Without("file delimiter", input.fileDelimiter, "$(", "sqlcmd would replace by a variable of its environment");
+    check.ForSqlcmd("file delimiter", input.fileDelimiter, false);
     return check.Refusal();
 }
 

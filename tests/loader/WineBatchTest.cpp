@@ -486,6 +486,14 @@ TEST_F(WineBatch, PdwExportScriptTakesHostileTextsAsDataOrIsRefused)
          "The transformation of column 1 of export exp_sales holds a line end"},
         {[&](structZmxExportInfo& i, structZmxColumnList&) { i.fileName = "out!ZMX_PWD!.csv"; },
          "The file name of export exp_sales holds \"!\""},
+        // The control file is sqlcmd's script: its variables and its commands at a line's start.
+        {[&](structZmxExportInfo& i, structZmxColumnList&) { i.whereClause = "WHERE note = '$(ZMX_PWD)'"; },
+         "The where clause of export exp_sales holds \"$(\", which sqlcmd would replace by a variable of its "
+         "environment; the PDW export script is not written."},
+        {[&](structZmxExportInfo& i, structZmxColumnList&) { i.whereClause = ":!! " + mkdir; },
+         "The where clause of export exp_sales holds \":\", which sqlcmd would take as its own command"},
+        {[&](structZmxExportInfo&, structZmxColumnList& c) { c.columns[1].transformCode = "'$(ZMX_USER)'"; },
+         "The transformation of column 1 of export exp_sales holds \"$(\""},
     };
     for (const Refused& c : refused)
     {
