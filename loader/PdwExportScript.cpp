@@ -377,6 +377,16 @@ bool PdwExportScript::RefuseUnsafeTexts()
         check.Text(field, text);
     check.Text("file delimiter", ExpandCharCodes(exportInfo.fileDelimiter));
     check.Text("trigger delimiter", ExpandCharCodes(exportInfo.triggerDelimiter));
+    // The texts of sqlcmd's control file; the where clause starts a line of it.
+    check.ForSqlcmd("where clause", exportInfo.whereClause, true);
+    for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const CString&>>{
+             {"first trigger value", exportInfo.triggerParam1},
+             {"second trigger value", exportInfo.triggerParam2},
+             {"third trigger value", exportInfo.triggerParam3},
+             {"enclosing character", exportInfo.enclosedBy}})
+        check.ForSqlcmd(field, text, false);
+    check.ForSqlcmd("file delimiter", ExpandCharCodes(exportInfo.fileDelimiter), false);
+    check.ForSqlcmd("trigger delimiter", ExpandCharCodes(exportInfo.triggerDelimiter), false);
     if (!check.Passed())
         errorText = check.Refusal();
     return check.Passed();
@@ -412,6 +422,12 @@ std::vector<CString> PdwExportScript::BuildExportSelect(const structZmxExportInf
         check.Text("data type", entry.dataType);
         check.Text("source column", entry.sourceColumn);
         check.Text("transformation", entry.transformCode);
+        for (const auto& [field, text] :
+             std::initializer_list<std::pair<const char*, const CString&>>{{"name", entry.name},
+                                                                           {"display name", entry.displayName},
+                                                                           {"source column", entry.sourceColumn},
+                                                                           {"transformation", entry.transformCode}})
+            check.ForSqlcmd(field, text, false);
         if (!check.Passed())
         {
             errorText = check.Refusal();

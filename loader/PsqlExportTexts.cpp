@@ -4,7 +4,11 @@
 #include "scripts/FormatUnixVariableValue.h"
 #include "scripts/ScriptValueCheck.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 CString QuoteSqlLiteral(const CString& text)
 {
@@ -63,6 +67,89 @@ void BuildPsqlExportSql(CString& out, const structZmxExportInfo& exportInfo, con
 
 namespace
 {
+bool IsIdentifierCharacter(char ch)
+{
+    const auto byte = static_cast<unsigned char>(ch);
+    return std::isalnum(byte) || ch == '_' || ch == '$' || byte >= 0x80;
+}
+
+// Whether psql's reading of an SQL line finds a backslash outside the text's literals, quoted names and
+// comments: it would run from there as psql's own command ("\\!" runs a shell command). backslashEscapes
+// reads plain literals as a server without standard strings has them.
+bool HoldsPsqlCommand(const CString& text, bool backslashEscapes)
+{
+    const std::string sql = text.str();
+    for (size_t i = 0; i < sql.size(); ++i)
+    {
+        const char ch = sql[i];
+        const bool tokenStart = i == 0 || !IsIdentifierCharacter(sql[i - 1]);
+        if (ch == '\\')
+        {
+            return true;
+        }
+        if (ch == '\'' || ch == '"')
+        {
+            const bool escapes = ch == '\''
+                                 && (backslashEscapes
+                                     || (i > 0 && (sql[i - 1] == 'E' || sql[i - 1] == 'e')
+                                         && (i == 1 || !IsIdentifierCharacter(sql[i - 2]))));
+            for (++i; i < sql.size(); ++i)
+            {
+                if (escapes && sql[i] == '\\')
+                {
+                    ++i;
+                }
+                else if (sql[i] == ch)
+                {
+                    if (i + 1 < sql.size() && sql[i + 1] == ch)
+                    {
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+            }
+        }
+        else if (ch == '$' && tokenStart)
+        {
+            size_t tagEnd = i + 1;
+            while (tagEnd < sql.size() && IsIdentifierCharacter(sql[tagEnd]) && sql[tagEnd] != '$')
+            {
+                ++tagEnd;
+            }
+            if (tagEnd < sql.size() && sql[tagEnd] == '$' && !std::isdigit(static_cast<unsigned char>(sql[i + 1])))
+            {
+                const std::string tag = sql.substr(i, tagEnd - i + 1);
+                const size_t close = sql.find(tag, tagEnd + 1);
+                i = close == std::string::npos ? sql.size() : close + tag.size() - 1;
+            }
+        }
+        else if (sql.compare(i, 2, "--") == 0)
+        {
+            return false;
+        }
+        else if (sql.compare(i, 2, "/*") == 0)
+        {
+            int depth = 1;
+            for (i += 2; i < sql.size() && depth > 0; ++i)
+            {
+                if (sql.compare(i, 2, "/*") == 0)
+                {
+                    ++depth;
+                    ++i;
+                }
+                else if (sql.compare(i, 2, "*/") == 0)
+                {
+                    --depth;
+                    ++i;
+                }
+            }
+            --i;
+        }
+    }
+    return false;
+}
+
 CString RenderTriggerValue(const CString& value)
 {
     if (!value.IsEmpty() && value[0] == 'N')
@@ -121,6 +208,20 @@ CString RefusedPsqlExportText(const structZmxExportInfo& exportInfo, const CStri
     Quorvelant::ScriptValueCheck check("export " + exportName, "psql export script");
     check.Text("source table", names.table);
     check.Text("where clause", exportInfo.whereClause);
+    // The temporary table's statement is a line of SQL that psql reads itself, the where clause after the
+    // table (a quote that the table opens goes on into it); the "\\COPY" lines are not.
+    if (exportInfo.useTempTable != 0)
+    {
+        const CString query = names.table + " " + exportInfo.whereClause;
+        for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const CString&>>{
+                 {"source table", names.table}, {"where clause", query}})
+        {
+            if (HoldsPsqlCommand(text, false) || HoldsPsqlCommand(text, true))
+            {
+                check.Without(field, text, "\\", "psql would take as the start of its own command");
+            }
+        }
+    }
     check.Text("export options", exportInfo.exportOptions);
     check.Delimiter("file delimiter", exportInfo.fileDelimiter.Left(1));
     check.Text("data file", names.dataFile);

@@ -28,6 +28,7 @@ CString ColumnText(const char* buffer, SQLLEN indicator)
 {
     return indicator == SQL_NULL_DATA ? CString() : CString(buffer);
 }
+
 } // namespace
 
 SqlServerLoad::SqlServerLoad(const SqlServerLoadInput& input, NativeLoadServices services)
@@ -104,7 +105,9 @@ CString SqlServerLoad::ControlText(const SqlServerLoadInput& input, const CStrin
         option("DATAFILETYPE", " DATAFILETYPE='char' \r\n");
         option("CODEPAGE", " CODEPAGE='raw' \r\n");
     }
-    option("FIELDTERMINATOR", " FIELDTERMINATOR = '" + input.fileDelimiter + "' \r\n");
+    CString delimiter(input.fileDelimiter);
+    delimiter.Replace("'", "''");
+    option("FIELDTERMINATOR", " FIELDTERMINATOR = '" + delimiter + "' \r\n");
     if (input.utf8DataFile || input.unicodeDataFile)
     {
         option("ROWTERMINATOR", " ROWTERMINATOR = '\\r' \r\n");
@@ -167,18 +170,18 @@ CString SqlServerLoad::RefusedBatchText(const SqlServerLoadInput& input, const C
 CString SqlServerLoad::RefusedControlText(const SqlServerLoadInput& input)
 {
     Quorvelant::ScriptValueCheck check("load table " + input.objectName, "load control file");
-    // Lines of the client's script: a line of its own would be the client's command (":!!" runs a system
-    // command), and sqlcmd replaces "$(NAME)" anywhere in it by a variable of the environment.
-    const auto text = [&](const char* field, const CString& value) {
+    // Lines of the client's script: a line of its own would be the client's command, and so would a name or
+    // hint that starts a line with one; sqlcmd replaces "$(NAME)" anywhere by a variable of the environment.
+    const auto text = [&](const char* field, const CString& value, bool startsLine) {
         check.Text(field, value);
-        check.Without(field, value, "$(", "sqlcmd would replace by a variable of its environment");
+        check.ForSqlcmd(field, value, startsLine);
     };
-    text("qualified name", input.qualifiedName);
-    text("data file", input.dataFileName);
+    text("qualified name", input.qualifiedName, true);
+    text("data file", input.dataFileName, false);
     check.Without("data file", input.dataFileName, "\"", "would end its double quotes in the control file");
-    text("insert hint of the load options", InsertHint(input.loadOptions));
+    text("insert hint of the load options", InsertHint(input.loadOptions), true);
     check.Delimiter("file delimiter", input.fileDelimiter);
-    check.Without("file delimiter", input.fileDelimiter, "$(", "sqlcmd would replace by a variable of its environment");
+    check.ForSqlcmd("file delimiter", input.fileDelimiter, false);
     return check.Refusal();
 }
 

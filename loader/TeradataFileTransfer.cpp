@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 #include <thread>
 
@@ -27,6 +28,13 @@ CString ReplaceFirst(const CString& text, const char* token, const CString& valu
         return text;
     }
     return text.Left(at) + value + text.Mid(at + static_cast<int>(std::strlen(token)));
+}
+
+// A connection's value as one word of an ftp command: between double quotes when it holds a blank, a tab
+// or a backslash (some clients take a bare backslash as an escape); a double quote is refused before.
+CString FtpWord(const CString& value)
+{
+    return value.FindOneOf(" \t\\") >= 0 ? "\"" + value + "\"" : value;
 }
 
 CString Diagnostic(const OdbcFailure& failure)
@@ -112,8 +120,8 @@ CString TeradataFileTransfer::TransferScript(const std::vector<TransferAction>& 
         {
             continue;
         }
-        script += "open " + action.host.hostId + "\n";
-        script += "user " + action.host.user + " " + action.host.password + "\n";
+        script += "open " + FtpWord(action.host.hostId) + "\n";
+        script += "user " + FtpWord(action.host.user) + " " + FtpWord(action.host.password) + "\n";
         for (const CString& parameter : action.parameters)
         {
             if (!parameter.IsEmpty())
@@ -140,9 +148,14 @@ CString TeradataFileTransfer::RefusedTransferText(const std::vector<TransferActi
         {
             continue;
         }
-        check.Text("host of a unixload action", action.host.hostId);
-        check.Text("user of a unixload action", action.host.user);
-        check.Text("password of a unixload action", action.host.password);
+        for (const auto& [field, value] : std::initializer_list<std::pair<const char*, const CString&>>{
+                 {"host of a unixload action", action.host.hostId},
+                 {"user of a unixload action", action.host.user},
+                 {"password of a unixload action", action.host.password}})
+        {
+            check.Text(field, value);
+            check.Without(field, value, "\"", "the ftp client would take as a quote of its command's words");
+        }
         check.Text("work folder of a unixload action", action.host.workDir);
         for (const CString& parameter : action.parameters)
         {

@@ -57,11 +57,13 @@ public:
 
     // The object's load actions in order, their hosts left empty; false, logged, when they cannot be read.
     bool ReadActions(const char* objectKeyText, std::vector<TransferAction>& actions);
-    // The ftp script of the "unixload" actions of type "B" and the data file's tokens.
+    // The ftp script of the "unixload" actions of type "B" and the data file's tokens; a host, user or
+    // password holding a blank, tab or backslash is one quoted word.
     static CString TransferScript(const std::vector<TransferAction>& actions, const CString& dataFileName);
     // Empty when every text of the ftp script is one line of data; else the message naming the first that
-    // is not (a line end would add a command of the client's own, which can run a local command). A
-    // password is named, never shown. objectName names the load.
+    // is not (a line end would add a command of the client's own, which can run a local command; a double
+    // quote in a host, user or password has no escape in the client's words). A password is named, never
+    // shown. objectName names the load.
     static CString RefusedTransferText(const std::vector<TransferAction>& actions, const CString& dataFileName,
                                        const CString& objectName);
     // Writes the script to a private file, runs ftp on it, removes it as soon as ftp ends, and reads the

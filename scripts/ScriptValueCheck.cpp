@@ -1,5 +1,7 @@
 #include "scripts/ScriptValueCheck.h"
 
+#include <cctype>
+
 namespace Quorvelant
 {
 namespace
@@ -16,6 +18,35 @@ CString DescribeControlCharacter(char ch)
         text.Format("the control character %d", static_cast<unsigned char>(ch));
     }
     return text;
+}
+
+// The start of a text at the start of a line when sqlcmd would run that line as its own command; empty
+// otherwise.
+CString SqlcmdCommand(const CString& text)
+{
+    CString start(text);
+    start.TrimLeft(" \t");
+    if (start.Left(1) == ":" || start.Left(2) == "!!")
+    {
+        return start.Left(start.Left(1) == ":" ? 1 : 2);
+    }
+    int letters = 0;
+    while (letters < start.GetLength() && std::isalpha(static_cast<unsigned char>(start[letters])))
+    {
+        ++letters;
+    }
+    const CString word = start.Left(letters);
+    const bool wordEnds = letters == start.GetLength()
+                          || (!std::isalnum(static_cast<unsigned char>(start[letters])) && start[letters] != '_'
+                              && start[letters] != '.');
+    for (const char* command : {"GO", "RESET", "ED", "QUIT", "EXIT"})
+    {
+        if (wordEnds && word.CompareNoCase(command) == 0)
+        {
+            return word;
+        }
+    }
+    return CString();
 }
 } // namespace
 
@@ -107,6 +138,17 @@ const CString& ScriptValueCheck::Without(const char* field, const CString& value
     if (value.Find(text) >= 0)
     {
         Refuse(field, CString("holds \"") + text + "\", which " + action);
+    }
+    return value;
+}
+
+const CString& ScriptValueCheck::ForSqlcmd(const char* field, const CString& value, bool startsLine)
+{
+    Without(field, value, "$(", "sqlcmd would replace by a variable of its environment");
+    const CString command = startsLine ? SqlcmdCommand(value) : CString();
+    if (!command.IsEmpty())
+    {
+        Without(field, value, command.GetString(), "sqlcmd would take as its own command at a line's start");
     }
     return value;
 }

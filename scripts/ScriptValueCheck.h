@@ -25,6 +25,11 @@ public:
     // The value as it is; refused when it holds the text, which the reader of the script acts on.
     const CString& Without(const char* field, const CString& value, const char* text, const char* action);
 
+    // The value as it is; refused when sqlcmd would act on it in its script: "$(" anywhere (one of its
+    // variables) and, where the value starts a line, one of its own commands (":!!" runs a system command,
+    // "GO" ends the batch).
+    const CString& ForSqlcmd(const char* field, const CString& value, bool startsLine);
+
     // The value as it is; refused when it holds a character that the command interpreter acts on in a value
     // it has expanded itself ("&", "|", "<", ">", "^", "(", ")", a double quote, "%", "!"): a batch script
     // that reads the value as %NAME% outside double quotes would run it as part of a command.

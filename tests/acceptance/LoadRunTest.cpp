@@ -484,7 +484,7 @@ TEST_F(LoadRunRepositoryTest, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUp
     EXPECT_THAT(refused.out, StartsWith("-2\r\n")) << refused.out;
     EXPECT_THAT(refused.out, HasSubstr("Pushing load to UNIX\r\nFTP of data file has failed.\r\nUNIX Load Failed\r\n"));
     EXPECT_EQ(standIns.Record("input", "ftp"),
-              "open unixhost\nuser ftpuser Ftp pw&1\ncd /home/dw/\nput zmx_lt_td_5.dat\nbye\n");
+              "open unixhost\nuser ftpuser \"Ftp pw&1\"\ncd /home/dw/\nput zmx_lt_td_5.dat\nbye\n");
     EXPECT_EQ(standIns.Record("mode", "ftp"), "600\n");
     EXPECT_FALSE(std::filesystem::exists(ftpScript));
     EXPECT_TRUE(std::filesystem::exists(dataFile));

@@ -254,11 +254,35 @@ TEST_F(GreenplumExportDatabaseTest, HostileTextsReachPsqlAsDataOrAreRefused)
          },
          "The second trigger value of export"},
         {"quoted data",
-         [&](structZmxExportInfo& e, std::string&, std::string&) {
+         [&](structZmxExportInfo& e, std::string&, std::string& d) {
              e.whereClause = "WHERE name <> '$(touch " + w + "pwned)`x`;''\\! x'";
              e.fileDelimiter = "\t";
+             d = w + "out 'x' \"y\" %PATH% $(id) `id` ;--.csv";
          },
          ""},
+        // The temporary table's statement is a line of SQL that psql reads for its own commands.
+        {"temp table command",
+         [&](structZmxExportInfo& e, std::string&, std::string&) {
+             e.useTempTable = 1;
+             e.whereClause = "WHERE name = 'x''' \\! touch " + w + "pwned #";
+         },
+         "The where clause of export lt_gp_export holds \"\\\", which psql would take as the start of its own "
+         "command; the psql export script is not written."},
+        {"temp table command after a quote of the table",
+         [&](structZmxExportInfo& e, std::string& t, std::string&) {
+             e.useTempTable = 1;
+             t += " t'";
+             e.whereClause = "' \\! touch " + w + "pwned #";
+         },
+         "The where clause of export lt_gp_export holds \"\\\""},
+        // Quoted, commented or dollar-quoted, a backslash is SQL: psql runs the statement, which the test
+        // server refuses (it has no DISTRIBUTED clause).
+        {"temp table quoted",
+         [&](structZmxExportInfo& e, std::string&, std::string&) {
+             e.useTempTable = 1;
+             e.whereClause = "WHERE name <> E'\\\\' AND name <> '\\! x' AND name <> $q$\\! y$q$ /* \\! z */ -- \\! w";
+         },
+         "Export Failed. A script error occurred in the export utility"},
     };
     loader->object.name = "lt_gp_export";
     for (const Case& c : cases)

@@ -4,7 +4,15 @@
 #include "loader/OracleLoad.h"
 #include "loader/SqlServerLoad.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -106,6 +114,128 @@ TEST(SqlServerLoadText, FilesAreNamedByJobAndTaskOrByObject)
     EXPECT_EQ(byTask.BatchFile().str(), "/work/zmx_0_5_9.bat");
     EXPECT_EQ(byTask.OutputLog().str(), "/work/zmx_0_5_9.load.log");
     EXPECT_EQ(byTask.CommandLine().str(), "\"/work/zmx_0_5_9.bat\" >\"/work/zmx_0_5_9.aud\" 2>\"/work/zmx_0_5_9.err\"");
+}
+
+// The control file as sqlcmd reads it: a line whose first word is one of the client's own commands is
+// the client's, "$(" anywhere is one of its variables; the rest is T-SQL, whose literals double their quote.
+struct SqlcmdScript
+{
+    std::vector<std::string> clientLines;
+    bool variables = false;
+    std::string table;
+    std::vector<std::pair<char, std::string>> literals;
+};
+
+SqlcmdScript ReadSqlcmdScript(const std::string& text)
+{
+    SqlcmdScript script;
+    script.variables = text.find("$(") != std::string::npos;
+    std::string sql;
+    for (size_t start = 0; start < text.size();)
+    {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(start, end - start);
+        start = end;
+        const std::string word = line.substr(line.find_first_not_of(" \t"));
+        std::string lower;
+        for (const char ch :
+             word.substr(0, word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")))
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (word.starts_with(":") || word.starts_with("!!")
+            || (lower == "go" || lower == "reset" || lower == "ed" || lower == "quit" || lower == "exit"))
+            script.clientLines.push_back(line.substr(0, line.find_last_not_of(" \r\n") + 1));
+        else
+            sql += line;
+    }
+    // The name between BULK INSERT and FROM as written; the literals outside comments.
+    const size_t insert = sql.find("BULK INSERT") + 11;
+    script.table = sql.substr(insert, sql.find("\r\n  FROM  \r\n") - insert);
+    script.table = script.table.substr(script.table.find_first_not_of(" \r\n"));
+    script.table.erase(script.table.find_last_not_of(" \r\n") + 1);
+    for (size_t i = 0; i < sql.size(); ++i)
+    {
+        const char ch = sql[i];
+        if (ch == '\'' || ch == '"')
+        {
+            std::string value;
+            for (++i; i < sql.size() && !(sql[i] == ch && (i + 1 == sql.size() || sql[i + 1] != ch)); ++i)
+                value += sql[sql[i] == ch ? ++i : i];
+            script.literals.emplace_back(ch, value);
+        }
+        else if (sql.compare(i, 2, "--") == 0)
+            i = sql.find('\n', i);
+        else if (sql.compare(i, 2, "/*") == 0)
+            i = sql.find("*/", i) + 1;
+        if (i == std::string::npos)
+            break;
+    }
+    return script;
+}
+
+// Hostile texts in each place of the control file: each reaches sqlcmd as the T-SQL name or literal it
+// stands for, or the load is refused naming the field and the table.
+TEST(SqlServerLoadText, ControlFileTakesHostileTextsAsDataOrIsRefused)
+{
+    const std::string nasty = "it's \"q\"; --x /*y*/ %PATH% !x! `id` $HOME";
+    struct Case
+    {
+        const char* label;
+        std::function<void(SqlServerLoadInput&)> change;
+        // Empty: the text is data.
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"delimiter", [&](SqlServerLoadInput& i) { i.fileDelimiter = nasty.c_str(); }, ""},
+        {"delimiter quote", [](SqlServerLoadInput& i) { i.fileDelimiter = "'"; }, ""},
+        {"data file", [](SqlServerLoadInput& i) { i.dataFileName = "/w/it's; --x %PATH% !x! `id` a b.dat"; }, ""},
+        {"table", [](SqlServerLoadInput& i) { i.qualifiedName = "dbo.\"lt ;x\""; }, ""},
+        {"hint", [](SqlServerLoadInput& i) { i.loadOptions = "INSERT_HINT=0012;TABLOCK -- x"; }, ""},
+        {"data file quote", [](SqlServerLoadInput& i) { i.dataFileName = "/w/a\"b.dat"; },
+         "The data file of load table lt_sales holds \"\"\""},
+        {"data file variable", [](SqlServerLoadInput& i) { i.dataFileName = "/w/$(PATH).dat"; },
+         "The data file of load table lt_sales holds \"$(\""},
+        {"data file line", [](SqlServerLoadInput& i) { i.dataFileName = "/w/a\r\n:!! calc"; },
+         "The data file of load table lt_sales holds a line end (character 13)"},
+        {"delimiter variable", [](SqlServerLoadInput& i) { i.fileDelimiter = "$(PATH)"; },
+         "The file delimiter of load table lt_sales holds \"$(\""},
+        {"delimiter line", [](SqlServerLoadInput& i) { i.fileDelimiter = "\n"; },
+         "The file delimiter of load table lt_sales holds a line end (character 10)"},
+        {"table command", [](SqlServerLoadInput& i) { i.qualifiedName = ":!! touch x"; },
+         "The qualified name of load table lt_sales holds \":\", which sqlcmd would take as its own command"},
+        {"table exit", [](SqlServerLoadInput& i) { i.qualifiedName = "exit(select 1)"; },
+         "The qualified name of load table lt_sales holds \"exit\", which sqlcmd would take as its own command"},
+        {"hint command", [](SqlServerLoadInput& i) { i.loadOptions = "INSERT_HINT=0010; !!calc x"; },
+         "The insert hint of the load options of load table lt_sales holds \"!!\", which sqlcmd would take"},
+        {"hint batch end", [](SqlServerLoadInput& i) { i.loadOptions = "INSERT_HINT=0004;Go 2"; },
+         "The insert hint of the load options of load table lt_sales holds \"Go\""},
+        {"hint variable", [](SqlServerLoadInput& i) { i.loadOptions = "INSERT_HINT=0007;$(PWD)"; },
+         "The insert hint of the load options of load table lt_sales holds \"$(\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        SqlServerLoadInput input = SqlServerInput();
+        c.change(input);
+        const CString refused = SqlServerLoad::RefusedControlText(input);
+        if (*c.refusal != '\0')
+        {
+            EXPECT_THAT(refused.str(), ::testing::HasSubstr(c.refusal));
+            continue;
+        }
+        ASSERT_EQ(refused.str(), "");
+        const SqlcmdScript script =
+            ReadSqlcmdScript(SqlServerLoad::ControlText(input, SqlServerLoad::InsertHint(input.loadOptions)).str());
+        EXPECT_EQ(script.clientLines, std::vector<std::string>{"exit(SELECT @@ERROR)"});
+        EXPECT_FALSE(script.variables);
+        EXPECT_EQ(script.table, input.qualifiedName.str());
+        ASSERT_GE(script.literals.size(), 5u);
+        for (const auto& literal :
+             {std::make_pair('"', input.dataFileName.str()), std::make_pair('\'', input.fileDelimiter.str())})
+            EXPECT_NE(std::find(script.literals.begin(), script.literals.end(), literal), script.literals.end())
+                << literal.second;
+        EXPECT_EQ(script.literals.back(), std::make_pair('\'', std::string(" Rows successfully loaded.")));
+    }
 }
 
 OracleLoadInput OracleInput()
@@ -244,3 +374,39 @@ TEST(NetezzaLoadText, OptionsSuppressTheirClausesAndLiteralsAreQuoted)
               "delim ',' logdir '/tmp' \nREMOTESOURCE 'ODBC' )");
 }
 } // namespace
+
+// Hostile file names, folder and delimiter: the statement's text outside its literals stays as written, and
+// each literal, its doubled quotes read back, is the value.
+TEST(NetezzaLoadText, HostileTextsStayInsideTheirLiterals)
+{
+    const char* const values[] = {"it's", "'", "a'';--x", "/*y*/ \"q\" %PATH% !x! $(id) `id` C:\\w\\", "a\r\nb"};
+    for (const char* value : values)
+    {
+        SCOPED_TRACE(value);
+        NetezzaLoadInput input;
+        input.qualifiedName = "DW.LT_SALES";
+        input.workDirectory = (std::string("/w/") + value + "/").c_str();
+        input.dataFileName = input.workDirectory + "zmx_" + value + ".dat";
+        input.fileDelimiter = value;
+        const std::string text = NetezzaLoad::StatementText(input).str();
+        std::string outside;
+        std::vector<std::string> literals;
+        for (size_t i = 0; i < text.size(); ++i)
+        {
+            if (text[i] != '\'')
+            {
+                outside += text[i];
+                continue;
+            }
+            std::string literal;
+            for (++i; i < text.size() && !(text[i] == '\'' && (i + 1 == text.size() || text[i + 1] != '\'')); ++i)
+                literal += text[text[i] == '\'' ? ++i : i];
+            literals.push_back(literal);
+            outside += '?';
+        }
+        EXPECT_EQ(outside,
+                  "INSERT INTO DW.LT_SALES SELECT * FROM EXTERNAL ? \nUSING (\nDELIM ? \nREMOTESOURCE ? \nLOGDIR ? )");
+        EXPECT_EQ(literals,
+                  (std::vector<std::string>{input.dataFileName.str(), value, "ODBC", input.workDirectory.str()}));
+    }
+}

@@ -62,6 +62,87 @@ TEST(TeradataTransferScript, OnlyUnixLoadActionsOfTypeBAddTheirHostAndCommands)
     EXPECT_EQ(TeradataFileTransfer::TransferScript({actions[0]}, "/w/d.dat").str(), "");
 }
 
+// The words of an ftp command as the client splits them: blanks and tabs separate, double quotes hold a
+// stretch together (no escape inside), a bare backslash takes the next character as it is.
+std::vector<std::string> FtpWords(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        const char ch = line[i];
+        if (!quoted && (ch == ' ' || ch == '\t'))
+        {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (ch == '"')
+            quoted = !quoted;
+        else if (!quoted && ch == '\\' && i + 1 < line.size())
+            word += line[++i];
+        else
+            word += ch;
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+// Hostile connection values: each is one word of the client's open and user commands, or the transfer is
+// refused naming the field and the table before a script is written.
+TEST(TeradataTransferScript, HostUserAndPasswordAreWordsOfDataOrRefused)
+{
+    struct Case
+    {
+        const char* value;
+        // Empty: the value is data.
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"pa ss\tw", ""},
+        {"C:\\p\\w", ""},
+        {"p;w!x $(id) `id` %PATH% 'q' #c", ""},
+        {"!sh", ""},
+        {"p\"w", "holds \"\"\", which the ftp client would take as a quote of its command's words; the ftp script is "
+                 "not written."},
+        {"p\nbye\n!touch x", "holds a line end (character 10), which a line of the ftp script cannot hold"},
+    };
+    for (const Case& c : cases)
+        for (const char* field : {"host", "user", "password"})
+        {
+            SCOPED_TRACE(std::string(field) + " " + c.value);
+            TransferAction action = Action("B", "unixload", {"put $FILE$"}, "1");
+            CString& value = *field == 'h'   ? action.host.hostId
+                             : *field == 'u' ? action.host.user
+                                             : action.host.password;
+            value = c.value;
+            const CString refused = TeradataFileTransfer::RefusedTransferText({action}, "/w/d.dat", "lt_td");
+            if (*c.refusal != '\0')
+            {
+                EXPECT_EQ(refused.str().find("The " + std::string(field) + " of a unixload action of load table lt_td "
+                                             + c.refusal),
+                          0u)
+                    << refused.str();
+                EXPECT_EQ(refused.Find(c.value), -1);
+                continue;
+            }
+            EXPECT_EQ(refused.str(), "");
+            const std::vector<CString> lines =
+                TeradataFileTransfer::ScriptLines(TeradataFileTransfer::TransferScript({action}, "/w/d.dat"));
+            ASSERT_EQ(lines.size(), 4u);
+            EXPECT_EQ(FtpWords(lines[0].str()), (std::vector<std::string>{"open", action.host.hostId.str()}));
+            EXPECT_EQ(FtpWords(lines[1].str()),
+                      (std::vector<std::string>{"user", action.host.user.str(), action.host.password.str()}));
+            EXPECT_EQ(lines[2].str(), "put d.dat");
+        }
+}
+
 TEST(TeradataTransferScript, ScriptLinesSplitAtLineFeedsWithoutTheirCarriageReturns)
 {
     using Lines = std::vector<CString>;

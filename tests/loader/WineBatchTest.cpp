@@ -337,7 +337,9 @@ TEST_F(WineBatch, HostScriptVariablesArriveAsDataOrAreRefused)
     };
     const std::string pwned = Work() + "pwned";
     parameters.pwned = pwned;
-    const std::string hostile = "a&echo x>\"" + WindowsPath(pwned) + "\" | (b) ^c <d> %PATH% !PATH! \"e\" $Pday$";
+    const std::string hostile = "a&echo x>\"" + WindowsPath(pwned)
+                                + "\" | (b) ^c <d> %PATH% !PATH! \"e\" $Pday$"
+                                  " ; `id` $(id) 'q' &REM r :: c";
     const auto script = write({{"A", hostile}, {"B", "tab\there"}}, "set ZMX_");
     ASSERT_EQ(RunCommandInterpreter(script->CommandLine().str()).exitCode, 0u);
     EXPECT_EQ(ReadText(script->auditPath.str()), "ZMX_A=" + hostile + "\r\nZMX_B=tab\there\r\n");
@@ -484,6 +486,14 @@ TEST_F(WineBatch, PdwExportScriptTakesHostileTextsAsDataOrIsRefused)
          "The transformation of column 1 of export exp_sales holds a line end"},
         {[&](structZmxExportInfo& i, structZmxColumnList&) { i.fileName = "out!ZMX_PWD!.csv"; },
          "The file name of export exp_sales holds \"!\""},
+        // The control file is sqlcmd's script: its variables and its commands at a line's start.
+        {[&](structZmxExportInfo& i, structZmxColumnList&) { i.whereClause = "WHERE note = '$(ZMX_PWD)'"; },
+         "The where clause of export exp_sales holds \"$(\", which sqlcmd would replace by a variable of its "
+         "environment; the PDW export script is not written."},
+        {[&](structZmxExportInfo& i, structZmxColumnList&) { i.whereClause = ":!! " + mkdir; },
+         "The where clause of export exp_sales holds \":\", which sqlcmd would take as its own command"},
+        {[&](structZmxExportInfo&, structZmxColumnList& c) { c.columns[1].transformCode = "'$(ZMX_USER)'"; },
+         "The transformation of column 1 of export exp_sales holds \"$(\""},
     };
     for (const Refused& c : refused)
     {
@@ -515,7 +525,7 @@ TEST_F(WineBatch, PdwLoadScriptTakesHostileTextsAsDataOrIsRefused)
             load.fileDelimiter = "|";
             load.enclosedBy = "\"";
             load.sourceConnectionType = 1;
-            load.pdwLoadMode = ("Append & " + mkdir + " | x").c_str();
+            load.pdwLoadMode = ("Append & " + mkdir + " | x %PATH% ; `id` $(id) 'q' \"r\" REM :: y").c_str();
             load.charset = ("UTF8 & " + mkdir).c_str();
             std::unique_ptr<structZmxColumnList> columns = CreateColumnList();
             columns->count = 1;
@@ -553,7 +563,8 @@ TEST_F(WineBatch, PdwLoadScriptTakesHostileTextsAsDataOrIsRefused)
     ASSERT_EQ(RunBatchLines(lines, folder / "load.bat", output, errors).exitCode, 0u) << errors;
     EXPECT_EQ(errors, "");
     const std::string parameters = ReadText(folder / "load.params.cfg");
-    EXPECT_THAT(parameters, HasSubstr("S=pdw01 \r\nT=dw.dbo.lt_sales \r\nM=Append & " + mkdir + " | x \r\n"));
+    EXPECT_THAT(parameters, HasSubstr("S=pdw01 \r\nT=dw.dbo.lt_sales \r\nM=Append & " + mkdir
+                                      + " | x %PATH% ; `id` $(id) 'q' \"r\" REM :: y \r\n"));
     EXPECT_THAT(parameters, HasSubstr("e=UTF8 & " + mkdir + " \r\n"));
     EXPECT_EQ(ReadText(folder / "load.datefmt.cfg"), "c1=yyyy-MM-dd & " + mkdir + " <x> \r\n");
 
