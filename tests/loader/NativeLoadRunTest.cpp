@@ -104,10 +104,10 @@ TEST_F(NativeLoadRun, OracleFailuresFailAndRemoveTheParameterFile)
     }
 }
 
-TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
+Db2LoadInput Db2Input(const std::filesystem::path& work)
 {
     Db2LoadInput input;
-    input.workDirectory = (folder / "work").string() + "/";
+    input.workDirectory = work.string() + "/";
     input.objectName = "lt_db2";
     input.sequence = 6;
     input.objectSchema = "DW";
@@ -116,6 +116,12 @@ TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
     input.databaseName = "SAMPLE";
     input.targetUser = "db2inst";
     input.targetPassword = "$1 & $$";
+    return input;
+}
+
+TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
+{
+    const Db2LoadInput input = Db2Input(folder / "work");
 
     StandInUtilities::Answer(0, "42");
     Db2Load load(input, Services());
@@ -141,15 +147,9 @@ TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
 // engine's standard output.
 TEST_F(NativeLoadRun, Db2ProcessorOutputGoesToTheRunsFilesAndItsLog)
 {
-    Db2LoadInput input;
-    input.workDirectory = (folder / "work").string() + "/";
-    input.objectName = "lt_db2";
-    input.sequence = 6;
-    input.fileDelimiter = "|";
-    input.databaseName = "SAMPLE";
     StandInUtilities::Answer(0, "2");
     StandInUtilities::Say("DB20000I The SQL command completed successfully.");
-    Db2Load load(input, Services());
+    Db2Load load(Db2Input(folder / "work"), Services());
     EXPECT_TRUE(load.Run().succeeded);
     EXPECT_THAT(log, HasSubstr("3 Number of rows loaded       = 2\n"
                                "3 DB20000I The SQL command completed successfully. (output)\n"
@@ -163,13 +163,7 @@ TEST_F(NativeLoadRun, Db2ProcessorOutputGoesToTheRunsFilesAndItsLog)
 TEST_F(NativeLoadRun, ALoginThatTheInputCannotHoldIsRefusedBeforeAnythingIsWritten)
 {
     const auto db2 = [&] {
-        Db2LoadInput input;
-        input.workDirectory = (folder / "work").string() + "/";
-        input.objectName = "lt_db2";
-        input.sequence = 6;
-        input.fileDelimiter = "|";
-        input.databaseName = "SAMPLE";
-        input.targetUser = "db2inst";
+        Db2LoadInput input = Db2Input(folder / "work");
         input.targetPassword = "pw;\n!touch m;";
         return Db2Load(input, Services()).Run();
     };
