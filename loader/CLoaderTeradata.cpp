@@ -85,7 +85,11 @@ bool CLoader::LoadTeradata()
     {
         return FinishNativeLoad(outcome.load);
     }
-    status = outcome.load.succeeded ? 1 : -3;
+    // A failed hand-off ends the run through the failure step (-2).
+    if (outcome.load.succeeded)
+    {
+        status = 1;
+    }
     return outcome.load.succeeded;
 }
 

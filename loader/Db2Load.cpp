@@ -5,9 +5,12 @@
 #include "scripts/ScriptValueCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
+#include <utility>
 
 namespace
 {
@@ -18,6 +21,30 @@ bool IsYes(const CString& text)
 {
     return !text.IsEmpty() && (text[0] == 'Y' || text[0] == 'y');
 }
+
+// The processor runs the file with -t: a statement ends at the first ";" outside a quoted string, and one that
+// starts with "!" goes to the operating system. A login of letters, digits and "_#$@." stands bare; any other
+// is written as a string in single quotes with each quote doubled, the processor's form for a login with
+// other characters, so that ";", "!", blanks and "--" in it stay data. A control character is refused before.
+CString LoginText(const CString& value)
+{
+    bool bare = !value.IsEmpty();
+    for (int i = 0; i < value.GetLength() && bare; ++i)
+    {
+        const auto ch = static_cast<unsigned char>(value[i]);
+        bare = std::isalnum(ch) || std::strchr("_#$@.", ch) != nullptr;
+    }
+    if (bare)
+    {
+        return value;
+    }
+    CString text = "'";
+    for (int i = 0; i < value.GetLength(); ++i)
+    {
+        text += value[i] == '\'' ? CString("''") : CString(value[i]);
+    }
+    return text + "'";
+}
 } // namespace
 
 Db2Load::Db2Load(const Db2LoadInput& input, NativeLoadServices services) : input(input), services(std::move(services))
@@ -25,7 +52,11 @@ Db2Load::Db2Load(const Db2LoadInput& input, NativeLoadServices services) : input
     const CString base = NativeLoadBaseName(input.workDirectory, 0, 0, input.sequence, input.objectName);
     commandFile = base + ".ctl";
     messageFile = base + ".loadlog";
-    commandLine = "db2cmd -c -w db2 -t -f \"" + commandFile + "\" -r \"" + messageFile + "\"";
+    outputFile = base + ".aud";
+    errorFile = base + ".err";
+    // The processor's own output goes to the run's files, never ahead of the run's status on standard output.
+    commandLine = "db2cmd -c -w db2 -t -f \"" + commandFile + "\" -r \"" + messageFile + "\" >\"" + outputFile
+                  + "\" 2>\"" + errorFile + "\"";
 }
 
 CString Db2Load::CommandText(const Db2LoadInput& input)
@@ -33,7 +64,7 @@ CString Db2Load::CommandText(const Db2LoadInput& input)
     CString text = "CONNECT TO " + input.databaseName;
     if (!input.targetUser.IsEmpty() && !input.targetPassword.IsEmpty())
     {
-        text += " USER " + input.targetUser + " USING " + input.targetPassword;
+        text += " USER " + LoginText(input.targetUser) + " USING " + LoginText(input.targetPassword);
     }
     text += ";\n";
     text += "LOAD CLIENT FROM \"" + input.dataFileName + "\" of del modified by coldel" + input.fileDelimiter;
@@ -78,10 +109,40 @@ CString Db2Load::CommandText(const Db2LoadInput& input)
     return text;
 }
 
+CString Db2Load::RefusedText(const Db2LoadInput& input)
+{
+    Quorvelant::ScriptValueCheck login("the target connection of load table " + input.objectName, "DB2 command file");
+    login.Text("user", input.targetUser);
+    login.Text("password", input.targetPassword);
+    if (!login.Passed())
+    {
+        return login.Refusal();
+    }
+    // The texts that stand bare in a statement: a ";" would end it there and start one of the rest.
+    Quorvelant::ScriptValueCheck check("load table " + input.objectName, "DB2 command file");
+    const char* action = "would end a statement of the DB2 command processor";
+    for (const auto& [field, text] :
+         std::initializer_list<std::pair<const char*, const CString&>>{{"database name", input.databaseName},
+                                                                       {"schema", input.objectSchema},
+                                                                       {"name", input.objectName},
+                                                                       {"modifier", input.modifier},
+                                                                       {"column positions", input.loadColumnNames},
+                                                                       {"field list", input.loaderFieldList}})
+    {
+        check.Text(field, text);
+        check.Without(field, text, ";", action);
+    }
+    check.Delimiter("file delimiter", input.fileDelimiter);
+    check.Without("file delimiter", input.fileDelimiter, ";", action);
+    check.Text("data file", input.dataFileName);
+    check.Without("data file", input.dataFileName, "\"", "would end its double quotes in the DB2 command file");
+    return check.Refusal();
+}
+
 NativeLoadOutcome Db2Load::Run()
 {
     NativeLoadOutcome outcome;
-    for (const CString* path : {&commandFile, &messageFile})
+    for (const CString* path : {&commandFile, &messageFile, &outputFile, &errorFile})
     {
         const CString refused =
             Quorvelant::RefusedCommandLinePath(*path, "load table " + input.objectName, "the load is not run");
@@ -91,8 +152,14 @@ NativeLoadOutcome Db2Load::Run()
             return outcome;
         }
     }
+    const CString refused = RefusedText(input);
+    if (!refused.IsEmpty())
+    {
+        services.log(refused.GetString(), 2);
+        return outcome;
+    }
     std::string error;
-    if (!PrepareOutputFiles(services, {messageFile}))
+    if (!PrepareOutputFiles(services, {messageFile, outputFile, errorFile}))
     {
         return outcome;
     }
@@ -123,5 +190,9 @@ NativeLoadOutcome Db2Load::Run()
         }
         services.log(line.GetString(), 3);
     });
+    for (const CString* output : {&outputFile, &errorFile})
+    {
+        ReadLoadLog(*output, [&](const CString& line) { services.log(line.GetString(), 3); });
+    }
     return JudgeLoadResult(services, outcome, result, "Unexpected return when issuing the db2 command.", commandLine);
 }

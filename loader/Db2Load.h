@@ -28,7 +28,8 @@ struct Db2LoadInput
     CString targetPassword;
 };
 
-// The native load into DB2: a command file (CONNECT, LOAD CLIENT, QUIT) run by the DB2 command processor.
+// The native load into DB2: a command file (CONNECT, LOAD CLIENT, QUIT) run by the DB2 command processor, whose
+// standard output and error go to the run's .aud and .err files and from there to the run's log.
 // The file holds the password, so it is created readable by this user only and removed as soon as the
 // processor ends.
 class Db2Load
@@ -39,9 +40,14 @@ public:
     NativeLoadOutcome Run();
 
     static CString CommandText(const Db2LoadInput& input);
+    // Empty when every text can stand in the command file as data; else the message naming the first that
+    // cannot (never its value).
+    static CString RefusedText(const Db2LoadInput& input);
 
     const CString& CommandFile() const { return commandFile; }
     const CString& MessageFile() const { return messageFile; }
+    const CString& OutputFile() const { return outputFile; }
+    const CString& ErrorFile() const { return errorFile; }
     const CString& CommandLine() const { return commandLine; }
 
 private:
@@ -49,5 +55,7 @@ private:
     NativeLoadServices services;
     CString commandFile;
     CString messageFile;
+    CString outputFile;
+    CString errorFile;
     CString commandLine;
 };

@@ -6,9 +6,12 @@
 #include "scripts/EscapeForBatch.h"
 #include "scripts/ScriptValueCheck.h"
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
+#include <utility>
 
 namespace
 {
@@ -79,9 +82,55 @@ CString OracleLoad::BatchText(const OracleLoadInput& input, const CString& param
     return text;
 }
 
+// The login is one parameter value: blanks, commas and quotes outside double quotes would end it and start
+// another parameter, and "/" and "@" in the user would split it. The password always stands in double
+// quotes; the user stands bare when it is an ordinary name (as Oracle folds it), else in double quotes. No
+// quote of Oracle's can hold a double quote (nor can an Oracle name or password): a value with one is refused
+// before, as are control characters and a connect identifier that holds one of the characters that end a value.
 CString OracleLoad::ParameterText(const OracleLoadInput& input)
 {
-    return "userid=" + input.targetUser + "/\"" + input.targetPassword + "\"@" + input.connectIdentifier + "\n";
+    bool ordinary = !input.targetUser.IsEmpty();
+    for (int i = 0; i < input.targetUser.GetLength() && ordinary; ++i)
+    {
+        const auto ch = static_cast<unsigned char>(input.targetUser[i]);
+        ordinary = std::isalnum(ch) || ch == '_' || ch == '$' || ch == '#';
+    }
+    const CString user = ordinary ? input.targetUser : "\"" + input.targetUser + "\"";
+    return "userid=" + user + "/\"" + input.targetPassword + "\"@" + input.connectIdentifier + "\n";
+}
+
+CString OracleLoad::RefusedParameterText(const OracleLoadInput& input)
+{
+    Quorvelant::ScriptValueCheck check("the target connection of load table " + input.objectName,
+                                       "SQL*Loader parameter file");
+    const char* action = "no quote of the login in the SQL*Loader parameter file can hold";
+    check.Text("user", input.targetUser);
+    check.Without("user", input.targetUser, "\"", action);
+    check.Text("password", input.targetPassword);
+    check.Without("password", input.targetPassword, "\"", action);
+    check.Text("connect identifier", input.connectIdentifier);
+    for (const char* text : {" ", "\t", ",", "\"", "'"})
+    {
+        check.Without("connect identifier", input.connectIdentifier, text,
+                      "would end the login and start another parameter in the SQL*Loader parameter file");
+    }
+    return check.Refusal();
+}
+
+CString OracleLoad::RefusedControlText(const OracleLoadInput& input, const CString& badFile)
+{
+    Quorvelant::ScriptValueCheck check("load table " + input.objectName, "SQL*Loader control file");
+    const char* action = "would end its double quotes in the SQL*Loader control file";
+    for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const CString&>>{
+             {"data file", input.dataFileName}, {"bad file", badFile}})
+    {
+        check.Text(field, text);
+        check.Without(field, text, "\"", action);
+    }
+    check.Delimiter("file delimiter", input.fileDelimiter);
+    check.Without("file delimiter", input.fileDelimiter, "\"", action);
+    check.Text("qualified name", input.schemaQualifiedName);
+    return check.Refusal();
 }
 
 NativeLoadOutcome OracleLoad::Run()
@@ -104,6 +153,16 @@ NativeLoadOutcome OracleLoad::Run()
             services.log(refused.GetString(), 2);
             return outcome;
         }
+    }
+    CString refused = RefusedParameterText(input);
+    if (refused.IsEmpty())
+    {
+        refused = RefusedControlText(input, badFile);
+    }
+    if (!refused.IsEmpty())
+    {
+        services.log(refused.GetString(), 2);
+        return outcome;
     }
     std::string error;
     const CString control = ControlText(input, badFile);

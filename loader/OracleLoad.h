@@ -42,6 +42,10 @@ public:
     static CString BatchText(const OracleLoadInput& input, const CString& parameterFile, const CString& controlFile,
                              const CString& outputLog);
     static CString ParameterText(const OracleLoadInput& input);
+    // Empty when the login can stand in the parameter file, and the texts of the control file in their
+    // places, as data; else the message naming the first that cannot (never its value).
+    static CString RefusedParameterText(const OracleLoadInput& input);
+    static CString RefusedControlText(const OracleLoadInput& input, const CString& badFile);
 
     const CString& ControlFile() const { return controlFile; }
     const CString& BatchFile() const { return batchFile; }

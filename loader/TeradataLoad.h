@@ -70,7 +70,7 @@ struct TeradataLoadServices
 struct TeradataLoadOutcome
 {
     NativeLoadOutcome load;
-    // The load went to a Unix host: the run's status is the host's answer (1, or -3 for a failure), and the
+    // The load went to a Unix host: the run succeeds (1) when the host reports success, else it fails (-2), and the
     // load reports no rows.
     bool handedToHost = false;
 };

@@ -4,11 +4,25 @@
 #include "scripts/FormatUnixVariableValue.h"
 #include "scripts/ScriptValueCheck.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace
 {
 CString Qualified(const CString& database, const CString& name)
 {
     return database + "." + name;
+}
+
+// A value of the logon in the utility's double quotes, each double quote doubled.
+CString LogonValue(const CString& value)
+{
+    CString text = "\"";
+    for (int i = 0; i < value.GetLength(); ++i)
+    {
+        text += value[i] == '"' ? CString("\"\"") : CString(value[i]);
+    }
+    return text + "\"";
 }
 
 } // namespace
@@ -77,7 +91,7 @@ CString TeradataLoadScripts::LocalLogonText(const TeradataScriptInput& input, co
     {
         text += ".Logtable " + Qualified(input.tempDatabase, input.shortName + "_e1") + ";\r\n";
     }
-    text += "LOGON " + input.logonId + "/\"" + input.targetUser + "\",\"" + password + "\";\r\n";
+    text += "LOGON " + input.logonId + "/" + LogonValue(input.targetUser) + "," + LogonValue(password) + ";\r\n";
     return text;
 }
 
@@ -130,13 +144,26 @@ CString TeradataLoadScripts::FileNameOf(const CString& path)
 CString TeradataLoadScripts::RefusedText(const TeradataScriptInput& input, const CString& owner)
 {
     Quorvelant::ScriptValueCheck check(owner, "Teradata load script");
-    check.Text("temporary database", input.tempDatabase);
-    check.Text("short name", input.shortName);
-    check.Text("database", input.database);
-    check.Text("name", input.objectName);
-    check.Text("data file", input.dataFileName);
+    // The names and the data file stand bare in the utilities' statements (MultiLoad's file in single
+    // quotes), and the delimiter in FastLoad's double and MultiLoad's single quotes: a ";" would end the
+    // statement and start one of the rest (".OS" runs a system command), a quote would end its quotes.
+    const char* ends = "would end a statement of the Teradata load script";
+    const char* quote = "would end its quotes in the Teradata load script";
+    for (const auto& [field, text] :
+         std::initializer_list<std::pair<const char*, const CString&>>{{"temporary database", input.tempDatabase},
+                                                                       {"short name", input.shortName},
+                                                                       {"database", input.database},
+                                                                       {"name", input.objectName},
+                                                                       {"data file", input.dataFileName},
+                                                                       {"logon identifier", input.logonId}})
+    {
+        check.Text(field, text);
+        check.Without(field, text, ";", ends);
+    }
+    check.Without("data file", input.dataFileName, "'", quote);
     check.Delimiter("file delimiter", input.fileDelimiter);
-    check.Text("logon identifier", input.logonId);
+    check.Without("file delimiter", input.fileDelimiter, "\"", quote);
+    check.Without("file delimiter", input.fileDelimiter, "'", quote);
     check.Text("target user", input.targetUser);
     check.Text("minimum session count", input.minSessions);
     check.Text("maximum session count", input.maxSessions);

@@ -332,6 +332,9 @@ TEST_F(LoadRunRepositoryTest, OracleDb2AndNetezzaLoadsEndToEnd)
     PrepareOtherTargets(repository);
     StandInUtilities standIns(folder / "records");
     StandInUtilities::Answer(0, "2");
+    // The utilities talk on their standard output and error: the status line still comes first, and their
+    // text is in the run's log.
+    StandInUtilities::Say("Utility talk");
 
     for (const char* object : {"lt_ora", "lt_db2"})
     {
@@ -346,18 +349,52 @@ TEST_F(LoadRunRepositoryTest, OracleDb2AndNetezzaLoadsEndToEnd)
               std::string("userid=postgres/\"") + TargetPassword + "\"@TGTDB\n");
     // DB2 connects to the database name that its driver reports.
     EXPECT_THAT(standIns.Record("input", "db2cmd"),
-                StartsWith(std::string("CONNECT TO yvd_pg USER postgres USING ") + TargetPassword + ";\n"));
+                StartsWith(std::string("CONNECT TO yvd_pg USER postgres USING '") + TargetPassword + "';\n"));
     for (const char* who : {"sqlldr", "db2cmd", "interpreter"})
         EXPECT_THAT(standIns.Record("argv", who), Not(HasSubstr("Tgt pw"))) << who;
     // No file with the password is left.
     EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_ora_4.par"));
     EXPECT_FALSE(std::filesystem::exists(folder / "zmx_lt_db2_4.ctl"));
 
+    const YvdOutput db2 = RunYvd(RunArguments(repository.DataSource(), "lt_db2", "Load", 4), folder);
+    EXPECT_THAT(db2.out, HasSubstr("\r\nUtility talk (output)\r\nUtility talk (error)\r\n"));
+
     // PostgreSQL does not know external tables: the insert fails, naming the statement and the diagnostic.
     const YvdOutput netezza = RunYvd(RunArguments(repository.DataSource(), "lt_nz", "Load", 4), folder);
     EXPECT_THAT(netezza.out, StartsWith("-2\r\nTarget Insert error. 42601.")) << netezza.out;
     EXPECT_THAT(netezza.out, HasSubstr("SELECT * FROM EXTERNAL '" + folder.string() + "/zmx_lt_nz_4.dat' \nUSING ("));
     EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_nz_4.dat"));
+}
+
+// A target login that the utility's input cannot hold ends the run with -2 before the utility is run.
+TEST_F(LoadRunRepositoryTest, ALoginThatTheUtilitysInputCannotHoldEndsTheRun)
+{
+    TestRepository repository("run_login_refused");
+    PrepareOtherTargets(repository);
+    repository.Execute("UPDATE qv_dbc_connect SET dc_extract_pwd = 'pw;' || chr(10) || '!touch m;' WHERE dc_obj_key "
+                       "= 1006;"
+                       "UPDATE qv_dbc_connect SET dc_extract_pwd = 'x\" data=/etc/passwd \"y' WHERE dc_obj_key = 1005");
+    StandInUtilities standIns(folder / "records");
+    StandInUtilities::Answer(0, "2");
+    const struct
+    {
+        const char* object;
+        const char* message;
+    } cases[] = {
+        {"lt_db2", "The password of the target connection of load table lt_db2 holds a line end (character 10), which "
+                   "a line of the DB2 command file cannot hold; the DB2 command file is not written.\r\n"},
+        {"lt_ora",
+         "The password of the target connection of load table lt_ora holds \"\"\", which no quote of the "
+         "login in the SQL*Loader parameter file can hold; the SQL*Loader parameter file is not written.\r\n"},
+    };
+    for (const auto& c : cases)
+    {
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), c.object, "Load", 4), folder);
+        EXPECT_THAT(run.out, StartsWith(std::string("-2\r\n") + c.message)) << run.out;
+        EXPECT_THAT(run.out, Not(HasSubstr("touch"))) << c.object;
+        EXPECT_THAT(run.out, Not(HasSubstr("passwd"))) << c.object;
+    }
+    EXPECT_EQ(standIns.InterpreterLog(), "");
 }
 
 namespace

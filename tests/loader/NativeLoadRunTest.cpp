@@ -104,10 +104,10 @@ TEST_F(NativeLoadRun, OracleFailuresFailAndRemoveTheParameterFile)
     }
 }
 
-TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
+Db2LoadInput Db2Input(const std::filesystem::path& work)
 {
     Db2LoadInput input;
-    input.workDirectory = (folder / "work").string() + "/";
+    input.workDirectory = work.string() + "/";
     input.objectName = "lt_db2";
     input.sequence = 6;
     input.objectSchema = "DW";
@@ -116,13 +116,19 @@ TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
     input.databaseName = "SAMPLE";
     input.targetUser = "db2inst";
     input.targetPassword = "$1 & $$";
+    return input;
+}
+
+TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
+{
+    const Db2LoadInput input = Db2Input(folder / "work");
 
     StandInUtilities::Answer(0, "42");
     Db2Load load(input, Services());
     NativeLoadOutcome outcome = load.Run();
     EXPECT_TRUE(outcome.succeeded);
     EXPECT_EQ(outcome.rowsLoaded, 42);
-    EXPECT_THAT(standIns->Record("input", "db2cmd"), HasSubstr("USING $1 & $$;\n"));
+    EXPECT_THAT(standIns->Record("input", "db2cmd"), HasSubstr("USING '$1 & $$';\n"));
     EXPECT_EQ(standIns->Record("mode", "db2cmd"), "600\n");
     EXPECT_FALSE(std::filesystem::exists(load.CommandFile().str()));
     EXPECT_THAT(standIns->Record("argv", "db2cmd"), Not(HasSubstr("$1 &")));
@@ -135,6 +141,57 @@ TEST_F(NativeLoadRun, Db2CommandFileIsPrivateAndRemovedAndAFailedLoadIsAFailure)
         EXPECT_FALSE(outcome.succeeded) << exitCode;
         EXPECT_FALSE(std::filesystem::exists(load.CommandFile().str()));
     }
+}
+
+// The processor's own output and errors go to the run's files and from there into its log, never to the
+// engine's standard output.
+TEST_F(NativeLoadRun, Db2ProcessorOutputGoesToTheRunsFilesAndItsLog)
+{
+    StandInUtilities::Answer(0, "2");
+    StandInUtilities::Say("DB20000I The SQL command completed successfully.");
+    Db2Load load(Db2Input(folder / "work"), Services());
+    EXPECT_TRUE(load.Run().succeeded);
+    EXPECT_THAT(log, HasSubstr("3 Number of rows loaded       = 2\n"
+                               "3 DB20000I The SQL command completed successfully. (output)\n"
+                               "3 DB20000I The SQL command completed successfully. (error)\n"
+                               "3 Data Load completed with success\n"));
+    EXPECT_EQ(ReadText(load.OutputFile().str()), "DB20000I The SQL command completed successfully. (output)\n");
+    EXPECT_EQ(ReadText(load.ErrorFile().str()), "DB20000I The SQL command completed successfully. (error)\n");
+}
+
+// A login that the utility's input cannot hold fails the load before any file is written or anything runs.
+TEST_F(NativeLoadRun, ALoginThatTheInputCannotHoldIsRefusedBeforeAnythingIsWritten)
+{
+    const auto db2 = [&] {
+        Db2LoadInput input = Db2Input(folder / "work");
+        input.targetPassword = "pw;\n!touch m;";
+        return Db2Load(input, Services()).Run();
+    };
+    const auto oracle = [&] {
+        OracleLoadInput input = OracleInput(folder / "work");
+        input.targetPassword = "x\" data=/etc/passwd \"y";
+        return OracleLoad(input, Services()).Run();
+    };
+    struct Case
+    {
+        std::function<NativeLoadOutcome()> run;
+        const char* message;
+    };
+    const Case cases[] = {
+        {db2, "2 The password of the target connection of load table lt_db2 holds a line end (character 10), which a "
+              "line of the DB2 command file cannot hold; the DB2 command file is not written.\n"},
+        {oracle, "2 The password of the target connection of load table lt_ora holds \"\"\", which no quote of the "
+                 "login in the SQL*Loader parameter file can hold; the SQL*Loader parameter file is not written.\n"},
+    };
+    StandInUtilities::Answer(0, "1");
+    for (const Case& c : cases)
+    {
+        log.clear();
+        EXPECT_FALSE(c.run().succeeded);
+        EXPECT_EQ(log, c.message);
+    }
+    EXPECT_EQ(standIns->InterpreterLog(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "work"));
 }
 
 TEST_F(NativeLoadRun, AMissingRowCountIsSaidNotGuessed)
@@ -354,7 +411,7 @@ TEST_F(NativeLoadRun, TheOutputFilesArePrivateAndNeverALink)
     };
     const Case cases[] = {
         {{"zmx_lt_ora_2.aud", "zmx_lt_ora_2.err", "zmx_lt_ora_2.load.log", "zmx_lt_ora_2.bad"}, oracle},
-        {{"zmx_lt_db2_6.loadlog"}, db2},
+        {{"zmx_lt_db2_6.loadlog", "zmx_lt_db2_6.aud", "zmx_lt_db2_6.err"}, db2},
         {{"zmx_lt_td_3.aud", "zmx_lt_td_3.err"}, teradata},
     };
     StandInUtilities::Answer(0, "1");

@@ -249,7 +249,7 @@ OracleLoadInput OracleInput()
     input.fileDelimiter = "|";
     input.loaderFieldList = "ID CHAR(20),\nNAME CHAR(4000)\n";
     input.targetUser = "scott";
-    input.targetPassword = "ti$ger\"";
+    input.targetPassword = "ti$ger &x";
     input.connectIdentifier = "ORCL";
     return input;
 }
@@ -286,7 +286,140 @@ TEST(OracleLoadText, TheBatchNamesAParameterFileAndNeverThePassword)
                      "sqlldr parfile='/w/a.par' > NUL control='/w/a.ctl' skip=1 silent=header,feedback "
                      "log='/w/a.load.log'\r\n");
     EXPECT_EQ(batch.find("ti$ger"), std::string::npos);
-    EXPECT_EQ(OracleLoad::ParameterText(input).str(), "userid=scott/\"ti$ger\"\"@ORCL\n");
+    EXPECT_EQ(OracleLoad::ParameterText(input).str(), "userid=scott/\"ti$ger &x\"@ORCL\n");
+}
+
+// SQL*Loader's reading of a parameter file: parameters separated by blanks, line ends or commas outside
+// quotes, each "name=value" (the value's quotes kept).
+std::vector<std::pair<std::string, std::string>> OracleParameters(const std::string& file)
+{
+    std::vector<std::pair<std::string, std::string>> parameters;
+    std::string word;
+    char quote = 0;
+    const auto end = [&] {
+        if (!word.empty())
+        {
+            const size_t equals = word.find('=');
+            parameters.emplace_back(word.substr(0, equals), equals == std::string::npos ? "" : word.substr(equals + 1));
+        }
+        word.clear();
+    };
+    for (const char ch : file)
+    {
+        if (quote == 0 && (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == ','))
+        {
+            end();
+            continue;
+        }
+        if (ch == '"' || ch == '\'')
+            quote = quote == 0 ? ch : (quote == ch ? 0 : quote);
+        word += ch;
+    }
+    end();
+    return parameters;
+}
+
+// The login of a userid value: user (bare, or in double quotes), "/", the password in double quotes, "@" and
+// the connect identifier; empty when the value is not of that form.
+std::vector<std::string> OracleLogin(const std::string& value)
+{
+    size_t at = 0;
+    std::string user;
+    if (value[0] == '"')
+    {
+        at = value.find('"', 1);
+        if (at == std::string::npos)
+            return {};
+        user = value.substr(1, at - 1);
+        ++at;
+    }
+    else
+    {
+        at = value.find_first_of("/@\"");
+        user = value.substr(0, at);
+    }
+    if (value.compare(at, 2, "/\"") != 0)
+        return {};
+    const size_t close = value.find('"', at + 2);
+    if (close == std::string::npos || close + 1 >= value.size() || value[close + 1] != '@')
+        return {};
+    return {user, value.substr(at + 2, close - at - 2), value.substr(close + 2)};
+}
+
+// Each hostile value of a login reaches sqlldr as the login, in its one userid parameter; a value that no
+// quote of the parameter file can hold is refused, the connection and the field named, never the value.
+TEST(OracleLoadText, HostileLoginsAreOneParameterOrRefused)
+{
+    const char* carried[] = {"u/x control=/etc/passwd",
+                             "a b,c",
+                             "p@ss/w",
+                             "it's",
+                             "$(touch m)",
+                             "`touch m`",
+                             "%PATH%",
+                             "!x",
+                             "-- #x",
+                             "x\ty",
+                             "Scott_1$"};
+    for (const char* value : carried)
+    {
+        for (const bool inUser : {true, false})
+        {
+            SCOPED_TRACE(std::string(value) + (inUser ? " as user" : " as password"));
+            OracleLoadInput input = OracleInput();
+            (inUser ? input.targetUser : input.targetPassword) = value;
+            EXPECT_EQ(OracleLoad::RefusedParameterText(input).str(), "");
+            const auto parameters = OracleParameters(OracleLoad::ParameterText(input).str());
+            ASSERT_EQ(parameters.size(), 1u);
+            EXPECT_EQ(parameters[0].first, "userid");
+            EXPECT_EQ(OracleLogin(parameters[0].second),
+                      (std::vector<std::string>{inUser ? value : "scott", inUser ? "ti$ger &x" : value, "ORCL"}));
+        }
+    }
+    // An ordinary user name stays bare, as Oracle folds it to upper case.
+    EXPECT_EQ(OracleLoad::ParameterText(OracleInput()).str().rfind("userid=scott/", 0), 0u);
+
+    struct Refused
+    {
+        const char* field;
+        const char* value;
+        const char* reason;
+    };
+    const std::string quote = "holds \"\"\", which no quote of the login in the SQL*Loader parameter file can hold";
+    const std::string lineEnd = "holds a line end (character 10), which a line of the SQL*Loader parameter file "
+                                "cannot hold";
+    const Refused refused[] = {
+        {"user", "u\" control=/etc/passwd \"", quote.c_str()},
+        {"password", "x\" data=/etc/passwd \"y", quote.c_str()},
+        {"user", "u\ncontrol=/etc/passwd", lineEnd.c_str()},
+        {"password", "pw\rdata=/etc/passwd", "holds a line end (character 13)"},
+        {"connect identifier", "ORCL data=/etc/passwd", "holds \" \", which would end the login and start another"},
+        {"connect identifier", "ORCL,data=/etc/passwd", "holds \",\""},
+        {"connect identifier", "ORCL\"x", "holds \"\"\""},
+    };
+    for (const Refused& c : refused)
+    {
+        SCOPED_TRACE(c.value);
+        OracleLoadInput input = OracleInput();
+        std::string field = c.field;
+        (field == "user"       ? input.targetUser
+         : field == "password" ? input.targetPassword
+                               : input.connectIdentifier) = c.value;
+        const std::string message = OracleLoad::RefusedParameterText(input).str();
+        EXPECT_EQ(message.rfind("The " + field + " of the target connection of load table lt_sales " + c.reason, 0), 0u)
+            << message;
+        EXPECT_EQ(message.find(c.value), std::string::npos);
+    }
+    // Where the control file quotes a text, a double quote in it is refused.
+    OracleLoadInput input = OracleInput();
+    input.dataFileName = "/work/x\" badfile \"/etc/passwd";
+    EXPECT_EQ(OracleLoad::RefusedControlText(input, "/work/a.bad").str(),
+              "The data file of load table lt_sales holds \"\"\", which would end its double quotes in the SQL*Loader "
+              "control file; the SQL*Loader control file is not written.");
+    input = OracleInput();
+    input.fileDelimiter = "\"";
+    EXPECT_NE(OracleLoad::RefusedControlText(input, "/work/a.bad").str(), "");
+    EXPECT_EQ(OracleLoad::RefusedControlText(OracleInput(), "/work/a.bad").str(), "");
 }
 
 Db2LoadInput Db2Input()
@@ -354,7 +487,151 @@ TEST(Db2LoadText, CommandFileByModifierSourceAndTransform)
         EXPECT_EQ(Db2Load::CommandText(input).str(), c.expected) << c.name;
     }
     EXPECT_EQ(Db2Load(Db2Input(), {}).CommandLine().str(),
-              "db2cmd -c -w db2 -t -f \"/work/zmx_lt_sales_3.ctl\" -r \"/work/zmx_lt_sales_3.loadlog\"");
+              "db2cmd -c -w db2 -t -f \"/work/zmx_lt_sales_3.ctl\" -r \"/work/zmx_lt_sales_3.loadlog\""
+              " >\"/work/zmx_lt_sales_3.aud\" 2>\"/work/zmx_lt_sales_3.err\"");
+}
+
+// The DB2 processor's reading of a command file run with -t: a statement ends at a ";" outside quotes, "--"
+// outside quotes starts a comment to the line's end, and words are cut at blanks; a quoted text (single or
+// double quotes, a doubled quote standing for one) is taken without its quotes.
+std::vector<std::vector<std::string>> Db2Statements(const std::string& file)
+{
+    std::vector<std::vector<std::string>> statements(1);
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    const auto end = [&] {
+        if (inWord)
+            statements.back().push_back(word);
+        word.clear();
+        inWord = false;
+    };
+    for (size_t i = 0; i < file.size(); ++i)
+    {
+        const char ch = file[i];
+        if (quote != 0)
+        {
+            if (ch != quote)
+                word += ch;
+            else if (i + 1 < file.size() && file[i + 1] == quote)
+                word += file[++i];
+            else
+                quote = 0;
+        }
+        else if (ch == '\'' || ch == '"')
+        {
+            quote = ch;
+            inWord = true;
+        }
+        else if (file.compare(i, 2, "--") == 0)
+            i = file.find('\n', i) - 1;
+        else if (ch == ';')
+        {
+            end();
+            statements.emplace_back();
+        }
+        else if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r')
+            end();
+        else
+        {
+            word += ch;
+            inWord = true;
+        }
+    }
+    end();
+    if (statements.back().empty())
+        statements.pop_back();
+    return statements;
+}
+
+// Each hostile login reaches the processor as the CONNECT's user or password: the file still holds its three
+// statements and none of them is the processor's system escape ("!"). A text that no line can hold is refused,
+// the connection and the field named, never the value.
+TEST(Db2LoadText, HostileLoginsAreDataOrRefused)
+{
+    const char* carried[] = {"pw; !touch ~/m;",
+                             "u USING x; !touch ~/m; CONNECT TO y",
+                             "it's",
+                             "\"dq\"",
+                             "$(touch m)",
+                             "`touch m`",
+                             "%PATH%",
+                             "a b",
+                             "--x",
+                             "#x;",
+                             "!x",
+                             "x\ty",
+                             "db2_inst#$@."};
+    for (const char* value : carried)
+    {
+        for (const bool inUser : {true, false})
+        {
+            SCOPED_TRACE(std::string(value) + (inUser ? " as user" : " as password"));
+            Db2LoadInput input = Db2Input();
+            (inUser ? input.targetUser : input.targetPassword) = value;
+            EXPECT_EQ(Db2Load::RefusedText(input).str(), "");
+            const std::string text = Db2Load::CommandText(input).str();
+            const auto statements = Db2Statements(text);
+            ASSERT_EQ(statements.size(), 3u) << text;
+            EXPECT_EQ(statements[0],
+                      (std::vector<std::string>{"CONNECT", "TO", "SAMPLE", "USER", inUser ? value : "db2inst", "USING",
+                                                inUser ? "pw" : value}));
+            EXPECT_EQ(statements[1][0], "LOAD");
+            EXPECT_EQ(statements[2], std::vector<std::string>{"QUIT"});
+        }
+    }
+    // An ordinary login keeps its bare form.
+    EXPECT_THAT(Db2Load::CommandText(Db2Input()).str(),
+                ::testing::StartsWith("CONNECT TO SAMPLE USER db2inst USING pw;\n"));
+
+    struct Refused
+    {
+        const char* field;
+        const char* value;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {"user", "u\n!touch m",
+         "The user of the target connection of load table lt_sales holds a line end "
+         "(character 10), which a line of the DB2 command file cannot hold; the DB2 command "
+         "file is not written."},
+        {"password", "pw\r\n!touch m",
+         "The password of the target connection of load table lt_sales holds a line "
+         "end (character 13)"},
+        {"password", "pw\x1b",
+         "The password of the target connection of load table lt_sales holds the control "
+         "character 27"},
+        // The texts that stand bare in a statement cannot hold its end.
+        {"databaseName", "SAMPLE; !touch m",
+         "The database name of load table lt_sales holds \";\", which would end a "
+         "statement of the DB2 command processor"},
+        {"objectSchema", "DW; !touch m", "The schema of load table lt_sales holds \";\""},
+        {"modifier", "keepblanks; !touch m", "The modifier of load table lt_sales holds \";\""},
+        {"loaderFieldList", "ID);\n!touch m", "The field list of load table lt_sales holds a line end"},
+        {"fileDelimiter", ";", "The file delimiter of load table lt_sales holds \";\""},
+        {"dataFileName", "/w/x\" of del; !touch m",
+         "The data file of load table lt_sales holds \"\"\", which would "
+         "end its double quotes"},
+    };
+    for (const Refused& c : refused)
+    {
+        SCOPED_TRACE(c.value);
+        Db2LoadInput input = Db2Input();
+        const std::string field = c.field;
+        CString& text = field == "user"              ? input.targetUser
+                        : field == "password"        ? input.targetPassword
+                        : field == "databaseName"    ? input.databaseName
+                        : field == "objectSchema"    ? input.objectSchema
+                        : field == "modifier"        ? input.modifier
+                        : field == "loaderFieldList" ? input.loaderFieldList
+                        : field == "fileDelimiter"   ? input.fileDelimiter
+                                                     : input.dataFileName;
+        text = c.value;
+        const std::string message = Db2Load::RefusedText(input).str();
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+        if (field == "user" || field == "password")
+            EXPECT_EQ(message.find("touch"), std::string::npos);
+    }
 }
 
 TEST(NetezzaLoadText, OptionsSuppressTheirClausesAndLiteralsAreQuoted)

@@ -33,11 +33,13 @@ public:
         ::unsetenv("STANDIN_EXIT");
         ::unsetenv("STANDIN_ROWS");
         ::unsetenv("STANDIN_HANG");
+        ::unsetenv("STANDIN_SAY");
     }
     ~StandInUtilities()
     {
         ::setenv("PATH", savedPath.c_str(), 1);
-        for (const char* name : {"ComSpec", "STANDIN_DIR", "STANDIN_EXIT", "STANDIN_ROWS", "STANDIN_HANG"})
+        for (const char* name :
+             {"ComSpec", "STANDIN_DIR", "STANDIN_EXIT", "STANDIN_ROWS", "STANDIN_HANG", "STANDIN_SAY"})
             ::unsetenv(name);
     }
     StandInUtilities(const StandInUtilities&) = delete;
@@ -50,6 +52,8 @@ public:
     }
     // The utilities never end: each writes its pid into hung.<name> and waits.
     static void Hang() { ::setenv("STANDIN_HANG", "1", 1); }
+    // The utilities (not FastLoad and MultiLoad) print the text, marked, on their standard output and error.
+    static void Say(const std::string& text) { ::setenv("STANDIN_SAY", text.c_str(), 1); }
     // What the stand-in recorded: "argv", "env", "input", "mode", "parameters", "parameters-mode", "queries".
     std::string Record(const std::string& kind, const std::string& utility) const
     {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -199,8 +200,8 @@ TEST(TeradataLoadText, BatchLinesLogonTextsAndUnixCommandLines)
               "@echo off \n(type \"/w/a.logon\" && type \"/w/a.ctl\") | fastload -N 1 -M 4\r\n");
     EXPECT_EQ(TeradataLoadScripts::LocalBatchText(input, true, "/w/a.logon", "/w/a.ctl").str(),
               "@echo off \n(type \"/w/a.logon\" && type \"/w/a.ctl\") | mload -b  -N 1 -M 4\r\n");
-    EXPECT_EQ(TeradataLoadScripts::LocalLogonText(input, "p&|^>w", false).str(),
-              "LOGON tdprod/\"loader\",\"p&|^>w\";\r\n");
+    EXPECT_EQ(TeradataLoadScripts::LocalLogonText(input, "p&|^>\"w", false).str(),
+              "LOGON tdprod/\"loader\",\"p&|^>\"\"w\";\r\n");
     EXPECT_EQ(TeradataLoadScripts::LocalLogonText(input, "pw", true).str(),
               ".Logtable TMPDB.sn7_e1;\r\nLOGON tdprod/\"loader\",\"pw\";\r\n");
 
@@ -220,6 +221,62 @@ TEST(TeradataLoadText, BatchLinesLogonTextsAndUnixCommandLines)
                                                    "/w/zmx_lt_td_3.err")
                   .str(),
               multiLoadCommand);
+}
+
+// The utilities' reading of the logon text: statements end at a ";" outside double quotes, in which a doubled
+// quote stands for one; each statement with its quoted texts taken without their quotes.
+std::vector<std::string> TeradataStatements(const std::string& text)
+{
+    std::vector<std::string> statements(1);
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '"' && quoted && i + 1 < text.size() && text[i + 1] == '"')
+            statements.back() += text[++i];
+        else if (text[i] == '"')
+            quoted = !quoted;
+        else if (text[i] == ';' && !quoted)
+            statements.emplace_back();
+        else
+            statements.back() += text[i];
+    }
+    return statements;
+}
+
+// Each hostile login reaches the utility as the logon's user or password, in the one LOGON statement: nothing
+// after it can be a statement of its own (".OS" runs a system command). A control character is refused before
+// (HostileTextsAreDataOrRefused).
+TEST(TeradataLoadText, HostileLoginsStayInTheLogon)
+{
+    const char* values[] = {"u\",\"x\";.OS touch ~/m;",
+                            "x\";.OS touch m;\"",
+                            "it's",
+                            "a b",
+                            "$(touch m)",
+                            "`touch m`",
+                            "%PATH%",
+                            "!x",
+                            "-- #x",
+                            "/* x",
+                            "x\ty",
+                            "\"\""};
+    for (const char* value : values)
+    {
+        for (const bool inUser : {true, false})
+        {
+            SCOPED_TRACE(std::string(value) + (inUser ? " as user" : " as password"));
+            TeradataScriptInput input = ScriptInput();
+            if (inUser)
+                input.targetUser = value;
+            const std::string text = TeradataLoadScripts::LocalLogonText(input, inUser ? "pw" : value, true).str();
+            EXPECT_EQ(TeradataStatements(text),
+                      (std::vector<std::string>{".Logtable TMPDB.sn7_e1",
+                                                "\r\nLOGON tdprod/" + std::string(inUser ? value : "loader") + ","
+                                                    + (inUser ? "pw" : value),
+                                                "\r\n"}))
+                << text;
+        }
+    }
 }
 
 TEST(TeradataLoadText, TheDataDirectoryTokenTakesOnlyTheFirstPath)
@@ -453,6 +510,8 @@ protected:
     }
 
     static constexpr const char* Password = "p&w|d^>x \"q\" %TGT_PASS%";
+    // As the logon writes it between its double quotes.
+    static constexpr const char* PasswordInQuotes = "p&w|d^>x \"\"q\"\" %TGT_PASS%";
     std::filesystem::path folder;
     std::unique_ptr<StandInUtilities> standIns;
     std::string log;
@@ -467,8 +526,8 @@ TEST_F(TeradataLoadRun, FastLoadReadsTheLogonFromItsInputAndThePasswordIsOnNoCom
     EXPECT_THAT(log, HasSubstr("2 Fastload: 2 rows loaded.\n2 Load Completed Normally.\n2  2 rows inserted.\n"));
 
     const std::string work = (folder / "work").string();
-    EXPECT_EQ(standIns->Record("input", "fastload"), std::string("LOGON tdprod/\"loader\",\"") + Password + "\";\r\n"
-                                                         + ReadText(folder / "work" / "zmx_lt_td_3.ctl"));
+    EXPECT_EQ(standIns->Record("input", "fastload"), std::string("LOGON tdprod/\"loader\",\"") + PasswordInQuotes
+                                                         + "\";\r\n" + ReadText(folder / "work" / "zmx_lt_td_3.ctl"));
     EXPECT_THAT(standIns->Record("argv", "fastload"), HasSubstr("/fastload\n-N\n1\n-M\n4\n"));
     EXPECT_THAT(standIns->Record("argv", "fastload"), Not(HasSubstr("p&w")));
     EXPECT_EQ(standIns->Record("env", "fastload"), "TGT_PASS=<unset>\n");
@@ -487,7 +546,7 @@ TEST_F(TeradataLoadRun, MultiLoadGetsItsLogTableFirstAndCountsUpdatedRows)
     EXPECT_TRUE(outcome.succeeded) << log;
     EXPECT_EQ(outcome.rowsLoaded, 2);
     EXPECT_THAT(standIns->Record("input", "mload"),
-                StartsWith(std::string(".Logtable TMPDB.sn7_e1;\r\nLOGON tdprod/\"loader\",\"") + Password
+                StartsWith(std::string(".Logtable TMPDB.sn7_e1;\r\nLOGON tdprod/\"loader\",\"") + PasswordInQuotes
                            + "\";\r\nDROP TABLE TMPDB.ET_sn7;\n"));
     EXPECT_THAT(standIns->Record("argv", "mload"), HasSubstr("/mload\n-b\n-N\n1\n-M\n4\n"));
     EXPECT_THAT(log, HasSubstr("2 Multiload: 2 rows loaded.\n"));
@@ -539,6 +598,20 @@ TEST_F(TeradataLoadRun, HostileTextsAreDataOrRefused)
          "2 The logon identifier of load table lt_td"},
         {[&](TeradataLoadInput& i) { i.targetPassword = ("pw\";\r\n.OS touch " + pwned).c_str(); },
          "2 The target password of load table lt_td holds a line end or another control character"},
+        // On one line: a ";" would end the statement and a quote its quotes.
+        {[&](TeradataLoadInput& i) { i.scripts.database = ("DW;.OS touch " + pwned + ";").c_str(); },
+         "2 The database of load table lt_td holds \";\", which would end a statement of the Teradata load script; "
+         "the Teradata load script is not written.\n"},
+        {[&](TeradataLoadInput& i) { i.scripts.logonId = "td;.OS touch x;"; },
+         "2 The logon identifier of load table lt_td holds \";\""},
+        {[&](TeradataLoadInput& i) { i.scripts.dataFileName += "';.OS touch x;'"; },
+         "2 The data file of load table lt_td holds \";\""},
+        {[&](TeradataLoadInput& i) { i.scripts.dataFileName += "'"; },
+         "2 The data file of load table lt_td holds \"'\", which would end its quotes in the Teradata load script"},
+        {[&](TeradataLoadInput& i) { i.scripts.fileDelimiter = "\""; },
+         "2 The file delimiter of load table lt_td holds"},
+        {[&](TeradataLoadInput& i) { i.scripts.fileDelimiter = "'"; },
+         "2 The file delimiter of load table lt_td holds"},
     };
     StandInUtilities::Answer(0, "2");
     for (const Refused& c : refused)
