@@ -138,11 +138,16 @@ CString SqlServerLoad::BatchText(const SqlServerLoadInput& input, bool useIsql, 
     // "!NAME!" in a name is expanded (a log named after the password, for one).
     const auto argument = [](const CString& text) { return Quorvelant::EscapeForBatch(text, 0, 0, 0, true); };
     const auto quoted = [](const CString& text) { return Quorvelant::EscapeForBatch(text, 2, 0, 0, true); };
+    // A name with a blank, a tab or a double quote is one argument only between double quotes, where the
+    // client reads a doubled quote as one; other names stay bare.
+    const auto word = [&](const CString& text) {
+        return text.FindOneOf(" \t\"") >= 0 ? "\"" + quoted(text) + "\"" : argument(text);
+    };
     CString text = "@echo off \nsetlocal enabledelayedexpansion\n";
     text += useIsql ? "isql -S " : "sqlcmd -S ";
-    text += argument(serverName);
-    text += input.targetPassword.IsEmpty() ? CString(" -E") : " -U" + argument(input.targetUser);
-    text += " -d " + argument(databaseName);
+    text += word(serverName);
+    text += input.targetPassword.IsEmpty() ? CString(" -E") : " -U" + word(input.targetUser);
+    text += " -d " + word(databaseName);
     if (useIsql)
     {
         text += " -n";

@@ -99,7 +99,8 @@ TEST_F(WineBatch, SqlServerBatchRunsTheClientWithThePasswordOnlyInItsEnvironment
 }
 
 // The names that the SQL Server batch line takes from the repository and the target are arguments of sqlcmd
-// as written: a percent sign is never expanded, an ampersand never starts a command.
+// as written: a percent sign is never expanded, an ampersand never starts a command, a blank or a quote never
+// makes a further argument ("-i" would add an input file).
 TEST_F(WineBatch, SqlServerBatchTakesItsNamesAsWritten)
 {
     const std::string pwned = Work() + "pwned";
@@ -107,21 +108,21 @@ TEST_F(WineBatch, SqlServerBatchTakesItsNamesAsWritten)
     input.workDirectory = Work();
     input.objectName = "lt_names";
     input.sequence = 75;
-    input.targetUser = ("lo%SQLCMDPASSWORD%&mkdir \"" + WindowsPath(pwned) + "\"").c_str();
+    const std::string user = "lo%SQLCMDPASSWORD%&mkdir \"" + WindowsPath(pwned) + "\" -i x";
+    input.targetUser = user.c_str();
     input.targetPassword = "s3cr3t";
     const SqlServerLoad load(input, Services());
     std::string error;
     ASSERT_TRUE(WriteLoadFile(load.ControlFile(), "BULK INSERT", error));
     ASSERT_TRUE(WriteLoadFile(
-        load.BatchFile(), SqlServerLoad::BatchText(input, false, "srv|x", "d(w)", load.ControlFile(), load.OutputLog()),
-        error));
+        load.BatchFile(),
+        SqlServerLoad::BatchText(input, false, "srv|x y", "d(w)\t\"z\"", load.ControlFile(), load.OutputLog()), error));
     StandInUtilities::Answer(0, "4");
     {
         const ScopedProcessVariable password("SQLCMDPASSWORD", input.targetPassword);
         ASSERT_EQ(RunCommandInterpreter(load.CommandLine().str()).exitCode, 0u);
     }
-    EXPECT_THAT(standIns->Record("argv", "sqlcmd"),
-                HasSubstr("\n-S\nsrv|x\n-Ulo%SQLCMDPASSWORD%&mkdir\n" + pwned + "\n-d\nd(w)\n"));
+    EXPECT_THAT(standIns->Record("argv", "sqlcmd"), HasSubstr("\n-S\nsrv|x y\n-U" + user + "\n-d\nd(w)\t\"z\"\n"));
     EXPECT_EQ(ReadText(load.OutputLog().str()), "Stand-in sqlcmd output\r\n   4 Rows successfully loaded.\r\n");
     EXPECT_FALSE(std::filesystem::exists(pwned));
 }
