@@ -34,6 +34,15 @@ std::wstring MakeThreadChannelName(uint64_t backEndId, uint32_t threadId)
     return Platform::Utf8ToWide(ThreadChannelPrefix) + std::to_wstring(Platform::CurrentProcessId()) + L"_"
            + std::to_wstring(backEndId) + L"_" + std::to_wstring(threadId);
 }
+
+// "30 seconds", "1 second", "200 milliseconds".
+std::string LimitText(std::chrono::milliseconds limit)
+{
+    const auto count = limit.count();
+    if (count % 1000 != 0)
+        return std::to_string(count) + " milliseconds";
+    return std::to_string(count / 1000) + (count == 1000 ? " second" : " seconds");
+}
 } // namespace
 
 std::wstring MakeManagementChannelName(uint64_t backEndId)
@@ -148,9 +157,18 @@ RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, Sh
     {
         throw;
     }
+    catch (const SharedMemoryBufferClient::TimedOutException&)
+    {
+        // A hung helper fails the call as a lost one does; the loss ends it and drops its channels.
+        const uint32_t life = currentGeneration;
+        throw ServerLostException(RecordLossLocked("Lost the connection to the ODBC helper: " + server->Describe()
+                                                   + " did not answer within " + LimitText(registrationTimeLimit)
+                                                   + "."),
+                                  life);
+    }
     catch (...)
     {
-        // A server that does not answer in time or answers nonsense is not trusted with another request.
+        // A server whose wait failed or that answers nonsense is not trusted with another request.
         StopServer();
         throw;
     }

@@ -797,8 +797,16 @@ TEST(ShmBackEndHungServerTest, AServerThatNeverAnswersFailsTheRegistrationAndIsR
     auto factory = std::make_unique<SilentFactory>();
     SilentFactory& silent = *factory;
     QvOdbcShmBackEnd backEnd(Architecture32, std::move(factory), std::chrono::milliseconds(200));
-    EXPECT_EQ(ErrorText([&] { backEnd.FreeEnv(H(1)); }), "Error waiting for response: " + std::to_string(ETIMEDOUT));
-    EXPECT_EQ(ErrorText([&] { backEnd.FreeEnv(H(1)); }), "Error waiting for response: " + std::to_string(ETIMEDOUT));
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        QvOdbcHandle environment = nullptr;
+        EXPECT_EQ(backEnd.AllocEnv(&environment), SQL_ERROR);
+        SQLCHAR message[200] = {};
+        backEnd.GetDiagRecA(SQL_HANDLE_ENV, environment, 1, nullptr, nullptr, message, sizeof message, nullptr);
+        EXPECT_EQ(reinterpret_cast<char*>(message),
+                  std::string("Lost the connection to the ODBC helper: the helper server did not answer within 200 "
+                              "milliseconds."));
+    }
     EXPECT_EQ(silent.created, 2);
 }
 

@@ -149,6 +149,27 @@ std::filesystem::path YvdBesideHelper(const std::filesystem::path& folder, const
     }
     return program;
 }
+
+// Starts yvd at its default architecture (no "--meta-dsn-arch") beside the stand-in helper; its output goes
+// to folder / "out".
+pid_t StartBesideHelper(const std::filesystem::path& folder, const char* helperScript)
+{
+    const std::filesystem::path program = YvdBesideHelper(folder, helperScript);
+    std::vector<std::string> argv = {program.string()};
+    for (const std::string& argument : RunArguments("yvd_no_such_dsn", "load_customer", "Extract"))
+        argv.push_back(argument);
+    const auto architecture = std::find(argv.begin(), argv.end(), "--meta-dsn-arch");
+    argv.erase(architecture, architecture + 2);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    return StartYvd(argv, environment, folder / "out", program.string());
+}
+
+YvdOutput RunBesideHelper(const std::filesystem::path& folder, const char* helperScript)
+{
+    return FinishYvd(StartBesideHelper(folder, helperScript), folder / "out", std::chrono::seconds(90));
+}
 } // namespace
 
 // A helper that cannot start, or ends at once, ends the run as a lost connection does: the status and the
@@ -173,19 +194,7 @@ TEST(ShmYvdStart, AHelperThatCannotStartOrEndsAtOnceFailsTheRunWithTheReason)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.how);
-        const std::filesystem::path program = YvdBesideHelper(base / c.how, c.helper);
-        std::vector<std::string> argv = {program.string()};
-        for (const std::string& argument : RunArguments("yvd_no_such_dsn", "load_customer", "Extract"))
-            argv.push_back(argument);
-        // The default architecture: no "--meta-dsn-arch".
-        const auto architecture = std::find(argv.begin(), argv.end(), "--meta-dsn-arch");
-        argv.erase(architecture, architecture + 2);
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry; ++entry)
-            environment.emplace_back(*entry);
-
-        const YvdOutput run =
-            SpawnYvd(argv, environment, base / c.how / "out", std::chrono::seconds(60), program.string());
+        const YvdOutput run = RunBesideHelper(base / c.how, c.helper);
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.out, StartsWith("-2\r\n"));
@@ -195,6 +204,24 @@ TEST(ShmYvdStart, AHelperThatCannotStartOrEndsAtOnceFailsTheRunWithTheReason)
         EXPECT_EQ(Quorvelant::Testing::SharedNamesWith("_" + std::to_string(run.pid) + "_"), 0u);
     }
     std::filesystem::remove_all(base);
+}
+
+// A helper that starts but never answers has the registration's limit, then goes as a lost one does.
+TEST(ShmYvdStartSlow, AHelperThatNeverAnswersFailsTheRunOnceItsLimitHasPassed)
+{
+    const auto folder = TestOutputFolder("shm-silent-");
+    const YvdOutput run = RunBesideHelper(folder, "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 600\n");
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, StartsWith("-2\r\n")) << run.err;
+    const std::string helper = ReadWholeFile(folder / "pid");
+    ASSERT_FALSE(helper.empty());
+    EXPECT_THAT(run.out, HasSubstr("ODBC Connection Error. 08S01. Lost the connection to the ODBC helper: "
+                                   "QvOdbcShmServer32 (process "
+                                   + helper.substr(0, helper.find('\n')) + ") did not answer within 30 seconds.\r\n"));
+    EXPECT_NE(::kill(std::stoi(helper), 0), 0);
+    EXPECT_EQ(Quorvelant::Testing::SharedNamesWith("_" + std::to_string(run.pid) + "_"), 0u);
+    std::filesystem::remove_all(folder);
 }
 
 // A run that never starts a helper clears the names that killed runs left too.
