@@ -170,6 +170,24 @@ YvdOutput RunBesideHelper(const std::filesystem::path& folder, const char* helpe
 {
     return FinishYvd(StartBesideHelper(folder, helperScript), folder / "out", std::chrono::seconds(90));
 }
+
+// The signals of a line of /proc/<pid>/status ("ShdPnd:"); none once the process is gone.
+uint64_t SignalLine(pid_t pid, const std::string& line)
+{
+    std::istringstream status(ReadWholeFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string text; std::getline(status, text);)
+        if (text.starts_with(line))
+            return std::stoull(text.substr(line.size()), nullptr, 16);
+    return 0;
+}
+
+bool Holds(uint64_t signals, int signal)
+{
+    return (signals >> (signal - 1)) & 1;
+}
+
+const std::string StoppedByTerm = "-2\r\nThe run was stopped: the process received SIGTERM.\r\n";
+const char* SilentHelper = "#!/bin/sh\nexec sleep 600\n";
 } // namespace
 
 // A helper that cannot start, or ends at once, ends the run as a lost connection does: the status and the
@@ -221,6 +239,58 @@ TEST(ShmYvdStartSlow, AHelperThatNeverAnswersFailsTheRunOnceItsLimitHasPassed)
                                    + helper.substr(0, helper.find('\n')) + ") did not answer within 30 seconds.\r\n"));
     EXPECT_NE(::kill(std::stoi(helper), 0), 0);
     EXPECT_EQ(Quorvelant::Testing::SharedNamesWith("_" + std::to_string(run.pid) + "_"), 0u);
+    std::filesystem::remove_all(folder);
+}
+
+// From the process's first statements on (its arguments taken: the password is gone from the process list), a
+// stop ends the run with its status line, also before anything of the run exists.
+TEST(ShmYvdStart, AStopFromTheFirstMomentsOnEndsTheRunWithItsStatusLine)
+{
+    const auto folder = TestOutputFolder("shm-early-stop-");
+    for (const int delay : {0, 0, 0, 1, 2, 5, 10, 20})
+    {
+        SCOPED_TRACE(delay);
+        const pid_t yvd = StartBesideHelper(folder, SilentHelper);
+        ASSERT_GT(yvd, 0);
+        // The command line reads empty until the program is loaded.
+        const std::string commandLine = "/proc/" + std::to_string(yvd) + "/cmdline";
+        const auto taken = [&] {
+            const std::string text = ReadWholeFile(commandLine);
+            return !text.empty() && text.find("Pw-s3cret") == std::string::npos;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!taken() && std::chrono::steady_clock::now() < deadline)
+        {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(yvd, SIGTERM);
+        const YvdOutput run = FinishYvd(yvd, folder / "out", std::chrono::seconds(60));
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith(StoppedByTerm)) << run.err;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A stop while the helper is starting removes the run's channels; a second signal after the first is taken
+// changes nothing of what the stop says.
+TEST(ShmYvdStart, AStopWhileTheHelperStartsLeavesNoSharedNamesAndNamesTheFirstSignal)
+{
+    const auto folder = TestOutputFolder("shm-stop-at-start-");
+    // A helper that has started but not yet answered.
+    const pid_t yvd = StartBesideHelper(folder, "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\nexec sleep 600\n");
+    ASSERT_GT(yvd, 0);
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "started"); }));
+    ::kill(yvd, SIGTERM);
+    // Once the first is taken (no longer pending), the others come.
+    ASSERT_TRUE(WaitUntil([&] { return !Holds(SignalLine(yvd, "ShdPnd:"), SIGTERM); }));
+    ::kill(yvd, SIGHUP);
+    ::kill(yvd, SIGINT);
+    const YvdOutput run = FinishYvd(yvd, folder / "out", std::chrono::seconds(60));
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(0, StoppedByTerm.size()), StoppedByTerm) << run.err;
+    EXPECT_EQ(Quorvelant::Testing::SharedNamesWith("_" + std::to_string(yvd) + "_"), 0u);
     std::filesystem::remove_all(folder);
 }
 
