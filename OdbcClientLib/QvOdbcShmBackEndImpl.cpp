@@ -2,6 +2,7 @@
 
 #include "OdbcBridgeCommonLib/ShmChannel.h"
 #include "OdbcClientLib/QvOdbcShmProcess.h"
+#include "platform/EndedProcessFiles.h"
 #include "platform/IpcName.h"
 #include "platform/ProcessWatch.h"
 #include "platform/TextConversion.h"
@@ -27,6 +28,35 @@ uint64_t MakeBackEndId()
 {
     std::random_device random;
     return (uint64_t{random()} << 32) | random();
+}
+
+// The creator of a /dev/shm entry of a channel named here, 0 for any other entry: the channel's name as made
+// here, then its objects' suffixes as ShmChannel writes them, a semaphore's entry with "sem." before it.
+pid_t ChannelCreator(std::string_view entry)
+{
+    const bool semaphore = entry.starts_with("sem.");
+    if (semaphore)
+        entry.remove_prefix(4);
+    const auto cut = [&entry](std::string_view suffix) {
+        if (!entry.ends_with(suffix))
+            return false;
+        entry.remove_suffix(suffix.size());
+        return true;
+    };
+    if (semaphore ? !cut(ShmChannel::RequestEventSuffix) && !cut(ShmChannel::ResponseEventSuffix)
+                  : !cut(ShmChannel::MappingSuffix))
+        return 0;
+    // Management channel: pid "_" back-end id; thread channel: pid "_" back-end id "_" thread id.
+    const auto backEndId = [](std::string_view rest) { return Platform::TakeDecimal(rest) && rest.empty(); };
+    const auto threadChannel = [](std::string_view rest) {
+        if (!Platform::TakeDecimal(rest) || !rest.starts_with('_'))
+            return false;
+        rest.remove_prefix(1);
+        return Platform::TakeDecimal(rest, UINT32_MAX) && rest.empty();
+    };
+    if (const pid_t creator = Platform::ProcessIdInName(entry, ManagementChannelPrefix, '_', backEndId))
+        return creator;
+    return Platform::ProcessIdInName(entry, ThreadChannelPrefix, '_', threadChannel);
 }
 
 std::wstring MakeThreadChannelName(uint64_t backEndId, uint32_t threadId)
@@ -59,7 +89,7 @@ QvOdbcShmBackEnd::Impl::Impl(Architecture architecture, std::unique_ptr<IShmServ
     if (!this->factory)
         this->factory = std::make_unique<ProcessFactory>();
     // Every process with the bridge clears what killed runs left, also one that never starts a helper.
-    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
+    Platform::RemoveIpcObjectsOfEndedProcesses(ChannelCreator);
 }
 
 QvOdbcShmBackEnd::Impl::~Impl()
@@ -328,7 +358,7 @@ void QvOdbcShmBackEnd::Impl::StartServer()
     // a used channel may hold a post or a request of the previous server, so every server gets fresh objects.
     managementChannel.reset();
     // Names that a run killed before its helper took them left behind; every name carries its creator.
-    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
+    Platform::RemoveIpcObjectsOfEndedProcesses(ChannelCreator);
     managementChannel = std::make_unique<SharedMemoryBufferClient>(ManagementChannelSize, managementChannelName);
     managementChannel->SetTimeLimit(registrationTimeLimit);
     try
@@ -359,6 +389,6 @@ void QvOdbcShmBackEnd::Impl::RestartServer()
 
 void QvOdbcShmBackEnd::RemoveChannelsOfEndedProcesses()
 {
-    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
+    Platform::RemoveIpcObjectsOfEndedProcesses(ChannelCreator);
 }
 } // namespace Quorvelant
