@@ -24,19 +24,6 @@ using namespace Quorvelant::Testing;
 
 namespace
 {
-std::string ErrorText(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "(no exception)";
-}
-
 // Gone, or a zombie nobody has reaped yet (a container's first process may not reap).
 bool ProcessEnded(uint32_t processId)
 {

@@ -187,7 +187,7 @@ bool Holds(uint64_t signals, int signal)
 }
 
 const std::string StoppedByTerm = "-2\r\nThe run was stopped: the process received SIGTERM.\r\n";
-const char* SilentHelper = "#!/bin/sh\nexec sleep 600\n";
+constexpr char SilentHelper[] = "#!/bin/sh\nexec sleep 600\n";
 } // namespace
 
 // A helper that cannot start, or ends at once, ends the run as a lost connection does: the status and the
