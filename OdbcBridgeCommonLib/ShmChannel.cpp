@@ -32,14 +32,17 @@ ShmChannel::ShmChannel(std::wstring name, uint32_t size, bool create) : name(std
     using Platform::SharedMemory;
     const std::string base = Platform::WideToUtf8(this->name);
     requestEvent = MakeOrThrow("Unable to create/open thread management request event: ", [&] {
-        return create ? NamedSemaphore::Create(base + "_RequestEvent") : NamedSemaphore::Open(base + "_RequestEvent");
+        return create ? NamedSemaphore::Create(base + RequestEventSuffix)
+                      : NamedSemaphore::Open(base + RequestEventSuffix);
     });
     responseEvent = MakeOrThrow("Unable to create/open thread management response event: ", [&] {
-        return create ? NamedSemaphore::Create(base + "_ResponseEvent") : NamedSemaphore::Open(base + "_ResponseEvent");
+        return create ? NamedSemaphore::Create(base + ResponseEventSuffix)
+                      : NamedSemaphore::Open(base + ResponseEventSuffix);
     });
     // Creating and mapping are one step here; a failure of either reports the mapping's text.
     mapping = MakeOrThrow("Unable to create/open file mapping object for thread: ", [&] {
-        return create ? SharedMemory::Create(base + "_Mapping", size) : SharedMemory::Open(base + "_Mapping", size);
+        return create ? SharedMemory::Create(base + MappingSuffix, size)
+                      : SharedMemory::Open(base + MappingSuffix, size);
     });
 }
 

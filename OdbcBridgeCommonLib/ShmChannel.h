@@ -22,6 +22,10 @@ class ShmChannel
 public:
     static constexpr uint32_t ManagementChannelSize = 1024;
     static constexpr uint32_t ThreadChannelSize = 16 * 1024 * 1024;
+    // What the channel's name is followed by in its objects' names (the events are semaphores).
+    static constexpr char RequestEventSuffix[] = "_RequestEvent";
+    static constexpr char ResponseEventSuffix[] = "_ResponseEvent";
+    static constexpr char MappingSuffix[] = "_Mapping";
 
     // A channel object that cannot be created or opened; the text names which, with the system error.
     class Error : public std::runtime_error

@@ -2,6 +2,7 @@
 
 #include "OdbcBridgeCommonLib/ShmChannel.h"
 #include "OdbcClientLib/QvOdbcShmProcess.h"
+#include "platform/EndedProcessFiles.h"
 #include "platform/IpcName.h"
 #include "platform/ProcessWatch.h"
 #include "platform/TextConversion.h"
@@ -29,10 +30,48 @@ uint64_t MakeBackEndId()
     return (uint64_t{random()} << 32) | random();
 }
 
+// The creator of a /dev/shm entry of a channel named here, 0 for any other entry: the channel's name as made
+// here, then its objects' suffixes as ShmChannel writes them, a semaphore's entry with "sem." before it.
+pid_t ChannelCreator(std::string_view entry)
+{
+    const bool semaphore = entry.starts_with("sem.");
+    if (semaphore)
+        entry.remove_prefix(4);
+    const auto cut = [&entry](std::string_view suffix) {
+        if (!entry.ends_with(suffix))
+            return false;
+        entry.remove_suffix(suffix.size());
+        return true;
+    };
+    if (semaphore ? !cut(ShmChannel::RequestEventSuffix) && !cut(ShmChannel::ResponseEventSuffix)
+                  : !cut(ShmChannel::MappingSuffix))
+        return 0;
+    // Management channel: pid "_" back-end id; thread channel: pid "_" back-end id "_" thread id.
+    const auto backEndId = [](std::string_view rest) { return Platform::TakeDecimal(rest) && rest.empty(); };
+    const auto threadChannel = [](std::string_view rest) {
+        if (!Platform::TakeDecimal(rest) || !rest.starts_with('_'))
+            return false;
+        rest.remove_prefix(1);
+        return Platform::TakeDecimal(rest, UINT32_MAX) && rest.empty();
+    };
+    if (const pid_t creator = Platform::ProcessIdInName(entry, ManagementChannelPrefix, '_', backEndId))
+        return creator;
+    return Platform::ProcessIdInName(entry, ThreadChannelPrefix, '_', threadChannel);
+}
+
 std::wstring MakeThreadChannelName(uint64_t backEndId, uint32_t threadId)
 {
     return Platform::Utf8ToWide(ThreadChannelPrefix) + std::to_wstring(Platform::CurrentProcessId()) + L"_"
            + std::to_wstring(backEndId) + L"_" + std::to_wstring(threadId);
+}
+
+// "30 seconds", "1 second", "200 milliseconds".
+std::string LimitText(std::chrono::milliseconds limit)
+{
+    const auto count = limit.count();
+    if (count % 1000 != 0)
+        return std::to_string(count) + " milliseconds";
+    return std::to_string(count / 1000) + (count == 1000 ? " second" : " seconds");
 }
 } // namespace
 
@@ -50,7 +89,7 @@ QvOdbcShmBackEnd::Impl::Impl(Architecture architecture, std::unique_ptr<IShmServ
     if (!this->factory)
         this->factory = std::make_unique<ProcessFactory>();
     // Every process with the bridge clears what killed runs left, also one that never starts a helper.
-    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
+    Platform::RemoveIpcObjectsOfEndedProcesses(ChannelCreator);
 }
 
 QvOdbcShmBackEnd::Impl::~Impl()
@@ -148,9 +187,18 @@ RegisterThreadReply QvOdbcShmBackEnd::Impl::RegisterThread(uint32_t threadId, Sh
     {
         throw;
     }
+    catch (const SharedMemoryBufferClient::TimedOutException&)
+    {
+        // A hung helper fails the call as a lost one does; the loss ends it and drops its channels.
+        const uint32_t life = currentGeneration;
+        throw ServerLostException(RecordLossLocked("Lost the connection to the ODBC helper: " + server->Describe()
+                                                   + " did not answer within " + LimitText(registrationTimeLimit)
+                                                   + "."),
+                                  life);
+    }
     catch (...)
     {
-        // A server that does not answer in time or answers nonsense is not trusted with another request.
+        // A server whose wait failed or that answers nonsense is not trusted with another request.
         StopServer();
         throw;
     }
@@ -310,7 +358,7 @@ void QvOdbcShmBackEnd::Impl::StartServer()
     // a used channel may hold a post or a request of the previous server, so every server gets fresh objects.
     managementChannel.reset();
     // Names that a run killed before its helper took them left behind; every name carries its creator.
-    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
+    Platform::RemoveIpcObjectsOfEndedProcesses(ChannelCreator);
     managementChannel = std::make_unique<SharedMemoryBufferClient>(ManagementChannelSize, managementChannelName);
     managementChannel->SetTimeLimit(registrationTimeLimit);
     try
@@ -341,6 +389,6 @@ void QvOdbcShmBackEnd::Impl::RestartServer()
 
 void QvOdbcShmBackEnd::RemoveChannelsOfEndedProcesses()
 {
-    Platform::RemoveIpcObjectsOfEndedProcesses({ManagementChannelPrefix, ThreadChannelPrefix});
+    Platform::RemoveIpcObjectsOfEndedProcesses(ChannelCreator);
 }
 } // namespace Quorvelant

@@ -23,6 +23,11 @@ enum ReplyKind : uint32_t
 }
 } // namespace
 
+SharedMemoryBufferClient::TimedOutException::TimedOutException()
+    : std::runtime_error("Error waiting for response: " + std::to_string(ETIMEDOUT))
+{
+}
+
 SharedMemoryBufferClient::SendCanceledException::SendCanceledException(int handle)
     : std::runtime_error("Send canceled by handle " + std::to_string(static_cast<unsigned>(handle))), handle(handle)
 {
@@ -56,7 +61,7 @@ BufferView SharedMemoryBufferClient::Exchange(const std::function<void(const Buf
     }
     using Kind = Platform::NamedSemaphore::WaitResult::Kind;
     if (waited.kind == Kind::TimedOut)
-        ThrowWaitFailure(ETIMEDOUT);
+        throw TimedOutException();
     if (waited.kind == Kind::Ended)
         throw SendCanceledException(waited.index < peerHandles.size() ? peerHandles[waited.index] : 0);
 

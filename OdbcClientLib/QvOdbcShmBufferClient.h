@@ -30,6 +30,13 @@ public:
         int handle;
     };
 
+    // No reply within the time limit: "Error waiting for response: 110".
+    class TimedOutException : public std::runtime_error
+    {
+    public:
+        TimedOutException();
+    };
+
     // A reply of kind 1: the server's error text.
     class ServerException : public std::runtime_error
     {
@@ -44,7 +51,7 @@ public:
     ShmChannel& Channel() const { return *channel; }
     // The handles after the response event in the wait list: those whose end means that the peer is gone.
     void SetPeerHandles(std::vector<int> handles) { peerHandles = std::move(handles); }
-    // A limit for each wait; past it the exchange fails as a failed wait with ETIMEDOUT. None by default.
+    // A limit for each wait; past it the exchange fails with TimedOutException. None by default.
     void SetTimeLimit(std::optional<std::chrono::milliseconds> limit) { timeLimit = limit; }
 
     // One exchange: writeFrame writes the request at the start of the view. Returns the payload of a kind-0

@@ -70,8 +70,12 @@ std::string Process::DescribeEnd()
 {
     // A serving thread that ended is mostly the first sign of the whole process going.
     const auto end = process->DescribeEnd(std::chrono::seconds(1));
-    return program + " (process " + std::to_string(process->ProcessId()) + ") "
-           + end.value_or("stopped serving its channel");
+    return Describe() + " " + end.value_or("stopped serving its channel");
+}
+
+std::string Process::Describe()
+{
+    return program + " (process " + std::to_string(process->ProcessId()) + ")";
 }
 
 uint32_t Process::ProcessId() const

@@ -28,6 +28,8 @@ public:
     std::vector<int> GetWaitHandles() override;
     // "QvOdbcShmServer32 (process 1234) was killed by signal 9 (SIGKILL)", after a short wait for its end.
     std::string DescribeEnd() override;
+    // "QvOdbcShmServer32 (process 1234)".
+    std::string Describe() override;
     uint32_t ProcessId() const;
 
 private:

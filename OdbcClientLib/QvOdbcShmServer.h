@@ -17,6 +17,8 @@ public:
     virtual std::vector<int> GetWaitHandles() = 0;
     // What became of the server, for the message of a lost connection: which server it was and how it ended.
     virtual std::string DescribeEnd() { return "the helper server ended"; }
+    // Which server it is, for a message about it ("QvOdbcShmServer32 (process 1234)").
+    virtual std::string Describe() { return "the helper server"; }
 };
 
 // A maker of helper servers.

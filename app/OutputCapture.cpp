@@ -1,5 +1,7 @@
 #include "app/OutputCapture.h"
 
+#include "platform/KnownFolders.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,8 +15,7 @@ namespace
 // A temporary file that only this process can reach: created in the temporary folder, unlinked at once.
 int OpenPrivateFile()
 {
-    const char* folder = std::getenv("TMPDIR");
-    std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/yvd-output-XXXXXX";
+    std::string pattern = Quorvelant::Platform::GetTemporaryFolder() + "/yvd-output-XXXXXX";
     const int file = mkostemp(pattern.data(), O_CLOEXEC);
     if (file >= 0)
         unlink(pattern.c_str());

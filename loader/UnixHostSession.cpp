@@ -3,6 +3,7 @@
 #include "loader/PsqlExportTexts.h"
 #include "platform/ChildEnvironment.h"
 #include "platform/EndedProcessFiles.h"
+#include "platform/KnownFolders.h"
 #include "platform/WorkFile.h"
 #include "scripts/FormatUnixVariableValue.h"
 #include "scripts/ScriptValueCheck.h"
@@ -17,8 +18,15 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-// The password helper's name: the prefix, the id of the process that wrote it, "-" and a random part.
+// The password helper's name: the prefix, the id of the process that wrote it, "-" and a random part of
+// that many digits.
 constexpr const char* AskPassPrefix = "yvd-askpass-";
+constexpr size_t AskPassRandomLength = 20;
+
+bool IsAskPassRandomPart(std::string_view rest)
+{
+    return rest.size() == AskPassRandomLength && rest.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 int64_t NowMs()
 {
@@ -119,12 +127,8 @@ void UnixHostSession::RemoveAskPassHelper()
 
 void UnixHostSession::RemoveHelpersOfEndedRuns()
 {
-    std::error_code noFolder;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(noFolder);
-    if (!noFolder)
-    {
-        Quorvelant::Platform::RemoveFilesOfEndedProcesses(folder.string(), AskPassPrefix);
-    }
+    Quorvelant::Platform::RemoveFilesOfEndedProcesses(Quorvelant::Platform::GetTemporaryFolder(), AskPassPrefix,
+                                                      IsAskPassRandomPart);
 }
 
 void UnixHostSession::Log(const std::string& message, int level)
@@ -200,9 +204,13 @@ bool UnixHostSession::WriteAskPassHelper()
     // A program without a secret of its own: it prints the password the client finds in its environment.
     // Its name carries this process's id: a run that was killed leaves it for the next run to remove.
     std::random_device device;
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path()
-        / Quorvelant::Platform::ProcessFileName(AskPassPrefix, std::to_string(device()) + std::to_string(device()));
+    std::string random(AskPassRandomLength, '0');
+    for (char& digit : random)
+    {
+        digit = static_cast<char>('0' + device() % 10);
+    }
+    const std::filesystem::path path = std::filesystem::path(Quorvelant::Platform::GetTemporaryFolder())
+                                       / Quorvelant::Platform::ProcessFileName(AskPassPrefix, random);
     askPassHelper.emplace(path.string());
     std::string error;
     Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(path.string(), error);

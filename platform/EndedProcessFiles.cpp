@@ -5,22 +5,35 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Quorvelant::Platform
 {
-pid_t ProcessIdInName(std::string_view name, std::string_view prefix, char separator)
+std::optional<uint64_t> TakeDecimal(std::string_view& text, uint64_t max)
+{
+    const auto digit = [&text](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    if (!digit(0) || (text[0] == '0' && digit(1)))
+        return std::nullopt;
+    uint64_t value = 0;
+    const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || value > max)
+        return std::nullopt;
+    text.remove_prefix(static_cast<size_t>(last - text.data()));
+    return value;
+}
+
+pid_t ProcessIdInName(std::string_view name, std::string_view prefix, char separator, const NameRestForm& restForm)
 {
     if (!name.starts_with(prefix))
         return 0;
     name.remove_prefix(prefix.size());
-    const size_t end = name.find(separator);
-    if (end == 0 || end == std::string_view::npos || end > 9 || end + 1 == name.size())
+    const std::optional<uint64_t> pid = TakeDecimal(name, std::numeric_limits<pid_t>::max());
+    if (!pid || *pid == 0 || !name.starts_with(separator))
         return 0;
-    pid_t pid = 0;
-    const auto [last, error] = std::from_chars(name.data(), name.data() + end, pid);
-    return error == std::errc() && last == name.data() + end ? pid : 0;
+    name.remove_prefix(1);
+    return restForm(name) ? static_cast<pid_t>(*pid) : 0;
 }
 
 bool IsProcessRunning(pid_t pid)
@@ -33,7 +46,7 @@ std::string ProcessFileName(std::string_view prefix, std::string_view rest)
     return std::string(prefix) + std::to_string(::getpid()) + "-" + std::string(rest);
 }
 
-void RemoveFilesOfEndedProcesses(const std::string& folder, std::string_view prefix)
+void RemoveFilesOfEndedProcesses(const std::string& folder, std::string_view prefix, const NameRestForm& restForm)
 {
     DIR* entries = ::opendir(folder.c_str());
     if (!entries)
@@ -41,7 +54,7 @@ void RemoveFilesOfEndedProcesses(const std::string& folder, std::string_view pre
     const uid_t self = ::geteuid();
     while (const dirent* entry = ::readdir(entries))
     {
-        const pid_t owner = ProcessIdInName(entry->d_name, prefix, '-');
+        const pid_t owner = ProcessIdInName(entry->d_name, prefix, '-', restForm);
         if (owner <= 0 || IsProcessRunning(owner))
             continue;
         struct stat info = {};

@@ -27,7 +27,7 @@ std::string MakeIpcPath(const std::string& name)
     return "/" + name;
 }
 
-void RemoveIpcObjectsOfEndedProcesses(std::initializer_list<std::string_view> prefixes)
+void RemoveIpcObjectsOfEndedProcesses(const std::function<pid_t(std::string_view entry)>& creatorOf)
 {
     DIR* folder = ::opendir("/dev/shm");
     if (!folder)
@@ -36,13 +36,11 @@ void RemoveIpcObjectsOfEndedProcesses(std::initializer_list<std::string_view> pr
     while (const dirent* entry = ::readdir(folder))
     {
         std::string_view name = entry->d_name;
+        const pid_t creator = creatorOf(name);
         // glibc keeps a named semaphore as "sem." + its name.
         const bool semaphore = name.starts_with("sem.");
         if (semaphore)
             name.remove_prefix(4);
-        pid_t creator = 0;
-        for (std::string_view prefix : prefixes)
-            creator = creator ? creator : ProcessIdInName(name, prefix, '_');
         if (creator <= 0 || IsProcessRunning(creator))
             continue;
         struct stat info = {};

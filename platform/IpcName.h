@@ -1,8 +1,9 @@
 #pragma once
 
-#include <initializer_list>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace Quorvelant::Platform
 {
@@ -14,8 +15,9 @@ std::string MakeIpcPath(const std::string& name);
 
 namespace Quorvelant::Platform
 {
-// Removes the shared-memory objects and semaphores of this user whose names start with one of the prefixes
-// followed by the creating process's id and "_", when that process no longer runs: what a creator killed
-// before it could remove its names left behind. Objects of running processes and of other users stay.
-void RemoveIpcObjectsOfEndedProcesses(std::initializer_list<std::string_view> prefixes);
+// Removes the shared-memory objects and semaphores of this user that creatorOf gives a creating process
+// for (it is given the entry's name in /dev/shm, a semaphore's with its "sem."; 0 for a name that is not
+// its maker's), when that process no longer runs: what a creator killed before it could remove its names
+// left behind. Objects of running processes and of other users stay.
+void RemoveIpcObjectsOfEndedProcesses(const std::function<pid_t(std::string_view entry)>& creatorOf);
 } // namespace Quorvelant::Platform

@@ -97,6 +97,15 @@ std::optional<std::string> GetCommonAppDataFolder(const std::string& systemFolde
     return std::nullopt;
 }
 
+std::string GetTemporaryFolder()
+{
+    const std::optional<std::string> folder = GetEnv("TMPDIR");
+    std::error_code error;
+    if (folder && !folder->empty() && (*folder)[0] == '/' && std::filesystem::is_directory(*folder, error))
+        return *folder;
+    return "/tmp";
+}
+
 bool CreateFolderWithParents(const std::string& path)
 {
     if (path.empty())

@@ -19,6 +19,10 @@ std::optional<std::string> GetSettingsFolder(const std::string& registryKey);
 // systemFolder (/var/lib) when this process may write there, else $XDG_DATA_HOME, else ~/.local/share.
 std::optional<std::string> GetCommonAppDataFolder(const std::string& systemFolder = "/var/lib");
 
+// The folder for temporary files: $TMPDIR when it names a folder by an absolute path, else "/tmp". An unset,
+// empty, relative or unusable value (missing, a plain file) is passed over rather than failing the run.
+std::string GetTemporaryFolder();
+
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool CreateFolderWithParents(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "platform/NamedSemaphore.h"
 
 #include "platform/IpcName.h"
+#include "platform/RunStop.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -79,9 +80,12 @@ NamedSemaphore::NamedSemaphore(std::string ipcPath, void* handle, bool owner)
 std::unique_ptr<NamedSemaphore> NamedSemaphore::Create(const std::string& name)
 {
     const std::string path = MakeIpcPath(name);
+    // A stop removes what was created; none begins between the creation and its record.
+    const auto holdOff = RunStop::HoldOff();
     sem_t* semaphore = ::sem_open(path.c_str(), O_CREAT | O_EXCL, S_IRUSR | S_IWUSR, 0u);
     if (semaphore == SEM_FAILED)
         ThrowErrno(errno, "sem_open " + name);
+    RunStop::AddIpcObject(path, true);
     return std::unique_ptr<NamedSemaphore>(new NamedSemaphore(path, semaphore, true));
 }
 
@@ -157,6 +161,7 @@ NamedSemaphore::WaitResult NamedSemaphore::Wait(std::span<const int> endHandles,
 void NamedSemaphore::Unlink()
 {
     ::sem_unlink(path.c_str());
+    RunStop::ForgetIpcObject(path, true);
     linked = false;
 }
 } // namespace Quorvelant::Platform

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <poll.h>
 #include <pthread.h>
+#include <semaphore.h>
 #include <set>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace Quorvelant::Platform
 {
@@ -29,6 +32,7 @@ struct StopState
     std::recursive_mutex lock;
     std::set<pid_t> groups;
     std::multiset<std::string> files;
+    std::set<std::pair<std::string, bool>> ipcObjects;
     RunStop::Reporter reporter = WriteStopLines;
 };
 
@@ -71,6 +75,8 @@ void WaitForEnd(pid_t leader, std::chrono::steady_clock::time_point deadline)
         WaitForEnd(leader, deadline);
     for (const std::string& path : state.files)
         ::unlink(path.c_str());
+    for (const auto& [path, semaphore] : state.ipcObjects)
+        semaphore ? ::sem_unlink(path.c_str()) : ::shm_unlink(path.c_str());
     try
     {
         if (state.reporter)
@@ -88,6 +94,10 @@ void WaitForEnd(pid_t leader, std::chrono::steady_clock::time_point deadline)
 
 void RunStop::TakeStopSignals()
 {
+    static bool taken = false;
+    if (taken)
+        return;
+    taken = true;
     sigset_t signals;
     ::sigemptyset(&signals);
     bool any = false;
@@ -160,6 +170,20 @@ void RunStop::ForgetPrivateFile(const std::string& path)
     const auto found = state.files.find(path);
     if (found != state.files.end())
         state.files.erase(found);
+}
+
+void RunStop::AddIpcObject(const std::string& path, bool semaphore)
+{
+    StopState& state = State();
+    std::lock_guard<std::recursive_mutex> lock(state.lock);
+    state.ipcObjects.emplace(path, semaphore);
+}
+
+void RunStop::ForgetIpcObject(const std::string& path, bool semaphore)
+{
+    StopState& state = State();
+    std::lock_guard<std::recursive_mutex> lock(state.lock);
+    state.ipcObjects.erase({path, semaphore});
 }
 
 std::string RunStop::StopReason(int signal)

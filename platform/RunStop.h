@@ -20,8 +20,9 @@ public:
     using Reporter = std::function<void(const std::string& reason)>;
 
     // Blocks the stop signals in the calling thread, so in every thread started after it, and starts the
-    // thread that takes them. Call it first in main, before any other thread exists. A signal that the
-    // process was started with ignored (nohup) stays ignored.
+    // thread that takes them. Call it before anything else of the process runs (a constructor that runs
+    // before any other), before any other thread exists; later calls do nothing. A signal that the process
+    // was started with ignored (nohup) stays ignored.
     static void TakeStopSignals();
 
     // The reporter of the stop; an empty one reports nothing (the run has given its result). Until one is
@@ -40,6 +41,11 @@ public:
     // A file that holds a secret while it exists; a stop removes it.
     static void AddPrivateFile(const std::string& path);
     static void ForgetPrivateFile(const std::string& path);
+
+    // A shared-memory object or semaphore (its system name, "/" + name) that this process created; a stop
+    // removes it.
+    static void AddIpcObject(const std::string& path, bool semaphore);
+    static void ForgetIpcObject(const std::string& path, bool semaphore);
 
     // The text of a stop by that signal: "The run was stopped: the process received SIGTERM."
     static std::string StopReason(int signal);

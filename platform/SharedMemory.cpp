@@ -1,6 +1,7 @@
 #include "platform/SharedMemory.h"
 
 #include "platform/IpcName.h"
+#include "platform/RunStop.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -40,14 +41,18 @@ SharedMemory::SharedMemory(std::string ipcName, void* mapping, size_t mappedSize
 std::unique_ptr<SharedMemory> SharedMemory::Create(const std::string& name, size_t size)
 {
     const std::string path = MakeIpcPath(name);
+    // A stop removes what was created; none begins between the creation and its record.
+    const auto holdOff = RunStop::HoldOff();
     const int fd = ::shm_open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
         ThrowErrno(errno, "shm_open " + name);
+    RunStop::AddIpcObject(path, false);
     if (::ftruncate(fd, static_cast<off_t>(size)) != 0)
     {
         const int error = errno;
         ::close(fd);
         ::shm_unlink(path.c_str());
+        RunStop::ForgetIpcObject(path, false);
         ThrowErrno(error, "ftruncate " + name);
     }
     void* data = nullptr;
@@ -58,6 +63,7 @@ std::unique_ptr<SharedMemory> SharedMemory::Create(const std::string& name, size
     catch (...)
     {
         ::shm_unlink(path.c_str());
+        RunStop::ForgetIpcObject(path, false);
         throw;
     }
     return std::unique_ptr<SharedMemory>(new SharedMemory(path, data, size, true));
@@ -101,6 +107,7 @@ SharedMemory::~SharedMemory()
 void SharedMemory::Unlink()
 {
     ::shm_unlink(name.c_str());
+    RunStop::ForgetIpcObject(name, false);
     linked = false;
 }
 } // namespace Quorvelant::Platform

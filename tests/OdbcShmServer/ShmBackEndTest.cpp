@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Quorvelant;
@@ -797,8 +800,16 @@ TEST(ShmBackEndHungServerTest, AServerThatNeverAnswersFailsTheRegistrationAndIsR
     auto factory = std::make_unique<SilentFactory>();
     SilentFactory& silent = *factory;
     QvOdbcShmBackEnd backEnd(Architecture32, std::move(factory), std::chrono::milliseconds(200));
-    EXPECT_EQ(ErrorText([&] { backEnd.FreeEnv(H(1)); }), "Error waiting for response: " + std::to_string(ETIMEDOUT));
-    EXPECT_EQ(ErrorText([&] { backEnd.FreeEnv(H(1)); }), "Error waiting for response: " + std::to_string(ETIMEDOUT));
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        QvOdbcHandle environment = nullptr;
+        EXPECT_EQ(backEnd.AllocEnv(&environment), SQL_ERROR);
+        SQLCHAR message[200] = {};
+        backEnd.GetDiagRecA(SQL_HANDLE_ENV, environment, 1, nullptr, nullptr, message, sizeof message, nullptr);
+        EXPECT_EQ(reinterpret_cast<char*>(message),
+                  std::string("Lost the connection to the ODBC helper: the helper server did not answer within 200 "
+                              "milliseconds."));
+    }
     EXPECT_EQ(silent.created, 2);
 }
 
@@ -866,4 +877,54 @@ TEST(ShmBackEndNamesTest, AStartRemovesTheNamesThatAKilledCreatorLeft)
     ASSERT_EQ(backEnd.FreeEnv(H(1)), SQL_SUCCESS);
     EXPECT_EQ(SharedNamesWith(stale), 0u);
     EXPECT_EQ(SharedNamesWith(Platform::WideToUtf8(liveName)), 3u);
+}
+
+// Only the names that the bridge makes go: its channels' names, then the objects' suffixes, a semaphore's
+// entry with "sem.".
+TEST(ShmBackEndNamesTest, OnlyTheNamesThatTheBridgeMakesAreRemoved)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    const std::string management = "ThreadManagementChannel_" + ended;
+    const std::string thread = "QvOdbcShmThreadEvent_" + ended;
+    const struct
+    {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"sem." + management + "_123_RequestEvent", true},
+        {"sem." + management + "_123_ResponseEvent", true},
+        {management + "_123_Mapping", true},
+        {management + "_0_Mapping", true},
+        {"sem." + thread + "_123_45_ResponseEvent", true},
+        {thread + "_123_45_Mapping", true},
+        {management + "_123_Mapping.keep", false},
+        {management + "_123_Mapping_extra", false},
+        {management + "_123_extra_Mapping", false},
+        {management + "_123 _Mapping", false},
+        {management + "_123_RequestEvent", false},
+        {"sem." + management + "_123_Mapping", false},
+        {management + "_0123_Mapping", false},
+        {management + "__Mapping", false},
+        {management + "_123_45_Mapping", false},
+        {management + "_123456789012345678901_Mapping", false},
+        {"ThreadManagementChannel_0" + ended + "_123_Mapping", false},
+        {thread + "_123_Mapping", false},
+        {thread + "_123_45_6_Mapping", false},
+        {thread + "_123_45_RequestEvent", false},
+    };
+    for (const auto& c : cases)
+        std::ofstream("/dev/shm/" + c.name) << "x";
+
+    QvOdbcShmBackEnd::RemoveChannelsOfEndedProcesses();
+
+    for (const auto& c : cases)
+    {
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::exists("/dev/shm/" + c.name, error), !c.removed) << c.name;
+        std::filesystem::remove("/dev/shm/" + c.name, error);
+    }
 }

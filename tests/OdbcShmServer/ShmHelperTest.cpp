@@ -8,6 +8,7 @@
 #include "platform/HelperProcess.h"
 #include "platform/TextConversion.h"
 #include "tests/OdbcClientLib/OdbcBridgeFixture.h"
+#include "tests/OdbcShmServer/ShmTestServers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,19 +24,6 @@ using namespace Quorvelant::Testing;
 
 namespace
 {
-std::string ErrorText(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    return "(no exception)";
-}
-
 // Gone, or a zombie nobody has reaped yet (a container's first process may not reap).
 bool ProcessEnded(uint32_t processId)
 {
@@ -185,11 +173,20 @@ TEST(ShmServerProcessTest, AHelperThatNeverAnswersIsEndedNotOrphaned)
     {
         QvOdbcShmBackEnd backEnd(Architecture32, std::make_unique<RecordingFactory>(started, folder.string(), &names),
                                  std::chrono::milliseconds(300));
+        // The call fails as one on a lost helper does, naming the helper and the limit.
         QvOdbcHandle environment = nullptr;
-        EXPECT_EQ(ErrorText([&] { backEnd.AllocEnv(&environment); }),
-                  "Error waiting for response: " + std::to_string(ETIMEDOUT));
+        EXPECT_EQ(backEnd.AllocEnv(&environment), SQL_ERROR);
         ASSERT_EQ(started.size(), 1u);
-        EXPECT_TRUE(WaitUntilEnded(started[0]));
+        SQLCHAR state[6] = {};
+        SQLCHAR message[300] = {};
+        EXPECT_EQ(backEnd.GetDiagRecA(SQL_HANDLE_ENV, environment, 1, state, nullptr, message, sizeof message, nullptr),
+                  SQL_SUCCESS);
+        EXPECT_STREQ(reinterpret_cast<char*>(state), "08S01");
+        EXPECT_EQ(reinterpret_cast<char*>(message),
+                  "Lost the connection to the ODBC helper: QvOdbcShmServer32 (process " + std::to_string(started[0])
+                      + ") did not answer within 300 milliseconds.");
+        EXPECT_TRUE(ProcessEnded(started[0]));
+        EXPECT_EQ(SharedNamesWith("QvOdbcShmThreadEvent_" + std::to_string(::getpid()) + "_"), 0u);
         // Its only argument is the management channel's name. A busy machine may end the stub before it
         // wrote what it was given; when it did write, that is the name.
         ASSERT_EQ(names.size(), 1u);
@@ -205,10 +202,11 @@ TEST(ShmServerProcessTest, AHelperThatNeverAnswersIsEndedNotOrphaned)
             }
         }
         // The next request tries a new helper, which the back end's end takes along.
-        EXPECT_THROW(backEnd.AllocEnv(&environment), std::runtime_error);
+        EXPECT_EQ(backEnd.AllocEnv(&environment), SQL_ERROR);
         ASSERT_EQ(started.size(), 2u);
     }
     EXPECT_TRUE(WaitUntilEnded(started[1]));
+    EXPECT_EQ(SharedNamesWith("_" + std::to_string(::getpid()) + "_"), 0u);
     std::filesystem::remove_all(folder);
 }
 

@@ -149,6 +149,45 @@ std::filesystem::path YvdBesideHelper(const std::filesystem::path& folder, const
     }
     return program;
 }
+
+// Starts yvd at its default architecture (no "--meta-dsn-arch") beside the stand-in helper; its output goes
+// to folder / "out".
+pid_t StartBesideHelper(const std::filesystem::path& folder, const char* helperScript)
+{
+    const std::filesystem::path program = YvdBesideHelper(folder, helperScript);
+    std::vector<std::string> argv = {program.string()};
+    for (const std::string& argument : RunArguments("yvd_no_such_dsn", "load_customer", "Extract"))
+        argv.push_back(argument);
+    const auto architecture = std::find(argv.begin(), argv.end(), "--meta-dsn-arch");
+    argv.erase(architecture, architecture + 2);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    return StartYvd(argv, environment, folder / "out", program.string());
+}
+
+YvdOutput RunBesideHelper(const std::filesystem::path& folder, const char* helperScript)
+{
+    return FinishYvd(StartBesideHelper(folder, helperScript), folder / "out", std::chrono::seconds(90));
+}
+
+// The signals of a line of /proc/<pid>/status ("ShdPnd:"); none once the process is gone.
+uint64_t SignalLine(pid_t pid, const std::string& line)
+{
+    std::istringstream status(ReadWholeFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string text; std::getline(status, text);)
+        if (text.starts_with(line))
+            return std::stoull(text.substr(line.size()), nullptr, 16);
+    return 0;
+}
+
+bool Holds(uint64_t signals, int signal)
+{
+    return (signals >> (signal - 1)) & 1;
+}
+
+const std::string StoppedByTerm = "-2\r\nThe run was stopped: the process received SIGTERM.\r\n";
+constexpr char SilentHelper[] = "#!/bin/sh\nexec sleep 600\n";
 } // namespace
 
 // A helper that cannot start, or ends at once, ends the run as a lost connection does: the status and the
@@ -173,19 +212,7 @@ TEST(ShmYvdStart, AHelperThatCannotStartOrEndsAtOnceFailsTheRunWithTheReason)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.how);
-        const std::filesystem::path program = YvdBesideHelper(base / c.how, c.helper);
-        std::vector<std::string> argv = {program.string()};
-        for (const std::string& argument : RunArguments("yvd_no_such_dsn", "load_customer", "Extract"))
-            argv.push_back(argument);
-        // The default architecture: no "--meta-dsn-arch".
-        const auto architecture = std::find(argv.begin(), argv.end(), "--meta-dsn-arch");
-        argv.erase(architecture, architecture + 2);
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry; ++entry)
-            environment.emplace_back(*entry);
-
-        const YvdOutput run =
-            SpawnYvd(argv, environment, base / c.how / "out", std::chrono::seconds(60), program.string());
+        const YvdOutput run = RunBesideHelper(base / c.how, c.helper);
         EXPECT_TRUE(run.exited);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.out, StartsWith("-2\r\n"));
@@ -195,6 +222,76 @@ TEST(ShmYvdStart, AHelperThatCannotStartOrEndsAtOnceFailsTheRunWithTheReason)
         EXPECT_EQ(Quorvelant::Testing::SharedNamesWith("_" + std::to_string(run.pid) + "_"), 0u);
     }
     std::filesystem::remove_all(base);
+}
+
+// A helper that starts but never answers has the registration's limit, then goes as a lost one does.
+TEST(ShmYvdStartSlow, AHelperThatNeverAnswersFailsTheRunOnceItsLimitHasPassed)
+{
+    const auto folder = TestOutputFolder("shm-silent-");
+    const YvdOutput run = RunBesideHelper(folder, "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 600\n");
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, StartsWith("-2\r\n")) << run.err;
+    const std::string helper = ReadWholeFile(folder / "pid");
+    ASSERT_FALSE(helper.empty());
+    EXPECT_THAT(run.out, HasSubstr("ODBC Connection Error. 08S01. Lost the connection to the ODBC helper: "
+                                   "QvOdbcShmServer32 (process "
+                                   + helper.substr(0, helper.find('\n')) + ") did not answer within 30 seconds.\r\n"));
+    EXPECT_NE(::kill(std::stoi(helper), 0), 0);
+    EXPECT_EQ(Quorvelant::Testing::SharedNamesWith("_" + std::to_string(run.pid) + "_"), 0u);
+    std::filesystem::remove_all(folder);
+}
+
+// From the process's first statements on (its arguments taken: the password is gone from the process list), a
+// stop ends the run with its status line, also before anything of the run exists.
+TEST(ShmYvdStart, AStopFromTheFirstMomentsOnEndsTheRunWithItsStatusLine)
+{
+    const auto folder = TestOutputFolder("shm-early-stop-");
+    for (const int delay : {0, 0, 0, 1, 2, 5, 10, 20})
+    {
+        SCOPED_TRACE(delay);
+        const pid_t yvd = StartBesideHelper(folder, SilentHelper);
+        ASSERT_GT(yvd, 0);
+        // The command line reads empty until the program is loaded.
+        const std::string commandLine = "/proc/" + std::to_string(yvd) + "/cmdline";
+        const auto taken = [&] {
+            const std::string text = ReadWholeFile(commandLine);
+            return !text.empty() && text.find("Pw-s3cret") == std::string::npos;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!taken() && std::chrono::steady_clock::now() < deadline)
+        {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ::kill(yvd, SIGTERM);
+        const YvdOutput run = FinishYvd(yvd, folder / "out", std::chrono::seconds(60));
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith(StoppedByTerm)) << run.err;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A stop while the helper is starting removes the run's channels; a second signal after the first is taken
+// changes nothing of what the stop says.
+TEST(ShmYvdStart, AStopWhileTheHelperStartsLeavesNoSharedNamesAndNamesTheFirstSignal)
+{
+    const auto folder = TestOutputFolder("shm-stop-at-start-");
+    // A helper that has started but not yet answered.
+    const pid_t yvd = StartBesideHelper(folder, "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\nexec sleep 600\n");
+    ASSERT_GT(yvd, 0);
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(folder / "started"); }));
+    ::kill(yvd, SIGTERM);
+    // Once the first is taken (no longer pending), the others come.
+    ASSERT_TRUE(WaitUntil([&] { return !Holds(SignalLine(yvd, "ShdPnd:"), SIGTERM); }));
+    ::kill(yvd, SIGHUP);
+    ::kill(yvd, SIGINT);
+    const YvdOutput run = FinishYvd(yvd, folder / "out", std::chrono::seconds(60));
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(0, StoppedByTerm.size()), StoppedByTerm) << run.err;
+    EXPECT_EQ(Quorvelant::Testing::SharedNamesWith("_" + std::to_string(yvd) + "_"), 0u);
+    std::filesystem::remove_all(folder);
 }
 
 // A run that never starts a helper clears the names that killed runs left too.

@@ -327,11 +327,11 @@ TEST(UnixHostRunRepositoryTest, TheNextRunRemovesWhatAKilledRunLeft)
     const std::vector<std::string> left = AskPassFiles(temporary);
     ASSERT_EQ(left.size(), 1u);
     // Named as the killed run's helper server would have named its channels, and as a running one would.
-    const std::string deadChannel = "/ThreadManagementChannel_" + std::to_string(yvd) + "_1";
-    const std::string liveChannel = "/QvOdbcShmThreadEvent_" + std::to_string(::getpid()) + "_1_1";
+    const std::string deadChannel = "/ThreadManagementChannel_" + std::to_string(yvd) + "_1_Mapping";
+    const std::string liveChannel = "/QvOdbcShmThreadEvent_" + std::to_string(::getpid()) + "_1_1_Mapping";
     for (const std::string& name : {deadChannel, liveChannel})
         ::close(::shm_open(name.c_str(), O_CREAT | O_RDWR, 0600));
-    const std::string liveHelper = "yvd-askpass-" + std::to_string(::getpid()) + "-1";
+    const std::string liveHelper = "yvd-askpass-" + std::to_string(::getpid()) + "-01234567890123456789";
     std::ofstream(temporary / liveHelper) << "#!/bin/sh\n";
 
     const YvdOutput next = SpawnYvd(YvdArgv(RunArguments(repository.DataSource(), "no_such_object", "ScriptExec")),

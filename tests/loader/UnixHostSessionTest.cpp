@@ -3,6 +3,7 @@
 #include "tests/support/LoopbackSshd.h"
 #include "tests/support/ProcessesHolding.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -276,6 +280,87 @@ TEST_F(UnixHostSessionTest, ALogonTimeOutKillsTheClientAndThePasswordStaysOffArg
     EXPECT_TRUE(Logged("ERROR: Timeout on logon to host"));
     EXPECT_EQ(ReadAll(sshd.dir + "/askpass.out"), settings.password + "\n");
     EXPECT_TRUE(ProcessesHolding(client).empty());
+}
+
+// The clean-up of ended runs takes only the password helpers as a session names them: the id as written, "-"
+// and 20 digits.
+TEST(UnixHostHelpers, OnlyPasswordHelpersNamedAsWrittenGo)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("askpass-names-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string prefix = "yvd-askpass-" + std::to_string(child) + "-";
+    const std::string digits = "01234567890123456789";
+    const struct
+    {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {prefix + digits, true},
+        {prefix + "777.keep", false},
+        {prefix + "1414-extra", false},
+        {prefix + digits + ".keep", false},
+        {prefix + digits + "-extra", false},
+        {prefix + digits + " ", false},
+        {prefix + " " + digits.substr(1), false},
+        {prefix + digits.substr(1), false},
+        {prefix + digits + "0", false},
+        {prefix + "a" + digits.substr(1), false},
+        {"yvd-askpass-0" + std::to_string(child) + "-" + digits, false},
+        {"yvd-askpass- " + std::to_string(child) + "-" + digits, false},
+    };
+    for (const auto& c : cases)
+        WriteAll((folder / c.name).string(), "x");
+    const char* saved = std::getenv("TMPDIR");
+    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+
+    UnixHostSession::RemoveHelpersOfEndedRuns();
+
+    previous ? ::setenv("TMPDIR", previous->c_str(), 1) : ::unsetenv("TMPDIR");
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.removed) << c.name;
+    std::filesystem::remove_all(folder);
+}
+
+// A TMPDIR that names no usable folder leaves the password helper to /tmp, named as a later run's clean-up
+// expects it.
+TEST_F(UnixHostSessionTest, AnUnusableTmpdirLeavesThePasswordHelperToTmp)
+{
+    const std::string client = sshd.dir + "/asking-client";
+    WriteAll(client, "#!/bin/sh\nprintf '%s\\n' \"$SSH_ASKPASS\" > " + sshd.dir + "/askpass.path\n\"$SSH_ASKPASS\" > "
+                         + sshd.dir + "/askpass.out\nexec sleep 600\n");
+    std::filesystem::permissions(client, std::filesystem::perms::owner_all);
+    const std::string plainFile = sshd.dir + "/plain-file";
+    WriteAll(plainFile, "x");
+    const std::optional<std::string> saved =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+    for (const std::string tmpdir : {"/nonexistent", "", "relative", plainFile.c_str()})
+    {
+        SCOPED_TRACE(tmpdir);
+        ::setenv("TMPDIR", tmpdir.c_str(), 1);
+        std::filesystem::remove(sshd.dir + "/askpass.out");
+        UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+        settings.command = {client, "host"};
+        settings.password = "Pw;'x";
+        {
+            UnixHostSession session(settings, Log(), nullptr);
+            ASSERT_TRUE(session.Start());
+            for (int i = 0; i < 500 && ReadAll(sshd.dir + "/askpass.out").empty(); ++i)
+                std::this_thread::sleep_for(10ms);
+            EXPECT_EQ(ReadAll(sshd.dir + "/askpass.out"), settings.password + "\n");
+            EXPECT_THAT(ReadAll(sshd.dir + "/askpass.path"),
+                        testing::MatchesRegex("/tmp/yvd-askpass-" + std::to_string(::getpid()) + "-[0-9]{20}\n"));
+        }
+        const std::string helper = ReadAll(sshd.dir + "/askpass.path");
+        EXPECT_FALSE(std::filesystem::exists(helper.substr(0, helper.find('\n'))));
+    }
+    saved ? ::setenv("TMPDIR", saved->c_str(), 1) : ::unsetenv("TMPDIR");
 }
 
 // A real client with a password: it is neither in the client's arguments nor in a file on the host.

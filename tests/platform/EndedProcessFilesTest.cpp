@@ -49,22 +49,38 @@ TEST(EndedProcessFiles, OnlyRegularFilesOfThisUserNamedForAnEndedProcessGo)
         Kind kind;
         bool removed;
     };
+    // The writer's rest: two digits.
+    const auto twoDigits = [](std::string_view rest) {
+        return rest.size() == 2 && rest.find_first_not_of("0123456789") == std::string_view::npos;
+    };
     std::vector<Case> cases = {
-        {"yvd-x-" + ended + "-a1", File, true},
+        {"yvd-x-" + ended + "-01", File, true},
         // This process's own file, named as its writer names it.
-        {ProcessFileName("yvd-x-", "a1"), File, false},
-        {"yvd-x-" + ended + "-link", Link, false},
-        {"yvd-x-" + ended + "-dir", Folder, false},
+        {ProcessFileName("yvd-x-", "01"), File, false},
+        {"yvd-x-" + ended + "-02", Link, false},
+        {"yvd-x-" + ended + "-03", Folder, false},
+        // Names the writer never makes.
         {"yvd-x-" + ended, File, false},
         {"yvd-x-" + ended + "-", File, false},
-        {"yvd-x-" + ended + "x-a1", File, false},
-        {"yvd-x--a1", File, false},
-        {"yvd-y-" + ended + "-a1", File, false},
-        {"other-yvd-x-" + ended + "-a1", File, false},
+        {"yvd-x-" + ended + "-1", File, false},
+        {"yvd-x-" + ended + "-123", File, false},
+        {"yvd-x-" + ended + "-1a", File, false},
+        {"yvd-x-" + ended + "-01.keep", File, false},
+        {"yvd-x-" + ended + "-01-extra", File, false},
+        {"yvd-x-" + ended + "-0 1", File, false},
+        {"yvd-x-" + ended + "- 01", File, false},
+        {"yvd-x-0" + ended + "-01", File, false},
+        {"yvd-x-+" + ended + "-01", File, false},
+        {"yvd-x- " + ended + "-01", File, false},
+        {"yvd-x-" + ended + "x-01", File, false},
+        {"yvd-x--01", File, false},
+        {"yvd-x-0-01", File, false},
+        {"yvd-y-" + ended + "-01", File, false},
+        {"other-yvd-x-" + ended + "-01", File, false},
     };
     // Only root can give a file to another user.
     if (::geteuid() == 0)
-        cases.push_back({"yvd-x-" + ended + "-foreign", OtherUsersFile, false});
+        cases.push_back({"yvd-x-" + ended + "-04", OtherUsersFile, false});
     for (const Case& c : cases)
     {
         const std::filesystem::path path = folder / c.name;
@@ -81,7 +97,7 @@ TEST(EndedProcessFiles, OnlyRegularFilesOfThisUserNamedForAnEndedProcessGo)
         }
     }
 
-    RemoveFilesOfEndedProcesses(folder.string(), "yvd-x-");
+    RemoveFilesOfEndedProcesses(folder.string(), "yvd-x-", twoDigits);
 
     for (const Case& c : cases)
         EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder / c.name)), !c.removed) << c.name;

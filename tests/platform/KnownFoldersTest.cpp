@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -18,7 +20,7 @@ class KnownFoldersTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "TMPDIR"})
             saved.emplace_back(name, GetEnv(name));
         root = fs::temp_directory_path()
                / ("yvd-folders-" + std::to_string(std::random_device()()) + "-"
@@ -94,4 +96,29 @@ TEST(AppendPath, JoinsWithOneSeparator)
     EXPECT_EQ(AppendPath("/", "Work"), "/Work");
     EXPECT_EQ(AppendPath("", "Work"), "Work");
     EXPECT_EQ(AppendPath("/tmp", ""), "/tmp");
+}
+
+// TMPDIR only when it names a folder by an absolute path; anything else is passed over for /tmp.
+TEST_F(KnownFoldersTest, TemporaryFolderIsTmpdirOnlyWhenItIsAnAbsoluteFolder)
+{
+    const std::string file = (root / "plain-file").string();
+    std::ofstream(file) << "x";
+    fs::current_path(root);
+    fs::create_directories("relative");
+    const struct
+    {
+        std::optional<std::string> tmpdir;
+        std::string expected;
+    } cases[] = {
+        {root.string(), root.string()},       {std::nullopt, "/tmp"}, {"", "/tmp"}, {"relative", "/tmp"},
+        {root.string() + "/missing", "/tmp"}, {file, "/tmp"},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.tmpdir)
+            SetEnv("TMPDIR", *c.tmpdir);
+        else
+            UnsetEnv("TMPDIR");
+        EXPECT_EQ(GetTemporaryFolder(), c.expected) << c.tmpdir.value_or("(unset)");
+    }
 }
