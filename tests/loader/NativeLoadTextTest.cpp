@@ -630,7 +630,9 @@ TEST(Db2LoadText, HostileLoginsAreDataOrRefused)
         const std::string message = Db2Load::RefusedText(input).str();
         EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
         if (field == "user" || field == "password")
+        {
             EXPECT_EQ(message.find("touch"), std::string::npos);
+        }
     }
 }
 
