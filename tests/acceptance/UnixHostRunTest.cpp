@@ -181,6 +181,24 @@ TEST(UnixHostRunRepositoryTest, AFileLoadRunsItsLoadScriptOnTheHost)
     }
 }
 
+// A work folder that no line sent to the host can hold ends the run before the SSH client starts: nothing of
+// it runs on the host.
+TEST(UnixHostRunRepositoryTest, AWorkFolderWithALineEndIsRefusedBeforeTheSessionStarts)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_workdir");
+    const std::filesystem::path work = TestOutputFolder("unix-workdir-");
+    const std::string pwned = (work / "pwned").string();
+    AddUnixHost(repository, sshd, work.string() + "/w\ntouch " + pwned + "\n", sshd.port);
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nThe work folder of connection LoopHost holds a line end or another "
+                                    "control character, which a line sent to the host cannot hold; no session is "
+                                    "started.\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+}
+
 // A native load whose source file is on the host: its bytes arrive in the local data file unchanged.
 TEST(UnixHostRunRepositoryTest, ASourceFileOnTheHostIsReadIntoTheDataFile)
 {
