@@ -15,6 +15,7 @@
 #include "rdbms/ObjectType.h"
 #include "scripts/ExpandCharCodes.h"
 #include "scripts/ScriptType.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -553,7 +554,15 @@ void CLoader::RunLoadRoad()
             FailAndDisconnect();
             return;
         }
-        metaCom->StringSubstitutions(object, scriptInfo.scriptText, false);
+        // The text becomes the script's lines: a token's value may not add or change one.
+        Quorvelant::ScriptValueCheck tokens("object " + object.name, "script");
+        metaCom->StringSubstitutions(object, scriptInfo.scriptText, false, &tokens);
+        if (!tokens.Passed())
+        {
+            LogMessage(tokens.Refusal().GetString(), 2);
+            FailAndDisconnect();
+            return;
+        }
     }
 
     if (isFileLoad && hostStep.scriptOnUnixHost)

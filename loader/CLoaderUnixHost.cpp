@@ -333,6 +333,7 @@ bool CLoader::SshCreatePipeAndConnect()
         return false;
     }
     settings.command = SplitCommandLine(command);
+    settings.connectionName = hostStep.hostName.c_str();
     settings.user = hostStep.hostUser.c_str();
     settings.password = hostStep.hostPassword.c_str();
     settings.loginPrompt = hostStep.hostLoginPrompt.c_str();

@@ -138,7 +138,7 @@ bool CLoader::WriteUnixLoadScript()
     Quorvelant::ScriptValueCheck values("load table " + object.name, "Unix load script");
     const auto value = [&](const char* field, const CString& written, bool delimiter = false) {
         CString expanded = written;
-        metaCom->StringSubstitutions(object, expanded, false);
+        metaCom->StringSubstitutions(object, expanded, false, &values);
         if (delimiter)
         {
             values.Delimiter(field, expanded);

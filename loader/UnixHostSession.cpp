@@ -146,6 +146,10 @@ void UnixHostSession::Pause(int milliseconds)
 
 bool UnixHostSession::Start()
 {
+    if (!SettingsFitTheirLines())
+    {
+        return false;
+    }
     writeFailed = false;
     Quorvelant::Platform::ChildProcessOptions options;
     options.arguments = settings.command;
@@ -401,21 +405,75 @@ void UnixHostSession::SetUpShell()
     Send("PROMPT_COMMAND=;export PROMPT_COMMAND\n");
     Send("stty columns 132 -ixon -icrnl igncr -onlcr onocr\n");
     Send("stty -echo\n");
+    // The shell parses a trap's action again when it runs: the quoted paths are quoted once more.
+    const auto removeOnExit = [this](const std::string& files) {
+        Send("trap " + Quoted("rm -f " + files) + " EXIT HUP TERM\n");
+    };
     if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
     {
         // The script, audit and error files go on every way out of the shell, also a lost connection.
-        Send("trap 'rm -f " + Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " "
-             + Quoted(RemoteFile(".err")) + "' EXIT HUP TERM\n");
+        removeOnExit(Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " " + Quoted(RemoteFile(".err")));
     }
     if (settings.mode == UnixSessionMode::GreenplumExport)
     {
         // The scripts go on every way out, also a lost connection: a file action's script holds the
         // action's command.
-        Send("trap " + Quoted("rm -f " + ExportTemporaryFiles()) + " EXIT HUP TERM\n");
+        removeOnExit(ExportTemporaryFiles());
     }
     Pause(500);
     markersActive = true;
     Send("PS1='" + Marker("~") + "';export PS1\n");
+}
+
+bool UnixHostSession::SettingsFitTheirLines()
+{
+    // The texts that stand in the lines the session sends (paths as quoted words, the login where a
+    // prompt asks for it). A control character would end or change such a line; "{QV_EOL}" ends one where
+    // the script's lines are sent.
+    std::vector<std::pair<const char*, const std::string*>> fields = {{"work folder", &settings.workDirectory}};
+    if (!settings.loginPrompt.empty())
+    {
+        fields.emplace_back("user", &settings.user);
+    }
+    if (!settings.passwordPrompt.empty())
+    {
+        fields.emplace_back("password", &settings.password);
+    }
+    if (settings.mode == UnixSessionMode::DataRead)
+    {
+        fields.emplace_back("host file", &settings.hostFile);
+    }
+    if (settings.mode == UnixSessionMode::GreenplumExport)
+    {
+        const UnixExportSettings& exported = settings.exportSettings;
+        fields.insert(fields.end(), {{"export SQL script", &exported.sqlFile},
+                                     {"export command script", &exported.commandScript},
+                                     {"export audit file", &exported.auditFile},
+                                     {"export error file", &exported.errorFile}});
+    }
+    for (const auto& [field, value] : fields)
+    {
+        std::string reason;
+        if (Quorvelant::FindControlCharacter(CString(*value)) >= 0)
+        {
+            reason = "a line end or another control character, which a line sent to the host cannot hold";
+        }
+        else if (value->find("{QV_EOL}") != std::string::npos)
+        {
+            reason = "\"{QV_EOL}\", which the session sends as a line end";
+        }
+        if (!reason.empty())
+        {
+            // Named by its field only: the value may be a password.
+            Log(std::string("The ") + field + " of connection "
+                    + Quorvelant::PrintableText(CString(settings.connectionName)).str() + " holds " + reason
+                    + "; no session is started.",
+                2);
+            settingRefused = true;
+            return false;
+        }
+    }
+    return true;
 }
 
 void UnixHostSession::HandleMarkers()
@@ -761,6 +819,11 @@ bool UnixHostSession::WaitForLogon()
 
 bool UnixHostSession::CheckLogon()
 {
+    if (settingRefused)
+    {
+        // The refusal, logged last, says why.
+        return false;
+    }
     const int state = logonState;
     if (state == SshHostKeyUnknown)
     {

@@ -84,6 +84,8 @@ struct UnixExportSettings
 
 struct UnixSessionSettings
 {
+    // The host connection's name, for messages.
+    std::string connectionName;
     // The client's argument vector (program first), with the host and user in place; never a password.
     std::vector<std::string> command;
     // Answered at the login and password prompts of a client that shows them, or handed to the client
@@ -135,7 +137,8 @@ public:
     UnixHostSession(const UnixHostSession&) = delete;
     UnixHostSession& operator=(const UnixHostSession&) = delete;
 
-    // Starts the client and the reader thread; false, logged, when the client cannot start.
+    // Starts the client and the reader thread; false, logged, when the client cannot start or a setting
+    // cannot stand in a line sent to the host (then before any client starts).
     bool Start();
     // Waits for the session to end. False when the logon did not finish within its time-out, the host key
     // was refused or the session ran past its deadline: the client is then killed. The client is reaped
@@ -172,6 +175,8 @@ public:
     std::string exportErrors;
 
 private:
+    // False, logged with the connection and the field named, when a text cannot stand in its line.
+    bool SettingsFitTheirLines();
     bool WriteAskPassHelper();
     void RemoveAskPassHelper();
     void ReadLoop();
@@ -220,6 +225,7 @@ private:
     // What arrived since the last step, until it is recognised.
     std::string pending;
     std::string clientErrors;
+    bool settingRefused = false;
     bool passwordSent = false;
     bool exitSent = false;
     bool scriptWritten = false;

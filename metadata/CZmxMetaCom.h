@@ -21,6 +21,11 @@ struct structZmxStorageProperties;
 struct structZmxTableAttributes;
 struct structZmxTarget;
 
+namespace Quorvelant
+{
+class ScriptValueCheck;
+}
+
 namespace Quorvelant::TargetAccess
 {
 class ITargetConnectionCache;
@@ -166,14 +171,16 @@ public:
 
     // Substitutions: extended-property, parameter, login and object tokens, shell escaping.
     CString GetExtendedPropertyValue(CString variableName, CString objectName, int* found);
-    // Replaces "$ZMX_EXP_" + name + "$" by the object's extended-property values; unknown ones stay.
-    CString ExpandExtendedPropertyTokens(CString text, CString objectName);
+    // Replaces "$ZMX_EXP_" + name + "$" by the object's extended-property values; unknown ones stay. With a
+    // check, each value put in is checked as a token's value of a script line (the first refusal is kept).
+    CString ExpandExtendedPropertyTokens(CString text, CString objectName,
+                                         Quorvelant::ScriptValueCheck* check = nullptr);
     // A dss_parameter value, its name matched without regard to case and surrounding blanks.
     CString GetParameterValue(CString name, int* found);
     // The parameters whose trimmed, upper-cased name is LIKE the pattern, by name.
     std::map<CString, CString> GetParametersLike(CString pattern);
-    // Replaces "$P" + name + "$" by parameter values in one pass; unknown ones stay.
-    CString ExpandParameters(CString text);
+    // Replaces "$P" + name + "$" by parameter values in one pass; unknown ones stay. With a check, as above.
+    CString ExpandParameters(CString text, Quorvelant::ScriptValueCheck* check = nullptr);
     // False, with the text unchanged, when the expanded text would be longer than limit.
     bool ExpandParametersWithLimit(CString& text, int limit);
     // Backslashes before the characters a Unix shell would act on.
@@ -182,8 +189,10 @@ public:
     bool SubstituteLoginTokens(int connectKey, CString host, CString user, CString password, CString& text);
     // The repository's names of object types 0 to 33.
     bool LoadObjectTypeNames();
-    // Extended properties, then parameters, then the object's name tokens.
-    void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly);
+    // Extended properties, then parameters, then the object's name tokens. With a check, for a text that
+    // becomes lines of a script: every value put in is checked as a token's value.
+    void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly,
+                             Quorvelant::ScriptValueCheck* check = nullptr);
 
     // The run's target-connection cache; not owned, set by the engine right after construction.
     Quorvelant::TargetAccess::ITargetConnectionCache* targetOperations = nullptr;

@@ -1,6 +1,7 @@
 #include "metadata/CZmxMetaCom.h"
 
 #include "metadata/SubstitutionQueries.h"
+#include "scripts/ScriptValueCheck.h"
 
 namespace
 {
@@ -26,7 +27,7 @@ CString CZmxMetaCom::GetExtendedPropertyValue(CString variableName, CString obje
     return value;
 }
 
-CString CZmxMetaCom::ExpandExtendedPropertyTokens(CString text, CString objectName)
+CString CZmxMetaCom::ExpandExtendedPropertyTokens(CString text, CString objectName, Quorvelant::ScriptValueCheck* check)
 {
     if (text.Find(ExtendedPropertyToken) < 0)
         return text;
@@ -51,6 +52,8 @@ CString CZmxMetaCom::ExpandExtendedPropertyTokens(CString text, CString objectNa
         const CString value = GetExtendedPropertyValue(variableName, objectName, &found);
         if (found)
         {
+            if (check)
+                check->TokenValue(ExtendedPropertyToken + variableName + "$", value);
             result += value;
             rest = rest.Mid(close + 1);
         }

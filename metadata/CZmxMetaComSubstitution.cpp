@@ -6,6 +6,7 @@
 #include "metadata/NameTables.h"
 #include "metadata/SubstitutionQueries.h"
 #include "metadata/records/structZmxObject.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstring>
 
@@ -97,7 +98,7 @@ std::map<CString, CString> CZmxMetaCom::GetParametersLike(CString pattern)
     return parameters;
 }
 
-CString CZmxMetaCom::ExpandParameters(CString text)
+CString CZmxMetaCom::ExpandParameters(CString text, Quorvelant::ScriptValueCheck* check)
 {
     if (text.Find("$P") < 0)
         return text;
@@ -122,6 +123,8 @@ CString CZmxMetaCom::ExpandParameters(CString text)
         const CString value = GetParameterValue(name, &found);
         if (found)
         {
+            if (check)
+                check->TokenValue("$P" + name + "$", value);
             result += value;
             rest = rest.Mid(close + 1);
         }
@@ -204,11 +207,12 @@ bool CZmxMetaCom::LoadObjectTypeNames()
                     {"Attempt to read qv_obj_types has failed!\n"});
 }
 
-void CZmxMetaCom::StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly)
+void CZmxMetaCom::StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly,
+                                      Quorvelant::ScriptValueCheck* check)
 {
-    text = ExpandExtendedPropertyTokens(text, object.name);
-    text = ExpandParameters(text);
+    text = ExpandExtendedPropertyTokens(text, object.name, check);
+    text = ExpandParameters(text, check);
     CZmxMetaComMetadataAccess access(*this);
     Quorvelant::MetadataReferenceTokenReplacer replacer(access);
-    replacer.ExpandObjectTokens(object, text, tableAndIndexOnly);
+    replacer.ExpandObjectTokens(object, text, tableAndIndexOnly, check);
 }

@@ -50,13 +50,14 @@ bool HostScriptRepository::LookUpHostScriptByName(const CString& name, CString& 
     return !matches.empty();
 }
 
-CString HostScriptRepository::ExpandExtendedPropertyTokens(const CString& text, const CString& objectName)
+CString HostScriptRepository::ExpandExtendedPropertyTokens(const CString& text, const CString& objectName,
+                                                           ScriptValueCheck& check)
 {
-    return metaCom.ExpandExtendedPropertyTokens(text, objectName);
+    return metaCom.ExpandExtendedPropertyTokens(text, objectName, &check);
 }
 
-CString HostScriptRepository::ExpandParameters(const CString& text)
+CString HostScriptRepository::ExpandParameters(const CString& text, ScriptValueCheck& check)
 {
-    return metaCom.ExpandParameters(text);
+    return metaCom.ExpandParameters(text, &check);
 }
 } // namespace Quorvelant

@@ -15,8 +15,9 @@ public:
     // Scans every host script object; the last one whose name equals the name exactly wins. A statement
     // that cannot be had or run finds nothing.
     bool LookUpHostScriptByName(const CString& name, CString& text, CString& extension) override;
-    CString ExpandExtendedPropertyTokens(const CString& text, const CString& objectName) override;
-    CString ExpandParameters(const CString& text) override;
+    CString ExpandExtendedPropertyTokens(const CString& text, const CString& objectName,
+                                         ScriptValueCheck& check) override;
+    CString ExpandParameters(const CString& text, ScriptValueCheck& check) override;
 
 private:
     CZmxMetaCom& metaCom;

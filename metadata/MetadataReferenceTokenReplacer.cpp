@@ -5,6 +5,7 @@
 #include "metadata/records/structZmxStorageProperties.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/ObjectType.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <cstring>
 #include <map>
@@ -34,45 +35,46 @@ bool NamesObjectBySchema(int databaseType, int objectType)
 MetadataReferenceTokenReplacer::MetadataReferenceTokenReplacer(MetadataAccess& access) : access(access) {}
 
 void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& object, CString& text,
-                                                        bool tableAndIndexOnly)
+                                                        bool tableAndIndexOnly, ScriptValueCheck* valueCheck)
 {
+    check = valueCheck;
     // A source mapping stands for the table it maps.
     const CString table = object.parentName.IsEmpty() ? object.name : object.parentName;
-    text.Replace("$TABLE$", table);
-    text.Replace("$INDEX$", table);
+    Replace(text, "$TABLE$", table);
+    Replace(text, "$INDEX$", table);
     if (tableAndIndexOnly)
         return;
 
-    text.Replace("$DATABASE$", object.database);
+    Replace(text, "$DATABASE$", object.database);
     const CString schema = access.GetObjectSchema(object);
 
     const int databaseType = object.effectiveDatabaseType;
     switch (databaseType)
     {
-    case DatabaseSqlServer: text.Replace("$FILEGROUP$", object.tablespace); break;
+    case DatabaseSqlServer: Replace(text, "$FILEGROUP$", object.tablespace); break;
     case DatabaseDb2:
     {
-        text.Replace("$TABLESPACE$", object.tablespace);
+        Replace(text, "$TABLESPACE$", object.tablespace);
         structZmxStorageProperties storage;
         const bool ofParent = object.parentObjKey > 0 && object.parentObjType > 0;
         storage.objKey = ofParent ? object.parentObjKey : object.objKey;
         storage.objType = ofParent ? object.parentObjType : object.objType;
         storage.databaseType = databaseType;
         if (access.GetIndexStorage(storage, true))
-            text.Replace("$INDEXSPACE$", storage.indexSpace);
+            Replace(text, "$INDEXSPACE$", storage.indexSpace);
         break;
     }
     case DatabaseTeradata: break;
-    default: text.Replace("$TABLESPACE$", object.tablespace); break;
+    default: Replace(text, "$TABLESPACE$", object.tablespace); break;
     }
 
-    text.Replace("$SCHEMA$", schema);
+    Replace(text, "$SCHEMA$", schema);
 
-    text.Replace("$OBJECT$",
-                 NamesObjectBySchema(databaseType, object.objType) ? object.schemaQualifiedName : object.qualifiedName);
+    Replace(text, "$OBJECT$",
+            NamesObjectBySchema(databaseType, object.objType) ? object.schemaQualifiedName : object.qualifiedName);
 
-    text.Replace("$OWNER$", object.owner);
-    text.Replace("[METABASE]", MetabaseName());
+    Replace(text, "$OWNER$", object.owner);
+    Replace(text, "[METABASE]", MetabaseName());
 
     ExpandNamedTokens(object, text, "[TABLEOWNER].[", NamedValue::FullName);
     ExpandNamedTokens(object, text, "[FUNCTIONOWNER].[", NamedValue::FullName);
@@ -85,7 +87,14 @@ void MetadataReferenceTokenReplacer::ExpandObjectTokens(const structZmxObject& o
 
     CString maxDisplayData;
     maxDisplayData.Format("%d", access.GetMaxDisplayData());
-    text.Replace("$MAXDISPLAYDATA$", maxDisplayData);
+    Replace(text, "$MAXDISPLAYDATA$", maxDisplayData);
+}
+
+void MetadataReferenceTokenReplacer::Replace(CString& text, const char* token, const CString& value)
+{
+    if (check && text.Find(token) >= 0)
+        check->TokenValue(token, value);
+    text.Replace(token, value);
 }
 
 CString MetadataReferenceTokenReplacer::MetabaseName()
@@ -146,6 +155,8 @@ void MetadataReferenceTokenReplacer::ExpandNamedTokens(const structZmxObject& ob
             position = start + 1;
             continue;
         }
+        if (check)
+            check->TokenValue(text.Mid(start, close + 1 - start), known->second);
         // Go on after the inserted value: a value is never expanded again, so a value that holds its
         // own token cannot make the text grow without end.
         text = text.Left(start) + known->second + text.Mid(close + 1);

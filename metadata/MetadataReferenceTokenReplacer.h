@@ -7,6 +7,8 @@ struct structZmxStorageProperties;
 
 namespace Quorvelant
 {
+class ScriptValueCheck;
+
 // Replaces the object-name tokens of a repository text ("$TABLE$", "$SCHEMA$", "[METABASE]",
 // "[TABLEOWNER].[name]" and the like) by names of the object and of the objects the tokens name. It
 // knows nothing of SQL: every repository question goes through MetadataAccess. Made for one
@@ -33,8 +35,10 @@ public:
     explicit MetadataReferenceTokenReplacer(MetadataAccess& access);
 
     // Replaces the tokens of text in place. With tableAndIndexOnly only "$TABLE$" and "$INDEX$".
-    // Tokens whose object is not found, or whose value is empty, stay as written.
-    void ExpandObjectTokens(const structZmxObject& object, CString& text, bool tableAndIndexOnly);
+    // Tokens whose object is not found, or whose value is empty, stay as written. With a check, each value
+    // put in is checked as a token's value of a script line.
+    void ExpandObjectTokens(const structZmxObject& object, CString& text, bool tableAndIndexOnly,
+                            ScriptValueCheck* check = nullptr);
 
 private:
     enum class NamedValue
@@ -46,10 +50,12 @@ private:
         Database,
     };
 
+    void Replace(CString& text, const char* token, const CString& value);
     CString MetabaseName();
     void ExpandNamedTokens(const structZmxObject& object, CString& text, const char* marker, NamedValue value);
     CString NamedObjectValue(const structZmxObject& object, structZmxObject& named, NamedValue value);
 
     MetadataAccess& access;
+    ScriptValueCheck* check = nullptr;
 };
 } // namespace Quorvelant

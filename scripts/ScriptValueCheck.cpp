@@ -122,6 +122,11 @@ const CString& ScriptValueCheck::Text(const char* field, const CString& value)
     return value;
 }
 
+const CString& ScriptValueCheck::TokenValue(const CString& token, const CString& value)
+{
+    return Text(("value of the token " + token).GetString(), value);
+}
+
 const CString& ScriptValueCheck::Delimiter(const char* field, const CString& value)
 {
     const int at = value.FindOneOf("\r\n");

@@ -19,6 +19,9 @@ public:
 
     // The value as it is; refused when it holds a control character other than the tab.
     const CString& Text(const char* field, const CString& value);
+    // A token's value as Text checks it, refused with the token named ("$Pmode$", "$TABLE$"): replacement
+    // is textual within a line, but a value may not add or change a line.
+    const CString& TokenValue(const CString& token, const CString& value);
     // The value as it is; refused only for a line end (CR or LF): a delimiter of a data file may be any
     // other character.
     const CString& Delimiter(const char* field, const CString& value);

@@ -270,14 +270,14 @@ std::unique_ptr<WrittenScript> WriteScriptFile(CString workFolder, const CString
     for (int number = 1; std::optional<std::wstring> wide = reader(); ++number)
     {
         CString line = NarrowLine(*wide);
-        const bool lineEnds = line.FindOneOf("\r\n") >= 0;
         line = ReplaceEmbeddedScripts(line, name, workFolder, repository, embedded);
-        line = repository.ExpandExtendedPropertyTokens(line, objectName);
-        line = repository.ExpandParameters(line);
         // A token's value is one piece of its line: a line end in it would start a line of its own.
-        if (!lineEnds && line.FindOneOf("\r\n") >= 0)
-            throw std::runtime_error("Line " + std::to_string(number) + " of the script " + script->scriptPath.str()
-                                     + " holds a line end that a token's value brought in; the script is not written.");
+        ScriptValueCheck tokens("line " + CString(std::to_string(number)) + " of the script " + script->scriptPath,
+                                "script");
+        line = repository.ExpandExtendedPropertyTokens(line, objectName, tokens);
+        line = repository.ExpandParameters(line, tokens);
+        if (!tokens.Passed())
+            throw std::runtime_error(tokens.Refusal().str());
         bodyFile->Write(line + "\n");
     }
     bodyFile->Close();

@@ -181,6 +181,24 @@ TEST(UnixHostRunRepositoryTest, AFileLoadRunsItsLoadScriptOnTheHost)
     }
 }
 
+// A work folder that no line sent to the host can hold ends the run before the SSH client starts: nothing of
+// it runs on the host.
+TEST(UnixHostRunRepositoryTest, AWorkFolderWithALineEndIsRefusedBeforeTheSessionStarts)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_workdir");
+    const std::filesystem::path work = TestOutputFolder("unix-workdir-");
+    const std::string pwned = (work / "pwned").string();
+    AddUnixHost(repository, sshd, work.string() + "/w\ntouch " + pwned + "\n", sshd.port);
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nThe work folder of connection LoopHost holds a line end or another "
+                                    "control character, which a line sent to the host cannot hold; no session is "
+                                    "started.\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+}
+
 // A native load whose source file is on the host: its bytes arrive in the local data file unchanged.
 TEST(UnixHostRunRepositoryTest, ASourceFileOnTheHostIsReadIntoTheDataFile)
 {
@@ -225,7 +243,7 @@ TEST(UnixHostRunRepositoryTest, HostileTextsOfAFileLoadNeverRunOnTheHost)
     std::filesystem::remove(std::filesystem::path(getenv("HOME")) / "pwned3");
     repository.Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES "
                        "('hostile_name', 'x'';"
-                       + Quote(touch) + "pwned4;''.dat');");
+                       + Quote(touch) + "pwned4;''.dat'), ('line_name', 'in.dat\n" + Quote(touch) + "pwned6');");
     struct Case
     {
         const char* object;
@@ -243,6 +261,8 @@ TEST(UnixHostRunRepositoryTest, HostileTextsOfAFileLoadNeverRunOnTheHost)
          "touch${IFS}pwned3",
          "in.dat", "-2\r\nThe name of load table load_name\\x0Atouch${IFS}pwned3 holds a line end (character 10)"},
         {"load_token", "$Phostile_name$", "-2\r\nFile " + folder + "x';" + touch + "pwned4;'.dat was not found"},
+        {"load_token_line", "$Pline_name$",
+         "-2\r\nThe value of the token $Pline_name$ of load table load_token_line holds a line end (character 10)"},
     };
     int key = 1130;
     for (const Case& c : cases)
@@ -271,11 +291,62 @@ TEST(UnixHostRunRepositoryTest, HostileTextsOfAFileLoadNeverRunOnTheHost)
                        + Quote(shell) + ";' WHERE dc_obj_key = 1100;");
     const YvdOutput shellRun = RunYvd(RunArguments(repository.DataSource(), "load_token", "Load"), work);
     EXPECT_THAT(shellRun.out, StartsWith("-2\r\nThe script shell of connection LoopHost holds a line end"));
-    for (const char* name : {"pwned1", "pwned2", "pwned3", "pwned4", "pwned5"})
+    for (const char* name : {"pwned1", "pwned2", "pwned3", "pwned4", "pwned5", "pwned6"})
     {
         EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(getenv("HOME")) / name)) << name;
     }
+}
+
+// A token's value that holds a line end would add a line to the script: the run ends -2 naming the token
+// before the script is written, on the host and on a local connection alike.
+TEST(UnixHostRunRepositoryTest, ATokenValueWithALineEndNeverAddsAScriptLine)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_tokens");
+    const std::filesystem::path work = TestOutputFolder("unix-tokens-");
+    const std::string folder = work.string() + "/";
+    AddUnixHost(repository, sshd, folder, sshd.port);
+    const std::string touch = "touch " + folder;
+    // The object's name is short: its command runs in the login's home folder.
+    const std::string mark = "touch yvd-token-mark-" + std::to_string(::getpid());
+    const std::filesystem::path homeMark = std::filesystem::path(getenv("HOME")) / mark.substr(6);
+    repository.Execute(
+        "INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES ('mode', 'tok\n" + touch
+        + "pwned1');"
+          "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_work_dir) VALUES "
+          "(1150, 'WinHost', 'W', 'ODBC', '"
+        + Quote(folder)
+        + "');"
+          "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+          "(1151, 'host_mode', 3, NULL), (1152, 'host_table\n"
+        + mark
+        + "', 3, NULL), (1153, 'local_table\nx', 3, NULL);"
+          "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_type, sh_connect_key) VALUES "
+          "(1151, 'host_mode', 'U', 1100), (1152, 'host_table', 'U', 1100), (1153, 'local_table', 'W', 1150);"
+          "INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES "
+          "(1151, 1, 'MODE=$Pmode$'), (1151, 2, 'echo \"1\"'), (1152, 1, 'echo \"1\"'), (1152, 2, 'echo $TABLE$'), "
+          "(1153, 1, 'echo $TABLE$');");
+    const std::string tail = ", which a line of the script cannot hold; the script is not written.\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"host_mode", "The value of the token $Pmode$ of object host_mode holds a line end (character 10)" + tail},
+        {"host_table\n" + mark,
+         "The value of the token $TABLE$ of object host_table\\x0A" + mark + " holds a line end (character 10)" + tail},
+        {"local_table\nx", "The value of the token $TABLE$ of object local_table\\x0Ax holds a line end "
+                           "(character 10)"
+                               + tail},
+    };
+    for (const auto& [object, message] : cases)
+    {
+        SCOPED_TRACE(object);
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), object, "ScriptExec"), work);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith("-2\r\n" + message));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "pwned1"));
+    EXPECT_FALSE(std::filesystem::exists(homeMark));
+    std::filesystem::remove(homeMark);
 }
 
 // A scheduler stops a run while its host script runs: the result says why, the SSH client ends with the run

@@ -28,8 +28,11 @@ class NoHostScripts : public IHostScriptRepository
 {
 public:
     bool LookUpHostScriptByName(const CString&, CString&, CString&) override { return false; }
-    CString ExpandExtendedPropertyTokens(const CString& text, const CString&) override { return text; }
-    CString ExpandParameters(const CString& text) override { return text; }
+    CString ExpandExtendedPropertyTokens(const CString& text, const CString&, ScriptValueCheck&) override
+    {
+        return text;
+    }
+    CString ExpandParameters(const CString& text, ScriptValueCheck&) override { return text; }
 };
 
 class NoLanguages : public IScriptLanguages

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -66,6 +68,7 @@ struct SessionFixture : testing::Test
         settings.objectKey = 12;
         settings.sequence = 34;
         settings.scriptShellLine = "#!/bin/sh\n";
+        settings.connectionName = "LoopHost";
         settings.logonTimeout = 90s;
         settings.runTimeout = 240s;
         return settings;
@@ -156,6 +159,103 @@ TEST_F(UnixHostSessionTest, ResultLinesThatAreNoResultFailTheRun)
     EXPECT_EQ(std::filesystem::status(work + "zmx_12_34.aud").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ExpectNoClientLeft();
+}
+
+// The work folder stands in every line that names the run's files, the trap's too, whose action the shell
+// parses once more when it runs. The script hangs its shell up, so that the trap removes the run's files
+// before their result is read; "$0.ran" shows that the script ran from the folder.
+TEST_F(UnixHostSessionTest, HostileWorkFoldersAreDataInEveryLineOfTheSession)
+{
+    const std::string home = std::getenv("HOME");
+    const std::string mark = "yvd-session-mark-" + std::to_string(::getpid()) + "-";
+    const std::string folders[] = {
+        // A folder "sp" lies beside it: a trap that splits the path at the blank would remove it.
+        "sp ace",
+        "it's \"quoted\"",
+        "$(touch " + mark + "1)`touch " + mark + "2`",
+        "x;touch " + mark + "3;!1 #h %PATH% ${HOME}",
+    };
+    WriteAll(work + "sp", "kept");
+    for (const std::string& name : folders)
+    {
+        SCOPED_TRACE(name);
+        const std::string folder = work + name + "/";
+        std::filesystem::create_directories(folder);
+        UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+        settings.workDirectory = folder;
+        settings.scriptText = "touch \"$0.ran\"{QV_EOL}echo \"1\"{QV_EOL}echo \"ran\"{QV_EOL}kill -HUP $PPID{QV_EOL}";
+        UnixHostSession session(settings, Log(), nullptr);
+        ASSERT_TRUE(session.Start());
+        EXPECT_TRUE(session.WaitForLogon());
+        EXPECT_TRUE(session.CheckLogon());
+        EXPECT_TRUE(std::filesystem::exists(folder + "zmx_12_34.sh.ran"));
+        // The trap removed the audit file before the session read it.
+        EXPECT_NE(session.auditLog.find("zmx_12_34.aud': No such file"), std::string::npos) << session.auditLog;
+        for (const char* extension : {".sh", ".aud", ".err"})
+            EXPECT_FALSE(std::filesystem::exists(folder + "zmx_12_34" + extension)) << extension;
+    }
+    EXPECT_EQ(ReadAll(work + "sp"), "kept");
+    for (const char* number : {"1", "2", "3"})
+    {
+        EXPECT_FALSE(std::filesystem::exists(home + "/" + mark + number)) << number;
+        std::filesystem::remove(home + "/" + mark + number);
+    }
+    ExpectNoClientLeft();
+}
+
+// A value that a line sent to the host cannot hold ends the session before its client starts, naming the
+// connection and the field, never the value.
+TEST_F(UnixHostSessionTest, ValuesNoSessionLineCanHoldAreRefusedBeforeTheClientStarts)
+{
+    const std::string client = sshd.dir + "/recording-client";
+    WriteAll(client, "#!/bin/sh\ntouch " + sshd.dir + "/client-started\nexec ssh \"$@\"\n");
+    std::filesystem::permissions(client, std::filesystem::perms::owner_all);
+    struct Case
+    {
+        UnixSessionMode mode;
+        std::function<void(UnixSessionSettings&)> change;
+        std::string message;
+    };
+    const std::string lineEnd = "holds a line end or another control character, which a line sent to the host "
+                                "cannot hold; no session is started.";
+    const Case cases[] = {
+        {UnixSessionMode::Script, [&](UnixSessionSettings& s) { s.workDirectory = work + "w\ntouch EXIT/"; },
+         "The work folder of connection LoopHost " + lineEnd},
+        {UnixSessionMode::Script, [&](UnixSessionSettings& s) { s.workDirectory = work + "w{QV_EOL}x/"; },
+         "The work folder of connection LoopHost holds \"{QV_EOL}\", which the session sends as a line end; no "
+         "session is started."},
+        {UnixSessionMode::DataRead, [&](UnixSessionSettings& s) { s.hostFile = work + "in\x03.dat"; },
+         "The host file of connection LoopHost " + lineEnd},
+        {UnixSessionMode::Script,
+         [](UnixSessionSettings& s) {
+             s.loginPrompt = "login:";
+             s.user = "u\rid";
+         },
+         "The user of connection LoopHost " + lineEnd},
+        {UnixSessionMode::Script,
+         [](UnixSessionSettings& s) {
+             s.passwordPrompt = "Password:";
+             s.password = "Secret9\nrm -rf ~";
+         },
+         "The password of connection LoopHost " + lineEnd},
+        {UnixSessionMode::GreenplumExport,
+         [&](UnixSessionSettings& s) { s.exportSettings.auditFile = work + "exp\n.aud"; },
+         "The export audit file of connection LoopHost " + lineEnd},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        UnixSessionSettings settings = Settings(c.mode);
+        settings.command.front() = client;
+        c.change(settings);
+        UnixHostSession session(settings, Log(), nullptr);
+        EXPECT_FALSE(session.Start());
+        EXPECT_TRUE(session.WaitForLogon());
+        EXPECT_FALSE(session.CheckLogon());
+        EXPECT_TRUE(Logged(c.message));
+    }
+    EXPECT_FALSE(std::filesystem::exists(sshd.dir + "/client-started"));
+    EXPECT_FALSE(Logged("Secret9"));
 }
 
 TEST_F(UnixHostSessionTest, DataReadBringsEveryByteUnchanged)

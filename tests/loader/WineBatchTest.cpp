@@ -16,6 +16,7 @@
 #include "metadata/records/structZmxExportInfo.h"
 #include "scripts/BatchScriptBlocks.h"
 #include "scripts/RunCommandInterpreter.h"
+#include "scripts/ScriptValueCheck.h"
 #include "scripts/WriteScriptFile.h"
 #include "tests/fixtures/repository/TestRepository.h"
 
@@ -311,12 +312,18 @@ class HostileParameters : public IHostScriptRepository
 {
 public:
     bool LookUpHostScriptByName(const CString&, CString&, CString&) override { return false; }
-    CString ExpandExtendedPropertyTokens(const CString& text, const CString&) override { return text; }
-    CString ExpandParameters(const CString& text) override
+    CString ExpandExtendedPropertyTokens(const CString& text, const CString&, ScriptValueCheck&) override
+    {
+        return text;
+    }
+    CString ExpandParameters(const CString& text, ScriptValueCheck& check) override
     {
         CString out = text;
         out.Replace("$Pday$", "Monday");
-        out.Replace("$Pbad$", ("x\r\nmkdir \"" + WindowsPath(pwned) + "\"").c_str());
+        const CString bad = ("x\r\nmkdir \"" + WindowsPath(pwned) + "\"").c_str();
+        if (out.Find("$Pbad$") >= 0)
+            check.TokenValue("$Pbad$", bad);
+        out.Replace("$Pbad$", bad);
         return out;
     }
     std::string pwned;
@@ -350,7 +357,7 @@ TEST_F(WineBatch, HostScriptVariablesArriveAsDataOrAreRefused)
     {
         std::vector<std::pair<const char*, std::string>> entries;
         const char* body;
-        const char* message;
+        std::string message;
     };
     const Refused refused[] = {
         {{{"A", "a\r\nmkdir \"" + WindowsPath(pwned) + "\""}},
@@ -363,7 +370,9 @@ TEST_F(WineBatch, HostScriptVariablesArriveAsDataOrAreRefused)
          "act on; the script is not written."},
         {{},
          "echo $Pbad$",
-         "zmx_hosta.bat holds a line end that a token's value brought in; the script is not written."},
+         "The value of the token $Pbad$ of line 1 of the script " + Work()
+             + "zmx_hosta.bat holds a line end (character 13), which a line of the script cannot hold; the script is "
+               "not written."},
     };
     for (const Refused& c : refused)
     {

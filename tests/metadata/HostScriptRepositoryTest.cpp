@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace
@@ -71,5 +72,30 @@ TEST_F(HostScriptRepositoryTest, AWrittenScriptCarriesTheNamedHostScriptAndExpan
     const std::string embedded = work.string() + "/zmx_run_demo_host_script.sh";
     EXPECT_EQ(read(written->scriptPath.str()), "@echo off\r\nsh " + embedded + " demo value\r\n");
     EXPECT_EQ(read(embedded), "#!/bin/sh\r\ncd \"$WORK_DIR\" || exit 1\r\nls -l\r\n");
+    std::filesystem::remove_all(work);
+}
+
+TEST_F(HostScriptRepositoryTest, AParameterValueThatWouldAddALineIsRefusedNamingItsToken)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES "
+                        "('mode', E'tok\\ntouch m');");
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / ("host_script_tokens_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(work);
+    Quorvelant::HostScriptRepository scripts(*reader);
+    NoLanguages languages;
+    try
+    {
+        Quorvelant::WriteScriptFile(work.string(), "zmx_run", true, "", Quorvelant::MakeScriptTypeFromChar('W'),
+                                    Quorvelant::ScriptEnvironment(),
+                                    Quorvelant::MakeScriptLineSource({"echo 1", "MODE=$Pmode$"}), languages, scripts);
+        ADD_FAILURE() << "written";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_EQ(std::string(error.what()), "The value of the token $Pmode$ of line 2 of the script " + work.string()
+                                                 + "/zmx_runa.bat holds a line end (character 10), which a line of "
+                                                   "the script cannot hold; the script is not written.");
+    }
     std::filesystem::remove_all(work);
 }

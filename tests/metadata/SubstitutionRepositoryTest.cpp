@@ -3,6 +3,7 @@
 #include "metadata/MetadataConnectionSettings.h"
 #include "metadata/NameTables.h"
 #include "metadata/records/structZmxObject.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,54 @@ TEST_F(SubstitutionRepositoryTest, StringSubstitutionsExpandEveryKindOfToken)
                     " JOIN yvdload.load_customer USING (customer_id)\n"
                     "-- yvddw.dim_customer of yvdmeta, 100 rows shown, [TABLEOWNER].[no_such_table]\n"
                     "-- run by loader on dwhost");
+}
+
+// For a script's text every value put in is checked: the first token whose value holds a line end or another
+// control character is named with the object, never by its value; a tab passes. Without a check nothing is
+// refused, as SQL texts may hold line ends.
+TEST_F(SubstitutionRepositoryTest, ScriptSubstitutionsNameTheTokenWhoseValueWouldChangeALine)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('MODE_LF', E'tok\\ntouch m'), ('MODE_TAB', E'a\\tb'), ('MODE_ESC', E'x\\x1b[2J');"
+                        "INSERT INTO qv_ext_prop_def (epd_key, epd_variable_name) VALUES (1031, 'NOTE');"
+                        "INSERT INTO qv_ext_prop_value (epv_obj_key, epv_def_key, epv_value) "
+                        "  VALUES (200, 1031, E'r\\rx');");
+    structZmxObject object;
+    object.name = "dim_customer";
+    ASSERT_EQ(reader->FindObject(object, false, false), Found) << reader->errorText;
+    structZmxObject renamed = object;
+    renamed.name = "dim\ncustomer";
+    const std::string tail = ", which a line of the script cannot hold; the script is not written.";
+    const struct
+    {
+        const char* text;
+        const structZmxObject& owner;
+        std::string refusal;
+    } cases[] = {
+        {"MODE=$PMODE_TAB$ in $TABLE$", object, ""},
+        {"MODE=$PMODE_LF$", object,
+         "The value of the token $PMODE_LF$ of object dim_customer holds a line end (character 10)" + tail},
+        {"echo $PMODE_ESC$ $PMODE_LF$", object,
+         "The value of the token $PMODE_ESC$ of object dim_customer holds the control character 27" + tail},
+        {"echo $TABLE$", renamed,
+         "The value of the token $TABLE$ of object dim\\x0Acustomer holds a line end (character 10)" + tail},
+        {"# [TABLEOWNER].[dim_customer] $ZMX_EXP_NOTE$", object,
+         "The value of the token $ZMX_EXP_NOTE$ of object dim_customer holds a line end (character 13)" + tail},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Quorvelant::ScriptValueCheck check("object " + c.owner.name, "script");
+        CString text = c.text;
+        reader->StringSubstitutions(c.owner, text, false, &check);
+        EXPECT_EQ(check.Refusal(), c.refusal.c_str());
+        CString unchecked = c.text;
+        reader->StringSubstitutions(c.owner, unchecked, false);
+        EXPECT_EQ(unchecked, text);
+    }
+    CString text = "MODE=$PMODE_TAB$";
+    reader->StringSubstitutions(object, text, false);
+    EXPECT_EQ(text, "MODE=a\tb");
 }
 
 TEST_F(SubstitutionRepositoryTest, StorageTokensOfDb2Objects)

@@ -42,14 +42,14 @@ public:
         extension = found->second.second;
         return true;
     }
-    CString ExpandExtendedPropertyTokens(const CString& text, const CString& objectName) override
+    CString ExpandExtendedPropertyTokens(const CString& text, const CString& objectName, ScriptValueCheck&) override
     {
         objectNames.push_back(objectName.str());
         CString out = text;
         out.Replace("$ZMX_EXP_COLOUR$", "blue");
         return out;
     }
-    CString ExpandParameters(const CString& text) override
+    CString ExpandParameters(const CString& text, ScriptValueCheck&) override
     {
         CString out = text;
         out.Replace("$Pday$", "Monday");
