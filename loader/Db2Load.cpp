@@ -38,12 +38,9 @@ CString LoginText(const CString& value)
     {
         return value;
     }
-    CString text = "'";
-    for (int i = 0; i < value.GetLength(); ++i)
-    {
-        text += value[i] == '\'' ? CString("''") : CString(value[i]);
-    }
-    return text + "'";
+    CString text(value);
+    text.Replace("'", "''");
+    return "'" + text + "'";
 }
 } // namespace
 

@@ -17,12 +17,9 @@ CString Qualified(const CString& database, const CString& name)
 // A value of the logon in the utility's double quotes, each double quote doubled.
 CString LogonValue(const CString& value)
 {
-    CString text = "\"";
-    for (int i = 0; i < value.GetLength(); ++i)
-    {
-        text += value[i] == '"' ? CString("\"\"") : CString(value[i]);
-    }
-    return text + "\"";
+    CString text(value);
+    text.Replace("\"", "\"\"");
+    return "\"" + text + "\"";
 }
 
 } // namespace
