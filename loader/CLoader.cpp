@@ -45,13 +45,11 @@ int FormatMessageText(MessageText& buffer, const char* format, ...)
 
 void CLoader::WipeSecrets()
 {
-    // Emptying a field clears only its first byte: the rest of a password would stay readable. The SSH
-    // command may carry the host password in place of its token.
+    // Emptying a field clears only its first byte: the rest of a password would stay readable.
     const auto wipe = [](auto& field) { Quorvelant::WipeMemory(field.data(), sizeof field); };
     wipe(sourceStep.sourcePassword);
     wipe(hostStep.hostPassword);
     wipe(targetStep.targetPassword);
-    wipe(hostStep.sshCommand);
 }
 
 CLoader::CLoader(IChildView& view, const CString& captionText, const CString& workFolder, const CString& productName,

@@ -28,6 +28,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 class IChildView;
 class CZmxMetaCom;
@@ -337,8 +339,9 @@ protected:
         FixedText<65> hostCommandPrompt;
         FixedText<65> hostPreLoginAction;
         FixedText<65> hostPostLoginAction;
-        // The SSH client's command line with the login tokens replaced: the password token stays unreplaced.
-        FixedText<4000> sshCommand;
+        // The SSH client's arguments: the command line's words with the login tokens replaced in each; the
+        // password token stays unreplaced.
+        std::vector<std::string> sshArguments;
         int32_t loginPromptLength = 0;
         int32_t passwordPromptLength = 0;
         int32_t commandPromptLength = 0;

@@ -5,6 +5,7 @@
 #include "loader/DatabaseDetection.h"
 #include "loader/EngineOdbc.h"
 #include "loader/OdbcStatement.h"
+#include "loader/SshArguments.h"
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/LoadQueries.h"
 #include "metadata/NameTables.h"
@@ -156,21 +157,26 @@ bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
     }
     hostStep.scriptConnectionType.Assign(GetConnectionTypeCode(connection.connectionType).GetString());
 
-    CString command = connection.sshPath;
     // The password is never put into the client's command line: its token stays, for the session to refuse.
-    if (!metaCom->SubstituteLoginTokens(connection.connectKey, CString(hostStep.hostName.c_str()),
-                                        CString(hostStep.hostUser.c_str()), CString("$PASSWORD$"), command))
+    const CString host(hostStep.hostName.c_str());
+    const CString user(hostStep.hostUser.c_str());
+    const auto replace = [&](CString& word) {
+        return metaCom->SubstituteLoginTokens(connection.connectKey, host, user, CString("$PASSWORD$"), word);
+    };
+    CString refusal;
+    if (!BuildSshArguments(connection.sshPath.GetString(), replace, hostStep.sshArguments, refusal))
     {
-        LogMessage(metaCom->errorText.GetString(), 1);
+        if (refusal.IsEmpty())
+        {
+            LogMessage(metaCom->errorText.GetString(), 1);
+        }
+        else
+        {
+            LogFormat(2, "The SSH command of connection %s is refused: %s; the client is not started.",
+                      connection.name.GetString(), refusal.GetString());
+        }
         return false;
     }
-    if (static_cast<size_t>(command.GetLength()) >= decltype(hostStep.sshCommand)::Capacity)
-    {
-        LogFormat(2, "The SSH command of connection %s is longer than %d characters.", connection.name.GetString(),
-                  static_cast<int>(decltype(hostStep.sshCommand)::Capacity - 1));
-        return false;
-    }
-    hostStep.sshCommand.Assign(command.GetString());
     hostStep.loginPromptLength = static_cast<int32_t>(hostStep.hostLoginPrompt.Length());
     hostStep.passwordPromptLength = static_cast<int32_t>(hostStep.hostPasswordPrompt.Length());
     hostStep.commandPromptLength = static_cast<int32_t>(hostStep.hostCommandPrompt.Length());

@@ -11,6 +11,7 @@
 #include "rdbms/ObjectType.h"
 #include "scripts/ScriptEnvironment.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -18,42 +19,6 @@
 namespace
 {
 using namespace Quorvelant;
-
-// The words of a command line: blanks separate them, double quotes group blanks into one.
-std::vector<std::string> SplitCommandLine(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    bool quoted = false;
-    for (const char ch : line)
-    {
-        if (ch == '"')
-        {
-            quoted = !quoted;
-            inWord = true;
-        }
-        else if ((ch == ' ' || ch == '\t') && !quoted)
-        {
-            if (inWord)
-            {
-                words.push_back(word);
-            }
-            word.clear();
-            inWord = false;
-        }
-        else
-        {
-            word += ch;
-            inWord = true;
-        }
-    }
-    if (inWord)
-    {
-        words.push_back(word);
-    }
-    return words;
-}
 
 CString ArchitectureText(int32_t architecture)
 {
@@ -321,8 +286,10 @@ bool CLoader::PrepareUnixScriptEnvironment()
 bool CLoader::SshCreatePipeAndConnect()
 {
     UnixSessionSettings settings;
-    const std::string command = hostStep.sshCommand.c_str();
-    if (command.find("$PASSWORD$") != std::string::npos)
+    const auto holdsPassword = [](const std::string& argument) {
+        return argument.find("$PASSWORD$") != std::string::npos;
+    };
+    if (std::any_of(hostStep.sshArguments.begin(), hostStep.sshArguments.end(), holdsPassword))
     {
         // Arguments are visible to every local user: the password is handed to the client otherwise.
         LogFormat(2,
@@ -332,7 +299,7 @@ bool CLoader::SshCreatePipeAndConnect()
                   hostStep.hostName.c_str());
         return false;
     }
-    settings.command = SplitCommandLine(command);
+    settings.command = hostStep.sshArguments;
     settings.connectionName = hostStep.hostName.c_str();
     settings.user = hostStep.hostUser.c_str();
     settings.password = hostStep.hostPassword.c_str();

@@ -199,6 +199,54 @@ TEST(UnixHostRunRepositoryTest, AWorkFolderWithALineEndIsRefusedBeforeTheSession
     EXPECT_FALSE(std::filesystem::exists(pwned));
 }
 
+// A user or parameter value never adds an option to the SSH client: the command line is split into words
+// before its tokens are replaced, and a value that would begin an argument with "-" or bring a control
+// character into it is refused before the client starts. Each ProxyCommand would leave a marker here.
+TEST(UnixHostRunRepositoryTest, ATokenValueNeverAddsAnOptionToTheSshClient)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_ssh_words");
+    const std::filesystem::path work = TestOutputFolder("unix-ssh-words-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    std::filesystem::create_directories(work);
+    const std::filesystem::path marker = work / "proxied";
+    const std::filesystem::path proxy = work / "proxy.sh";
+    std::ofstream(proxy) << "#!/bin/sh\ntouch " << marker.string() << "\n";
+    std::filesystem::permissions(proxy, std::filesystem::perms::owner_all);
+    const std::string option = "-oProxyCommand=" + proxy.string();
+    repository.Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES ('login', '"
+                       + Quote(option) + " " + sshd.user + "');");
+    const std::string ssh = "ssh -F " + sshd.dir + "/ssh_config -p " + std::to_string(sshd.port);
+    const std::string refused = "-2\r\nThe SSH command of connection LoopHost is refused: a token's value would make "
+                                "its argument ";
+    struct Case
+    {
+        std::string command;
+        std::string user;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // The user's blank stays inside the login name: no such user logs on.
+        {ssh + " -l $USER$ 127.0.0.1", sshd.user + " " + option, "-2\r\nERROR: Failed to logon to host."},
+        {ssh + " -l $USER$ 127.0.0.1", option,
+         refused + "$USER$ begin with \"-\", which the client would read as an option; the client is not started."},
+        {ssh + " $USER$@127.0.0.1", option + " " + sshd.user, refused + "$USER$@127.0.0.1 begin with \"-\""},
+        {ssh + " -l $USER$ 127.0.0.1", sshd.user + "\t" + option, refused + "$USER$ hold a control character"},
+        {ssh + " -l $Plogin$ 127.0.0.1", sshd.user, refused + "$Plogin$ begin with \"-\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.command + " / " + c.user);
+        repository.Execute("UPDATE qv_dbc_connect SET dc_telnet_attributes = 'ssh;SSHPATH~=" + Quote(c.command)
+                           + ";', dc_extract_userid = '" + Quote(c.user) + "' WHERE dc_obj_key = 1100;");
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
+        EXPECT_THAT(run.out, StartsWith(c.expected));
+        EXPECT_THAT(run.out, Not(HasSubstr("ProxyCommand")));
+        EXPECT_FALSE(std::filesystem::exists(marker));
+    }
+}
+
 // A native load whose source file is on the host: its bytes arrive in the local data file unchanged.
 TEST(UnixHostRunRepositoryTest, ASourceFileOnTheHostIsReadIntoTheDataFile)
 {

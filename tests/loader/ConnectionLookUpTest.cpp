@@ -156,7 +156,10 @@ TEST(ConnectionLookUpRepositoryTest, PasswordsAreWipedWhenTheRunEnds)
     EXPECT_FALSE(holdsSecret(f.loader->hostStep.hostPassword));
     EXPECT_FALSE(holdsSecret(f.loader->targetStep.targetPassword));
     EXPECT_FALSE(holdsSecret(f.loader->sourceStep.sourcePassword));
-    EXPECT_FALSE(holdsSecret(f.loader->hostStep.sshCommand));
+    for (const std::string& argument : f.loader->hostStep.sshArguments)
+    {
+        EXPECT_EQ(argument.find("3cret"), std::string::npos);
+    }
 }
 
 TEST(ConnectionLookUpRepositoryTest, ExportFileNamesFollowTableNameAndSequence)

@@ -318,9 +318,8 @@ struct GreenplumExportOnHostDatabaseTest : GreenplumExportDatabaseTest
     GreenplumExportOnHostDatabaseTest()
     {
         std::filesystem::create_directories(work / "local");
-        host->hostStep.sshCommand.Assign(
-            ("ssh -F " + sshd.dir + "/ssh_config -p " + std::to_string(sshd.port) + " " + sshd.user + "@127.0.0.1")
-                .c_str());
+        host->hostStep.sshArguments = {
+            "ssh", "-F", sshd.dir + "/ssh_config", "-p", std::to_string(sshd.port), sshd.user + "@127.0.0.1"};
         host->hostStep.hostCommandPrompt.Assign(::geteuid() == 0 ? "#" : "$");
         host->hostStep.scriptShellLine = "#!/bin/sh\n";
         host->workFiles.workDirectory.Assign(w.c_str());

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -94,6 +95,50 @@ struct SessionFixture : testing::Test
     // No process of the session's command line is left.
     void ExpectNoClientLeft() { EXPECT_TRUE(ProcessesHolding(sshd.dir + "/ssh_config").empty()); }
 };
+
+// The loopback daemon takes a connection as soon as its fixture is made, and several made at once each get a
+// port of their own.
+TEST(LoopbackSshd, TakesAConnectionAsSoonAsItIsMade)
+{
+    const auto accepts = [](int port) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    };
+    for (int round = 0; round < 5; ++round)
+    {
+        std::vector<std::thread> starts;
+        std::mutex resultLock;
+        std::vector<std::string> failures;
+        for (int i = 0; i < 4; ++i)
+        {
+            starts.emplace_back([&] {
+                try
+                {
+                    LoopbackSshd sshd;
+                    if (!accepts(sshd.port))
+                    {
+                        std::lock_guard<std::mutex> lock(resultLock);
+                        failures.push_back("port " + std::to_string(sshd.port) + " refused the first connection");
+                    }
+                }
+                catch (const std::exception& error)
+                {
+                    std::lock_guard<std::mutex> lock(resultLock);
+                    failures.push_back(error.what());
+                }
+            });
+        }
+        for (std::thread& start : starts)
+            start.join();
+        EXPECT_THAT(failures, testing::IsEmpty()) << "round " << round;
+    }
+}
 
 using UnixHostSessionTest = SessionFixture;
 

@@ -4,11 +4,14 @@
 // authorized_keys, a known_hosts and an ssh config of its own; nothing under /etc or ~/.ssh is read or
 // changed. The "host" is this machine and the user the one running the tests.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,7 +32,6 @@ public:
         if (::mkdtemp(pattern) == nullptr)
             throw std::runtime_error("mkdtemp failed");
         dir = pattern;
-        port = FreePort();
         user = ::getpwuid(::geteuid())->pw_name;
         Run("ssh-keygen -q -t ed25519 -N '' -f " + dir + "/host_key");
         Run("ssh-keygen -q -t ed25519 -N '' -f " + dir + "/client_key");
@@ -37,29 +39,39 @@ public:
         // The privilege-separation folder sshd insists on when it runs as root.
         if (::geteuid() == 0)
             std::filesystem::create_directories("/run/sshd");
-        // Root may log on with a key to this daemon only; passwords are never accepted.
-        WriteFile(dir + "/sshd_config", "ListenAddress 127.0.0.1\nPort " + std::to_string(port) + "\nHostKey " + dir
-                                            + "/host_key\nPidFile " + dir + "/sshd.pid\nAuthorizedKeysFile " + dir
-                                            + "/authorized_keys\nPermitRootLogin prohibit-password\n"
-                                              "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
-                                              "UsePAM no\nStrictModes no\nPrintMotd no\nPrintLastLog no\n"
-                                              "Banner none\nLogLevel ERROR\n"
-                                            + HostEnvironment());
-        WriteKnownHosts(dir + "/host_key.pub");
         WriteFile(
             dir + "/ssh_config",
             "Host *\n  IdentityFile " + dir + "/client_key\n  IdentitiesOnly yes\n  UserKnownHostsFile " + dir
                 + "/known_hosts\n  GlobalKnownHostsFile /dev/null\n  KexAlgorithms curve25519-sha256\n  LogLevel ERROR\n");
-        // sshd listens before it detaches, so it takes connections once this returns.
-        Run("/usr/sbin/sshd -f " + dir + "/sshd_config -E " + dir + "/sshd.log");
+        // A free port may be taken again before sshd binds it (tests run in parallel): then another one.
+        for (int attempt = 1;; ++attempt)
+        {
+            port = FreePort();
+            // Root may log on with a key to this daemon only; passwords are never accepted. INFO level, for
+            // the line that tells that it listens.
+            WriteFile(dir + "/sshd_config", "ListenAddress 127.0.0.1\nPort " + std::to_string(port) + "\nHostKey " + dir
+                                                + "/host_key\nPidFile none\nAuthorizedKeysFile " + dir
+                                                + "/authorized_keys\nPermitRootLogin prohibit-password\n"
+                                                  "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
+                                                  "UsePAM no\nStrictModes no\nPrintMotd no\nPrintLastLog no\n"
+                                                  "Banner none\nLogLevel INFO\n"
+                                                + HostEnvironment());
+            WriteKnownHosts(dir + "/host_key.pub");
+            if (StartDaemon())
+                break;
+            if (attempt == 5 || Log().find("Address already in use") == std::string::npos)
+            {
+                const std::string log = Log();
+                std::error_code ignored;
+                std::filesystem::remove_all(dir, ignored);
+                throw std::runtime_error("sshd did not start listening on port " + std::to_string(port) + ":\n" + log);
+            }
+        }
     }
 
     ~LoopbackSshd()
     {
-        std::ifstream pidFile(dir + "/sshd.pid");
-        pid_t pid = 0;
-        if (pidFile >> pid && pid > 0)
-            ::kill(pid, SIGTERM);
+        StopDaemon();
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
@@ -97,6 +109,84 @@ public:
     std::string user;
 
 private:
+    // Starts sshd in the foreground as a child and waits until it says that it listens and its port takes a
+    // connection; false, with the daemon reaped, when it ends or does not listen within 20 seconds.
+    bool StartDaemon()
+    {
+        const std::string log = dir + "/sshd.log";
+        std::filesystem::remove(log);
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        ::posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const std::string config = dir + "/sshd_config";
+        const char* arguments[] = {"/usr/sbin/sshd", "-D", "-f", config.c_str(), "-E", log.c_str(), nullptr};
+        const int failed =
+            ::posix_spawn(&sshdProcess, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+        ::posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0)
+        {
+            sshdProcess = 0;
+            throw std::runtime_error("cannot start /usr/sbin/sshd");
+        }
+        const std::string listening = "Server listening on 127.0.0.1 port " + std::to_string(port) + ".";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            int status = 0;
+            if (::waitpid(sshdProcess, &status, WNOHANG) == sshdProcess)
+            {
+                sshdProcess = 0;
+                return false;
+            }
+            if (Log().find(listening) != std::string::npos && Accepts())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        StopDaemon();
+        return false;
+    }
+
+    void StopDaemon()
+    {
+        if (sshdProcess <= 0)
+            return;
+        ::kill(sshdProcess, SIGTERM);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (::waitpid(sshdProcess, nullptr, WNOHANG) == 0)
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+            {
+                ::kill(sshdProcess, SIGKILL);
+                ::waitpid(sshdProcess, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        sshdProcess = 0;
+    }
+
+    bool Accepts() const
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    }
+
+    std::string Log() const
+    {
+        std::ifstream file(dir + "/sshd.log");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
     static void Run(const std::string& command)
     {
         if (std::system(command.c_str()) != 0)
@@ -136,4 +226,6 @@ private:
         ::close(fd);
         return ntohs(address.sin_port);
     }
+
+    pid_t sshdProcess = 0;
 };
