@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -169,12 +170,17 @@ inline std::vector<std::string> RunArguments(const std::string& dataSource, cons
             "--event-level",    std::to_string(eventLevel)};
 }
 
-// A folder of the running test below the test servers' folder (or /tmp), named with the prefix.
+// A folder of the running test below the test servers' folder (or /tmp), named with the prefix. What an
+// earlier run of the same test left there (ctest --repeat) goes the first time this process names it.
 inline std::filesystem::path TestOutputFolder(const std::string& prefix)
 {
     const char* base = std::getenv("YVD_TEST_DIR");
-    return std::filesystem::path(base ? base : "/tmp")
-           / (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::filesystem::path folder = std::filesystem::path(base ? base : "/tmp")
+                                         / (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    static std::set<std::filesystem::path> named;
+    if (named.insert(folder).second)
+        std::filesystem::remove_all(folder);
+    return folder;
 }
 
 inline void RequireTestServers()
