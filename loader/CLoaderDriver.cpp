@@ -554,8 +554,10 @@ void CLoader::RunLoadRoad()
             FailAndDisconnect();
             return;
         }
-        // The text becomes the script's lines: a token's value may not add or change one.
+        // The text becomes the script's lines, split at its marker wherever it goes: a token's value may not
+        // add or change one.
         Quorvelant::ScriptValueCheck tokens("object " + object.name, "script");
+        tokens.RefuseLineEndMarker();
         metaCom->StringSubstitutions(object, scriptInfo.scriptText, false, &tokens);
         if (!tokens.Passed())
         {

@@ -124,7 +124,13 @@ const CString& ScriptValueCheck::Text(const char* field, const CString& value)
 
 const CString& ScriptValueCheck::TokenValue(const CString& token, const CString& value)
 {
-    return Text(("value of the token " + token).GetString(), value);
+    const CString field = "value of the token " + token;
+    Text(field.GetString(), value);
+    if (lineEndMarker)
+    {
+        Without(field.GetString(), value, "{QV_EOL}", ("ends a line of the " + script).GetString());
+    }
+    return value;
 }
 
 const CString& ScriptValueCheck::Delimiter(const char* field, const CString& value)

@@ -22,6 +22,9 @@ public:
     // A token's value as Text checks it, refused with the token named ("$Pmode$", "$TABLE$"): replacement
     // is textual within a line, but a value may not add or change a line.
     const CString& TokenValue(const CString& token, const CString& value);
+    // From here on TokenValue also refuses the marker "{QV_EOL}": for a text whose lines end at the marker
+    // (a repository script's text), where a value holding it would add a line.
+    void RefuseLineEndMarker() { lineEndMarker = true; }
     // The value as it is; refused only for a line end (CR or LF): a delimiter of a data file may be any
     // other character.
     const CString& Delimiter(const char* field, const CString& value);
@@ -54,6 +57,7 @@ private:
     CString owner;
     CString script;
     CString refusal;
+    bool lineEndMarker = false;
 };
 
 // Empty when the path can stand between double quotes on the command interpreter's command line as data;
