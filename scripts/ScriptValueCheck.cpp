@@ -144,6 +144,27 @@ const CString& ScriptValueCheck::Delimiter(const char* field, const CString& val
     return value;
 }
 
+const CString& ScriptValueCheck::Unquoted(const char* field, const CString& value, const char* characters)
+{
+    const int at = value.FindOneOf(characters);
+    if (at < 0)
+    {
+        return value;
+    }
+    const char ch = value[at];
+    if (ch == ' ' || ch == '\t')
+    {
+        Refuse(field, CString("holds ") + (ch == ' ' ? "a blank" : "a tab") + ", where the " + script
+                          + " uses it as one unquoted word");
+    }
+    else
+    {
+        Refuse(field,
+               CString("holds \"") + ch + "\", which would be expanded where the " + script + " uses it unquoted");
+    }
+    return value;
+}
+
 const CString& ScriptValueCheck::Without(const char* field, const CString& value, const char* text, const char* action)
 {
     if (value.Find(text) >= 0)

@@ -28,6 +28,9 @@ public:
     // The value as it is; refused only for a line end (CR or LF): a delimiter of a data file may be any
     // other character.
     const CString& Delimiter(const char* field, const CString& value);
+    // The value as it is; refused when it holds one of the characters, for a value that the script uses as
+    // one unquoted word: a blank or a tab would split it, "*", "?" and "[" expand it.
+    const CString& Unquoted(const char* field, const CString& value, const char* characters);
     // The value as it is; refused when it holds the text, which the reader of the script acts on.
     const CString& Without(const char* field, const CString& value, const char* text, const char* action);
 
