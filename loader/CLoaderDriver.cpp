@@ -1053,7 +1053,12 @@ bool CLoader::RunUnixHostRoad(const RoadPlan& plan)
             return false;
         }
     }
-    SshCreatePipeAndConnect();
+    if (!SshCreatePipeAndConnect())
+    {
+        // Why the client did not start was logged last: it is the run's message.
+        FailAndDisconnect();
+        return false;
+    }
     if (!SshWaitForLogon())
     {
         LogMessage("ERROR: Connection to host terminated abnormally.", 2);

@@ -144,6 +144,24 @@ TEST(UnixHostRunRepositoryTest, AnUnreachableHostFailsTheRun)
     EXPECT_THAT(run.out, HasSubstr("ERROR: Failed to logon to host."));
 }
 
+// The client cannot start (its password helper cannot be written into the temporary folder): the reason is
+// the run's message, also at the lowest event level.
+TEST(UnixHostRunRepositoryTest, AClientThatCannotStartFailsTheRunWithItsReason)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_nostart");
+    const std::filesystem::path work = TestOutputFolder("unix-nostart-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    repository.Execute("UPDATE qv_dbc_connect SET dc_extract_pwd = 'Host pw 1' WHERE dc_obj_key = 1100;");
+    const YvdOutput run = SpawnYvd(YvdArgv(RunArguments(repository.DataSource(), "loop_script", "ScriptExec", 1, 1)),
+                                   TestEnvironment({"TMPDIR=/proc"}), work, std::chrono::seconds(60));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nSshCreatePipeAndConnect: ERROR--> The password helper /proc/yvd-askpass-"))
+        << run.out;
+    EXPECT_THAT(run.out, Not(HasSubstr("Failed to connect to host.")));
+}
+
 // A file load whose files lie on the host: the load script waits for nothing, finds the file, loads nothing
 // for this target and renames the file; without the file it ends with the wait action's result.
 TEST(UnixHostRunRepositoryTest, AFileLoadRunsItsLoadScriptOnTheHost)
