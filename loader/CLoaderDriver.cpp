@@ -554,8 +554,10 @@ void CLoader::RunLoadRoad()
             FailAndDisconnect();
             return;
         }
-        // The text becomes the script's lines: a token's value may not add or change one.
+        // The text becomes the script's lines, split at its marker wherever it goes: a token's value may not
+        // add or change one.
         Quorvelant::ScriptValueCheck tokens("object " + object.name, "script");
+        tokens.RefuseLineEndMarker();
         metaCom->StringSubstitutions(object, scriptInfo.scriptText, false, &tokens);
         if (!tokens.Passed())
         {
@@ -1051,7 +1053,12 @@ bool CLoader::RunUnixHostRoad(const RoadPlan& plan)
             return false;
         }
     }
-    SshCreatePipeAndConnect();
+    if (!SshCreatePipeAndConnect())
+    {
+        // Why the client did not start was logged last: it is the run's message.
+        FailAndDisconnect();
+        return false;
+    }
     if (!SshWaitForLogon())
     {
         LogMessage("ERROR: Connection to host terminated abnormally.", 2);

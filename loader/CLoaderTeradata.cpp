@@ -73,9 +73,17 @@ bool CLoader::LoadTeradata()
         WriteParameter(name.GetString(), value.GetString(), "Native Load");
     };
     engine.sessionDefaults = [this](int32_t rows) { return TeradataSessionDefaultsOfTarget(rows); };
-    engine.handToUnixHost = [this](const CString& script, const CString& command, const CString& controlFileName,
-                                   const CString& transferScriptPath) {
-        return RunFileTransferActions(script, command, controlFileName, transferScriptPath);
+    // Why a hand-off failed: the lines that close the hand-off come after it, but it stays the run's message.
+    std::string handOffFailure;
+    engine.handToUnixHost = [this, &handOffFailure](const CString& script, const CString& command,
+                                                    const CString& controlFileName, const CString& transferScriptPath) {
+        const bool handed = RunFileTransferActions(script, command, controlFileName, transferScriptPath);
+        if (!handed)
+        {
+            std::lock_guard<std::mutex> lock(logLock);
+            handOffFailure = lastMessage.c_str();
+        }
+        return handed;
     };
     TeradataLoad load(
         input, LoadServices(), [this](const char* command) { return RunUtilityCommand(command); }, std::move(engine));
@@ -89,6 +97,11 @@ bool CLoader::LoadTeradata()
     if (outcome.load.succeeded)
     {
         status = 1;
+    }
+    else if (!handOffFailure.empty())
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        lastMessage.Assign(handOffFailure.c_str());
     }
     return outcome.load.succeeded;
 }

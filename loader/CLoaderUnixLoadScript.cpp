@@ -13,6 +13,9 @@
 namespace
 {
 const char* const Banner = "#***********************************************************************";
+// What the shell acts on in a value that the script uses unquoted; a pattern of files keeps its wildcards.
+const char* const UnquotedWord = " \t*?[";
+const char* const FilePattern = " \t";
 
 // A repository text inside a double-quoted shell word: nothing in it expands or ends the word.
 CString ForDoubleQuotes(const CString& text)
@@ -156,6 +159,16 @@ bool CLoader::WriteUnixLoadScript()
     const CString triggerName = value("trigger file name", loadInfo.triggerName);
     const CString objectName = value("name", object.name);
     const CString loadFile = filePath + fileName;
+    const bool ownTrigger = !triggerPath.IsEmpty() && !triggerName.IsEmpty();
+    // $LOAD_FILE and $TRIG_FILE stand unquoted in the script, the load file as the pattern of the files to
+    // load: the shell would split them at a blank, and expand a wildcard of the trigger.
+    values.Unquoted("file path", filePath, FilePattern);
+    values.Unquoted("file name", fileName, FilePattern);
+    if (ownTrigger)
+    {
+        values.Unquoted("trigger file path", triggerPath, UnquotedWord);
+        values.Unquoted("trigger file name", triggerName, UnquotedWord);
+    }
 
     const auto line = [this](const CString& text) { AppendScriptLine(text); };
     const auto refused = [&] {
@@ -179,7 +192,6 @@ bool CLoader::WriteUnixLoadScript()
     line(Banner);
     line("#");
     line("LOAD_FILE=" + Quote(loadFile));
-    const bool ownTrigger = !triggerPath.IsEmpty() && !triggerName.IsEmpty();
     line("TRIG_FILE=" + Quote(ownTrigger ? triggerPath + triggerName : loadFile));
 
     if (greenplum)
@@ -193,6 +205,12 @@ bool CLoader::WriteUnixLoadScript()
         const CString server = value("target server", targetConnection.attributes.dbServer);
         const CString port = value("target port", targetConnection.attributes.dbPort);
         const CString loadHosts = value("load hosts of the source connection", source.attributes.loadHosts);
+        // The work folder (the session's WORKDIR, else the default) and the short name make $LOADCTL and
+        // $LOADLOG, which stand unquoted; the load hosts are listed by an unquoted echo.
+        values.Unquoted("work folder of the source connection", workDir, UnquotedWord);
+        values.Unquoted("work folder of the source connection", CString(workFiles.workDirectory.c_str()), UnquotedWord);
+        values.Unquoted("short name", shortName, UnquotedWord);
+        values.Unquoted("load hosts of the source connection", loadHosts, "*?[");
         if (refused())
         {
             return false;

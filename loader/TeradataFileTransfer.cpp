@@ -156,7 +156,9 @@ CString TeradataFileTransfer::RefusedTransferText(const std::vector<TransferActi
             check.Text(field, value);
             check.Without(field, value, "\"", "the ftp client would take as a quote of its command's words");
         }
+        // "$UNIXDIR$" stands in the action's own commands, where the client splits words at blanks.
         check.Text("work folder of a unixload action", action.host.workDir);
+        check.Unquoted("work folder of a unixload action", action.host.workDir, " \t");
         for (const CString& parameter : action.parameters)
         {
             check.Text("parameter of a unixload action", parameter);

@@ -124,7 +124,13 @@ const CString& ScriptValueCheck::Text(const char* field, const CString& value)
 
 const CString& ScriptValueCheck::TokenValue(const CString& token, const CString& value)
 {
-    return Text(("value of the token " + token).GetString(), value);
+    const CString field = "value of the token " + token;
+    Text(field.GetString(), value);
+    if (lineEndMarker)
+    {
+        Without(field.GetString(), value, "{QV_EOL}", ("ends a line of the " + script).GetString());
+    }
+    return value;
 }
 
 const CString& ScriptValueCheck::Delimiter(const char* field, const CString& value)
@@ -134,6 +140,27 @@ const CString& ScriptValueCheck::Delimiter(const char* field, const CString& val
     {
         Refuse(field,
                "holds " + DescribeControlCharacter(value[at]) + ", which a line of the " + script + " cannot hold");
+    }
+    return value;
+}
+
+const CString& ScriptValueCheck::Unquoted(const char* field, const CString& value, const char* characters)
+{
+    const int at = value.FindOneOf(characters);
+    if (at < 0)
+    {
+        return value;
+    }
+    const char ch = value[at];
+    if (ch == ' ' || ch == '\t')
+    {
+        Refuse(field, CString("holds ") + (ch == ' ' ? "a blank" : "a tab") + ", where the " + script
+                          + " uses it as one unquoted word");
+    }
+    else
+    {
+        Refuse(field,
+               CString("holds \"") + ch + "\", which would be expanded where the " + script + " uses it unquoted");
     }
     return value;
 }

@@ -22,9 +22,15 @@ public:
     // A token's value as Text checks it, refused with the token named ("$Pmode$", "$TABLE$"): replacement
     // is textual within a line, but a value may not add or change a line.
     const CString& TokenValue(const CString& token, const CString& value);
+    // From here on TokenValue also refuses the marker "{QV_EOL}": for a text whose lines end at the marker
+    // (a repository script's text), where a value holding it would add a line.
+    void RefuseLineEndMarker() { lineEndMarker = true; }
     // The value as it is; refused only for a line end (CR or LF): a delimiter of a data file may be any
     // other character.
     const CString& Delimiter(const char* field, const CString& value);
+    // The value as it is; refused when it holds one of the characters, for a value that the script uses as
+    // one unquoted word: a blank or a tab would split it, "*", "?" and "[" expand it.
+    const CString& Unquoted(const char* field, const CString& value, const char* characters);
     // The value as it is; refused when it holds the text, which the reader of the script acts on.
     const CString& Without(const char* field, const CString& value, const char* text, const char* action);
 
@@ -54,6 +60,7 @@ private:
     CString owner;
     CString script;
     CString refusal;
+    bool lineEndMarker = false;
 };
 
 // Empty when the path can stand between double quotes on the command interpreter's command line as data;

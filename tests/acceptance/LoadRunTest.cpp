@@ -544,6 +544,38 @@ TEST_F(LoadRunRepositoryTest, TeradataLoadOnAUnixHostSendsTheFileByFtpAndGivesUp
     EXPECT_THAT(standIns.InterpreterLog(), Not(HasSubstr("Ftp pw")));
 }
 
+// A hand-off to the Unix host that fails or is refused ends the run with its reason as the message, not with
+// the lines that close the hand-off, also at the lowest event level.
+TEST_F(LoadRunRepositoryTest, AFailedHandOffToAUnixHostGivesItsReasonAsTheMessage)
+{
+    TestRepository repository("run_td_unix_reason");
+    PrepareTeradataTarget(repository, folder, table);
+    repository.Execute("INSERT INTO qv_load_act (la_obj_key, la_act_number, la_type, la_program, la_param1, "
+                       "la_param2, la_connect_key) VALUES (1008, 1, 'B', 'unixload', 'cd $UNIXDIR$', 'put $FILE$', "
+                       "1009)");
+    StandInUtilities standIns(folder / "records");
+    ::setenv("STANDIN_FTP_REPLY", "530 Login incorrect.", 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/dw/", "FTP of data file has failed."},
+        {"/home/dw/in bound/", "The work folder of a unixload action of load table lt_td holds a blank, where the "
+                               "ftp script uses it as one unquoted word; the ftp script is not written."},
+    };
+    for (const auto& [unixFolder, message] : cases)
+    {
+        SCOPED_TRACE(unixFolder);
+        repository.Execute("DELETE FROM qv_dbc_connect WHERE dc_obj_key = 1009;"
+                           "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_host_id, "
+                           "dc_extract_userid, dc_work_dir, dc_db_type_ind) VALUES (1009, 'UnixHost', 'U', 'FTP', "
+                           "'unixhost', 'ftpuser', '"
+                           + std::string(unixFolder) + "', 1);");
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_td", "Load", 5, 1), folder);
+        EXPECT_THAT(run.out, StartsWith("-2\r\n" + std::string(message) + "\r\n")) << run.out;
+    }
+    ::unsetenv("STANDIN_FTP_REPLY");
+    // The refused script never reached the client.
+    EXPECT_THAT(standIns.Record("input", "ftp"), HasSubstr("\ncd /home/dw/\nput zmx_lt_td_5.dat\n"));
+}
+
 // A scheduler stops the run while its utility hangs (SIGTERM; SIGINT and SIGHUP alike): the interpreter and
 // the utility end with the run, the file with the target's login goes, and the result says why.
 TEST_F(LoadRunRepositoryTest, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndSaysSo)

@@ -144,6 +144,24 @@ TEST(UnixHostRunRepositoryTest, AnUnreachableHostFailsTheRun)
     EXPECT_THAT(run.out, HasSubstr("ERROR: Failed to logon to host."));
 }
 
+// The client cannot start (its password helper cannot be written into the temporary folder): the reason is
+// the run's message, also at the lowest event level.
+TEST(UnixHostRunRepositoryTest, AClientThatCannotStartFailsTheRunWithItsReason)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_nostart");
+    const std::filesystem::path work = TestOutputFolder("unix-nostart-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    repository.Execute("UPDATE qv_dbc_connect SET dc_extract_pwd = 'Host pw 1' WHERE dc_obj_key = 1100;");
+    const YvdOutput run = SpawnYvd(YvdArgv(RunArguments(repository.DataSource(), "loop_script", "ScriptExec", 1, 1)),
+                                   TestEnvironment({"TMPDIR=/proc"}), work, std::chrono::seconds(60));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, StartsWith("-2\r\nSshCreatePipeAndConnect: ERROR--> The password helper /proc/yvd-askpass-"))
+        << run.out;
+    EXPECT_THAT(run.out, Not(HasSubstr("Failed to connect to host.")));
+}
+
 // A file load whose files lie on the host: the load script waits for nothing, finds the file, loads nothing
 // for this target and renames the file; without the file it ends with the wait action's result.
 TEST(UnixHostRunRepositoryTest, AFileLoadRunsItsLoadScriptOnTheHost)
@@ -357,33 +375,41 @@ TEST(UnixHostRunRepositoryTest, ATokenValueWithALineEndNeverAddsAScriptLine)
     const std::string folder = work.string() + "/";
     AddUnixHost(repository, sshd, folder, sshd.port);
     const std::string touch = "touch " + folder;
-    // The object's name is short: its command runs in the login's home folder.
-    const std::string mark = "touch yvd-token-mark-" + std::to_string(::getpid());
-    const std::filesystem::path homeMark = std::filesystem::path(getenv("HOME")) / mark.substr(6);
+    // The objects' names are short: their commands run in the login's home folder.
+    const std::string pid = std::to_string(::getpid());
+    const std::string mark = "touch yvd-token-mark-" + pid;
+    const std::string eolMark = "touch yvd-eol-mark-" + pid;
+    const std::filesystem::path home(getenv("HOME"));
+    const std::string eolTable = "host_eol{QV_EOL}" + eolMark;
     repository.Execute(
         "INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES ('mode', 'tok\n" + touch
-        + "pwned1');"
+        + "pwned1'), ('eolmode', 'n{QV_EOL}" + touch
+        + "pwned2');"
           "INSERT INTO qv_dbc_connect (dc_obj_key, dc_name, dc_type, dc_method, dc_work_dir) VALUES "
           "(1150, 'WinHost', 'W', 'ODBC', '"
         + Quote(folder)
         + "');"
           "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
           "(1151, 'host_mode', 3, NULL), (1152, 'host_table\n"
-        + mark
-        + "', 3, NULL), (1153, 'local_table\nx', 3, NULL);"
+        + mark + "', 3, NULL), (1153, 'local_table\nx', 3, NULL), (1154, 'host_eolmode', 3, NULL), (1155, '" + eolTable
+        + "', 3, NULL);"
           "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_type, sh_connect_key) VALUES "
-          "(1151, 'host_mode', 'U', 1100), (1152, 'host_table', 'U', 1100), (1153, 'local_table', 'W', 1150);"
+          "(1151, 'host_mode', 'U', 1100), (1152, 'host_table', 'U', 1100), (1153, 'local_table', 'W', 1150), "
+          "(1154, 'host_eolmode', 'U', 1100), (1155, 'host_eol', 'U', 1100);"
           "INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES "
           "(1151, 1, 'MODE=$Pmode$'), (1151, 2, 'echo \"1\"'), (1152, 1, 'echo \"1\"'), (1152, 2, 'echo $TABLE$'), "
-          "(1153, 1, 'echo $TABLE$');");
-    const std::string tail = ", which a line of the script cannot hold; the script is not written.\r\n";
+          "(1153, 1, 'echo $TABLE$'), (1154, 1, 'MODE=$Peolmode$'), (1154, 2, 'echo \"1\"'), "
+          "(1155, 1, 'echo \"1\"'), (1155, 2, 'echo $TABLE$');");
+    const std::string tail = "; the script is not written.\r\n";
+    const std::string lineEnd = " holds a line end (character 10), which a line of the script cannot hold" + tail;
+    // The host session sends its marker as a line end.
+    const std::string marker = " holds \"{QV_EOL}\", which ends a line of the script" + tail;
     const std::pair<std::string, std::string> cases[] = {
-        {"host_mode", "The value of the token $Pmode$ of object host_mode holds a line end (character 10)" + tail},
-        {"host_table\n" + mark,
-         "The value of the token $TABLE$ of object host_table\\x0A" + mark + " holds a line end (character 10)" + tail},
-        {"local_table\nx", "The value of the token $TABLE$ of object local_table\\x0Ax holds a line end "
-                           "(character 10)"
-                               + tail},
+        {"host_mode", "The value of the token $Pmode$ of object host_mode" + lineEnd},
+        {"host_table\n" + mark, "The value of the token $TABLE$ of object host_table\\x0A" + mark + lineEnd},
+        {"local_table\nx", "The value of the token $TABLE$ of object local_table\\x0Ax" + lineEnd},
+        {"host_eolmode", "The value of the token $Peolmode$ of object host_eolmode" + marker},
+        {eolTable, "The value of the token $TABLE$ of object " + eolTable + marker},
     };
     for (const auto& [object, message] : cases)
     {
@@ -393,8 +419,13 @@ TEST(UnixHostRunRepositoryTest, ATokenValueWithALineEndNeverAddsAScriptLine)
         EXPECT_THAT(run.out, StartsWith("-2\r\n" + message));
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "pwned1"));
-    EXPECT_FALSE(std::filesystem::exists(homeMark));
-    std::filesystem::remove(homeMark);
+    EXPECT_FALSE(std::filesystem::exists(folder + "pwned2"));
+    for (const std::string& touched : {mark, eolMark})
+    {
+        const std::filesystem::path homeMark = home / touched.substr(6);
+        EXPECT_FALSE(std::filesystem::exists(homeMark)) << homeMark;
+        std::filesystem::remove(homeMark);
+    }
 }
 
 // A scheduler stops a run while its host script runs: the result says why, the SSH client ends with the run

@@ -146,8 +146,9 @@ TEST(ConnectionLookUpRepositoryTest, PasswordsAreWipedWhenTheRunEnds)
                           + " --obj-type 3 --obj-key 0 --obj-name demo_host_script --action ScriptExec --sequence 1 "
                             "--event-level 9"));
     const std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_THAT(out, StartsWith("-2\r\nERROR: Failed to connect to host.")) << out;
-    EXPECT_THAT(out, HasSubstr("holds $PASSWORD$; a password is never put on a command line")) << out;
+    ASSERT_THAT(out, StartsWith("-2\r\nSshCreatePipeAndConnect: ERROR--> The SSH command of connection UnixHost "
+                                "holds $PASSWORD$; a password is never put on a command line"))
+        << out;
 
     // The whole buffer: an emptied field that still holds the tail of its password fails too.
     const auto holdsSecret = [](const auto& field) {

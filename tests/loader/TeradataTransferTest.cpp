@@ -143,6 +143,31 @@ TEST(TeradataTransferScript, HostUserAndPasswordAreWordsOfDataOrRefused)
         }
 }
 
+// The host's folder stands where the action's commands put "$UNIXDIR$", as one word: a blank or a tab would
+// split it.
+TEST(TeradataTransferScript, TheUnixFolderIsOneWordOrRefused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/u/in bound", "holds a blank, where the ftp script uses it as one unquoted word; the ftp script is not "
+                        "written."},
+        {"/u/in\tbound", "holds a tab, where the ftp script uses it as one unquoted word"},
+    };
+    for (const auto& [folder, refusal] : cases)
+    {
+        SCOPED_TRACE(folder);
+        TransferAction action = Action("B", "unixload", {"cd $UNIXDIR$", "put $FILE$"}, "1");
+        action.host.workDir = folder;
+        EXPECT_THAT(
+            TeradataFileTransfer::RefusedTransferText({action}, "/w/d.dat", "lt_td").str(),
+            ::testing::StartsWith(std::string("The work folder of a unixload action of load table lt_td ") + refusal));
+    }
+    TransferAction action = Action("B", "unixload", {"cd $UNIXDIR$"}, "1");
+    action.host.workDir = "/u/in_bound/";
+    EXPECT_EQ(TeradataFileTransfer::RefusedTransferText({action}, "/w/d.dat", "lt_td").str(), "");
+    EXPECT_EQ(TeradataFileTransfer::TransferScript({action}, "/w/d.dat").str(),
+              "open h1\nuser u1 p1\ncd /u/in_bound/\nbye\n");
+}
+
 TEST(TeradataTransferScript, ScriptLinesSplitAtLineFeedsWithoutTheirCarriageReturns)
 {
     using Lines = std::vector<CString>;

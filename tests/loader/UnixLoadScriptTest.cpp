@@ -40,7 +40,8 @@ protected:
     // The script written for a Greenplum table of the given name, as the host gets it; change sets further
     // texts of the load before it is written. Empty when the writer refused it.
     std::string WriteScript(const TestRepository& repository, const char* table,
-                            const std::function<void(structZmxLoadInfo&)>& change = {})
+                            const std::function<void(structZmxLoadInfo&)>& change = {},
+                            const std::function<void(CLoaderProbe&)>& adjust = {})
     {
         loader = std::make_unique<CLoaderProbe>(view, "ZmxYvd Version 1.0.0.0 (build 000000-000000)", "/tmp", "yvd",
                                                 environmentSlot);
@@ -67,6 +68,8 @@ protected:
         loader->object.effectiveDatabaseType = Quorvelant::DatabaseGreenplum;
         if (change)
             change(loader->loadInfo);
+        if (adjust)
+            adjust(*loader);
         const bool written = loader->WriteUnixLoadScript();
         loader->DisconnectMetadata();
         if (!written)
@@ -160,4 +163,69 @@ TEST_F(UnixLoadScriptRepositoryTest, ControlFileTextsAreDataOrRefused)
         EXPECT_THAT(ReadText(folder / "gpload.ctl"), HasSubstr(c.controlLines));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+}
+
+// The script uses its paths as unquoted words ("rm $LOADCTL", "find $TRIG_FILE", "mv $ACTFILE"): a value
+// that the shell would split or expand there is refused before the script is written, the field named. The
+// load file is a pattern of files and keeps its wildcards.
+TEST_F(UnixLoadScriptRepositoryTest, UnquotedPathsAreRefusedWhereTheShellWouldSplitOrExpandThem)
+{
+    TestRepository repository("eng_unix_unquoted");
+    const std::string root = folder.string();
+    std::filesystem::create_directories(folder / "other");
+    std::ofstream(folder / "other" / "keep.txt") << "kept\n";
+    std::filesystem::create_directories(folder / "da ta");
+    std::ofstream(folder / "da ta" / "orders.csv") << "1|Ann\n";
+    // The session's WORKDIR: its pieces would be three words of "rm $LOADCTL".
+    const std::string hostileWork = root + "/work " + root + "/other/* " + root + "/work";
+    struct Case
+    {
+        const char* label;
+        std::function<void(CLoaderProbe&)> adjust;
+        std::string environment;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"session work folder", [&](CLoaderProbe& p) { p.workFiles.workDirectory.Assign(hostileWork.c_str()); },
+         "WORKDIR='" + hostileWork + "'", "The work folder of the source connection of load table lt_gp holds a blank"},
+        {"short name tab", [](CLoaderProbe& p) { p.object.shortName = "lt\tgp"; }, "",
+         "The short name of load table lt_gp holds a tab"},
+        {"file path blank", [&](CLoaderProbe& p) { p.loadInfo.filePath = (root + "/da ta/").c_str(); }, "",
+         "The file path of load table lt_gp holds a blank"},
+        {"trigger wildcard",
+         [&](CLoaderProbe& p) {
+             p.loadInfo.triggerPath = (root + "/other/").c_str();
+             p.loadInfo.triggerName = "*";
+             p.loadInfo.triggerPathRename = (root + "/work/").c_str();
+             p.loadInfo.triggerNameRename = "done.trg";
+         },
+         "", "The trigger file name of load table lt_gp holds \"*\""},
+        {"load hosts wildcard",
+         [&](CLoaderProbe&) {
+             repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'LoadHosts~=1;*;' WHERE dc_obj_key = 3;");
+         },
+         "", "The load hosts of the source connection of load table lt_gp holds \"*\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::string script = WriteScript(repository, "public.t", {}, c.adjust);
+        repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = NULL WHERE dc_obj_key = 3;");
+        EXPECT_EQ(script, "");
+        EXPECT_THAT(loader->runLog.c_str(), HasSubstr(c.refusal));
+        EXPECT_THAT(loader->runLog.c_str(), HasSubstr("; the Unix load script is not written."));
+        if (!script.empty())
+        {
+            // What a written script would do on the host.
+            RunScript(script, c.environment);
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder / "other" / "keep.txt"));
+    }
+
+    // A wildcard in the load file is the pattern of the files to load.
+    const std::string script =
+        WriteScript(repository, "public.t", [](structZmxLoadInfo& l) { l.fileName = "ord*.csv"; });
+    EXPECT_THAT(script, HasSubstr("\nLOAD_FILE='" + root + "/data/ord*.csv'\n"));
+    EXPECT_THAT(RunScript(script, ""),
+                StartsWith("1\nlt_gp completed.\n2 rows inserted from " + root + "/data/orders.csv\n"));
 }
