@@ -1,5 +1,6 @@
 #include "platform/WorkFile.h"
 
+#include "platform/EndedProcessFiles.h"
 #include "platform/RunStop.h"
 
 #include <fcntl.h>
@@ -115,6 +116,13 @@ bool CopyToWorkFile(const std::string& source, const std::string& path, std::str
         failure = path + ": " + error;
     error = failure;
     return error.empty();
+}
+
+void RemoveLeftWorkFile(const std::string& path)
+{
+    // Removes the name itself: had a link taken its place since, the link would go, not its target.
+    if (IsOwnRegularFile(AT_FDCWD, path.c_str()))
+        ::unlink(path.c_str());
 }
 
 WorkFileLock::~WorkFileLock()
