@@ -158,6 +158,9 @@ WorkFileLock::Result WorkFileLock::Take(const std::string& path, std::string& er
         {
             fd = opened;
             lockedPath = path;
+            // A stop removes the file too: a program that the run started and that outlives it (a daemon of
+            // the interpreter) then holds the lock of a removed file, which keeps no restart out.
+            RunStop::AddPrivateFile(path);
             return Result::Taken;
         }
         ::close(opened);
@@ -168,6 +171,8 @@ void WorkFileLock::Release()
 {
     if (fd < 0)
         return;
+    // Forgotten first: a stop must not remove the file of a run that takes the lock once the name is free.
+    RunStop::ForgetPrivateFile(lockedPath);
     // Removed while still held: a run that opened it meanwhile sees, once it has the lock, that the name no
     // longer holds its file, and takes a new one.
     if (NamesOpenFile(lockedPath, fd))

@@ -586,6 +586,8 @@ TEST_F(LoadRunRepositoryTest, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndS
                                         + ".\r\n"))
             << run.out;
         EXPECT_FALSE(std::filesystem::exists(folder / c.loginFile)) << c.object;
+        EXPECT_FALSE(std::filesystem::exists(folder / (std::string(".zmx_") + c.object + "_4.lock")))
+            << c.object << ": what the run started and outlives it holds no lock of its restart";
         WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
         EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty()) << c.object;
         KillProcessesWithEnvironment(runMark);
