@@ -62,6 +62,18 @@ bool NamesWorkFilesByJob(DatabaseType target)
     }
 }
 
+// The endings of a run's work files that hold a login: Oracle's parameter file, Teradata's logon file and ftp
+// script, and DB2's command file (another target's ".ctl" is a control file without one).
+std::vector<const char*> SecretWorkFileEndings(DatabaseType target)
+{
+    std::vector<const char*> endings = {".par", ".logon", ".ftp"};
+    if (target == DatabaseDb2)
+    {
+        endings.push_back(".ctl");
+    }
+    return endings;
+}
+
 // The export road reads from SQL Server, Greenplum and Parallel Data Warehouse only.
 bool IsExportSourceDatabase(int databaseType)
 {
@@ -791,10 +803,20 @@ bool CLoader::BuildWorkFileNames()
     // A restarted job runs its sequence again, maybe while the first run still goes: the two would write the
     // same files. The lock's name is outside the pattern that load actions delete with.
     const CString lockName = folder + "." + name + ".lock";
+    const bool lockHeld = workFiles.runLock.Descriptor() >= 0;
     std::string error;
     switch (workFiles.runLock.Take(lockName.str(), error))
     {
-    case Quorvelant::Platform::WorkFileLock::Result::Taken: break;
+    case Quorvelant::Platform::WorkFileLock::Result::Taken:
+        // Nothing of an earlier run of these names still runs: the files with a login that a killed one left go.
+        if (!lockHeld)
+        {
+            for (const char* ending : SecretWorkFileEndings(targetStep.targetKind))
+            {
+                Quorvelant::Platform::RemoveLeftWorkFile((stem + ending).str());
+            }
+        }
+        break;
     case Quorvelant::Platform::WorkFileLock::Result::InUse:
         LogFormat(2, "The work files %s.* are in use by another run of the same object and sequence.",
                   stem.GetString());

@@ -258,11 +258,14 @@ bool CLoader::BuildColumnList(bool dateFormats)
         const CString code = CleanTransformCode(transformCode);
         if (teradata)
         {
-            // The Teradata scripts take the column's name, type and date format into their lines.
+            // The Teradata scripts take the column's name, type and date format into their lines; the name
+            // stands bare in their statements, where a ";" would end one and start one of the rest (".OS" runs
+            // a system command).
             CString owner;
             owner.Format("column %d of load table %s", column, objectName.GetString());
             Quorvelant::ScriptValueCheck check(owner, "Teradata load script");
             check.Text("name", name);
+            check.Without("name", name, ";", "would end a statement of the Teradata load script");
             check.Text("data type", dataType);
             if (dateFormats && CString(dataType).CompareNoCase("DATE") == 0)
             {

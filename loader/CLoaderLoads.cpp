@@ -98,7 +98,9 @@ bool CLoader::FinishNativeLoad(const NativeLoadOutcome& outcome)
 
 CommandResult CLoader::RunLoggedCommand(const char* command)
 {
-    const CommandResult result = RunCommandInterpreter(command);
+    // The interpreter and what it starts keep the run's lock: were this process killed, a restart would not
+    // run beside the utility still going.
+    const CommandResult result = RunCommandInterpreter(command, workFiles.runLock.Descriptor());
     if (result.status != 1)
     {
         LogMessage(Quorvelant::Platform::WideToUtf8(result.message).c_str(), 1);

@@ -166,7 +166,7 @@ ChildProcess ChildProcess::Start(const ChildProcessOptions& options)
         ::setpgid(0, 0);
         // The child's ends move above the standard numbers first, so that no dup2 below overwrites one
         // still needed (a pipe end is 0, 1 or 2 when this process runs with a standard stream closed).
-        int childEnds[3] = {input.ends[0], output.ends[1], errors.ends[1]};
+        int childEnds[4] = {input.ends[0], output.ends[1], errors.ends[1], options.keptDescriptor};
         for (int& fd : childEnds)
             if (fd >= 0 && fd < 3 && (fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 3)) < 0)
                 fail(errno);
@@ -174,6 +174,8 @@ ChildProcess ChildProcess::Start(const ChildProcessOptions& options)
             if (childEnds[target] >= 0 && !InstallStream(childEnds[target], target))
                 fail(errno);
         CloseAboveStandardOnExec();
+        if (childEnds[3] >= 0 && ::fcntl(childEnds[3], F_SETFD, 0) != 0)
+            fail(errno);
         struct sigaction standard = {};
         standard.sa_handler = SIG_DFL;
         for (int signal = 1; signal < NSIG; ++signal)

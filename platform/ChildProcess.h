@@ -18,10 +18,14 @@ struct ChildProcessOptions
     bool pipeStdin = false, pipeStdout = false, pipeStderr = false;
     // Empty: the current one.
     std::string workingDirectory;
+    // A descriptor that the child keeps open (under another number when it is a standard one), with what the
+    // child starts: the run's work-file lock, which then lasts as long as any of them. -1: none.
+    int keptDescriptor = -1;
 };
 
-// A child program bound to this process: it inherits no descriptor but its standard streams, ignores no
-// signal this process ignores, leads a process group of its own, and gets SIGKILL when its parent goes.
+// A child program bound to this process: it inherits no descriptor but its standard streams (and the one
+// it is told to keep), ignores no signal this process ignores, leads a process group of its own, and gets
+// SIGKILL when its parent goes.
 // That parent-death signal follows the *thread* that called Start (the kernel's rule): start children from
 // a thread that lives as long as they should. A stop of the run (RunStop) ends the child's group. The child
 // is started with fork and exec rather than posix_spawn, which has no step for the parent-death signal or a

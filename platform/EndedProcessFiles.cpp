@@ -36,6 +36,13 @@ pid_t ProcessIdInName(std::string_view name, std::string_view prefix, char separ
     return restForm(name) ? static_cast<pid_t>(*pid) : 0;
 }
 
+bool IsOwnRegularFile(int folder, const char* name)
+{
+    struct stat info = {};
+    return ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+           && info.st_uid == ::geteuid();
+}
+
 bool IsProcessRunning(pid_t pid)
 {
     return ::kill(pid, 0) == 0 || errno != ESRCH;
@@ -51,15 +58,10 @@ void RemoveFilesOfEndedProcesses(const std::string& folder, std::string_view pre
     DIR* entries = ::opendir(folder.c_str());
     if (!entries)
         return;
-    const uid_t self = ::geteuid();
     while (const dirent* entry = ::readdir(entries))
     {
         const pid_t owner = ProcessIdInName(entry->d_name, prefix, '-', restForm);
-        if (owner <= 0 || IsProcessRunning(owner))
-            continue;
-        struct stat info = {};
-        if (::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || info.st_uid != self)
+        if (owner <= 0 || IsProcessRunning(owner) || !IsOwnRegularFile(::dirfd(entries), entry->d_name))
             continue;
         // Removes the name itself: had a link taken its place since, the link would go, not its target.
         ::unlinkat(::dirfd(entries), entry->d_name, 0);

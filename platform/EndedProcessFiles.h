@@ -20,6 +20,10 @@ std::optional<uint64_t> TakeDecimal(std::string_view& text, uint64_t max = UINT6
 // that form carries; 0 for any other form.
 pid_t ProcessIdInName(std::string_view name, std::string_view prefix, char separator, const NameRestForm& restForm);
 
+// Whether the name in the folder (a descriptor, or AT_FDCWD for a path) is a regular file of this user; a
+// link is not followed.
+bool IsOwnRegularFile(int folder, const char* name);
+
 // Whether the process of the id runs; one that this user may not signal counts as running.
 bool IsProcessRunning(pid_t pid);
 

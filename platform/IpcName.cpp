@@ -4,10 +4,8 @@
 
 #include <cerrno>
 #include <dirent.h>
-#include <fcntl.h>
 #include <semaphore.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -32,7 +30,6 @@ void RemoveIpcObjectsOfEndedProcesses(const std::function<pid_t(std::string_view
     DIR* folder = ::opendir("/dev/shm");
     if (!folder)
         return;
-    const uid_t self = ::geteuid();
     while (const dirent* entry = ::readdir(folder))
     {
         std::string_view name = entry->d_name;
@@ -41,11 +38,7 @@ void RemoveIpcObjectsOfEndedProcesses(const std::function<pid_t(std::string_view
         const bool semaphore = name.starts_with("sem.");
         if (semaphore)
             name.remove_prefix(4);
-        if (creator <= 0 || IsProcessRunning(creator))
-            continue;
-        struct stat info = {};
-        if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || info.st_uid != self)
+        if (creator <= 0 || IsProcessRunning(creator) || !IsOwnRegularFile(::dirfd(folder), entry->d_name))
             continue;
         const std::string path = "/" + std::string(name);
         if (semaphore)

@@ -38,7 +38,7 @@ public:
     static void AddProcessGroup(pid_t leader);
     static void ForgetProcessGroup(pid_t leader);
 
-    // A file that holds a secret while it exists; a stop removes it.
+    // A file that holds a secret while it exists, or the run's work-file lock; a stop removes it.
     static void AddPrivateFile(const std::string& path);
     static void ForgetPrivateFile(const std::string& path);
 

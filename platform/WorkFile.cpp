@@ -1,5 +1,6 @@
 #include "platform/WorkFile.h"
 
+#include "platform/EndedProcessFiles.h"
 #include "platform/RunStop.h"
 
 #include <fcntl.h>
@@ -117,6 +118,13 @@ bool CopyToWorkFile(const std::string& source, const std::string& path, std::str
     return error.empty();
 }
 
+void RemoveLeftWorkFile(const std::string& path)
+{
+    // Removes the name itself: had a link taken its place since, the link would go, not its target.
+    if (IsOwnRegularFile(AT_FDCWD, path.c_str()))
+        ::unlink(path.c_str());
+}
+
 WorkFileLock::~WorkFileLock()
 {
     Release();
@@ -150,6 +158,9 @@ WorkFileLock::Result WorkFileLock::Take(const std::string& path, std::string& er
         {
             fd = opened;
             lockedPath = path;
+            // A stop removes the file too: a program that the run started and that outlives it (a daemon of
+            // the interpreter) then holds the lock of a removed file, which keeps no restart out.
+            RunStop::AddPrivateFile(path);
             return Result::Taken;
         }
         ::close(opened);
@@ -160,6 +171,8 @@ void WorkFileLock::Release()
 {
     if (fd < 0)
         return;
+    // Forgotten first: a stop must not remove the file of a run that takes the lock once the name is free.
+    RunStop::ForgetPrivateFile(lockedPath);
     // Removed while still held: a run that opened it meanwhile sees, once it has the lock, that the name no
     // longer holds its file, and takes a new one.
     if (NamesOpenFile(lockedPath, fd))

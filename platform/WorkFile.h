@@ -20,10 +20,15 @@ bool WriteAndCloseWorkFile(UniqueFile file, std::string_view text, std::string& 
 // (naming the work file when the failure is on its side).
 bool CopyToWorkFile(const std::string& source, const std::string& path, std::string& error);
 
+// Removes a work file that a killed run left behind: only a regular file of this user goes; a link at the
+// name (whatever it points to), a folder and another user's file stay.
+void RemoveLeftWorkFile(const std::string& path);
+
 // An exclusive lock that a run holds on a file of the work folder for as long as it lives, so that two runs
-// that would use the same work file names never run at once. The system drops the lock with the process,
-// however it ends: a file left by a killed run does not keep the next run out, where a name made with
-// O_EXCL would. The file goes when the lock is given up.
+// that would use the same work file names never run at once. The system drops the lock with the last
+// process that holds its descriptor, however it ends: a file left by a killed run does not keep the next run
+// out, where a name made with O_EXCL would, but the programs that the run started and handed the descriptor
+// (Descriptor) do while they run. The file goes when the lock is given up.
 class WorkFileLock
 {
 public:
@@ -44,8 +49,11 @@ public:
     // this object holds on path already is kept, one on another path given up first. Failed with the reason
     // in error.
     Result Take(const std::string& path, std::string& error);
-    // Gives the lock up and removes its file; nothing when none is held.
+    // Gives the lock up and removes its file; nothing when none is held. A child that kept the descriptor
+    // holds the lock on the removed file only: it keeps no later run out.
     void Release();
+    // The descriptor of the lock held, for a child to keep; -1 when none is held.
+    int Descriptor() const { return fd; }
 
 private:
     int fd = -1;

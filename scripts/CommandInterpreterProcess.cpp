@@ -37,7 +37,7 @@ CString CommandInterpreterProcess::InterpreterSwitch()
     return comSpec && !comSpec->empty() ? CString("/C") : CString("-c");
 }
 
-std::shared_ptr<CommandInterpreterProcess> CommandInterpreterProcess::Create(const CString& command)
+std::shared_ptr<CommandInterpreterProcess> CommandInterpreterProcess::Create(const CString& command, int keptDescriptor)
 {
     const CString trimmed = Trimmed(command);
     if (trimmed.IsEmpty())
@@ -45,16 +45,17 @@ std::shared_ptr<CommandInterpreterProcess> CommandInterpreterProcess::Create(con
         throw CommandInterpreterProcessException("Invalid command line", trimmed, ErrorEmpty);
     }
     std::shared_ptr<CommandInterpreterProcess> process(new CommandInterpreterProcess(trimmed));
-    process->Start();
+    process->Start(keptDescriptor);
     return process;
 }
 
-void CommandInterpreterProcess::Start()
+void CommandInterpreterProcess::Start(int keptDescriptor)
 {
     const CString interpreter = Interpreter();
     const CString interpreterSwitch = InterpreterSwitch();
     Platform::ChildProcessOptions options;
     options.arguments = {interpreter.str(), interpreterSwitch.str(), command.str()};
+    options.keptDescriptor = keptDescriptor;
     try
     {
         child.emplace(Platform::ChildProcess::Start(options));

@@ -13,14 +13,16 @@ namespace Quorvelant
 // One command line run as "<interpreter> /C <command>": the interpreter is the program that the variable
 // ComSpec names, or "/bin/sh" with "-c" when ComSpec is unset or empty. The command reaches the interpreter
 // as one argument, exactly as given (trimmed). The child inherits this process's environment as it is at
-// the start and no descriptor but the standard streams, and it dies with this process. A child still
-// running when the last owner goes is killed and reaped: nothing of a run may outlive it.
+// the start and no descriptor but the standard streams and the one it is given to keep, and it dies with
+// this process. A child still running when the last owner goes is killed and reaped: nothing of a run may
+// outlive it.
 class CommandInterpreterProcess final : public ICommandInterpreterProcess
 {
 public:
     // Throws CommandInterpreterProcessException for an empty command ("Invalid command line") and for a
-    // child that cannot be started ("Unable to create the new process").
-    static std::shared_ptr<CommandInterpreterProcess> Create(const CString& command);
+    // child that cannot be started ("Unable to create the new process"). keptDescriptor: see
+    // ChildProcessOptions.
+    static std::shared_ptr<CommandInterpreterProcess> Create(const CString& command, int keptDescriptor = -1);
 
     const CString& GetCommandLine() const override { return command; }
     const pid_t& GetProcessHandle() const override { return pid; }
@@ -37,7 +39,7 @@ public:
 
 private:
     explicit CommandInterpreterProcess(const CString& command) : command(command) {}
-    void Start();
+    void Start(int keptDescriptor);
     ProcessWaitResult Wait(uint32_t milliseconds, int otherHandle, int32_t* error);
 
     CString command;

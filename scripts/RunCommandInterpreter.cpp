@@ -87,10 +87,11 @@ CommandResult Guarded(Step step)
 }
 } // namespace
 
-CommandResult RunCommandInterpreter(const std::string& command)
+CommandResult RunCommandInterpreter(const std::string& command, int keptDescriptor)
 {
     return Guarded([&](CString& message) {
-        const std::shared_ptr<CommandInterpreterProcess> process = CommandInterpreterProcess::Create(command);
+        const std::shared_ptr<CommandInterpreterProcess> process =
+            CommandInterpreterProcess::Create(command, keptDescriptor);
         return Collect(process, message);
     });
 }

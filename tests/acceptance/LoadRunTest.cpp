@@ -618,6 +618,8 @@ TEST_F(LoadRunRepositoryTest, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndS
                                         + ".\r\n"))
             << run.out;
         EXPECT_FALSE(std::filesystem::exists(folder / c.loginFile)) << c.object;
+        EXPECT_FALSE(std::filesystem::exists(folder / (std::string(".zmx_") + c.object + "_4.lock")))
+            << c.object << ": what the run started and outlives it holds no lock of its restart";
         WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
         EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty()) << c.object;
         KillProcessesWithEnvironment(runMark);
@@ -626,7 +628,8 @@ TEST_F(LoadRunRepositoryTest, AStoppedLoadEndsItsChildrenRemovesItsLoginFileAndS
 }
 
 // A restarted job may run its sequence while the first run still goes: the second run ends before it writes a
-// file of the first. A run killed with its files left keeps nobody out.
+// file of the first. A killed run keeps its restart out while the utility it started still runs; then its
+// files keep nobody out, and the restart removes the one with the login.
 TEST_F(LoadRunRepositoryTest, ARunOfASequenceInUseEndsAndAKilledRunsLeftoversDoNot)
 {
     TestRepository repository("run_same_sequence");
@@ -641,19 +644,37 @@ TEST_F(LoadRunRepositoryTest, ARunOfASequenceInUseEndsAndAKilledRunsLeftoversDoN
     EXPECT_TRUE(WaitUntil([&] { return ReadText(records / "hung.sqlldr").find('\n') != std::string::npos; }));
     const std::string control = File("zmx_lt_ora_4.ctl");
     ::unsetenv("STANDIN_HANG");
+    // A run of the same names ends before it writes a file.
+    const auto expectRefused = [&](const char* run) {
+        const YvdOutput refused = RunYvd(arguments, folder / run);
+        EXPECT_THAT(refused.out, StartsWith("-2\r\nThe work files " + folder.string()
+                                            + "/zmx_lt_ora_4.* are in use by another run of the same object and "
+                                              "sequence.\r\n"))
+            << run << ": " << refused.out;
+        EXPECT_EQ(File("zmx_lt_ora_4.ctl"), control) << run;
+    };
 
-    const YvdOutput second = RunYvd(arguments, folder / "second");
-    EXPECT_THAT(second.out, StartsWith("-2\r\nThe work files " + folder.string()
-                                       + "/zmx_lt_ora_4.* are in use by another run of the same object and "
-                                         "sequence.\r\n"))
-        << second.out;
-    EXPECT_EQ(File("zmx_lt_ora_4.ctl"), control);
+    expectRefused("second");
     EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_ora_4.dat")) << "the first run's data stays";
 
     ::kill(first, SIGKILL);
     FinishYvd(first, folder / "first", std::chrono::seconds(60));
+    const pid_t utility = std::stoi(ReadText(records / "hung.sqlldr"));
+    ASSERT_EQ(::kill(utility, 0), 0) << "the utility outlives the killed run";
+    const std::filesystem::path parameters = folder / "zmx_lt_ora_4.par";
+    EXPECT_TRUE(std::filesystem::exists(parameters));
+    expectRefused("beside");
+
+    ::kill(utility, SIGKILL);
+    EXPECT_TRUE(WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }));
     KillProcessesWithEnvironment(runMark);
     EXPECT_TRUE(std::filesystem::exists(folder / ".zmx_lt_ora_4.lock"));
+    EXPECT_TRUE(std::filesystem::exists(parameters));
+    // An extract of the same names writes no parameter file of its own: the one with the login is gone
+    // all the same.
+    const YvdOutput extract = RunYvd(RunArguments(repository.DataSource(), "lt_ora", "Extract", 4), folder / "extract");
+    EXPECT_THAT(extract.out, StartsWith("1\r\n")) << extract.out;
+    EXPECT_FALSE(std::filesystem::exists(parameters));
     const YvdOutput restart = RunYvd(arguments, folder / "restart");
     EXPECT_THAT(restart.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << restart.out;
     EXPECT_FALSE(std::filesystem::exists(folder / ".zmx_lt_ora_4.lock"));

@@ -116,9 +116,9 @@ TEST(ColumnListRepositoryTest, AtMost2048Columns)
     refused.loader->DisconnectMetadata();
 }
 
-// The Teradata scripts take each column's name, type and date format into their lines: a line end there would
-// start a statement of the utility's own, so the list is refused with the column named.
-TEST(ColumnListRepositoryTest, TeradataColumnTextsWithALineEndAreRefused)
+// The Teradata scripts take each column's name, type and date format into their lines: a line end there, or a
+// ";" in a name, would start a statement of the utility's own, so the list is refused with the column named.
+TEST(ColumnListRepositoryTest, TeradataColumnTextsThatWouldStartAStatementAreRefused)
 {
     TestRepository repository("eng_cols_hostile");
     repository.Execute(R"(
@@ -127,7 +127,9 @@ TEST(ColumnListRepositoryTest, TeradataColumnTextsWithALineEndAreRefused)
         VALUES (1000, 1, E'c1\n.OS touch pwned', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
                (1001, 1, 'c1', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
                (1001, 2, 'c2', E'varchar(10)\r\n.OS touch pwned', 'T', 'C', NULL, NULL, 2),
-               (1002, 1, 'c1', 'DATE', 'T', 'C', 'D', E'YYYY-MM-DD'';\n.OS touch pwned', 1);)");
+               (1002, 1, 'c1', 'DATE', 'T', 'C', 'D', E'YYYY-MM-DD'';\n.OS touch pwned', 1),
+               (1003, 1, 'c1', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1003, 2, 'balance;.OS touch pwned', 'varchar(10)', 'T', 'C', NULL, NULL, 2);)");
     const struct
     {
         int objectKey;
@@ -137,6 +139,8 @@ TEST(ColumnListRepositoryTest, TeradataColumnTextsWithALineEndAreRefused)
                "Teradata load script cannot hold; the Teradata load script is not written.\r\n"},
         {1001, "The data type of column 2 of load table load_columns holds a line end (character 13)"},
         {1002, "The date format of column 1 of load table load_columns holds a line end (character 10)"},
+        {1003, "The name of column 2 of load table load_columns holds \";\", which would end a statement of the "
+               "Teradata load script; the Teradata load script is not written.\r\n"},
     };
     for (const auto& c : cases)
     {

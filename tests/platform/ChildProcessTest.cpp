@@ -159,6 +159,24 @@ TEST(ChildProcess, InheritsNoDescriptorButTheStandardStreams)
     EXPECT_THAT(listed, ::testing::MatchesRegex("0 1 2( 3)?\n"));
 }
 
+// The run's lock goes to the programs that may still touch its files, and only it.
+TEST(ChildProcess, KeepsTheOneDescriptorItIsGiven)
+{
+    const int stray = ::open("/dev/null", O_RDONLY);
+    const int kept = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(stray, 3);
+    ASSERT_GT(kept, stray);
+    ChildProcessOptions options;
+    options.arguments = {"/bin/sh", "-c", "cd /proc/self/fd && echo *"};
+    options.pipeStdout = true;
+    options.keptDescriptor = kept;
+    ChildProcess child = ChildProcess::Start(options);
+    const std::string listed = ReadAll(child.StdoutFd());
+    ::close(stray);
+    ::close(kept);
+    EXPECT_THAT(listed, ::testing::MatchesRegex("0 1 2( 3)? " + std::to_string(kept) + "\n"));
+}
+
 TEST(ChildProcess, TryWaitAndKill)
 {
     ChildProcess child = StartShell("exec sleep 30", false);
