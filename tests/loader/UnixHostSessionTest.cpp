@@ -100,16 +100,6 @@ struct SessionFixture : testing::Test
 // port of their own.
 TEST(LoopbackSshd, TakesAConnectionAsSoonAsItIsMade)
 {
-    const auto accepts = [](int port) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return connected;
-    };
     for (int round = 0; round < 5; ++round)
     {
         std::vector<std::thread> starts;
@@ -121,7 +111,7 @@ TEST(LoopbackSshd, TakesAConnectionAsSoonAsItIsMade)
                 try
                 {
                     LoopbackSshd sshd;
-                    if (!accepts(sshd.port))
+                    if (!LoopbackSshd::Accepts(sshd.port))
                     {
                         std::lock_guard<std::mutex> lock(resultLock);
                         failures.push_back("port " + std::to_string(sshd.port) + " refused the first connection");

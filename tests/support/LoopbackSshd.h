@@ -108,6 +108,19 @@ public:
     int port = 0;
     std::string user;
 
+    // Whether a connection to the port on 127.0.0.1 is taken.
+    static bool Accepts(int listeningPort)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(listeningPort));
+        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    }
+
 private:
     // Starts sshd in the foreground as a child and waits until it says that it listens and its port takes a
     // connection; false, with the daemon reaped, when it ends or does not listen within 20 seconds.
@@ -140,7 +153,7 @@ private:
                 sshdProcess = 0;
                 return false;
             }
-            if (Log().find(listening) != std::string::npos && Accepts())
+            if (Log().find(listening) != std::string::npos && Accepts(port))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -165,18 +178,6 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         sshdProcess = 0;
-    }
-
-    bool Accepts() const
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return connected;
     }
 
     std::string Log() const
