@@ -403,14 +403,16 @@ TEST_F(UnixHostSessionTest, ALogonTimeOutKillsTheClientAndThePasswordStaysOffArg
     UnixSessionSettings settings = Settings(UnixSessionMode::Script);
     settings.command = {client, "host"};
     settings.password = "Sup3r'Secret$(x)";
-    settings.logonTimeout = 1500ms;
+    // Long enough for the client to ask for its password on a busy machine.
+    settings.logonTimeout = 6s;
     UnixHostSession session(settings, Log(), nullptr);
-    ASSERT_TRUE(session.Start());
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(ProcessesHolding(settings.password).empty());
     const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(session.Start());
+    for (int i = 0; i < 500 && ReadAll(sshd.dir + "/askpass.out").empty(); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(ProcessesHolding(settings.password).empty());
     EXPECT_FALSE(session.WaitForLogon());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 12s);
     EXPECT_FALSE(session.CheckLogon());
     EXPECT_TRUE(Logged("ERROR: Timeout on logon to host"));
     EXPECT_EQ(ReadAll(sshd.dir + "/askpass.out"), settings.password + "\n");
