@@ -68,17 +68,24 @@ CString OracleLoad::ControlText(const OracleLoadInput& input, const CString& bad
 CString OracleLoad::BatchText(const OracleLoadInput& input, const CString& parameterFile, const CString& controlFile,
                               const CString& outputLog)
 {
-    // The paths stand bare to the interpreter (sqlldr's own quotes mean nothing to it), on a line that runs
-    // with delayed expansion.
-    const auto path = [](const CString& text) { return Quorvelant::EscapeForBatch(text, 0, 1, 1, true); };
+    // The paths stand bare to the interpreter, on a line that runs with delayed expansion. sqlldr's single
+    // quotes group nothing for the interpreter or the runtime's argument rules: a path with a blank is one
+    // argument only in double quotes, as the SQL Server batch writes it.
+    const auto path = [](const CString& text) {
+        if (text.FindOneOf(" \t") >= 0)
+        {
+            return Quorvelant::EscapeForBatch(text, 1, 0, 0, true);
+        }
+        return "'" + Quorvelant::EscapeForBatch(text, 0, 1, 1, true) + "'";
+    };
     CString text = "@echo off \nsetlocal enabledelayedexpansion\n";
-    text += "sqlldr parfile='" + path(parameterFile) + "'";
-    text += " > NUL control='" + path(controlFile) + "' ";
+    text += "sqlldr parfile=" + path(parameterFile);
+    text += " > NUL control=" + path(controlFile) + " ";
     if (input.headerRow)
     {
         text += "skip=1 ";
     }
-    text += "silent=header,feedback log='" + path(outputLog) + "'\r\n";
+    text += "silent=header,feedback log=" + path(outputLog) + "\r\n";
     return text;
 }
 

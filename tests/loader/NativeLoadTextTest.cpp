@@ -287,6 +287,12 @@ TEST(OracleLoadText, TheBatchNamesAParameterFileAndNeverThePassword)
                      "log='/w/a.load.log'\r\n");
     EXPECT_EQ(batch.find("ti$ger"), std::string::npos);
     EXPECT_EQ(OracleLoad::ParameterText(input).str(), "userid=scott/\"ti$ger &x\"@ORCL\n");
+
+    // A folder with a blank: each path one argument in double quotes, a caret in it taken as written.
+    EXPECT_EQ(OracleLoad::BatchText(input, "/w/Data Loads/a.par", "/w/Data Loads/a.ctl", "/w/Data Loads/a^.log").str(),
+              "@echo off \nsetlocal enabledelayedexpansion\n"
+              "sqlldr parfile=\"/w/Data Loads/a.par\" > NUL control=\"/w/Data Loads/a.ctl\" skip=1 "
+              "silent=header,feedback log=\"/w/Data Loads/a^.log\"\r\n");
 }
 
 // SQL*Loader's reading of a parameter file: parameters separated by blanks, line ends or commas outside

@@ -150,6 +150,20 @@ TEST_F(WineBatch, OracleAndDb2LoadsRunUnderCmd)
     EXPECT_THAT(standIns->Record("argv", "sqlldr"), HasSubstr("\nskip=1\nsilent=header,feedback\n"));
     EXPECT_FALSE(std::filesystem::exists(oracleLoad.ParameterFile().str()));
 
+    // A work folder with a blank: each path reaches sqlldr as one argument.
+    const std::string spaced = Work() + "Data Loads/";
+    std::filesystem::create_directories(spaced);
+    oracle.workDirectory = spaced.c_str();
+    oracle.dataFileName = (spaced + "zmx_lt_o_2.dat").c_str();
+    oracle.targetPassword = "s p";
+    StandInUtilities::Answer(0, "5");
+    OracleLoad spacedLoad(oracle, Services());
+    const NativeLoadOutcome spacedLoaded = spacedLoad.Run();
+    EXPECT_TRUE(spacedLoaded.succeeded) << log;
+    EXPECT_EQ(spacedLoaded.rowsLoaded, 5);
+    EXPECT_EQ(standIns->Record("parameters", "sqlldr"), "userid=scott/\"s p\"@ORCL\n");
+    EXPECT_THAT(standIns->Record("argv", "sqlldr"), HasSubstr("\ncontrol=" + spaced + "zmx_lt_o_2.ctl\n"));
+
     Db2LoadInput db2;
     db2.workDirectory = Work();
     db2.objectName = "lt_d";
