@@ -260,16 +260,25 @@ bool CLoader::BuildColumnList(bool dateFormats)
         {
             // The Teradata scripts take the column's name, type and date format into their lines; the name
             // stands bare in their statements, where a ";" would end one and start one of the rest (".OS" runs
-            // a system command).
+            // a system command), and a blank, comma, parenthesis or quote would end the name and add to the
+            // layout. The date format stands in a literal, which a quote would end.
             CString owner;
             owner.Format("column %d of load table %s", column, objectName.GetString());
             Quorvelant::ScriptValueCheck check(owner, "Teradata load script");
+            const char* statementEnd = "would end a statement of the Teradata load script";
             check.Text("name", name);
-            check.Without("name", name, ";", "would end a statement of the Teradata load script");
+            check.Without("name", name, ";", statementEnd);
+            check.Unquoted("name", name, " \t");
+            for (const char* text : {",", "(", ")", "\"", "'"})
+            {
+                check.Without("name", name, text, "would end the bare name in the Teradata load script");
+            }
             check.Text("data type", dataType);
             if (dateFormats && CString(dataType).CompareNoCase("DATE") == 0)
             {
                 check.Text("date format", code);
+                check.Without("date format", code, "'", "would end its literal in the Teradata load script");
+                check.Without("date format", code, ";", statementEnd);
             }
             if (!check.Passed())
             {

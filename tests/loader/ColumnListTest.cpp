@@ -117,7 +117,9 @@ TEST(ColumnListRepositoryTest, AtMost2048Columns)
 }
 
 // The Teradata scripts take each column's name, type and date format into their lines: a line end there, or a
-// ";" in a name, would start a statement of the utility's own, so the list is refused with the column named.
+// ";" in a name or a date format, would start a statement of the utility's own, and a name that is no bare
+// name or a date format that ends its literal would change the layout: the list is refused with the column
+// named.
 TEST(ColumnListRepositoryTest, TeradataColumnTextsThatWouldStartAStatementAreRefused)
 {
     TestRepository repository("eng_cols_hostile");
@@ -129,7 +131,14 @@ TEST(ColumnListRepositoryTest, TeradataColumnTextsThatWouldStartAStatementAreRef
                (1001, 2, 'c2', E'varchar(10)\r\n.OS touch pwned', 'T', 'C', NULL, NULL, 2),
                (1002, 1, 'c1', 'DATE', 'T', 'C', 'D', E'YYYY-MM-DD'';\n.OS touch pwned', 1),
                (1003, 1, 'c1', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
-               (1003, 2, 'balance;.OS touch pwned', 'varchar(10)', 'T', 'C', NULL, NULL, 2);)");
+               (1003, 2, 'balance;.OS touch pwned', 'varchar(10)', 'T', 'C', NULL, NULL, 2),
+               (1004, 1, 'c1', 'DATE', 'T', 'C', 'D', 'YYYY-MM-DD''));OS touch pwned;', 1),
+               (1005, 1, 'c1', 'date', 'T', 'C', 'D', 'YYYY-MM-DD;OS touch pwned', 1),
+               (1006, 1, 'balance (VARCHAR(5)), x', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1007, 1, 'a,b', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1008, 1, 'a)', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1009, 1, '"a"', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1010, 1, E'a\tb', 'varchar(10)', 'T', 'C', NULL, NULL, 1);)");
     const struct
     {
         int objectKey;
@@ -141,6 +150,16 @@ TEST(ColumnListRepositoryTest, TeradataColumnTextsThatWouldStartAStatementAreRef
         {1002, "The date format of column 1 of load table load_columns holds a line end (character 10)"},
         {1003, "The name of column 2 of load table load_columns holds \";\", which would end a statement of the "
                "Teradata load script; the Teradata load script is not written.\r\n"},
+        {1004, "The date format of column 1 of load table load_columns holds \"'\", which would end its literal in "
+               "the Teradata load script; the Teradata load script is not written.\r\n"},
+        {1005, "The date format of column 1 of load table load_columns holds \";\", which would end a statement"},
+        {1006, "The name of column 1 of load table load_columns holds a blank, where the Teradata load script uses it "
+               "as one unquoted word; the Teradata load script is not written.\r\n"},
+        {1007, "The name of column 1 of load table load_columns holds \",\", which would end the bare name in the "
+               "Teradata load script; the Teradata load script is not written.\r\n"},
+        {1008, "The name of column 1 of load table load_columns holds \")\""},
+        {1009, "The name of column 1 of load table load_columns holds \"\"\""},
+        {1010, "The name of column 1 of load table load_columns holds a tab"},
     };
     for (const auto& c : cases)
     {
