@@ -30,6 +30,28 @@ bool NamesOpenFile(const std::string& path, int fd)
     return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev
            && open.st_ino == named.st_ino;
 }
+
+// Why a file that is to hold a secret is not created over what stands at its name.
+std::string TakenNameError(const std::string& path)
+{
+    struct stat named = {};
+    if (::lstat(path.c_str(), &named) != 0)
+        return ErrorText(errno);
+    if (S_ISLNK(named.st_mode))
+        return "the name is a symbolic link, which is not followed";
+    if (S_ISDIR(named.st_mode))
+        return "the name is a folder, which is left as it is";
+    if (!S_ISREG(named.st_mode))
+        return "the name is not a regular file (a FIFO, a socket or a device), which is left as it is";
+    if (named.st_uid != ::geteuid())
+        return "the name is a file of another user, which is left as it is";
+    return "a file took the name again as soon as the one left there was removed";
+}
+
+int OpenNewFile(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
 } // namespace
 
 UniqueFile CreateWorkFile(const std::string& path, std::string& error)
@@ -65,6 +87,37 @@ UniqueFile CreateWorkFile(const std::string& path, std::string& error)
         const int number = errno;
         error = ErrorText(number);
         ::close(fd);
+        errno = number;
+    }
+    return file;
+}
+
+UniqueFile CreateSecretFile(const std::string& path, std::string& error)
+{
+    // A stop removes the secret files it knows of: none may be created after it has begun.
+    const auto holdOff = RunStop::HoldOff();
+    int fd = OpenNewFile(path);
+    int number = errno;
+    if (fd < 0 && number == EEXIST && IsOwnRegularFile(AT_FDCWD, path.c_str()))
+    {
+        // Removes the name itself: had a link taken its place since, the link would go, not its target.
+        ::unlink(path.c_str());
+        fd = OpenNewFile(path);
+        number = errno;
+    }
+    if (fd < 0)
+    {
+        error = number == EEXIST ? TakenNameError(path) : ErrorText(number);
+        errno = number;
+        return nullptr;
+    }
+    UniqueFile file(::fdopen(fd, "w+b"));
+    if (file == nullptr)
+    {
+        number = errno;
+        error = ErrorText(number);
+        ::close(fd);
+        ::unlink(path.c_str());
         errno = number;
     }
     return file;

@@ -12,6 +12,12 @@ namespace Quorvelant::Platform
 // work folder would otherwise have the run overwrite the file it points to. Null on failure, with the
 // reason in error.
 UniqueFile CreateWorkFile(const std::string& path, std::string& error);
+// Creates a work file that is to hold a secret (a login): always a new file (O_EXCL), readable by its owner
+// only (0600), never through a link, so that no file standing at the name receives the secret. A regular
+// file of this user at the name (what a killed run left) is removed first; anything else there (another
+// user's file, a link, a folder, a FIFO) is refused and left as it is. Null on failure, with the reason in
+// error. SecretFileGuard creates these files.
+UniqueFile CreateSecretFile(const std::string& path, std::string& error);
 
 // Writes the text, flushes and closes the file; the file is closed whatever happens. False with the
 // system's reason in error when any step failed (a full disk shows only at the flush or the close).

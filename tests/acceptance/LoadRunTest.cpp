@@ -8,6 +8,8 @@
 #include "tests/loader/StandInUtilities.h"
 #include "tests/support/ProcessesHolding.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -678,4 +680,41 @@ TEST_F(LoadRunRepositoryTest, ARunOfASequenceInUseEndsAndAKilledRunsLeftoversDoN
     const YvdOutput restart = RunYvd(arguments, folder / "restart");
     EXPECT_THAT(restart.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << restart.out;
     EXPECT_FALSE(std::filesystem::exists(folder / ".zmx_lt_ora_4.lock"));
+}
+
+// As root, so that planted files can be another user's (nobody, mode 666, as in a shared folder): a run never
+// writes the login into such a file at its login file's name but ends naming it, and removes no leftover of
+// another user.
+TEST_F(LoadRunRepositoryTest, AnotherUsersFileAtTheLoginFilesNameEndsTheRunAndStays)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the planted files to the user nobody";
+    TestRepository repository("run_login_file_taken");
+    PrepareOtherTargets(repository);
+    StandInUtilities standIns(folder / "records");
+    StandInUtilities::Answer(0, "2");
+    const std::filesystem::path parameters = folder / "zmx_lt_ora_4.par";
+    const std::vector<std::filesystem::path> planted = {parameters, folder / ".zmx_lt_ora_6.lock",
+                                                        folder / "zmx_lt_ora_6.par"};
+    for (const std::filesystem::path& path : planted)
+    {
+        std::ofstream(path) << "nobody's own text";
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    }
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_ora", "Load", 4), folder / "run");
+    EXPECT_THAT(run.out, StartsWith("-2\r\nAn attempt to create the parameter file " + parameters.string()
+                                    + " has failed. Error: the name is a file of another user, which is left as it "
+                                      "is\r\n"))
+        << run.out;
+    EXPECT_THAT(run.out, Not(HasSubstr("Tgt pw")));
+    EXPECT_EQ(standIns.InterpreterLog(), "");
+    for (const std::filesystem::path& path : planted)
+    {
+        struct stat status = {};
+        ASSERT_EQ(::lstat(path.c_str(), &status), 0) << path;
+        EXPECT_EQ(status.st_uid, 65534u) << path;
+        EXPECT_EQ(status.st_mode & 0777, 0666u) << path;
+        EXPECT_EQ(File(path.filename().string()), "nobody's own text") << path;
+    }
 }
