@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -216,4 +218,39 @@ TEST_F(WorkFile, AnotherUsersFileAtASecretFilesNameIsLeftAsItIs)
     EXPECT_EQ(after.st_uid, 65534u);
     EXPECT_EQ(after.st_mode & 0777, 0666u);
     EXPECT_EQ(Contents(path), "nobody's own text");
+}
+
+// What killed runs left goes only under a lock that nobody holds, and only what is a regular file of this user.
+TEST_F(WorkFile, LeftRunFilesGoOnlyWhereNobodyHoldsTheirLock)
+{
+    using Quorvelant::Platform::WorkFileLock;
+    const std::string work = folder.string() + "/";
+    const auto touch = [&](const std::string& name) { std::ofstream(folder / name) << name; };
+    // Sequence 1: killed, its lock free; its logon name is a link, which stays, as its target does.
+    for (const char* name : {".zmx_lt_1.lock", "zmx_lt_1.par", "precious"})
+        touch(name);
+    std::filesystem::create_symlink(folder / "precious", folder / "zmx_lt_1.logon");
+    // Sequence 2: a run that still goes holds its lock.
+    touch("zmx_lt_2.par");
+    WorkFileLock live;
+    std::string error;
+    ASSERT_EQ(live.Take(work + ".zmx_lt_2.lock", error), WorkFileLock::Result::Taken) << error;
+    // Sequence 3: no lock file; sequence 4: the lock's name is a link to a free lock file.
+    for (const char* name : {"zmx_lt_3.par", "zmx_lt_4.par", "free.lock"})
+        touch(name);
+    std::filesystem::create_symlink(folder / "free.lock", folder / ".zmx_lt_4.lock");
+
+    Quorvelant::Platform::RemoveLeftRunFiles(work,
+                                             [](std::string_view name) -> std::optional<std::vector<std::string>> {
+                                                 if (!name.starts_with(".zmx_lt_") || !name.ends_with(".lock"))
+                                                     return std::nullopt;
+                                                 const std::string base(name.substr(1, name.size() - 6));
+                                                 return std::vector<std::string>{base + ".par", base + ".logon"};
+                                             });
+    for (const char* gone : {".zmx_lt_1.lock", "zmx_lt_1.par"})
+        EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "zmx_lt_1.logon")) << "a link is no file of a run";
+    for (const char* kept : {"precious", "zmx_lt_2.par", ".zmx_lt_2.lock", "zmx_lt_3.par", "zmx_lt_4.par", "free.lock"})
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / ".zmx_lt_4.lock"));
 }
