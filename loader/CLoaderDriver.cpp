@@ -9,6 +9,7 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ISpineDiagramDataAccess.h"
 #include "metadata/NameTables.h"
+#include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/LoadMethod.h"
@@ -23,7 +24,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -72,6 +76,31 @@ std::vector<const char*> SecretWorkFileEndings(DatabaseType target)
         endings.push_back(".ctl");
     }
     return endings;
+}
+
+// The base name of a lock file ".<base>.lock" whose base is family ("zmx_<object>_" or "zmx_<job>_<task>_")
+// and a sequence other than this run's, as %d writes it; nothing for any other name. Object "sales" thus never
+// takes "zmx_sales_2_17", which is object "sales_2" under sequence 17.
+std::optional<std::string> OtherSequenceBase(std::string_view lockName, std::string_view family, int32_t sequence)
+{
+    constexpr std::string_view Ending = ".lock";
+    if (lockName.size() <= Ending.size() || !lockName.starts_with('.') || !lockName.ends_with(Ending))
+        return std::nullopt;
+    const std::string_view base = lockName.substr(1, lockName.size() - 1 - Ending.size());
+    if (!base.starts_with(family))
+        return std::nullopt;
+    std::string_view number = base.substr(family.size());
+    const bool negative = number.starts_with('-');
+    if (negative)
+        number.remove_prefix(1);
+    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) + (negative ? 1 : 0);
+    const std::optional<uint64_t> value = Platform::TakeDecimal(number, limit);
+    if (!value || !number.empty() || (negative && *value == 0))
+        return std::nullopt;
+    const int64_t found = negative ? -static_cast<int64_t>(*value) : static_cast<int64_t>(*value);
+    if (found == sequence)
+        return std::nullopt;
+    return std::string(base);
 }
 
 // The export road reads from SQL Server, Greenplum and Parallel Data Warehouse only.
@@ -775,10 +804,11 @@ bool CLoader::PrepareLocalExtract()
 
 bool CLoader::BuildWorkFileNames()
 {
-    CString name;
+    // The names of one object's (or one job's task's) runs, but for their sequence.
+    CString family;
     if (NamesWorkFilesByJob(targetStep.targetKind) && (jobNumber > 0 || taskNumber > 0))
     {
-        name.Format("zmx_%d_%d_%d", jobNumber, taskNumber, sequence);
+        family.Format("zmx_%d_%d_", jobNumber, taskNumber);
     }
     else
     {
@@ -789,8 +819,10 @@ bool CLoader::BuildWorkFileNames()
                       objectName.GetString());
             return false;
         }
-        name.Format("zmx_%s_%d", objectName.GetString(), sequence);
+        family.Format("zmx_%s_", objectName.GetString());
     }
+    CString name;
+    name.Format("%s%d", family.GetString(), sequence);
     const CString folder(workFiles.workDirectory.c_str());
     const CString stem = folder + name;
     const CString dataName = stem + ".dat";
@@ -811,10 +843,27 @@ bool CLoader::BuildWorkFileNames()
         // Nothing of an earlier run of these names still runs: the files with a login that a killed one left go.
         if (!lockHeld)
         {
-            for (const char* ending : SecretWorkFileEndings(targetStep.targetKind))
+            const std::vector<const char*> endings = SecretWorkFileEndings(targetStep.targetKind);
+            for (const char* ending : endings)
             {
                 Quorvelant::Platform::RemoveLeftWorkFile((stem + ending).str());
             }
+            // Killed runs under other sequences left theirs too, for good where a sequence never comes again:
+            // they go where nobody holds their lock.
+            Quorvelant::Platform::RemoveLeftRunFiles(
+                folder.str(), [&](std::string_view entry) -> std::optional<std::vector<std::string>> {
+                    const std::optional<std::string> base = OtherSequenceBase(entry, family.str(), sequence);
+                    if (!base)
+                    {
+                        return std::nullopt;
+                    }
+                    std::vector<std::string> files;
+                    for (const char* ending : endings)
+                    {
+                        files.push_back(*base + ending);
+                    }
+                    return files;
+                });
         }
         break;
     case Quorvelant::Platform::WorkFileLock::Result::InUse:

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
 #include <system_error>
 #include <utility>
@@ -161,19 +160,17 @@ NativeLoadOutcome Db2Load::Run()
         return outcome;
     }
     CString text = CommandText(input);
-    const Quorvelant::Platform::SecretFileGuard commandGuard(commandFile.str());
-    const bool written = WriteLoadFile(commandFile, text, error);
+    Quorvelant::Platform::SecretFileGuard commandGuard(commandFile.str());
+    const bool written = WriteSecretLoadFile(commandGuard, text, error);
     std::fill(text.str().begin(), text.str().end(), '\0');
-    std::error_code removal;
     if (!written)
     {
-        std::filesystem::remove(commandFile.str(), removal);
         LogWriteFailure(services, "load control (ctl)", commandFile, error);
         return outcome;
     }
     const int result = services.runCommand(commandLine.GetString());
     // The file holds the password: it goes as soon as the processor has read it.
-    std::filesystem::remove(commandFile.str(), removal);
+    const std::error_code removal = commandGuard.Remove();
     if (removal)
     {
         LogLoadMessage(services, 1, "The command file %s could not be removed: %s", commandFile.GetString(),

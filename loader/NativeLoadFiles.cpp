@@ -28,6 +28,12 @@ bool WriteLoadFile(const CString& path, const CString& text, std::string& error)
     return file != nullptr && Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), text.str(), error);
 }
 
+bool WriteSecretLoadFile(Quorvelant::Platform::SecretFileGuard& guard, const CString& text, std::string& error)
+{
+    Quorvelant::Platform::UniqueFile file = guard.Create(error);
+    return file != nullptr && Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), text.str(), error);
+}
+
 void LogWriteFailure(const NativeLoadServices& services, const char* kind, const CString& path,
                      const std::string& error)
 {

@@ -2,6 +2,7 @@
 
 #include "loader/NativeLoad.h"
 #include "platform/CString.h"
+#include "platform/SecretFileGuard.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@ CString NativeLoadBaseName(const CString& workDirectory, int32_t jobNumber, int3
 // reason in error when it cannot be created or written ("No space left on device", or that the name is a
 // symbolic link).
 bool WriteLoadFile(const CString& path, const CString& text, std::string& error);
+// Writes a file that holds a login, created new by its guard (CreateSecretFile): no file that stood at the
+// name, another user's or a link, ever receives it. False with the reason in error, as WriteLoadFile.
+bool WriteSecretLoadFile(Quorvelant::Platform::SecretFileGuard& guard, const CString& text, std::string& error);
 
 // Logs that the file could not be written, in the one form of every work file of a load: "An attempt to
 // create the <kind> file <path> has failed. Error: <reason>".

@@ -8,7 +8,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
 #include <system_error>
 #include <utility>
@@ -188,13 +187,11 @@ NativeLoadOutcome OracleLoad::Run()
         return outcome;
     }
     CString parameters = ParameterText(input);
-    const Quorvelant::Platform::SecretFileGuard parameterGuard(parameterFile.str());
-    const bool parametersWritten = WriteLoadFile(parameterFile, parameters, error);
+    Quorvelant::Platform::SecretFileGuard parameterGuard(parameterFile.str());
+    const bool parametersWritten = WriteSecretLoadFile(parameterGuard, parameters, error);
     Wipe(parameters);
     if (!parametersWritten)
     {
-        std::error_code ignored;
-        std::filesystem::remove(parameterFile.str(), ignored);
         LogWriteFailure(services, "parameter", parameterFile, error);
         return outcome;
     }
@@ -202,8 +199,7 @@ NativeLoadOutcome OracleLoad::Run()
     CString commandLine;
     commandLine.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile.GetString(), auditFile.GetString(), errorFile.GetString());
     const int result = services.runCommand(commandLine.GetString());
-    std::error_code removal;
-    std::filesystem::remove(parameterFile.str(), removal);
+    const std::error_code removal = parameterGuard.Remove();
     if (removal)
     {
         LogLoadMessage(services, 1, "The parameter file %s could not be removed: %s", parameterFile.GetString(),

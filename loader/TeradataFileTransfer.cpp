@@ -187,11 +187,9 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
         log(message.GetString(), 2);
         return false;
     }
-    const Quorvelant::Platform::SecretFileGuard scriptGuard(transferScriptPath.str());
-    if (!WriteLoadFile(transferScriptPath, script, error))
+    Quorvelant::Platform::SecretFileGuard scriptGuard(transferScriptPath.str());
+    if (!WriteSecretLoadFile(scriptGuard, script, error))
     {
-        std::error_code ignored;
-        std::filesystem::remove(transferScriptPath.str(), ignored);
         CString message;
         message.Format("An attempt to create the ftp file %s has failed. Error: %s", transferScriptPath.GetString(),
                        error.c_str());
@@ -203,8 +201,7 @@ bool TeradataFileTransfer::SendDataFile(const CString& transferScriptPath, const
     // The client's own log tells whether the file arrived; its exit code does not.
     runCommand(command.GetString());
     // The script holds the host's password: it goes as soon as ftp has read it.
-    std::error_code removal;
-    std::filesystem::remove(transferScriptPath.str(), removal);
+    const std::error_code removal = scriptGuard.Remove();
     if (removal)
     {
         CString message;

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 #include <vector>
 
@@ -307,13 +306,11 @@ NativeLoadOutcome TeradataLoad::RunLocal()
         return outcome;
     }
     CString logon = TeradataLoadScripts::LocalLogonText(input.scripts, input.targetPassword, input.multiLoad);
-    const Quorvelant::Platform::SecretFileGuard logonGuard(logonFile.str());
-    const bool logonWritten = WriteLoadFile(logonFile, logon, error);
+    Quorvelant::Platform::SecretFileGuard logonGuard(logonFile.str());
+    const bool logonWritten = WriteSecretLoadFile(logonGuard, logon, error);
     Wipe(logon);
-    std::error_code removal;
     if (!logonWritten)
     {
-        std::filesystem::remove(logonFile.str(), removal);
         LogWriteFailure(services, "logon", logonFile, error);
         return outcome;
     }
@@ -321,7 +318,7 @@ NativeLoadOutcome TeradataLoad::RunLocal()
     CString commandLine;
     commandLine.Format("\"%s\" >\"%s\" 2>\"%s\"", batchFile.GetString(), auditFile.GetString(), errorFile.GetString());
     const int result = runUtility(commandLine.GetString());
-    std::filesystem::remove(logonFile.str(), removal);
+    const std::error_code removal = logonGuard.Remove();
     if (removal)
     {
         LogLoadMessage(services, 1, "The logon file %s could not be removed: %s", logonFile.GetString(),

@@ -217,7 +217,7 @@ bool UnixHostSession::WriteAskPassHelper()
                                        / Quorvelant::Platform::ProcessFileName(AskPassPrefix, random);
     askPassHelper.emplace(path.string());
     std::string error;
-    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(path.string(), error);
+    Quorvelant::Platform::UniqueFile file = askPassHelper->Create(error);
     if (file == nullptr
         || !Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file),
                                                         "#!/bin/sh\nprintf '%s\\n' \"$YVD_SSH_SECRET\"\n", error))

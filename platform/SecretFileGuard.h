@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/UniqueFile.h"
+
 #include <string>
+#include <sys/types.h>
+#include <system_error>
 
 namespace Quorvelant::Platform
 {
-// The name of a work file that holds a secret (a login, a password helper). From construction a stop of the
-// run removes the file (RunStop); the guard removes it when it goes, whichever way its scope ends. Construct
-// it before the file is created, so that no stop can come between the creation and the guard.
+// A work file that holds a secret (a login, a password helper), created by the guard. From its creation a
+// stop of the run removes the file (RunStop), and the guard removes it when it goes, whichever way its scope
+// ends. Only the file that the guard created is ever removed: what stood at the name when the creation was
+// refused (another user's file, a link, a folder) stays as it is.
 class SecretFileGuard
 {
 public:
@@ -15,9 +20,18 @@ public:
     SecretFileGuard(const SecretFileGuard&) = delete;
     SecretFileGuard& operator=(const SecretFileGuard&) = delete;
 
+    // Creates the file as CreateSecretFile does; null with the reason in error.
+    UniqueFile Create(std::string& error);
+    // Removes the file that Create made while the name still holds it; the system's reason when it could
+    // not be removed.
+    std::error_code Remove();
+
     const std::string& Path() const { return path; }
 
 private:
     std::string path;
+    bool created = false;
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 } // namespace Quorvelant::Platform

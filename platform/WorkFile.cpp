@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,47 @@ bool NamesOpenFile(const std::string& path, int fd)
     struct stat named = {};
     return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev
            && open.st_ino == named.st_ino;
+}
+
+// Why a file that is to hold a secret is not created over what stands at its name.
+std::string TakenNameError(const std::string& path)
+{
+    struct stat named = {};
+    if (::lstat(path.c_str(), &named) != 0)
+        return ErrorText(errno);
+    if (S_ISLNK(named.st_mode))
+        return "the name is a symbolic link, which is not followed";
+    if (S_ISDIR(named.st_mode))
+        return "the name is a folder, which is left as it is";
+    if (!S_ISREG(named.st_mode))
+        return "the name is not a regular file (a FIFO, a socket or a device), which is left as it is";
+    if (named.st_uid != ::geteuid())
+        return "the name is a file of another user, which is left as it is";
+    return "a file took the name again as soon as the one left there was removed";
+}
+
+int OpenNewFile(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+// Takes the lock of a run that is gone, without creating its file and only on a regular file of this user
+// at the name; -1 when it is held or stands otherwise.
+int TakeLeftLock(const std::string& path)
+{
+    if (!IsOwnRegularFile(AT_FDCWD, path.c_str()))
+        return -1;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
+        || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || !NamesOpenFile(path, fd))
+    {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 } // namespace
 
@@ -65,6 +107,37 @@ UniqueFile CreateWorkFile(const std::string& path, std::string& error)
         const int number = errno;
         error = ErrorText(number);
         ::close(fd);
+        errno = number;
+    }
+    return file;
+}
+
+UniqueFile CreateSecretFile(const std::string& path, std::string& error)
+{
+    // A stop removes the secret files it knows of: none may be created after it has begun.
+    const auto holdOff = RunStop::HoldOff();
+    int fd = OpenNewFile(path);
+    int number = errno;
+    if (fd < 0 && number == EEXIST && IsOwnRegularFile(AT_FDCWD, path.c_str()))
+    {
+        // Removes the name itself: had a link taken its place since, the link would go, not its target.
+        ::unlink(path.c_str());
+        fd = OpenNewFile(path);
+        number = errno;
+    }
+    if (fd < 0)
+    {
+        error = number == EEXIST ? TakenNameError(path) : ErrorText(number);
+        errno = number;
+        return nullptr;
+    }
+    UniqueFile file(::fdopen(fd, "w+b"));
+    if (file == nullptr)
+    {
+        number = errno;
+        error = ErrorText(number);
+        ::close(fd);
+        ::unlink(path.c_str());
         errno = number;
     }
     return file;
@@ -123,6 +196,34 @@ void RemoveLeftWorkFile(const std::string& path)
     // Removes the name itself: had a link taken its place since, the link would go, not its target.
     if (IsOwnRegularFile(AT_FDCWD, path.c_str()))
         ::unlink(path.c_str());
+}
+
+void RemoveLeftRunFiles(const std::string& folder, const LeftRunFiles& filesOf)
+{
+    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!entries)
+        return;
+    // Read whole before anything goes: a folder read while names are removed may skip some.
+    std::vector<std::pair<std::string, std::vector<std::string>>> locks;
+    while (const dirent* entry = ::readdir(entries))
+    {
+        if (std::optional<std::vector<std::string>> files = filesOf(entry->d_name))
+            locks.emplace_back(entry->d_name, std::move(*files));
+    }
+    ::closedir(entries);
+    for (const auto& [lock, files] : locks)
+    {
+        const std::string lockPath = folder + lock;
+        const int fd = TakeLeftLock(lockPath);
+        if (fd < 0)
+            continue;
+        for (const std::string& file : files)
+            RemoveLeftWorkFile(folder + file);
+        // Removed while still held, as Release does.
+        if (NamesOpenFile(lockPath, fd))
+            ::unlink(lockPath.c_str());
+        ::close(fd);
+    }
 }
 
 WorkFileLock::~WorkFileLock()

@@ -2,8 +2,11 @@
 
 #include "platform/UniqueFile.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorvelant::Platform
 {
@@ -12,6 +15,12 @@ namespace Quorvelant::Platform
 // work folder would otherwise have the run overwrite the file it points to. Null on failure, with the
 // reason in error.
 UniqueFile CreateWorkFile(const std::string& path, std::string& error);
+// Creates a work file that is to hold a secret (a login): always a new file (O_EXCL), readable by its owner
+// only (0600), never through a link, so that no file standing at the name receives the secret. A regular
+// file of this user at the name (what a killed run left) is removed first; anything else there (another
+// user's file, a link, a folder, a FIFO) is refused and left as it is. Null on failure, with the reason in
+// error. SecretFileGuard creates these files.
+UniqueFile CreateSecretFile(const std::string& path, std::string& error);
 
 // Writes the text, flushes and closes the file; the file is closed whatever happens. False with the
 // system's reason in error when any step failed (a full disk shows only at the flush or the close).
@@ -23,6 +32,16 @@ bool CopyToWorkFile(const std::string& source, const std::string& path, std::str
 // Removes a work file that a killed run left behind: only a regular file of this user goes; a link at the
 // name (whatever it points to), a folder and another user's file stay.
 void RemoveLeftWorkFile(const std::string& path);
+
+// Given a name in the work folder: nothing when it is not the lock file (WorkFileLock) of a run concerned,
+// else the names, in the same folder, of that run's files to remove once nobody holds its lock.
+using LeftRunFiles = std::function<std::optional<std::vector<std::string>>(std::string_view name)>;
+// Removes what runs killed before their end left in the folder (a path ending in its separator, or empty
+// for the current folder): for each lock file that filesOf accepts and that nobody holds, its files, then the
+// lock file itself. The lock is taken first and kept while they go, so nothing of a run that still goes, or of
+// a program that it started and that holds its lock, is touched. Only regular files of this user go, never
+// through a link.
+void RemoveLeftRunFiles(const std::string& folder, const LeftRunFiles& filesOf);
 
 // An exclusive lock that a run holds on a file of the work folder for as long as it lives, so that two runs
 // that would use the same work file names never run at once. The system drops the lock with the last

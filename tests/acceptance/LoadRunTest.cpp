@@ -8,6 +8,8 @@
 #include "tests/loader/StandInUtilities.h"
 #include "tests/support/ProcessesHolding.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -678,4 +680,82 @@ TEST_F(LoadRunRepositoryTest, ARunOfASequenceInUseEndsAndAKilledRunsLeftoversDoN
     const YvdOutput restart = RunYvd(arguments, folder / "restart");
     EXPECT_THAT(restart.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << restart.out;
     EXPECT_FALSE(std::filesystem::exists(folder / ".zmx_lt_ora_4.lock"));
+}
+
+// A killed run's files with the login stay also where its sequence never comes again: the next run of the same
+// object removes them under any sequence, where nobody holds their lock. What a run that still goes holds, and
+// another object's files, stay.
+TEST_F(LoadRunRepositoryTest, ARunRemovesTheLoginFilesOfItsObjectsKilledRunsUnderOtherSequences)
+{
+    TestRepository repository("run_other_sequences");
+    PrepareOtherTargets(repository);
+    const std::filesystem::path records = folder / "records";
+    StandInUtilities standIns(records);
+    StandInUtilities::Answer(0, "2");
+    const std::string runMark = "STANDIN_DIR=" + records.string();
+    // Sequence 3 was killed while its utility runs on: the utility holds its lock.
+    StandInUtilities::Hang();
+    const pid_t killed =
+        StartYvd(YvdArgv(RunArguments(repository.DataSource(), "lt_ora", "Load", 3)), TestEnvironment(), folder / "3");
+    EXPECT_TRUE(WaitUntil([&] { return ReadText(records / "hung.sqlldr").find('\n') != std::string::npos; }));
+    ::kill(killed, SIGKILL);
+    FinishYvd(killed, folder / "3", std::chrono::seconds(60));
+    ::unsetenv("STANDIN_HANG");
+    // What a killed run of sequence 1 left once its utility had ended; and files of the same form for object
+    // lt_ora_5, and under a number that is no sequence as a run writes it.
+    const std::vector<std::string> left = {"zmx_lt_ora_1", "zmx_lt_ora_-1"};
+    const std::vector<std::string> others = {"zmx_lt_ora_5_1", "zmx_lt_ora_05", "zmx_lt_ora_+7", "zmx_lt_db2_1"};
+    for (const std::vector<std::string>* names : {&left, &others})
+        for (const std::string& name : *names)
+            for (const std::string& file : {"." + name + ".lock", name + ".par", name + ".logon", name + ".ftp"})
+                std::ofstream(folder / file) << "userid=postgres/pw";
+
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_ora", "Load", 2), folder / "2");
+    EXPECT_THAT(run.out, StartsWith("1\r\nLoad completed successfully. 2 rows loaded\r\n")) << run.out;
+    for (const std::string& name : left)
+        for (const std::string& file : {"." + name + ".lock", name + ".par", name + ".logon", name + ".ftp"})
+            EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+    for (const std::string& name : others)
+        for (const std::string& file : {"." + name + ".lock", name + ".par"})
+            EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+    for (const char* file : {".zmx_lt_ora_3.lock", "zmx_lt_ora_3.par"})
+        EXPECT_TRUE(std::filesystem::exists(folder / file)) << file << ": its lock is held";
+    KillProcessesWithEnvironment(runMark);
+}
+
+// As root, so that planted files can be another user's (nobody, mode 666, as in a shared folder): a run never
+// writes the login into such a file at its login file's name but ends naming it, and removes no leftover of
+// another user.
+TEST_F(LoadRunRepositoryTest, AnotherUsersFileAtTheLoginFilesNameEndsTheRunAndStays)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the planted files to the user nobody";
+    TestRepository repository("run_login_file_taken");
+    PrepareOtherTargets(repository);
+    StandInUtilities standIns(folder / "records");
+    StandInUtilities::Answer(0, "2");
+    const std::filesystem::path parameters = folder / "zmx_lt_ora_4.par";
+    const std::vector<std::filesystem::path> planted = {parameters, folder / ".zmx_lt_ora_6.lock",
+                                                        folder / "zmx_lt_ora_6.par"};
+    for (const std::filesystem::path& path : planted)
+    {
+        std::ofstream(path) << "nobody's own text";
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    }
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_ora", "Load", 4), folder / "run");
+    EXPECT_THAT(run.out, StartsWith("-2\r\nAn attempt to create the parameter file " + parameters.string()
+                                    + " has failed. Error: the name is a file of another user, which is left as it "
+                                      "is\r\n"))
+        << run.out;
+    EXPECT_THAT(run.out, Not(HasSubstr("Tgt pw")));
+    EXPECT_EQ(standIns.InterpreterLog(), "");
+    for (const std::filesystem::path& path : planted)
+    {
+        struct stat status = {};
+        ASSERT_EQ(::lstat(path.c_str(), &status), 0) << path;
+        EXPECT_EQ(status.st_uid, 65534u) << path;
+        EXPECT_EQ(status.st_mode & 0777, 0666u) << path;
+        EXPECT_EQ(File(path.filename().string()), "nobody's own text") << path;
+    }
 }

@@ -5,9 +5,11 @@
 #include "loader/Db2Load.h"
 #include "loader/OracleLoad.h"
 #include "loader/SqlServerLoad.h"
+#include "loader/TeradataFileTransfer.h"
 #include "loader/TeradataLoad.h"
 #include "scripts/RunCommandInterpreter.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -48,6 +50,22 @@ protected:
             },
             [this](const char* message, int level) { log += std::to_string(level) + " " + message + "\n"; }};
     }
+
+    // The loads' files that hold a login, each with the kind its failure names, a run of the load that writes
+    // it, and what the utility read from it.
+    struct LoginFile
+    {
+        std::string file;
+        const char* kind;
+        std::function<bool()> run;
+        std::function<std::string()> read;
+    };
+    std::vector<LoginFile> LoginFiles();
+
+    // Plants something at each login file's name and runs the load: the run fails naming the file and the
+    // reason, and what was planted is left as it was, also once the load has ended.
+    void ExpectRefusedAndLeftAlone(const std::function<void(const std::filesystem::path&)>& plant,
+                                   const std::string& reason);
 
     std::filesystem::path folder;
     std::unique_ptr<StandInUtilities> standIns;
@@ -436,5 +454,124 @@ TEST_F(NativeLoadRun, TheOutputFilesArePrivateAndNeverALink)
                       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
                 << file;
     }
+}
+
+std::vector<NativeLoadRun::LoginFile> NativeLoadRun::LoginFiles()
+{
+    const std::filesystem::path work = folder / "work";
+    const std::string records = (folder / "records").string() + "/";
+    const auto teradata = [this, work] {
+        TeradataLoadInput input;
+        input.workDirectory = (work.string() + "/").c_str();
+        input.objectName = "lt_td";
+        input.sequence = 3;
+        input.rowsRead = 1;
+        input.targetPassword = "Td pw";
+        return TeradataLoad(
+                   input, Services(),
+                   [](const char* command) { return static_cast<int>(RunCommandInterpreter(command).exitCode); })
+            .RunLocal()
+            .succeeded;
+    };
+    const auto ftp = [this, work] {
+        std::ofstream(work / "zmx_lt_td_3.dat") << "1|Ann\n";
+        TeradataFileTransfer transfer(
+            SQL_NULL_HDBC, "yvdmeta.", ";",
+            [this](const char* message, int level) { log += std::to_string(level) + " " + message + "\n"; },
+            [](const char* command) { return static_cast<int>(RunCommandInterpreter(command).exitCode); });
+        return transfer.SendDataFile((work / "zmx_lt_td_3.ftp").c_str(), "open h\nuser u \"Ftp pw\"\nbye\n",
+                                     (work / "zmx_lt_td_3.dat").c_str());
+    };
+    return {
+        {"zmx_lt_ora_2.par", "parameter",
+         [this, work] { return OracleLoad(OracleInput(work), Services()).Run().succeeded; },
+         [records] { return ReadText(records + "parameters.sqlldr"); }},
+        {"zmx_lt_db2_6.ctl", "load control (ctl)",
+         [this, work] { return Db2Load(Db2Input(work), Services()).Run().succeeded; },
+         [records] { return ReadText(records + "input.db2cmd"); }},
+        {"zmx_lt_td_3.logon", "logon", teradata, [records] { return ReadText(records + "input.fastload"); }},
+        {"zmx_lt_td_3.ftp", "ftp", ftp, [records] { return ReadText(records + "input.ftp"); }},
+    };
+}
+
+void NativeLoadRun::ExpectRefusedAndLeftAlone(const std::function<void(const std::filesystem::path&)>& plant,
+                                              const std::string& reason)
+{
+    StandInUtilities::Answer(0, "1");
+    for (const LoginFile& login : LoginFiles())
+    {
+        SCOPED_TRACE(login.file);
+        const std::filesystem::path path = folder / "work" / login.file;
+        plant(path);
+        struct stat before = {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        const auto contents = [&] { return S_ISREG(before.st_mode) ? ReadText(path) : ""; };
+        const std::string text = contents();
+        log.clear();
+        EXPECT_FALSE(login.run());
+        EXPECT_THAT(log, HasSubstr("2 An attempt to create the " + std::string(login.kind) + " file " + path.string()
+                                   + " has failed. Error: " + reason + "\n"));
+        struct stat after = {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0) << "what stood at the name is gone";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(contents(), text);
+    }
+    EXPECT_EQ(standIns->InterpreterLog(), "") << "no utility ran";
+}
+
+// A file with a login is always created new, never over what stands at its name: a link, a folder or a FIFO
+// there is refused and left as it is; a file of this user that a killed run left is replaced, so that another
+// name of it (a hard link) never gets the login.
+TEST_F(NativeLoadRun, ALoginFileIsCreatedNewAndWhatStandsAtItsNameIsLeftAlone)
+{
+    const std::string victim = (folder / "victim").string();
+    std::ofstream(victim) << "victim";
+    ExpectRefusedAndLeftAlone([&](const auto& path) { std::filesystem::create_symlink(victim, path); },
+                              "the name is a symbolic link, which is not followed");
+    EXPECT_EQ(ReadText(victim), "victim");
+    for (const LoginFile& login : LoginFiles())
+        std::filesystem::remove(folder / "work" / login.file);
+    ExpectRefusedAndLeftAlone([](const auto& path) { std::filesystem::create_directory(path); },
+                              "the name is a folder, which is left as it is");
+    for (const LoginFile& login : LoginFiles())
+        std::filesystem::remove(folder / "work" / login.file);
+    ExpectRefusedAndLeftAlone([](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
+                              "the name is not a regular file (a FIFO, a socket or a device), which is left as it is");
+    for (const LoginFile& login : LoginFiles())
+        std::filesystem::remove(folder / "work" / login.file);
+
+    StandInUtilities::Answer(0, "1");
+    for (const LoginFile& login : LoginFiles())
+    {
+        SCOPED_TRACE(login.file);
+        const std::filesystem::path path = folder / "work" / login.file;
+        std::ofstream(path) << "an earlier run's login";
+        std::filesystem::permissions(path, std::filesystem::perms::all);
+        std::filesystem::create_hard_link(path, folder / "other-name");
+        log.clear();
+        EXPECT_TRUE(login.run()) << log;
+        EXPECT_NE(login.read(), "");
+        EXPECT_THAT(login.read(), Not(HasSubstr("earlier"))) << "the utility read the new file";
+        EXPECT_EQ(ReadText(folder / "other-name"), "an earlier run's login");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        std::filesystem::remove(folder / "other-name");
+    }
+}
+
+// As root, so that the planted file can be another user's (nobody, mode 666, as in a shared folder): the load
+// fails naming the file, and nothing of it changed, neither its text nor its owner nor its mode.
+TEST_F(NativeLoadRun, AnotherUsersFileAtALoginFilesNameIsLeftAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the planted file to the user nobody";
+    ExpectRefusedAndLeftAlone(
+        [](const auto& path) {
+            std::ofstream(path) << "nobody's own text";
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        },
+        "the name is a file of another user, which is left as it is");
 }
 } // namespace

@@ -9,7 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 using ::testing::HasSubstr;
 
@@ -141,4 +145,112 @@ TEST_F(WorkFile, ALockKeepsOthersOutUntilItIsGivenUp)
     EXPECT_EQ(linked.Take(link.string(), error), WorkFileLock::Result::Failed);
     EXPECT_EQ(error, "the name is a symbolic link, which is not followed");
     EXPECT_FALSE(std::filesystem::exists(folder / "target"));
+}
+
+// A file that is to hold a secret is always new: a link, a folder, a FIFO or another user's file at its name
+// stays as it is; a file of this user that a killed run left is removed first, so that no other name of it
+// (a hard link) ever holds the secret.
+TEST_F(WorkFile, ASecretFileIsAlwaysNewAndWhatStandsAtItsNameIsLeftAsItIs)
+{
+    using Quorvelant::Platform::CreateSecretFile;
+    const std::filesystem::path target = folder / "precious";
+    std::ofstream(target) << "keep me";
+    struct Case
+    {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"link", [&](const auto& path) { std::filesystem::create_symlink(target, path); },
+         "the name is a symbolic link, which is not followed"},
+        {"dangling link", [&](const auto& path) { std::filesystem::create_symlink(folder / "not-yet-there", path); },
+         "the name is a symbolic link, which is not followed"},
+        {"folder", [](const auto& path) { std::filesystem::create_directory(path); },
+         "the name is a folder, which is left as it is"},
+        {"FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
+         "the name is not a regular file (a FIFO, a socket or a device), which is left as it is"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path path = folder / (std::string("zmx_lt_1.par.") + c.what);
+        c.plant(path);
+        struct stat before = {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        std::string error;
+        EXPECT_EQ(CreateSecretFile(path.string(), error), nullptr);
+        EXPECT_EQ(error, c.error);
+        struct stat after = {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+    EXPECT_EQ(Contents(target), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(folder / "not-yet-there"));
+
+    const std::filesystem::path left = folder / "zmx_lt_2.par";
+    std::ofstream(left) << "an earlier run's login";
+    std::filesystem::create_hard_link(left, folder / "other-name");
+    std::string error;
+    Quorvelant::Platform::UniqueFile file = CreateSecretFile(left.string(), error);
+    ASSERT_NE(file, nullptr) << error;
+    EXPECT_TRUE(Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), "userid=scott/pw", error)) << error;
+    EXPECT_EQ(Contents(left), "userid=scott/pw");
+    EXPECT_EQ(Mode(left), 0600u);
+    EXPECT_EQ(Contents(folder / "other-name"), "an earlier run's login");
+}
+
+// As root, so that the file can be another user's: as that user sees it, nothing of it changed.
+TEST_F(WorkFile, AnotherUsersFileAtASecretFilesNameIsLeftAsItIs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the planted file to the user nobody";
+    const std::filesystem::path path = folder / "zmx_lt_3.par";
+    std::ofstream(path) << "nobody's own text";
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    std::string error;
+    EXPECT_EQ(Quorvelant::Platform::CreateSecretFile(path.string(), error), nullptr);
+    EXPECT_EQ(error, "the name is a file of another user, which is left as it is");
+    struct stat after = {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(after.st_mode & 0777, 0666u);
+    EXPECT_EQ(Contents(path), "nobody's own text");
+}
+
+// What killed runs left goes only under a lock that nobody holds, and only what is a regular file of this user.
+TEST_F(WorkFile, LeftRunFilesGoOnlyWhereNobodyHoldsTheirLock)
+{
+    using Quorvelant::Platform::WorkFileLock;
+    const std::string work = folder.string() + "/";
+    const auto touch = [&](const std::string& name) { std::ofstream(folder / name) << name; };
+    // Sequence 1: killed, its lock free; its logon name is a link, which stays, as its target does.
+    for (const char* name : {".zmx_lt_1.lock", "zmx_lt_1.par", "precious"})
+        touch(name);
+    std::filesystem::create_symlink(folder / "precious", folder / "zmx_lt_1.logon");
+    // Sequence 2: a run that still goes holds its lock.
+    touch("zmx_lt_2.par");
+    WorkFileLock live;
+    std::string error;
+    ASSERT_EQ(live.Take(work + ".zmx_lt_2.lock", error), WorkFileLock::Result::Taken) << error;
+    // Sequence 3: no lock file; sequence 4: the lock's name is a link to a free lock file.
+    for (const char* name : {"zmx_lt_3.par", "zmx_lt_4.par", "free.lock"})
+        touch(name);
+    std::filesystem::create_symlink(folder / "free.lock", folder / ".zmx_lt_4.lock");
+
+    Quorvelant::Platform::RemoveLeftRunFiles(work,
+                                             [](std::string_view name) -> std::optional<std::vector<std::string>> {
+                                                 if (!name.starts_with(".zmx_lt_") || !name.ends_with(".lock"))
+                                                     return std::nullopt;
+                                                 const std::string base(name.substr(1, name.size() - 6));
+                                                 return std::vector<std::string>{base + ".par", base + ".logon"};
+                                             });
+    for (const char* gone : {".zmx_lt_1.lock", "zmx_lt_1.par"})
+        EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "zmx_lt_1.logon")) << "a link is no file of a run";
+    for (const char* kept : {"precious", "zmx_lt_2.par", ".zmx_lt_2.lock", "zmx_lt_3.par", "zmx_lt_4.par", "free.lock"})
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / ".zmx_lt_4.lock"));
 }
