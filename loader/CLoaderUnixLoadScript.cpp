@@ -42,6 +42,14 @@ CString ControlFileValue(const CString& text)
     return value;
 }
 
+// A line of the loader's control file that holds the shell variable as a single-quoted YAML text, its single
+// quotes doubled: the loader reads back what the variable holds, whatever it holds but a line end.
+CString QuotedControlLine(const char* indent, const char* key, const char* variable, const char* after = "")
+{
+    return CString(indent) + "printf '%s\\n' \"$" + variable + "\" | LC_ALL=C sed -e \"s/'/''/g\" -e \"s/.*/" + key
+           + "'&'" + after + "/\" >> $LOADCTL";
+}
+
 CString Quote(const CString& text)
 {
     return Quorvelant::QuoteForShell(text);
@@ -351,9 +359,28 @@ bool CLoader::WriteUnixLoadScript()
         line("printf '%s\\n' \"-1\" \"" + ForDoubleQuotes(objectName)
              + ": the files were found on the host; no load runs there for this target.\"");
     }
-    line("FLIST=`find $LOAD_FILE -print`");
-    line("for ACTFILE in $FLIST");
-    line("do");
+    // A found name is one word from here to its rename, never split or expanded again. A name that holds a
+    // line end cannot be read back as one line, and the loader's control file also ends a line at NEL, LS
+    // and PS: such a file is not loaded, and result lines say so before those of any load.
+    for (const char* text :
+         {"EOL_ASCII=`printf '*[\\n\\r]*'`", "EOL_NEL=`printf '*\\302\\205*'`",
+          "EOL_UNICODE=`printf '*\\342\\200[\\250\\251]*'`",
+          "SKIPLIST=`LC_ALL=C find $LOAD_FILE \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
+          "\"$EOL_UNICODE\" \\) -exec printf '%s\\000' {} \\; | tr '\\n\\r\\000' '??\\n'`",
+          "if [ -n \"$SKIPLIST\" ]", "then"})
+    {
+        line(text);
+    }
+    line("  printf '%s\\n' \"-2\" \"" + ForDoubleQuotes(objectName)
+         + ": a file whose name holds a line end is not loaded.\" \"$SKIPLIST\"");
+    for (const char* text :
+         {"fi",
+          "FLIST=`LC_ALL=C find $LOAD_FILE ! \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
+          "\"$EOL_UNICODE\" \\) -print`",
+          "while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]", "do"})
+    {
+        line(text);
+    }
 
     if (greenplum)
     {
@@ -376,11 +403,11 @@ bool CLoader::WriteUnixLoadScript()
               "  echo \"   INPUT:\" >> $LOADCTL", "  echo \"    - SOURCE:\" >> $LOADCTL",
               "  echo \"        LOCAL_HOSTNAME:\" >> $LOADCTL", "  hlist=`echo $LOADHOSTNAME | sed 's/\\;/\\n/g'`",
               "  for lhost in $hlist", "  do ", "    echo \"          - $lhost\" >> $LOADCTL", "  done",
-              "  echo \"        PORT_RANGE: $LOADHOSTPORTRANGE\" >> $LOADCTL",
-              "  echo \"        FILE: ['$ACTFILE']\" >> $LOADCTL"})
+              "  echo \"        PORT_RANGE: $LOADHOSTPORTRANGE\" >> $LOADCTL"})
         {
             line(text);
         }
+        line(QuotedControlLine("  ", "        FILE: [", "ACTFILE", "]"));
         line("  echo \"    - FORMAT: " + ForDoubleQuotes(fileFormat) + " \" >> $LOADCTL");
         line("  echo \"    - DELIMITER: '" + ControlFileValue(fileDelimiter) + "' \" >> $LOADCTL");
         if (!escape.IsEmpty())
@@ -418,7 +445,6 @@ bool CLoader::WriteUnixLoadScript()
                 line("  echo \"    - " + CZmxMetaCom::EscapeShellCharacters(piece, true) + " \" >> $LOADCTL");
             }
         }
-        CString text;
         for (const char* fixed :
              {"  echo \"   OUTPUT:\" >> $LOADCTL", "  echo \"    - TABLE: '$LOADTABLE'\" >> $LOADCTL",
               "  echo \"    - MODE: INSERT\" >> $LOADCTL", "#",
@@ -439,10 +465,10 @@ bool CLoader::WriteUnixLoadScript()
         for (const char* fixed : {"        echo \"$ROWS_ERROR rows contained format errors\";",
                                   "     fi",
                                   "  ",
-                                  "     echo \"$ROWS_INSERTED rows inserted from $ACTFILE\";",
+                                  "     printf '%s\\n' \"$ROWS_INSERTED rows inserted from $ACTFILE\";",
                                   "     if [ \"$ROWS_UPDATED\" -gt \"0\" ]",
                                   "     then",
-                                  "       echo \"$ROWS_UPDATED rows updated from $ACTFILE\";",
+                                  "       printf '%s\\n' \"$ROWS_UPDATED rows updated from $ACTFILE\";",
                                   "     fi",
                                   "     ;; ",
                                   "  2) echo \"-2\";",
@@ -509,8 +535,12 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + triggerPrefix + "   RETRIG=`date +" + triggerFormat + "`");
         }
+        // The trigger says that its files were loaded: not when one of them was left out.
+        line("  " + triggerPrefix + "  if [ -z \"$SKIPLIST\" ]");
+        line("  " + triggerPrefix + "  then");
         line("  " + triggerPrefix + "  mv $TRIG_FILE  " + triggerDestination);
         line("  " + triggerPrefix + "  echo \"$TRIG_FILE renamed to \"" + triggerDestination);
+        line("  " + triggerPrefix + "  fi");
         line("    #");
         line("    # Rename the file");
         line("    #");
@@ -518,8 +548,8 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + filePrefix + "   REFILE=`date +" + fileFormat + "`");
         }
-        line("  " + filePrefix + "  mv $ACTFILE " + fileDestination);
-        line("  " + filePrefix + "  echo \"$ACTFILE renamed to \"" + fileDestination);
+        line("  " + filePrefix + "  mv \"$ACTFILE\" " + fileDestination);
+        line("  " + filePrefix + "  printf '%s\\n' \"$ACTFILE renamed to \"" + fileDestination);
         if (loadInfo.compressOnRename != 0)
         {
             line("  " + filePrefix + "  compress " + compressTarget);
@@ -529,11 +559,12 @@ bool CLoader::WriteUnixLoadScript()
         line("  #");
     }
 
-    for (const char* text :
-         {Banner, "#************************* E N D    F I L E   L O A D   L O O P ********", Banner, "#",
-          "# Uncomment the break statement if you only wish to process one file at",
-          "# a time in a wildcard file load. The break will case the script to finish",
-          "# after the first file that matches the wildcard has been loaded", "#", "# break ", "done "})
+    for (const char* text : {Banner, "#************************* E N D    F I L E   L O A D   L O O P ********", Banner,
+                             "#", "# Uncomment the break statement if you only wish to process one file at",
+                             "# a time in a wildcard file load. The break will case the script to finish",
+                             "# after the first file that matches the wildcard has been loaded", "#", "# break ",
+                             // The names come in on their own descriptor: the loop's commands keep the script's input.
+                             "done 3<<FLIST_END", "$FLIST", "FLIST_END"})
     {
         line(text);
     }
