@@ -214,11 +214,19 @@ bool CLoader::WriteUnixLoadScript()
         const CString port = value("target port", targetConnection.attributes.dbPort);
         const CString loadHosts = value("load hosts of the source connection", source.attributes.loadHosts);
         // The work folder (the session's WORKDIR, else the default) and the short name make $LOADCTL and
-        // $LOADLOG, which stand unquoted; the load hosts are listed by an unquoted echo.
+        // $LOADLOG, which stand unquoted; the load hosts are listed by an unquoted printf.
         values.Unquoted("work folder of the source connection", workDir, UnquotedWord);
         values.Unquoted("work folder of the source connection", CString(workFiles.workDirectory.c_str()), UnquotedWord);
         values.Unquoted("short name", shortName, UnquotedWord);
         values.Unquoted("load hosts of the source connection", loadHosts, "*?[");
+        // The control file holds the port unquoted, as the number the loader asks for: anything but digits
+        // (and blanks, which the loader trims) would be read as some other text or as more of the file.
+        const size_t portDigits = std::strspn(port.GetString(), "0123456789 ");
+        if (portDigits < static_cast<size_t>(port.GetLength()))
+        {
+            values.Without("target port", port, CString(port[static_cast<int>(portDigits)]).GetString(),
+                           "the loader's control file would not read as a port number");
+        }
         if (refused())
         {
             return false;
@@ -395,30 +403,36 @@ bool CLoader::WriteUnixLoadScript()
         {
             return false;
         }
+        // The values go in with printf: an echo of some shells would turn a backslash sequence in them into
+        // a line end or cut the line.
         line("  # Build the YAML loader control script");
+        line("  echo \"VERSION: 1.0.0.1\" > $LOADCTL");
+        line(QuotedControlLine("  ", "DATABASE: ", "TARGETDB"));
+        line(QuotedControlLine("  ", "USER: ", "TARGETUSER"));
+        line(QuotedControlLine("  ", "HOST: ", "TARGETHOST"));
         for (const char* text :
-             {"  echo \"VERSION: 1.0.0.1\" > $LOADCTL", "  echo \"DATABASE: $TARGETDB\" >> $LOADCTL",
-              "  echo \"USER: $TARGETUSER\" >> $LOADCTL", "  echo \"HOST: $TARGETHOST\" >> $LOADCTL",
-              "  echo \"PORT: $TARGETDBPORT\" >> $LOADCTL", "  echo \"GPLOAD:\" >> $LOADCTL",
+             {"  printf '%s\\n' \"PORT: $TARGETDBPORT\" >> $LOADCTL", "  echo \"GPLOAD:\" >> $LOADCTL",
               "  echo \"   INPUT:\" >> $LOADCTL", "  echo \"    - SOURCE:\" >> $LOADCTL",
-              "  echo \"        LOCAL_HOSTNAME:\" >> $LOADCTL", "  hlist=`echo $LOADHOSTNAME | sed 's/\\;/\\n/g'`",
-              "  for lhost in $hlist", "  do ", "    echo \"          - $lhost\" >> $LOADCTL", "  done",
-              "  echo \"        PORT_RANGE: $LOADHOSTPORTRANGE\" >> $LOADCTL"})
+              "  echo \"        LOCAL_HOSTNAME:\" >> $LOADCTL",
+              "  hlist=`printf '%s\\n' $LOADHOSTNAME | sed 's/\\;/\\n/g'`", "  for lhost in $hlist", "  do "})
         {
             line(text);
         }
+        line(QuotedControlLine("    ", "          - ", "lhost"));
+        line("  done");
+        line("  printf '%s\\n' \"        PORT_RANGE: $LOADHOSTPORTRANGE\" >> $LOADCTL");
         line(QuotedControlLine("  ", "        FILE: [", "ACTFILE", "]"));
-        line("  echo \"    - FORMAT: " + ForDoubleQuotes(fileFormat) + " \" >> $LOADCTL");
-        line("  echo \"    - DELIMITER: '" + ControlFileValue(fileDelimiter) + "' \" >> $LOADCTL");
+        line("  printf '%s\\n' \"    - FORMAT: " + ForDoubleQuotes(fileFormat) + " \" >> $LOADCTL");
+        line("  printf '%s\\n' \"    - DELIMITER: '" + ControlFileValue(fileDelimiter) + "' \" >> $LOADCTL");
         if (!escape.IsEmpty())
         {
-            line("  echo \"    - ESCAPE: '" + ControlFileValue(escape) + "' \" >> $LOADCTL");
+            line("  printf '%s\\n' \"    - ESCAPE: '" + ControlFileValue(escape) + "' \" >> $LOADCTL");
         }
         if (!nullAs.IsEmpty())
         {
-            line("  echo \"    - NULL_AS: '" + ControlFileValue(nullAs) + "' \" >> $LOADCTL");
+            line("  printf '%s\\n' \"    - NULL_AS: '" + ControlFileValue(nullAs) + "' \" >> $LOADCTL");
         }
-        line("  echo \"    - QUOTE: '" + ControlFileValue(enclosedBy) + "' \" >> $LOADCTL");
+        line("  printf '%s\\n' \"    - QUOTE: '" + ControlFileValue(enclosedBy) + "' \" >> $LOADCTL");
         line(CString("  echo \"    - HEADER: ")
              + (!loadInfo.headerLine.IsEmpty() && loadInfo.headerLine[0] == 'Y' ? "TRUE" : "FALSE")
              + " \" >> $LOADCTL");
@@ -442,12 +456,13 @@ bool CLoader::WriteUnixLoadScript()
             TrimBoth(options);
             if (!piece.IsEmpty())
             {
-                line("  echo \"    - " + CZmxMetaCom::EscapeShellCharacters(piece, true) + " \" >> $LOADCTL");
+                line("  printf '%s\\n' \"    - " + CZmxMetaCom::EscapeShellCharacters(piece, true) + " \" >> $LOADCTL");
             }
         }
+        line("  echo \"   OUTPUT:\" >> $LOADCTL");
+        line(QuotedControlLine("  ", "    - TABLE: ", "LOADTABLE"));
         for (const char* fixed :
-             {"  echo \"   OUTPUT:\" >> $LOADCTL", "  echo \"    - TABLE: '$LOADTABLE'\" >> $LOADCTL",
-              "  echo \"    - MODE: INSERT\" >> $LOADCTL", "#",
+             {"  echo \"    - MODE: INSERT\" >> $LOADCTL", "#",
               // The loader takes the password from its environment, never the control file.
               "  PGPASSWORD=\"$TARGETPASS\" gpload -f $LOADCTL -q -l $LOADLOG > /dev/null", "  RETCODE=$?",
               "  ROWS_INSERTED=`cat $LOADLOG | grep rows | grep Inserted| awk '{ print $NF }'`",

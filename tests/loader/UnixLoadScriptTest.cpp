@@ -129,8 +129,9 @@ TEST_F(UnixLoadScriptRepositoryTest, TheGreenplumControlFileNamesTheTableOrTheOn
     };
     const Case cases[] = {
         {"public.t", "", "public.t"},
-        // A name is data to the shell: nothing in it closes the default value or runs.
-        {"public.o}$(touch pwned)'x", "", "public.o}$(touch pwned)'x"},
+        // A name is data to the shell: nothing in it closes the default value or runs. The control file
+        // holds it as a YAML text, its quote doubled.
+        {"public.o}$(touch pwned)'x", "", "public.o}$(touch pwned)''x"},
         // The host's own value wins over the default.
         {"public.t", "LOADTABLE=sales.preset", "sales.preset"},
     };
@@ -329,4 +330,92 @@ TEST_F(UnixLoadScriptRepositoryTest, FoundNamesStayOneNameFromFindToRename)
             EXPECT_EQ(std::filesystem::exists(data / "sales.trg"), !c.skipped.empty());
         }
     }
+}
+
+// Every value of the loader's control file arrives as it is under sh (dash), whose echo would make a line
+// end of "\n" and cut the line at "\c", and under bash: a login cannot add a block to the control file, and
+// the loader reads each value back as it was given.
+TEST_F(UnixLoadScriptRepositoryTest, TheControlFileHoldsEachValueAsItIsUnderEveryShell)
+{
+    TestRepository repository("eng_unix_values");
+    UseYamlReadingLoader();
+    const std::string user = "gp_reader\\nSQL:\\n  - BEFORE: \"DROP TABLE precious\"\\n#";
+    const std::string script = WriteScript(
+        repository, "public.a\\\\b'c",
+        [](structZmxLoadInfo& l) {
+            l.fileDelimiter = "\\c";
+            l.escape = "\\";
+            l.nullAs = "\\n";
+            l.enclosedBy = "\\\\";
+            l.utilityOptions = "TRANSFORM: a\\tb";
+        },
+        [](CLoaderProbe& p) { p.object.database = "CORP\\nightly"; });
+    // The host's own login, host, port and load hosts, as the session sets them before the script.
+    const std::string environment = "TARGETUSER='" + user
+                                    + "' TARGETHOST='gp\\cmaster' TARGETDBPORT=5432 "
+                                      "LOADHOSTNAME='etl1;etl\\\\2'";
+    const std::string file = folder.string() + "/data/orders.csv";
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        SCOPED_TRACE(shell);
+        std::filesystem::remove(folder / "gpload.ctl");
+        std::filesystem::remove(folder / "readback.txt");
+        EXPECT_THAT(RunScript(script, environment, shell), StartsWith("1\nlt_gp completed.\n2 rows inserted from "));
+        EXPECT_EQ(ReadText(folder / "gpload.ctl"), "VERSION: 1.0.0.1\n"
+                                                   "DATABASE: 'CORP\\nightly'\n"
+                                                   "USER: '"
+                                                       + user
+                                                       + "'\n"
+                                                         "HOST: 'gp\\cmaster'\n"
+                                                         "PORT: 5432\n"
+                                                         "GPLOAD:\n"
+                                                         "   INPUT:\n"
+                                                         "    - SOURCE:\n"
+                                                         "        LOCAL_HOSTNAME:\n"
+                                                         "          - 'etl1'\n"
+                                                         "          - 'etl\\\\2'\n"
+                                                         "        PORT_RANGE: [8001,9001]\n"
+                                                         "        FILE: ['"
+                                                       + file
+                                                       + "']\n"
+                                                         "    - FORMAT: TEXT \n"
+                                                         "    - DELIMITER: '\\c' \n"
+                                                         "    - ESCAPE: '\\' \n"
+                                                         "    - NULL_AS: '\\n' \n"
+                                                         "    - QUOTE: '\\\\' \n"
+                                                         "    - HEADER: FALSE \n"
+                                                         "    - TRANSFORM: a\\tb \n"
+                                                         "   OUTPUT:\n"
+                                                         "    - TABLE: 'public.a\\\\b''c'\n"
+                                                         "    - MODE: INSERT\n");
+        EXPECT_EQ(ReadText(folder / "readback.txt"), "DATABASE=CORP\\nightly\n"
+                                                     "USER="
+                                                         + user
+                                                         + "\n"
+                                                           "HOST=gp\\cmaster\n"
+                                                           "PORT=5432\n"
+                                                           "LOCAL_HOSTNAME=etl1\n"
+                                                           "LOCAL_HOSTNAME=etl\\\\2\n"
+                                                           "PORT_RANGE=[8001, 9001]\n"
+                                                           "FILE="
+                                                         + file
+                                                         + "\n"
+                                                           "FORMAT=TEXT\n"
+                                                           "DELIMITER=\\c\n"
+                                                           "ESCAPE=\\\n"
+                                                           "NULL_AS=\\n\n"
+                                                           "QUOTE=\\\\\n"
+                                                           "HEADER=False\n"
+                                                           "TRANSFORM=a\\tb\n"
+                                                           "TABLE=public.a\\\\b'c\n");
+    }
+
+    // The port stands in the control file as a number: a port that is not one is refused, the field named.
+    repository.Execute(
+        "UPDATE qv_dbc_connect SET dc_attributes = 'DataWarehouse;DBPort~=31;!!python/object/apply:os.system;' "
+        "WHERE dc_obj_key = 1;");
+    EXPECT_EQ(WriteScript(repository, "public.t"), "");
+    EXPECT_THAT(loader->runLog.c_str(),
+                HasSubstr("The target port of load table lt_gp holds \"!\", which the loader's control file would not "
+                          "read as a port number; the Unix load script is not written."));
 }
