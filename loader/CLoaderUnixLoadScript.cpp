@@ -42,6 +42,14 @@ CString ControlFileValue(const CString& text)
     return value;
 }
 
+// A line of the loader's control file that holds the shell variable as a single-quoted YAML text, its single
+// quotes doubled: the loader reads back what the variable holds, whatever it holds but a line end.
+CString QuotedControlLine(const char* indent, const char* key, const char* variable, const char* after = "")
+{
+    return CString(indent) + "printf '%s\\n' \"$" + variable + "\" | LC_ALL=C sed -e \"s/'/''/g\" -e \"s/.*/" + key
+           + "'&'" + after + "/\" >> $LOADCTL";
+}
+
 CString Quote(const CString& text)
 {
     return Quorvelant::QuoteForShell(text);
@@ -206,11 +214,19 @@ bool CLoader::WriteUnixLoadScript()
         const CString port = value("target port", targetConnection.attributes.dbPort);
         const CString loadHosts = value("load hosts of the source connection", source.attributes.loadHosts);
         // The work folder (the session's WORKDIR, else the default) and the short name make $LOADCTL and
-        // $LOADLOG, which stand unquoted; the load hosts are listed by an unquoted echo.
+        // $LOADLOG, which stand unquoted; the load hosts are listed by an unquoted printf.
         values.Unquoted("work folder of the source connection", workDir, UnquotedWord);
         values.Unquoted("work folder of the source connection", CString(workFiles.workDirectory.c_str()), UnquotedWord);
         values.Unquoted("short name", shortName, UnquotedWord);
         values.Unquoted("load hosts of the source connection", loadHosts, "*?[");
+        // The control file holds the port unquoted, as the number the loader asks for: anything but digits
+        // (and blanks, which the loader trims) would be read as some other text or as more of the file.
+        const size_t portDigits = std::strspn(port.GetString(), "0123456789 ");
+        if (portDigits < static_cast<size_t>(port.GetLength()))
+        {
+            values.Without("target port", port, CString(port[static_cast<int>(portDigits)]).GetString(),
+                           "the loader's control file would not read as a port number");
+        }
         if (refused())
         {
             return false;
@@ -351,9 +367,28 @@ bool CLoader::WriteUnixLoadScript()
         line("printf '%s\\n' \"-1\" \"" + ForDoubleQuotes(objectName)
              + ": the files were found on the host; no load runs there for this target.\"");
     }
-    line("FLIST=`find $LOAD_FILE -print`");
-    line("for ACTFILE in $FLIST");
-    line("do");
+    // A found name is one word from here to its rename, never split or expanded again. A name that holds a
+    // line end cannot be read back as one line, and the loader's control file also ends a line at NEL, LS
+    // and PS: such a file is not loaded, and result lines say so before those of any load.
+    for (const char* text :
+         {"EOL_ASCII=`printf '*[\\n\\r]*'`", "EOL_NEL=`printf '*\\302\\205*'`",
+          "EOL_UNICODE=`printf '*\\342\\200[\\250\\251]*'`",
+          "SKIPLIST=`LC_ALL=C find $LOAD_FILE \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
+          "\"$EOL_UNICODE\" \\) -exec printf '%s\\000' {} \\; | tr '\\n\\r\\000' '??\\n'`",
+          "if [ -n \"$SKIPLIST\" ]", "then"})
+    {
+        line(text);
+    }
+    line("  printf '%s\\n' \"-2\" \"" + ForDoubleQuotes(objectName)
+         + ": a file whose name holds a line end is not loaded.\" \"$SKIPLIST\"");
+    for (const char* text :
+         {"fi",
+          "FLIST=`LC_ALL=C find $LOAD_FILE ! \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
+          "\"$EOL_UNICODE\" \\) -print`",
+          "while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]", "do"})
+    {
+        line(text);
+    }
 
     if (greenplum)
     {
@@ -368,30 +403,36 @@ bool CLoader::WriteUnixLoadScript()
         {
             return false;
         }
+        // The values go in with printf: an echo of some shells would turn a backslash sequence in them into
+        // a line end or cut the line.
         line("  # Build the YAML loader control script");
+        line("  echo \"VERSION: 1.0.0.1\" > $LOADCTL");
+        line(QuotedControlLine("  ", "DATABASE: ", "TARGETDB"));
+        line(QuotedControlLine("  ", "USER: ", "TARGETUSER"));
+        line(QuotedControlLine("  ", "HOST: ", "TARGETHOST"));
         for (const char* text :
-             {"  echo \"VERSION: 1.0.0.1\" > $LOADCTL", "  echo \"DATABASE: $TARGETDB\" >> $LOADCTL",
-              "  echo \"USER: $TARGETUSER\" >> $LOADCTL", "  echo \"HOST: $TARGETHOST\" >> $LOADCTL",
-              "  echo \"PORT: $TARGETDBPORT\" >> $LOADCTL", "  echo \"GPLOAD:\" >> $LOADCTL",
+             {"  printf '%s\\n' \"PORT: $TARGETDBPORT\" >> $LOADCTL", "  echo \"GPLOAD:\" >> $LOADCTL",
               "  echo \"   INPUT:\" >> $LOADCTL", "  echo \"    - SOURCE:\" >> $LOADCTL",
-              "  echo \"        LOCAL_HOSTNAME:\" >> $LOADCTL", "  hlist=`echo $LOADHOSTNAME | sed 's/\\;/\\n/g'`",
-              "  for lhost in $hlist", "  do ", "    echo \"          - $lhost\" >> $LOADCTL", "  done",
-              "  echo \"        PORT_RANGE: $LOADHOSTPORTRANGE\" >> $LOADCTL",
-              "  echo \"        FILE: ['$ACTFILE']\" >> $LOADCTL"})
+              "  echo \"        LOCAL_HOSTNAME:\" >> $LOADCTL",
+              "  hlist=`printf '%s\\n' $LOADHOSTNAME | sed 's/\\;/\\n/g'`", "  for lhost in $hlist", "  do "})
         {
             line(text);
         }
-        line("  echo \"    - FORMAT: " + ForDoubleQuotes(fileFormat) + " \" >> $LOADCTL");
-        line("  echo \"    - DELIMITER: '" + ControlFileValue(fileDelimiter) + "' \" >> $LOADCTL");
+        line(QuotedControlLine("    ", "          - ", "lhost"));
+        line("  done");
+        line("  printf '%s\\n' \"        PORT_RANGE: $LOADHOSTPORTRANGE\" >> $LOADCTL");
+        line(QuotedControlLine("  ", "        FILE: [", "ACTFILE", "]"));
+        line("  printf '%s\\n' \"    - FORMAT: " + ForDoubleQuotes(fileFormat) + " \" >> $LOADCTL");
+        line("  printf '%s\\n' \"    - DELIMITER: '" + ControlFileValue(fileDelimiter) + "' \" >> $LOADCTL");
         if (!escape.IsEmpty())
         {
-            line("  echo \"    - ESCAPE: '" + ControlFileValue(escape) + "' \" >> $LOADCTL");
+            line("  printf '%s\\n' \"    - ESCAPE: '" + ControlFileValue(escape) + "' \" >> $LOADCTL");
         }
         if (!nullAs.IsEmpty())
         {
-            line("  echo \"    - NULL_AS: '" + ControlFileValue(nullAs) + "' \" >> $LOADCTL");
+            line("  printf '%s\\n' \"    - NULL_AS: '" + ControlFileValue(nullAs) + "' \" >> $LOADCTL");
         }
-        line("  echo \"    - QUOTE: '" + ControlFileValue(enclosedBy) + "' \" >> $LOADCTL");
+        line("  printf '%s\\n' \"    - QUOTE: '" + ControlFileValue(enclosedBy) + "' \" >> $LOADCTL");
         line(CString("  echo \"    - HEADER: ")
              + (!loadInfo.headerLine.IsEmpty() && loadInfo.headerLine[0] == 'Y' ? "TRUE" : "FALSE")
              + " \" >> $LOADCTL");
@@ -415,13 +456,13 @@ bool CLoader::WriteUnixLoadScript()
             TrimBoth(options);
             if (!piece.IsEmpty())
             {
-                line("  echo \"    - " + CZmxMetaCom::EscapeShellCharacters(piece, true) + " \" >> $LOADCTL");
+                line("  printf '%s\\n' \"    - " + CZmxMetaCom::EscapeShellCharacters(piece, true) + " \" >> $LOADCTL");
             }
         }
-        CString text;
+        line("  echo \"   OUTPUT:\" >> $LOADCTL");
+        line(QuotedControlLine("  ", "    - TABLE: ", "LOADTABLE"));
         for (const char* fixed :
-             {"  echo \"   OUTPUT:\" >> $LOADCTL", "  echo \"    - TABLE: '$LOADTABLE'\" >> $LOADCTL",
-              "  echo \"    - MODE: INSERT\" >> $LOADCTL", "#",
+             {"  echo \"    - MODE: INSERT\" >> $LOADCTL", "#",
               // The loader takes the password from its environment, never the control file.
               "  PGPASSWORD=\"$TARGETPASS\" gpload -f $LOADCTL -q -l $LOADLOG > /dev/null", "  RETCODE=$?",
               "  ROWS_INSERTED=`cat $LOADLOG | grep rows | grep Inserted| awk '{ print $NF }'`",
@@ -439,10 +480,10 @@ bool CLoader::WriteUnixLoadScript()
         for (const char* fixed : {"        echo \"$ROWS_ERROR rows contained format errors\";",
                                   "     fi",
                                   "  ",
-                                  "     echo \"$ROWS_INSERTED rows inserted from $ACTFILE\";",
+                                  "     printf '%s\\n' \"$ROWS_INSERTED rows inserted from $ACTFILE\";",
                                   "     if [ \"$ROWS_UPDATED\" -gt \"0\" ]",
                                   "     then",
-                                  "       echo \"$ROWS_UPDATED rows updated from $ACTFILE\";",
+                                  "       printf '%s\\n' \"$ROWS_UPDATED rows updated from $ACTFILE\";",
                                   "     fi",
                                   "     ;; ",
                                   "  2) echo \"-2\";",
@@ -509,8 +550,12 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + triggerPrefix + "   RETRIG=`date +" + triggerFormat + "`");
         }
+        // The trigger says that its files were loaded: not when one of them was left out.
+        line("  " + triggerPrefix + "  if [ -z \"$SKIPLIST\" ]");
+        line("  " + triggerPrefix + "  then");
         line("  " + triggerPrefix + "  mv $TRIG_FILE  " + triggerDestination);
         line("  " + triggerPrefix + "  echo \"$TRIG_FILE renamed to \"" + triggerDestination);
+        line("  " + triggerPrefix + "  fi");
         line("    #");
         line("    # Rename the file");
         line("    #");
@@ -518,8 +563,8 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + filePrefix + "   REFILE=`date +" + fileFormat + "`");
         }
-        line("  " + filePrefix + "  mv $ACTFILE " + fileDestination);
-        line("  " + filePrefix + "  echo \"$ACTFILE renamed to \"" + fileDestination);
+        line("  " + filePrefix + "  mv \"$ACTFILE\" " + fileDestination);
+        line("  " + filePrefix + "  printf '%s\\n' \"$ACTFILE renamed to \"" + fileDestination);
         if (loadInfo.compressOnRename != 0)
         {
             line("  " + filePrefix + "  compress " + compressTarget);
@@ -529,11 +574,12 @@ bool CLoader::WriteUnixLoadScript()
         line("  #");
     }
 
-    for (const char* text :
-         {Banner, "#************************* E N D    F I L E   L O A D   L O O P ********", Banner, "#",
-          "# Uncomment the break statement if you only wish to process one file at",
-          "# a time in a wildcard file load. The break will case the script to finish",
-          "# after the first file that matches the wildcard has been loaded", "#", "# break ", "done "})
+    for (const char* text : {Banner, "#************************* E N D    F I L E   L O A D   L O O P ********", Banner,
+                             "#", "# Uncomment the break statement if you only wish to process one file at",
+                             "# a time in a wildcard file load. The break will case the script to finish",
+                             "# after the first file that matches the wildcard has been loaded", "#", "# break ",
+                             // The names come in on their own descriptor: the loop's commands keep the script's input.
+                             "done 3<<FLIST_END", "$FLIST", "FLIST_END"})
     {
         line(text);
     }

@@ -9,6 +9,7 @@ packages=(
   postgresql postgresql-client
   openssh-server openssh-client
   time tmux
+  python3-yaml # a test's loader reads its YAML control file as the real one does
   wine wine64 wine64-tools
 )
 missing=()

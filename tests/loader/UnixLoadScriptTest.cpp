@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,27 @@ protected:
         std::filesystem::permissions(folder / "bin" / "gpload", std::filesystem::perms::owner_all);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // A loader that reads its control file as the real one does, with PyYAML: it keeps the control file, adds
+    // a line for each value it read to readback.txt and "FILE|content" of the file it read to loads.txt, and
+    // logs a row for each line of that file.
+    void UseYamlReadingLoader()
+    {
+        std::ofstream(folder / "bin" / "gpload")
+            << "#!/usr/bin/python3\nimport sys, yaml\nfolder = '" << folder.string()
+            << "/'\ncontrol = open(sys.argv[2], 'rb').read()\nopen(folder + 'gpload.ctl', 'ab').write(control)\n"
+               "doc = yaml.safe_load(control)\nsource = doc['GPLOAD']['INPUT'][0]['SOURCE']\n"
+               "lines = ['%s=%s' % (key, doc[key]) for key in ('DATABASE', 'USER', 'HOST', 'PORT')]\n"
+               "lines += ['LOCAL_HOSTNAME=' + host for host in source['LOCAL_HOSTNAME'] or []]\n"
+               "lines += ['PORT_RANGE=%s' % source['PORT_RANGE'], 'FILE=' + source['FILE'][0]]\n"
+               "lines += ['%s=%s' % item for entry in doc['GPLOAD']['INPUT'][1:] for item in entry.items()]\n"
+               "lines += ['TABLE=' + doc['GPLOAD']['OUTPUT'][0]['TABLE']]\n"
+               "open(folder + 'readback.txt', 'a').write('\\n'.join(lines) + '\\n')\n"
+               "data = open(source['FILE'][0], 'rb').read()\n"
+               "open(folder + 'loads.txt', 'ab').write(source['FILE'][0].encode() + b'|' + data)\n"
+               "open(sys.argv[5], 'w').write('INFO|rows Inserted          = %d\\nINFO|data formatting errors = 0\\n'"
+               " % data.count(b'\\n'))\n";
+    }
 
     // The script written for a Greenplum table of the given name, as the host gets it; change sets further
     // texts of the load before it is written. Empty when the writer refused it.
@@ -80,13 +102,14 @@ protected:
         return text;
     }
 
-    // Runs the script with sh, the stand-in loader first on PATH, and the given environment before it.
-    std::string RunScript(const std::string& script, const std::string& environment)
+    // Runs the script with the shell (sh is dash here), the stand-in loader first on PATH, and the given
+    // environment before it.
+    std::string RunScript(const std::string& script, const std::string& environment, const char* shell = "/bin/sh")
     {
         std::ofstream(folder / "load.sh") << script;
         const std::string command = "cd '" + folder.string() + "' && PATH='" + (folder / "bin").string()
-                                    + "':\"$PATH\" WORKDIR='" + (folder / "work").string() + "' " + environment
-                                    + " /bin/sh load.sh >out.txt 2>err.txt";
+                                    + "':\"$PATH\" WORKDIR='" + (folder / "work").string() + "' " + environment + " "
+                                    + shell + " load.sh >out.txt 2>err.txt";
         EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(folder / "err.txt");
         return ReadText(folder / "out.txt");
     }
@@ -106,8 +129,9 @@ TEST_F(UnixLoadScriptRepositoryTest, TheGreenplumControlFileNamesTheTableOrTheOn
     };
     const Case cases[] = {
         {"public.t", "", "public.t"},
-        // A name is data to the shell: nothing in it closes the default value or runs.
-        {"public.o}$(touch pwned)'x", "", "public.o}$(touch pwned)'x"},
+        // A name is data to the shell: nothing in it closes the default value or runs. The control file
+        // holds it as a YAML text, its quote doubled.
+        {"public.o}$(touch pwned)'x", "", "public.o}$(touch pwned)''x"},
         // The host's own value wins over the default.
         {"public.t", "LOADTABLE=sales.preset", "sales.preset"},
     };
@@ -228,4 +252,170 @@ TEST_F(UnixLoadScriptRepositoryTest, UnquotedPathsAreRefusedWhereTheShellWouldSp
     EXPECT_THAT(script, HasSubstr("\nLOAD_FILE='" + root + "/data/ord*.csv'\n"));
     EXPECT_THAT(RunScript(script, ""),
                 StartsWith("1\nlt_gp completed.\n2 rows inserted from " + root + "/data/orders.csv\n"));
+}
+
+// The files that the load file's pattern finds, whatever their names hold, under sh (dash) and bash alike:
+// each reaches the loader and its rename as the one name it is, never as words or as a pattern for other
+// files (a.csv and b.csv of the script's folder). A name with a line end is not loaded, the result says so,
+// and the trigger stays as it is: its files were not all loaded.
+TEST_F(UnixLoadScriptRepositoryTest, FoundNamesStayOneNameFromFindToRename)
+{
+    TestRepository repository("eng_unix_names");
+    UseYamlReadingLoader();
+    const std::filesystem::path data = folder / "data";
+    const std::string dataFolder = data.string() + "/";
+    std::filesystem::create_directories(folder / "done");
+    struct Case
+    {
+        const char* label;
+        std::vector<std::string> delivered;
+        // The name that is loaded and renamed; empty when none is.
+        std::string loaded;
+        // The names as the result lists them when some are not loaded.
+        std::string skipped;
+    };
+    const Case cases[] = {
+        {"blank and wildcard", {"sales *.csv"}, "sales *.csv", ""},
+        {"blank", {"sales jan.csv"}, "sales jan.csv", ""},
+        {"quote and backslashes", {"sales o'k\\c\\n.csv"}, "sales o'k\\c\\n.csv", ""},
+        {"line end", {"sales\nx.csv"}, "", dataFolder + "sales?x.csv\n"},
+        {"carriage return", {"sales\rx.csv"}, "", dataFolder + "sales?x.csv\n"},
+        {"line end beside a loadable file",
+         {"sales\nx.csv", "salesfeb.csv"},
+         "salesfeb.csv",
+         dataFolder + "sales?x.csv\n"},
+        // Line ends of the control file's YAML: the loader would read another name.
+        {"next line", {"sales\xc2\x85x.csv"}, "", dataFolder + "sales\xc2\x85x.csv\n"},
+        {"line separator", {"sales \xe2\x80\xa8 x.csv"}, "", dataFolder + "sales \xe2\x80\xa8 x.csv\n"},
+    };
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.fileName = "sales*.csv";
+        l.triggerPath = dataFolder.c_str();
+        l.triggerName = "sales.trg";
+        l.triggerNameRename = "sales_loaded.trg";
+        l.filePathRename = (folder / "done").string().c_str() + CString("/");
+        l.fileNameRename = "sales_loaded.csv";
+    });
+    ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.label);
+            for (const char* file : {"gpload.ctl", "loads.txt", "readback.txt", "done/sales_loaded.csv"})
+                std::filesystem::remove(folder / file);
+            std::filesystem::remove_all(data);
+            std::filesystem::create_directories(data);
+            std::ofstream(data / "sales.trg") << "trigger\n";
+            for (const std::string& name : c.delivered)
+                std::ofstream(data / name) << "delivered as " << name << "\n";
+            std::ofstream(folder / "a.csv") << "decoy a\n";
+            std::ofstream(folder / "b.csv") << "decoy b\n";
+
+            const std::string output = RunScript(script, "", shell);
+            if (c.skipped.empty())
+                EXPECT_THAT(output,
+                            StartsWith("1\nlt_gp completed.\n1 rows inserted from " + dataFolder + c.loaded + "\n"));
+            else
+                EXPECT_THAT(output,
+                            StartsWith("-2\nlt_gp: a file whose name holds a line end is not loaded.\n" + c.skipped));
+            const std::string content = "delivered as " + c.loaded + "\n";
+            EXPECT_EQ(ReadText(folder / "loads.txt"), c.loaded.empty() ? "" : dataFolder + c.loaded + "|" + content);
+            EXPECT_EQ(ReadText(folder / "done" / "sales_loaded.csv"), c.loaded.empty() ? "" : content);
+            for (const std::string& name : c.delivered)
+                EXPECT_EQ(std::filesystem::exists(data / name), name != c.loaded) << name;
+            EXPECT_EQ(ReadText(folder / "a.csv"), "decoy a\n");
+            EXPECT_EQ(ReadText(folder / "b.csv"), "decoy b\n");
+            EXPECT_EQ(std::filesystem::exists(data / "sales_loaded.trg"), c.skipped.empty());
+            EXPECT_EQ(std::filesystem::exists(data / "sales.trg"), !c.skipped.empty());
+        }
+    }
+}
+
+// Every value of the loader's control file arrives as it is under sh (dash), whose echo would make a line
+// end of "\n" and cut the line at "\c", and under bash: a login cannot add a block to the control file, and
+// the loader reads each value back as it was given.
+TEST_F(UnixLoadScriptRepositoryTest, TheControlFileHoldsEachValueAsItIsUnderEveryShell)
+{
+    TestRepository repository("eng_unix_values");
+    UseYamlReadingLoader();
+    const std::string user = "gp_reader\\nSQL:\\n  - BEFORE: \"DROP TABLE precious\"\\n#";
+    const std::string script = WriteScript(
+        repository, "public.a\\\\b'c",
+        [](structZmxLoadInfo& l) {
+            l.fileDelimiter = "\\c";
+            l.escape = "\\";
+            l.nullAs = "\\n";
+            l.enclosedBy = "\\\\";
+            l.utilityOptions = "TRANSFORM: a\\tb";
+        },
+        [](CLoaderProbe& p) { p.object.database = "CORP\\nightly"; });
+    // The host's own login, host, port and load hosts, as the session sets them before the script.
+    const std::string environment = "TARGETUSER='" + user
+                                    + "' TARGETHOST='gp\\cmaster' TARGETDBPORT=5432 "
+                                      "LOADHOSTNAME='etl1;etl\\\\2'";
+    const std::string file = folder.string() + "/data/orders.csv";
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        SCOPED_TRACE(shell);
+        std::filesystem::remove(folder / "gpload.ctl");
+        std::filesystem::remove(folder / "readback.txt");
+        EXPECT_THAT(RunScript(script, environment, shell), StartsWith("1\nlt_gp completed.\n2 rows inserted from "));
+        EXPECT_EQ(ReadText(folder / "gpload.ctl"), "VERSION: 1.0.0.1\n"
+                                                   "DATABASE: 'CORP\\nightly'\n"
+                                                   "USER: '"
+                                                       + user
+                                                       + "'\n"
+                                                         "HOST: 'gp\\cmaster'\n"
+                                                         "PORT: 5432\n"
+                                                         "GPLOAD:\n"
+                                                         "   INPUT:\n"
+                                                         "    - SOURCE:\n"
+                                                         "        LOCAL_HOSTNAME:\n"
+                                                         "          - 'etl1'\n"
+                                                         "          - 'etl\\\\2'\n"
+                                                         "        PORT_RANGE: [8001,9001]\n"
+                                                         "        FILE: ['"
+                                                       + file
+                                                       + "']\n"
+                                                         "    - FORMAT: TEXT \n"
+                                                         "    - DELIMITER: '\\c' \n"
+                                                         "    - ESCAPE: '\\' \n"
+                                                         "    - NULL_AS: '\\n' \n"
+                                                         "    - QUOTE: '\\\\' \n"
+                                                         "    - HEADER: FALSE \n"
+                                                         "    - TRANSFORM: a\\tb \n"
+                                                         "   OUTPUT:\n"
+                                                         "    - TABLE: 'public.a\\\\b''c'\n"
+                                                         "    - MODE: INSERT\n");
+        EXPECT_EQ(ReadText(folder / "readback.txt"), "DATABASE=CORP\\nightly\n"
+                                                     "USER="
+                                                         + user
+                                                         + "\n"
+                                                           "HOST=gp\\cmaster\n"
+                                                           "PORT=5432\n"
+                                                           "LOCAL_HOSTNAME=etl1\n"
+                                                           "LOCAL_HOSTNAME=etl\\\\2\n"
+                                                           "PORT_RANGE=[8001, 9001]\n"
+                                                           "FILE="
+                                                         + file
+                                                         + "\n"
+                                                           "FORMAT=TEXT\n"
+                                                           "DELIMITER=\\c\n"
+                                                           "ESCAPE=\\\n"
+                                                           "NULL_AS=\\n\n"
+                                                           "QUOTE=\\\\\n"
+                                                           "HEADER=False\n"
+                                                           "TRANSFORM=a\\tb\n"
+                                                           "TABLE=public.a\\\\b'c\n");
+    }
+
+    // The port stands in the control file as a number: a port that is not one is refused, the field named.
+    repository.Execute(
+        "UPDATE qv_dbc_connect SET dc_attributes = 'DataWarehouse;DBPort~=31;!!python/object/apply:os.system;' "
+        "WHERE dc_obj_key = 1;");
+    EXPECT_EQ(WriteScript(repository, "public.t"), "");
+    EXPECT_THAT(loader->runLog.c_str(),
+                HasSubstr("The target port of load table lt_gp holds \"!\", which the loader's control file would not "
+                          "read as a port number; the Unix load script is not written."));
 }
