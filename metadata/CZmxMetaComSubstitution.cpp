@@ -216,3 +216,30 @@ void CZmxMetaCom::StringSubstitutions(const structZmxObject& object, CString& te
     Quorvelant::MetadataReferenceTokenReplacer replacer(access);
     replacer.ExpandObjectTokens(object, text, tableAndIndexOnly, check);
 }
+
+void CZmxMetaCom::ScriptSubstitutions(const structZmxObject& object, CString& text, Quorvelant::ScriptValueCheck& check)
+{
+    // Line by line, the markers kept where they are written: no token reaches across a line end, and a marker
+    // that the values put together is found in the line they stand in.
+    check.RefuseLineEndMarker();
+    const int markerLength = static_cast<int>(std::strlen(EndOfLineMarker));
+    CString result;
+    for (int position = 0, number = 1;; ++number)
+    {
+        const int found = text.Find(EndOfLineMarker, position);
+        const int end = found < 0 ? text.GetLength() : found;
+        const CString written = text.Mid(position, end - position);
+        CString line = written;
+        if (!line.IsEmpty())
+        {
+            StringSubstitutions(object, line, false, &check);
+            check.ReplacedLine(number, written, line);
+        }
+        result += line;
+        if (found < 0)
+            break;
+        result += EndOfLineMarker;
+        position = found + markerLength;
+    }
+    text = result;
+}

@@ -1,11 +1,24 @@
 #include "scripts/ScriptValueCheck.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Quorvelant
 {
 namespace
 {
+constexpr const char* LineEndMarker = "{QV_EOL}";
+
+int CountOf(const CString& text, const char* part)
+{
+    int count = 0;
+    for (int at = text.Find(part); at >= 0; at = text.Find(part, at + 1))
+    {
+        ++count;
+    }
+    return count;
+}
+
 CString DescribeControlCharacter(char ch)
 {
     CString text;
@@ -128,9 +141,31 @@ const CString& ScriptValueCheck::TokenValue(const CString& token, const CString&
     Text(field.GetString(), value);
     if (lineEndMarker)
     {
-        Without(field.GetString(), value, "{QV_EOL}", ("ends a line of the " + script).GetString());
+        Without(field.GetString(), value, LineEndMarker, ("ends a line of the " + script).GetString());
+        if (std::find(lineTokens.begin(), lineTokens.end(), token) == lineTokens.end())
+        {
+            lineTokens.push_back(token);
+        }
     }
     return value;
+}
+
+void ScriptValueCheck::ReplacedLine(int number, const CString& written, const CString& replaced)
+{
+    if (CountOf(replaced, LineEndMarker) > CountOf(written, LineEndMarker))
+    {
+        CString tokens;
+        for (const CString& token : lineTokens)
+        {
+            tokens += (tokens.IsEmpty() ? "" : ", ") + token;
+        }
+        const bool one = lineTokens.size() == 1;
+        CString field;
+        field.Format("token%s%s%s in line %d", one ? "" : "s", tokens.IsEmpty() ? "" : " ", tokens.GetString(), number);
+        Refuse(field.GetString(), CString(one ? "makes" : "make") + " the line hold \"" + LineEndMarker
+                                      + "\", which ends a line of the " + script);
+    }
+    lineTokens.clear();
 }
 
 const CString& ScriptValueCheck::Delimiter(const char* field, const CString& value)

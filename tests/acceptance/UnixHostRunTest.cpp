@@ -428,6 +428,60 @@ TEST(UnixHostRunRepositoryTest, ATokenValueWithALineEndNeverAddsAScriptLine)
     }
 }
 
+// Values that each hold no line-end marker may still put one together, with each other or with the line's
+// written text: such a line is refused naming its tokens, and the commented-out commands never run. A value
+// holding part of a marker is as harmless as any other text.
+TEST(UnixHostRunRepositoryTest, TokenValuesNeverPutALineEndMarkerTogether)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_eol_parts");
+    const std::filesystem::path work = TestOutputFolder("unix-eol-parts-");
+    const std::string folder = work.string() + "/";
+    AddUnixHost(repository, sshd, folder, sshd.port);
+    const std::string touch = "touch " + folder;
+    repository.Execute(
+        "INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES ('eol_open', 'n{QV_'), "
+        "('eol_rest', 'EOL}"
+        + touch + "pwned1'), ('eol_end', 'EOL}" + touch + "pwned2'), ('eol_close', 'x{QV_EOL');"
+        + "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+          "(1161, 'eol_two', 3, NULL), (1162, 'eol_written', 3, NULL), (1163, 'eol_closed', 3, NULL), "
+          "(1164, 'eol_half', 3, NULL);"
+          "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_type, sh_connect_key) VALUES "
+          "(1161, 'eol_two', 'U', 1100), (1162, 'eol_written', 'U', 1100), (1163, 'eol_closed', 'U', 1100), "
+          "(1164, 'eol_half', 'U', 1100);"
+          "INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES "
+          "(1161, 1, 'echo \"1\"'), (1161, 2, '# $Peol_open$$Peol_rest$'), "
+          "(1162, 1, 'echo \"1\"'), (1162, 2, '# {QV_$Peol_end$'), "
+          "(1163, 1, 'echo \"1\"'), (1163, 2, '# $Peol_close$}"
+        + touch
+        + "pwned3'), "
+          "(1164, 1, 'echo \"1\"'), (1164, 2, 'echo \"half $Peol_open$ $TABLE$ EOL}\"');");
+    const std::string tail = " make the line hold \"{QV_EOL}\", which ends a line of the script; the script is not "
+                             "written.\r\n";
+    const struct
+    {
+        const char* object;
+        std::string start;
+        std::string output;
+    } cases[] = {
+        {"eol_two", "-2\r\nThe tokens $Peol_open$, $Peol_rest$ in line 2 of object eol_two" + tail, ""},
+        {"eol_written", "-2\r\nThe token $Peol_end$ in line 2 of object eol_written makes the line hold", ""},
+        {"eol_closed", "-2\r\nThe token $Peol_close$ in line 2 of object eol_closed makes the line hold", ""},
+        {"eol_half", "1\r\nScriptExec completed successfully.\r\n", "\nhalf n{QV_ eol_half EOL}\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.object);
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), c.object, "ScriptExec"), work);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith(c.start));
+        EXPECT_THAT(run.out, HasSubstr(c.output));
+    }
+    for (const char* name : {"pwned1", "pwned2", "pwned3"})
+        EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
+}
+
 // A scheduler stops a run while its host script runs: the result says why, the SSH client ends with the run
 // and its password helper goes.
 TEST(UnixHostRunRepositoryTest, AStoppedRunEndsItsClientAndRemovesThePasswordHelper)
