@@ -181,12 +181,14 @@ public:
     std::map<CString, CString> GetParametersLike(CString pattern);
     // Replaces "$P" + name + "$" by parameter values in one pass; unknown ones stay. With a check, as above.
     CString ExpandParameters(CString text, Quorvelant::ScriptValueCheck* check = nullptr);
-    // False, with the text unchanged, when the expanded text would be longer than limit.
-    bool ExpandParametersWithLimit(CString& text, int limit);
+    // False, with the text unchanged, when the expanded text would be longer than limit. With a check, as above.
+    bool ExpandParametersWithLimit(CString& text, int limit, Quorvelant::ScriptValueCheck* check = nullptr);
     // Backslashes before the characters a Unix shell would act on.
     static CString EscapeShellCharacters(CString text, bool escape);
-    // Expands the parameters, then "$USER$", "$PASSWORD$" and "$HOST$", within 4,000 characters.
-    bool SubstituteLoginTokens(int connectKey, CString host, CString user, CString password, CString& text);
+    // Expands the parameters, then "$USER$", "$PASSWORD$" and "$HOST$", within 4,000 characters. With a check,
+    // each value put in but the password's is shown to it as a token's value.
+    bool SubstituteLoginTokens(int connectKey, CString host, CString user, CString password, CString& text,
+                               Quorvelant::ScriptValueCheck* check = nullptr);
     // The repository's names of object types 0 to 33.
     bool LoadObjectTypeNames();
     // Extended properties, then parameters, then the object's name tokens. With a check, for a text that

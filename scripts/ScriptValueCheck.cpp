@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace Quorvelant
 {
@@ -17,6 +18,23 @@ int CountOf(const CString& text, const char* part)
         ++count;
     }
     return count;
+}
+
+// The first character of the text that a shell may read as its own: all but letters, digits and "._-@+=:,/";
+// -1 when none.
+int FindShellCharacter(const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const char ch = text[i];
+        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')
+                           || std::strchr("._-@+=:,/", ch) != nullptr;
+        if (!plain || ch == '\0')
+        {
+            return i;
+        }
+    }
+    return -1;
 }
 
 CString DescribeControlCharacter(char ch)
@@ -146,6 +164,26 @@ const CString& ScriptValueCheck::TokenValue(const CString& token, const CString&
         {
             lineTokens.push_back(token);
         }
+    }
+    const int shellCharacter = shellText.IsEmpty() ? -1 : FindShellCharacter(value);
+    if (shellCharacter >= 0)
+    {
+        const char ch = value[shellCharacter];
+        CString character;
+        if (ch == ' ' || ch == '\t')
+        {
+            character = ch == ' ' ? "a blank" : "a tab";
+        }
+        else if (IsControlCharacter(ch) || static_cast<unsigned char>(ch) > 0x7f)
+        {
+            character.Format("the byte %d", static_cast<unsigned char>(ch));
+        }
+        else
+        {
+            character.Format("\"%c\"", ch);
+        }
+        Refuse(field.GetString(), "holds " + character + ", which a shell may read as its own in " + shellText
+                                      + " (a value there holds only letters, digits and \"._-@+=:,/\")");
     }
     return value;
 }

@@ -265,6 +265,72 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverAddsAnOptionToTheSshClient)
     }
 }
 
+// Where a shell reads a token's value (an ssh option whose value is a command or goes into one, the remote
+// command that the host's shell parses) it holds only letters, digits and "._-@+=:,/", and no value chooses
+// an option: else the run is refused before the client starts. Plain values there work as ever. Each command
+// would leave a marker.
+TEST(UnixHostRunRepositoryTest, ATokenValueNeverRunsACommandThroughTheSshClient)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_ssh_shell");
+    const std::filesystem::path work = TestOutputFolder("unix-ssh-shell-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    std::filesystem::create_directories(work);
+    const std::string mark = (work / "pwned").string();
+    const auto script = [](const std::string& path, const std::string& body) {
+        std::ofstream(path) << "#!/bin/bash\n" << body << "\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    };
+    // The proxy reaches the daemon through bash's socket files.
+    const std::string proxy = (work / "proxy.sh").string();
+    script(proxy, "exec 3<>/dev/tcp/$1/$2\ncat <&3 &\nexec cat >&3");
+    script(mark + "3.sh", "touch " + mark + "3");
+    // ssh lowercases a host name: that command is a path in lowercase letters.
+    const std::string hostMark = "/tmp/yvd-host-mark-" + std::to_string(::getpid());
+    script(hostMark + ".sh", "touch " + hostMark);
+    repository.Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES "
+                       "('proxy_host', '127.0.0.1'), ('qa_ok', 'ok.1'), ('qa_rv', 'x; touch "
+                       + Quote(mark) + "2;'), ('proxy_option', 'ProxyCommand=" + Quote(mark) + "3.sh'), "
+                       + "('host_name', 'h$(" + hostMark + ".sh)');");
+    const std::string ssh = "ssh -F " + sshd.dir + "/ssh_config -p " + std::to_string(sshd.port);
+    const std::string proxied = " -o \"ProxyCommand=" + proxy + " ";
+    const std::string shell = ", which a shell may read as its own in the argument ";
+    struct Case
+    {
+        std::string command;
+        std::string user;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {ssh + proxied + "$Pproxy_host$ %p\" $USER$@127.0.0.1", sshd.user, "1\r\nScriptExec completed successfully."},
+        {ssh + " $USER$@127.0.0.1 env QA_X=$Pqa_ok$ bash", sshd.user, "1\r\nScriptExec completed successfully."},
+        {ssh + proxied + "$USER$ %p\" 127.0.0.1", "u$(touch " + mark + "1)",
+         "-2\r\nThe value of the token $USER$ of connection LoopHost holds \"$\"" + shell + "ProxyCommand=" + proxy
+             + " $USER$ %p (a value there holds only letters, digits and \"._-@+=:,/\"); the SSH command is not "
+               "written.\r\n"},
+        {ssh + " $USER$@127.0.0.1 env QA_X=$Pqa_rv$ bash", sshd.user,
+         "-2\r\nThe value of the token $Pqa_rv$ of connection LoopHost holds \";\"" + shell + "QA_X=$Pqa_rv$ "},
+        {ssh + " -o $Pproxy_option$ $USER$@127.0.0.1", sshd.user,
+         "-2\r\nThe SSH command of connection LoopHost is refused: a token's value would choose the option of its "
+         "argument $Pproxy_option$; the client is not started.\r\n"},
+        {ssh + " -o HostName=$Phost_name$" + proxied + "%h %p\" $USER$@loop", sshd.user,
+         "-2\r\nThe value of the token $Phost_name$ of connection LoopHost holds \"$\"" + shell + "HostName="},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.command + " / " + c.user);
+        repository.Execute("UPDATE qv_dbc_connect SET dc_telnet_attributes = 'ssh;SSHPATH~=" + Quote(c.command)
+                           + ";', dc_extract_userid = '" + Quote(c.user) + "' WHERE dc_obj_key = 1100;");
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
+        EXPECT_THAT(run.out, StartsWith(c.expected));
+    }
+    for (const std::string& touched : {mark + "1", mark + "2", mark + "3", hostMark})
+        EXPECT_FALSE(std::filesystem::exists(touched)) << touched;
+    std::filesystem::remove(hostMark);
+    std::filesystem::remove(hostMark + ".sh");
+}
+
 // A native load whose source file is on the host: its bytes arrive in the local data file unchanged.
 TEST(UnixHostRunRepositoryTest, ASourceFileOnTheHostIsReadIntoTheDataFile)
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -162,6 +163,33 @@ TEST_F(SubstitutionRepositoryTest, LoginValuesAreNeverSearchedForTokens)
     CString text = "ssh $PSSH_OPTIONS$ $USER$@$HOST$ -o pw=$PASSWORD$";
     ASSERT_TRUE(reader->SubstituteLoginTokens(0, "dwhost", "loader", "a$PSECRET$b$HOST$c$USER$", text));
     EXPECT_EQ(text, "ssh -p 22 loader@dwhost -o pw=a$PSECRET$b$HOST$c$USER$");
+}
+
+// With a check, the parameter, user and host values are shown to it as tokens' values; the password never is.
+TEST_F(SubstitutionRepositoryTest, LoginSubstitutionShowsItsValuesToACheck)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('PLAIN', 'gw-1.example'), ('OPTS', '-p 22');");
+    const struct
+    {
+        const char* text;
+        const char* user;
+        const char* refusal;
+    } cases[] = {
+        {"$PPLAIN$ $USER$@$HOST$ pw=$PASSWORD$", "loader", ""},
+        {"x$POPTS$", "loader", "The value of the token $POPTS$ of connection h holds a blank"},
+        {"$HOST$ $USER$", "lo;der", "The value of the token $USER$ of connection h holds \";\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Quorvelant::ScriptValueCheck check("connection h", "SSH command");
+        check.RefuseShellCharacters("the argument");
+        CString text = c.text;
+        ASSERT_TRUE(reader->SubstituteLoginTokens(0, "h", c.user, "a secret;", text, &check));
+        EXPECT_EQ(check.Refusal().Left(static_cast<int>(std::strlen(c.refusal))), c.refusal);
+        EXPECT_EQ(check.Passed(), *c.refusal == '\0');
+    }
 }
 
 TEST_F(SubstitutionRepositoryTest, LoginSubstitutionRefusesAnOverlongCommand)
