@@ -430,6 +430,63 @@ TEST(UnixHostRunRepositoryTest, HostileTextsOfAFileLoadNeverRunOnTheHost)
     }
 }
 
+// A file load's paths and names, each without the session's line-end marker, may still put it together where
+// the load script writes them side by side: the run is refused naming both fields, and the command after such
+// a marker on the script's comment line never runs on the host.
+TEST(UnixHostRunRepositoryTest, AFileLoadsPathAndNameNeverPutALineEndMarkerTogether)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_file_parts");
+    const std::filesystem::path work = TestOutputFolder("unix-file-parts-");
+    const std::string folder = work.string() + "/";
+    AddUnixHost(repository, sshd, folder, sshd.port);
+    const struct
+    {
+        const char* object;
+        const char* field;
+        const char* columns;
+        std::string values;
+    } cases[] = {
+        {"load_parts", "file path and name", "lt_file_path, lt_file_name",
+         "'" + Quote(folder) + "x{QV_', 'EOL}touch${IFS}" + Quote(folder) + "pwned1'"},
+        {"load_trigger_parts", "trigger file path and name", "lt_file_path, lt_file_name, lt_trig_path, lt_trig_name",
+         "'" + Quote(folder) + "', 'in.dat', '" + Quote(folder) + "t{QV_', 'EOL}touch${IFS}" + Quote(folder)
+             + "pwned2'"},
+        {"load_rename_parts", "renamed file path and name",
+         "lt_file_path, lt_file_name, lt_file_path_rename, lt_file_name_rename",
+         "'" + Quote(folder) + "', 'in.dat', '" + Quote(folder) + "r{QV_', 'EOL}touch${IFS}" + Quote(folder)
+             + "pwned3'"},
+    };
+    std::filesystem::create_directories(work);
+    std::ofstream(folder + "in.dat") << "a|b\n";
+    int key = 1170;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.object);
+        ++key;
+        repository.Execute(
+            "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (" + std::to_string(key)
+            + ", '" + c.object
+            + "', 8, 1);"
+              "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_connect_key, "
+              "lt_wait_action, lt_file_delimiter, "
+            + c.columns + ") VALUES (" + std::to_string(key) + ", '" + c.object + "', 'lp', 'F', 1100, 'E', '|', "
+            + c.values
+            + ");"
+              "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_nulls_flag, lc_src_table, "
+              "lc_src_column, lc_order) VALUES ("
+            + std::to_string(key) + ", 1, 'c1', 'varchar(10)', 'Y', 'x', 'c1', 1);");
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), c.object, "Load"), work);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith(std::string("-2\r\nThe ") + c.field + " of load table " + c.object
+                                        + " holds \"{QV_EOL}\", which the SSH session would send as a line end; the "
+                                          "Unix load script is not written.\r\n"));
+    }
+    for (const char* name : {"pwned1", "pwned2", "pwned3"})
+        EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
+}
+
 // A token's value that holds a line end would add a line to the script: the run ends -2 naming the token
 // before the script is written, on the host and on a local connection alike.
 TEST(UnixHostRunRepositoryTest, ATokenValueWithALineEndNeverAddsAScriptLine)
