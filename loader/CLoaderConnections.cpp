@@ -160,11 +160,12 @@ bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
     // The password is never put into the client's command line: its token stays, for the session to refuse.
     const CString host(hostStep.hostName.c_str());
     const CString user(hostStep.hostUser.c_str());
-    const auto replace = [&](CString& word) {
-        return metaCom->SubstituteLoginTokens(connection.connectKey, host, user, CString("$PASSWORD$"), word);
+    const auto replace = [&](CString& word, Quorvelant::ScriptValueCheck& check) {
+        return metaCom->SubstituteLoginTokens(connection.connectKey, host, user, CString("$PASSWORD$"), word, &check);
     };
     CString refusal;
-    if (!BuildSshArguments(connection.sshPath.GetString(), replace, hostStep.sshArguments, refusal))
+    if (!BuildSshArguments("connection " + connection.name, connection.sshPath.GetString(), replace,
+                           hostStep.sshArguments, refusal))
     {
         if (refusal.IsEmpty())
         {
@@ -172,8 +173,7 @@ bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
         }
         else
         {
-            LogFormat(2, "The SSH command of connection %s is refused: %s; the client is not started.",
-                      connection.name.GetString(), refusal.GetString());
+            LogMessage(refusal.GetString(), 2);
         }
         return false;
     }

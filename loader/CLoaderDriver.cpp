@@ -598,8 +598,7 @@ void CLoader::RunLoadRoad()
         // The text becomes the script's lines, split at its marker wherever it goes: a token's value may not
         // add or change one.
         Quorvelant::ScriptValueCheck tokens("object " + object.name, "script");
-        tokens.RefuseLineEndMarker();
-        metaCom->StringSubstitutions(object, scriptInfo.scriptText, false, &tokens);
+        metaCom->ScriptSubstitutions(object, scriptInfo.scriptText, tokens);
         if (!tokens.Passed())
         {
             LogMessage(tokens.Refusal().GetString(), 2);

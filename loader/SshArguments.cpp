@@ -1,9 +1,18 @@
 #include "loader/SshArguments.h"
 
-#include "scripts/ScriptValueCheck.h"
+#include <cstring>
 
 namespace
 {
+// The options of ssh that take an argument, in the rest of their word or as the next word (OpenSSH 9.2 on
+// this machine). A letter not listed is read as a flag: should ssh take an argument for it after all, the
+// words after it count as the destination and the remote command, whose values are only held tighter.
+constexpr const char* OptionsWithArgument = "BbcDEeFIiJLlmOopQRSWw";
+
+// The "-o" keywords whose value is a command that a shell runs, or goes into one (%h, %k).
+constexpr const char* ShellKeywords[] = {"ProxyCommand",      "LocalCommand", "RemoteCommand",
+                                         "KnownHostsCommand", "HostName",     "HostKeyAlias"};
+
 // The words of a command line: blanks and tabs separate them, double quotes group blanks into one.
 std::vector<std::string> SplitCommandLine(const std::string& line)
 {
@@ -39,35 +48,182 @@ std::vector<std::string> SplitCommandLine(const std::string& line)
     }
     return words;
 }
+
+// The keyword of an "-o" argument as ssh reads it: a word ends at a blank, "=" or a double quote (a double
+// quote reads on to the next one), and a first word left empty, where the text begins with such a character,
+// gives way to the second.
+std::string ConfigKeyword(const std::string& text)
+{
+    static const char* const Blanks = " \t\r\n";
+    size_t start = 0;
+    for (int word = 0; word < 2 && start < text.size(); ++word)
+    {
+        const size_t end = text.find_first_of(" \t\r\n=\"", start);
+        if (end == std::string::npos)
+        {
+            return text.substr(start);
+        }
+        std::string keyword = text.substr(start, end - start);
+        if (text[end] == '"')
+        {
+            const size_t close = text.find('"', end + 1);
+            if (close == std::string::npos)
+            {
+                return std::string();
+            }
+            keyword += text.substr(end + 1, close - end - 1);
+            start = text.find_first_not_of(Blanks, close + 1);
+        }
+        else
+        {
+            start = text.find_first_not_of(Blanks, end + 1);
+            // One "=" between the keyword and its value, blanks or not around it.
+            if (text[end] != '=' && start != std::string::npos && text[start] == '=')
+            {
+                start = text.find_first_not_of(Blanks, start + 1);
+            }
+        }
+        if (!keyword.empty())
+        {
+            return keyword;
+        }
+    }
+    return std::string();
+}
+
+// The length of the word's "-" and option letters, up to and with the first letter that takes an argument
+// (given back in withArgument, else 0).
+int OptionLetters(const CString& word, char& withArgument)
+{
+    withArgument = 0;
+    int letters = 1;
+    while (letters < word.GetLength() && withArgument == 0)
+    {
+        const char letter = word[letters++];
+        if (std::strchr(OptionsWithArgument, letter) != nullptr)
+        {
+            withArgument = letter;
+        }
+    }
+    return letters;
+}
+
+bool IsShellKeyword(const std::string& keyword)
+{
+    for (const char* shellKeyword : ShellKeywords)
+    {
+        if (CString(keyword).CompareNoCase(shellKeyword) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
-bool BuildSshArguments(const std::string& commandLine, const std::function<bool(CString&)>& replace,
+bool BuildSshArguments(const CString& owner, const std::string& commandLine,
+                       const std::function<bool(CString&, Quorvelant::ScriptValueCheck&)>& replace,
                        std::vector<std::string>& arguments, CString& refusal)
 {
     arguments.clear();
     refusal.Empty();
-    for (const std::string& word : SplitCommandLine(commandLine))
+    // As ssh reads its words: options, the destination, options again (unless "--" came first), then the
+    // remote command, which the host's shell parses.
+    bool destination = false;
+    bool optionsEnded = false;
+    bool command = false;
+    char optionOfNextWord = 0;
+    const std::vector<std::string> words = SplitCommandLine(commandLine);
+    for (size_t index = 0; index < words.size(); ++index)
     {
-        const CString written(word.c_str());
+        const CString written(words[index].c_str());
+        const CString shown = Quorvelant::PrintableText(written);
         CString argument = written;
-        if (!replace(argument))
+        Quorvelant::ScriptValueCheck check(owner, "SSH command");
+        check.RefuseShellCharacters("the argument " + shown);
+        if (!replace(argument, check))
         {
             return false;
         }
-        const char* reason = nullptr;
+        CString reason;
         if (argument.Left(1) == "-" && written.Left(1) != "-")
         {
-            reason = "begin with \"-\", which the client would read as an option";
+            reason = "make its argument " + shown + " begin with \"-\", which the client would read as an option";
         }
         else if (Quorvelant::FindControlCharacter(argument, true) >= 0
                  && Quorvelant::FindControlCharacter(written, true) < 0)
         {
-            reason = "hold a control character";
+            reason = "make its argument " + shown + " hold a control character";
         }
-        if (reason != nullptr)
+
+        // Every word after the destination counts as the remote command's, options or not.
+        bool shellReads = destination;
+        CString optionArgument, writtenOptionArgument;
+        bool isOptionArgument = false;
+        if (index == 0)
         {
-            refusal.Format("a token's value would make its argument %s %s",
-                           Quorvelant::PrintableText(written).GetString(), reason);
+            // The program: started as it is named, no shell reads it.
+        }
+        else if (optionOfNextWord != 0)
+        {
+            isOptionArgument = optionOfNextWord == 'o';
+            optionArgument = argument;
+            writtenOptionArgument = written;
+            optionOfNextWord = 0;
+        }
+        else if (!command && !optionsEnded && argument.Left(1) == "-" && argument != "-")
+        {
+            char withArgument = 0;
+            const int letters = OptionLetters(argument, withArgument);
+            // The options are the author's: a value may stand in an option's argument only.
+            if (written.Left(letters) != argument.Left(letters) && reason.IsEmpty())
+            {
+                reason = "choose the option of its argument " + shown;
+            }
+            if (argument == "--")
+            {
+                optionsEnded = true;
+                command = destination;
+            }
+            else if (withArgument != 0 && letters == argument.GetLength())
+            {
+                optionOfNextWord = withArgument;
+            }
+            else if (withArgument == 'o')
+            {
+                isOptionArgument = true;
+                optionArgument = argument.Mid(letters);
+                writtenOptionArgument = written.Mid(letters);
+            }
+        }
+        else if (!destination)
+        {
+            destination = true;
+            command = optionsEnded;
+        }
+        else
+        {
+            command = true;
+        }
+        if (isOptionArgument)
+        {
+            const std::string keyword = ConfigKeyword(optionArgument.str());
+            if (ConfigKeyword(writtenOptionArgument.str()) != keyword && reason.IsEmpty())
+            {
+                reason = "choose the option of its argument " + shown;
+            }
+            shellReads = shellReads || IsShellKeyword(keyword);
+        }
+
+        if (!reason.IsEmpty())
+        {
+            refusal.Format("The SSH command of %s is refused: a token's value would %s; the client is not started.",
+                           Quorvelant::PrintableText(owner).GetString(), reason.GetString());
+            return false;
+        }
+        if (shellReads && !check.Passed())
+        {
+            refusal = check.Refusal();
             return false;
         }
         arguments.push_back(argument.GetString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "scripts/ScriptValueCheck.h"
 
 #include <functional>
 #include <string>
@@ -8,9 +9,15 @@
 
 // The SSH client's argument vector from a connection's command line as written: the line is split into words
 // first (blanks and tabs separate them, double quotes group blanks into one), then replace fills in the
-// tokens of each word, so that a token's value is always part of exactly one argument. False when replace
-// fails (its own message stands, refusal stays empty) or when a value would make an argument begin with "-"
-// (the client would read an option, and a ProxyCommand runs a program on this machine) or bring a control
-// character into it; refusal then says which word, as written.
-bool BuildSshArguments(const std::string& commandLine, const std::function<bool(CString&)>& replace,
+// tokens of each word, showing each value to the check, so that a token's value is always part of exactly one
+// argument. The words are read as ssh reads them: options, the destination, the remote command.
+//
+// False when replace fails (its own message stands, refusal stays empty), or with refusal naming the owner
+// ("connection dw1") when a value would make an argument begin with "-" (the client would read an option) or
+// bring a control character into it, would choose an option (a letter after "-", the keyword of "-o"), or
+// holds anything but letters, digits and "._-@+=:,/" where a shell parses it: in the remote command (the
+// host's shell) and in "-o" arguments that are commands (ProxyCommand, LocalCommand, RemoteCommand,
+// KnownHostsCommand) or that ssh puts into them (HostName as %h, HostKeyAlias as %k).
+bool BuildSshArguments(const CString& owner, const std::string& commandLine,
+                       const std::function<bool(CString&, Quorvelant::ScriptValueCheck&)>& replace,
                        std::vector<std::string>& arguments, CString& refusal);

@@ -181,18 +181,23 @@ public:
     std::map<CString, CString> GetParametersLike(CString pattern);
     // Replaces "$P" + name + "$" by parameter values in one pass; unknown ones stay. With a check, as above.
     CString ExpandParameters(CString text, Quorvelant::ScriptValueCheck* check = nullptr);
-    // False, with the text unchanged, when the expanded text would be longer than limit.
-    bool ExpandParametersWithLimit(CString& text, int limit);
+    // False, with the text unchanged, when the expanded text would be longer than limit. With a check, as above.
+    bool ExpandParametersWithLimit(CString& text, int limit, Quorvelant::ScriptValueCheck* check = nullptr);
     // Backslashes before the characters a Unix shell would act on.
     static CString EscapeShellCharacters(CString text, bool escape);
-    // Expands the parameters, then "$USER$", "$PASSWORD$" and "$HOST$", within 4,000 characters.
-    bool SubstituteLoginTokens(int connectKey, CString host, CString user, CString password, CString& text);
+    // Expands the parameters, then "$USER$", "$PASSWORD$" and "$HOST$", within 4,000 characters. With a check,
+    // each value put in but the password's is shown to it as a token's value.
+    bool SubstituteLoginTokens(int connectKey, CString host, CString user, CString password, CString& text,
+                               Quorvelant::ScriptValueCheck* check = nullptr);
     // The repository's names of object types 0 to 33.
     bool LoadObjectTypeNames();
     // Extended properties, then parameters, then the object's name tokens. With a check, for a text that
     // becomes lines of a script: every value put in is checked as a token's value.
     void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly,
                              Quorvelant::ScriptValueCheck* check = nullptr);
+    // StringSubstitutions for a script's text, whose lines end at the "{QV_EOL}" marker: each line's tokens
+    // are replaced within that line, every value checked, and a line that then holds a marker is refused.
+    void ScriptSubstitutions(const structZmxObject& object, CString& text, Quorvelant::ScriptValueCheck& check);
 
     // The run's target-connection cache; not owned, set by the engine right after construction.
     Quorvelant::TargetAccess::ITargetConnectionCache* targetOperations = nullptr;

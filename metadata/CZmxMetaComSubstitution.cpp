@@ -18,15 +18,18 @@ constexpr int ObjectTypeNameLength = 64;
 constexpr int LastObjectType = 33;
 
 // The three login tokens in one left-to-right pass: an inserted value is never searched again, so a
-// password that happens to hold "$HOST$" reaches the command as it is.
-CString ReplaceLoginTokens(const CString& text, const CString& host, const CString& user, const CString& password)
+// password that happens to hold "$HOST$" reaches the command as it is. The password is never shown to the
+// check: no command line takes it (its token is refused there).
+CString ReplaceLoginTokens(const CString& text, const CString& host, const CString& user, const CString& password,
+                           Quorvelant::ScriptValueCheck* check)
 {
     struct Token
     {
         const char* name;
         const CString& value;
+        bool checked;
     };
-    const Token tokens[] = {{"$USER$", user}, {"$PASSWORD$", password}, {"$HOST$", host}};
+    const Token tokens[] = {{"$USER$", user, true}, {"$PASSWORD$", password, false}, {"$HOST$", host, true}};
 
     CString result;
     int position = 0;
@@ -46,6 +49,8 @@ CString ReplaceLoginTokens(const CString& text, const CString& host, const CStri
         }
         if (matched)
         {
+            if (check && matched->checked)
+                check->TokenValue(matched->name, matched->value);
             result += matched->value;
             position += static_cast<int>(std::strlen(matched->name));
         }
@@ -140,9 +145,9 @@ CString CZmxMetaCom::ExpandParameters(CString text, Quorvelant::ScriptValueCheck
     return result;
 }
 
-bool CZmxMetaCom::ExpandParametersWithLimit(CString& text, int limit)
+bool CZmxMetaCom::ExpandParametersWithLimit(CString& text, int limit, Quorvelant::ScriptValueCheck* check)
 {
-    const CString expanded = ExpandParameters(text);
+    const CString expanded = ExpandParameters(text, check);
     if (expanded.GetLength() > limit)
     {
         errorText.Format("Parameter substitution would have exceeded %d characters.", limit);
@@ -172,13 +177,14 @@ CString CZmxMetaCom::EscapeShellCharacters(CString text, bool escape)
     return escaped;
 }
 
-bool CZmxMetaCom::SubstituteLoginTokens(int /*connectKey*/, CString host, CString user, CString password, CString& text)
+bool CZmxMetaCom::SubstituteLoginTokens(int /*connectKey*/, CString host, CString user, CString password, CString& text,
+                                        Quorvelant::ScriptValueCheck* check)
 {
     // Parameters first: the login values, the password above all, are never searched for tokens.
     CString substituted = text;
-    if (!ExpandParametersWithLimit(substituted, LoginTextLimit))
+    if (!ExpandParametersWithLimit(substituted, LoginTextLimit, check))
         return false;
-    substituted = ReplaceLoginTokens(substituted, host, user, password);
+    substituted = ReplaceLoginTokens(substituted, host, user, password, check);
     if (substituted.GetLength() > LoginTextLimit)
     {
         errorText.Format("Parameter substitution would have exceeded %d characters.", LoginTextLimit);
@@ -215,4 +221,31 @@ void CZmxMetaCom::StringSubstitutions(const structZmxObject& object, CString& te
     CZmxMetaComMetadataAccess access(*this);
     Quorvelant::MetadataReferenceTokenReplacer replacer(access);
     replacer.ExpandObjectTokens(object, text, tableAndIndexOnly, check);
+}
+
+void CZmxMetaCom::ScriptSubstitutions(const structZmxObject& object, CString& text, Quorvelant::ScriptValueCheck& check)
+{
+    // Line by line, the markers kept where they are written: no token reaches across a line end, and a marker
+    // that the values put together is found in the line they stand in.
+    check.RefuseLineEndMarker();
+    const int markerLength = static_cast<int>(std::strlen(EndOfLineMarker));
+    CString result;
+    for (int position = 0, number = 1;; ++number)
+    {
+        const int found = text.Find(EndOfLineMarker, position);
+        const int end = found < 0 ? text.GetLength() : found;
+        const CString written = text.Mid(position, end - position);
+        CString line = written;
+        if (!line.IsEmpty())
+        {
+            StringSubstitutions(object, line, false, &check);
+            check.ReplacedLine(number, written, line);
+        }
+        result += line;
+        if (found < 0)
+            break;
+        result += EndOfLineMarker;
+        position = found + markerLength;
+    }
+    text = result;
 }

@@ -1,11 +1,42 @@
 #include "scripts/ScriptValueCheck.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace Quorvelant
 {
 namespace
 {
+constexpr const char* LineEndMarker = "{QV_EOL}";
+
+int CountOf(const CString& text, const char* part)
+{
+    int count = 0;
+    for (int at = text.Find(part); at >= 0; at = text.Find(part, at + 1))
+    {
+        ++count;
+    }
+    return count;
+}
+
+// The first character of the text that a shell may read as its own: all but letters, digits and "._-@+=:,/";
+// -1 when none.
+int FindShellCharacter(const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const char ch = text[i];
+        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')
+                           || std::strchr("._-@+=:,/", ch) != nullptr;
+        if (!plain || ch == '\0')
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
 CString DescribeControlCharacter(char ch)
 {
     CString text;
@@ -128,9 +159,51 @@ const CString& ScriptValueCheck::TokenValue(const CString& token, const CString&
     Text(field.GetString(), value);
     if (lineEndMarker)
     {
-        Without(field.GetString(), value, "{QV_EOL}", ("ends a line of the " + script).GetString());
+        Without(field.GetString(), value, LineEndMarker, ("ends a line of the " + script).GetString());
+        if (std::find(lineTokens.begin(), lineTokens.end(), token) == lineTokens.end())
+        {
+            lineTokens.push_back(token);
+        }
+    }
+    const int shellCharacter = shellText.IsEmpty() ? -1 : FindShellCharacter(value);
+    if (shellCharacter >= 0)
+    {
+        const char ch = value[shellCharacter];
+        CString character;
+        if (ch == ' ' || ch == '\t')
+        {
+            character = ch == ' ' ? "a blank" : "a tab";
+        }
+        else if (IsControlCharacter(ch) || static_cast<unsigned char>(ch) > 0x7f)
+        {
+            character.Format("the byte %d", static_cast<unsigned char>(ch));
+        }
+        else
+        {
+            character.Format("\"%c\"", ch);
+        }
+        Refuse(field.GetString(), "holds " + character + ", which a shell may read as its own in " + shellText
+                                      + " (a value there holds only letters, digits and \"._-@+=:,/\")");
     }
     return value;
+}
+
+void ScriptValueCheck::ReplacedLine(int number, const CString& written, const CString& replaced)
+{
+    if (CountOf(replaced, LineEndMarker) > CountOf(written, LineEndMarker))
+    {
+        CString tokens;
+        for (const CString& token : lineTokens)
+        {
+            tokens += (tokens.IsEmpty() ? "" : ", ") + token;
+        }
+        const bool one = lineTokens.size() == 1;
+        CString field;
+        field.Format("token%s%s%s in line %d", one ? "" : "s", tokens.IsEmpty() ? "" : " ", tokens.GetString(), number);
+        Refuse(field.GetString(), CString(one ? "makes" : "make") + " the line hold \"" + LineEndMarker
+                                      + "\", which ends a line of the " + script);
+    }
+    lineTokens.clear();
 }
 
 const CString& ScriptValueCheck::Delimiter(const char* field, const CString& value)

@@ -4,6 +4,7 @@
 #include "scripts/ScriptEnvironment.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace Quorvelant
 {
@@ -25,6 +26,14 @@ public:
     // From here on TokenValue also refuses the marker "{QV_EOL}": for a text whose lines end at the marker
     // (a repository script's text), where a value holding it would add a line.
     void RefuseLineEndMarker() { lineEndMarker = true; }
+    // From here on TokenValue also refuses every character but letters, digits and "._-@+=:,/": for a value
+    // in a text that a shell parses as a command (where names that text in the message), where any other
+    // character may be read as the shell's own.
+    void RefuseShellCharacters(const CString& where) { shellText = where; }
+    // One line of such a text once its tokens are replaced (their values each shown to TokenValue since the
+    // previous line): refused, naming those tokens, when it holds more markers than its written text. Values
+    // that pass one by one may still put a marker together, with each other or with the text around them.
+    void ReplacedLine(int number, const CString& written, const CString& replaced);
     // The value as it is; refused only for a line end (CR or LF): a delimiter of a data file may be any
     // other character.
     const CString& Delimiter(const char* field, const CString& value);
@@ -61,6 +70,9 @@ private:
     CString script;
     CString refusal;
     bool lineEndMarker = false;
+    CString shellText;
+    // The tokens replaced in the current line, each once, while the marker is refused.
+    std::vector<CString> lineTokens;
 };
 
 // Empty when the path can stand between double quotes on the command interpreter's command line as data;

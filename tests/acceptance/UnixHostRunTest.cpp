@@ -265,6 +265,72 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverAddsAnOptionToTheSshClient)
     }
 }
 
+// Where a shell reads a token's value (an ssh option whose value is a command or goes into one, the remote
+// command that the host's shell parses) it holds only letters, digits and "._-@+=:,/", and no value chooses
+// an option: else the run is refused before the client starts. Plain values there work as ever. Each command
+// would leave a marker.
+TEST(UnixHostRunRepositoryTest, ATokenValueNeverRunsACommandThroughTheSshClient)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_ssh_shell");
+    const std::filesystem::path work = TestOutputFolder("unix-ssh-shell-");
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    std::filesystem::create_directories(work);
+    const std::string mark = (work / "pwned").string();
+    const auto script = [](const std::string& path, const std::string& body) {
+        std::ofstream(path) << "#!/bin/bash\n" << body << "\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    };
+    // The proxy reaches the daemon through bash's socket files.
+    const std::string proxy = (work / "proxy.sh").string();
+    script(proxy, "exec 3<>/dev/tcp/$1/$2\ncat <&3 &\nexec cat >&3");
+    script(mark + "3.sh", "touch " + mark + "3");
+    // ssh lowercases a host name: that command is a path in lowercase letters.
+    const std::string hostMark = "/tmp/yvd-host-mark-" + std::to_string(::getpid());
+    script(hostMark + ".sh", "touch " + hostMark);
+    repository.Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES "
+                       "('proxy_host', '127.0.0.1'), ('qa_ok', 'ok.1'), ('qa_rv', 'x; touch "
+                       + Quote(mark) + "2;'), ('proxy_option', 'ProxyCommand=" + Quote(mark) + "3.sh'), "
+                       + "('host_name', 'h$(" + hostMark + ".sh)');");
+    const std::string ssh = "ssh -F " + sshd.dir + "/ssh_config -p " + std::to_string(sshd.port);
+    const std::string proxied = " -o \"ProxyCommand=" + proxy + " ";
+    const std::string shell = ", which a shell may read as its own in the argument ";
+    struct Case
+    {
+        std::string command;
+        std::string user;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {ssh + proxied + "$Pproxy_host$ %p\" $USER$@127.0.0.1", sshd.user, "1\r\nScriptExec completed successfully."},
+        {ssh + " $USER$@127.0.0.1 env QA_X=$Pqa_ok$ bash", sshd.user, "1\r\nScriptExec completed successfully."},
+        {ssh + proxied + "$USER$ %p\" 127.0.0.1", "u$(touch " + mark + "1)",
+         "-2\r\nThe value of the token $USER$ of connection LoopHost holds \"$\"" + shell + "ProxyCommand=" + proxy
+             + " $USER$ %p (a value there holds only letters, digits and \"._-@+=:,/\"); the SSH command is not "
+               "written.\r\n"},
+        {ssh + " $USER$@127.0.0.1 env QA_X=$Pqa_rv$ bash", sshd.user,
+         "-2\r\nThe value of the token $Pqa_rv$ of connection LoopHost holds \";\"" + shell + "QA_X=$Pqa_rv$ "},
+        {ssh + " -o $Pproxy_option$ $USER$@127.0.0.1", sshd.user,
+         "-2\r\nThe SSH command of connection LoopHost is refused: a token's value would choose the option of its "
+         "argument $Pproxy_option$; the client is not started.\r\n"},
+        {ssh + " -o HostName=$Phost_name$" + proxied + "%h %p\" $USER$@loop", sshd.user,
+         "-2\r\nThe value of the token $Phost_name$ of connection LoopHost holds \"$\"" + shell + "HostName="},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.command + " / " + c.user);
+        repository.Execute("UPDATE qv_dbc_connect SET dc_telnet_attributes = 'ssh;SSHPATH~=" + Quote(c.command)
+                           + ";', dc_extract_userid = '" + Quote(c.user) + "' WHERE dc_obj_key = 1100;");
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
+        EXPECT_THAT(run.out, StartsWith(c.expected));
+    }
+    for (const std::string& touched : {mark + "1", mark + "2", mark + "3", hostMark})
+        EXPECT_FALSE(std::filesystem::exists(touched)) << touched;
+    std::filesystem::remove(hostMark);
+    std::filesystem::remove(hostMark + ".sh");
+}
+
 // A native load whose source file is on the host: its bytes arrive in the local data file unchanged.
 TEST(UnixHostRunRepositoryTest, ASourceFileOnTheHostIsReadIntoTheDataFile)
 {
@@ -364,6 +430,63 @@ TEST(UnixHostRunRepositoryTest, HostileTextsOfAFileLoadNeverRunOnTheHost)
     }
 }
 
+// A file load's paths and names, each without the session's line-end marker, may still put it together where
+// the load script writes them side by side: the run is refused naming both fields, and the command after such
+// a marker on the script's comment line never runs on the host.
+TEST(UnixHostRunRepositoryTest, AFileLoadsPathAndNameNeverPutALineEndMarkerTogether)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_file_parts");
+    const std::filesystem::path work = TestOutputFolder("unix-file-parts-");
+    const std::string folder = work.string() + "/";
+    AddUnixHost(repository, sshd, folder, sshd.port);
+    const struct
+    {
+        const char* object;
+        const char* field;
+        const char* columns;
+        std::string values;
+    } cases[] = {
+        {"load_parts", "file path and name", "lt_file_path, lt_file_name",
+         "'" + Quote(folder) + "x{QV_', 'EOL}touch${IFS}" + Quote(folder) + "pwned1'"},
+        {"load_trigger_parts", "trigger file path and name", "lt_file_path, lt_file_name, lt_trig_path, lt_trig_name",
+         "'" + Quote(folder) + "', 'in.dat', '" + Quote(folder) + "t{QV_', 'EOL}touch${IFS}" + Quote(folder)
+             + "pwned2'"},
+        {"load_rename_parts", "renamed file path and name",
+         "lt_file_path, lt_file_name, lt_file_path_rename, lt_file_name_rename",
+         "'" + Quote(folder) + "', 'in.dat', '" + Quote(folder) + "r{QV_', 'EOL}touch${IFS}" + Quote(folder)
+             + "pwned3'"},
+    };
+    std::filesystem::create_directories(work);
+    std::ofstream(folder + "in.dat") << "a|b\n";
+    int key = 1170;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.object);
+        ++key;
+        repository.Execute(
+            "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES (" + std::to_string(key)
+            + ", '" + c.object
+            + "', 8, 1);"
+              "INSERT INTO qv_load_tab (lt_obj_key, lt_table_name, lt_short_name, lt_type, lt_connect_key, "
+              "lt_wait_action, lt_file_delimiter, "
+            + c.columns + ") VALUES (" + std::to_string(key) + ", '" + c.object + "', 'lp', 'F', 1100, 'E', '|', "
+            + c.values
+            + ");"
+              "INSERT INTO qv_load_col (lc_obj_key, lc_col_key, lc_col_name, lc_data_type, lc_nulls_flag, lc_src_table, "
+              "lc_src_column, lc_order) VALUES ("
+            + std::to_string(key) + ", 1, 'c1', 'varchar(10)', 'Y', 'x', 'c1', 1);");
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), c.object, "Load"), work);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith(std::string("-2\r\nThe ") + c.field + " of load table " + c.object
+                                        + " holds \"{QV_EOL}\", which the SSH session would send as a line end; the "
+                                          "Unix load script is not written.\r\n"));
+    }
+    for (const char* name : {"pwned1", "pwned2", "pwned3"})
+        EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
+}
+
 // A token's value that holds a line end would add a line to the script: the run ends -2 naming the token
 // before the script is written, on the host and on a local connection alike.
 TEST(UnixHostRunRepositoryTest, ATokenValueWithALineEndNeverAddsAScriptLine)
@@ -426,6 +549,60 @@ TEST(UnixHostRunRepositoryTest, ATokenValueWithALineEndNeverAddsAScriptLine)
         EXPECT_FALSE(std::filesystem::exists(homeMark)) << homeMark;
         std::filesystem::remove(homeMark);
     }
+}
+
+// Values that each hold no line-end marker may still put one together, with each other or with the line's
+// written text: such a line is refused naming its tokens, and the commented-out commands never run. A value
+// holding part of a marker is as harmless as any other text.
+TEST(UnixHostRunRepositoryTest, TokenValuesNeverPutALineEndMarkerTogether)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_eol_parts");
+    const std::filesystem::path work = TestOutputFolder("unix-eol-parts-");
+    const std::string folder = work.string() + "/";
+    AddUnixHost(repository, sshd, folder, sshd.port);
+    const std::string touch = "touch " + folder;
+    repository.Execute(
+        "INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES ('eol_open', 'n{QV_'), "
+        "('eol_rest', 'EOL}"
+        + touch + "pwned1'), ('eol_end', 'EOL}" + touch + "pwned2'), ('eol_close', 'x{QV_EOL');"
+        + "INSERT INTO qv_obj_object (oo_obj_key, oo_name, oo_type_key, oo_target_key) VALUES "
+          "(1161, 'eol_two', 3, NULL), (1162, 'eol_written', 3, NULL), (1163, 'eol_closed', 3, NULL), "
+          "(1164, 'eol_half', 3, NULL);"
+          "INSERT INTO qv_scr_header (sh_obj_key, sh_name, sh_type, sh_connect_key) VALUES "
+          "(1161, 'eol_two', 'U', 1100), (1162, 'eol_written', 'U', 1100), (1163, 'eol_closed', 'U', 1100), "
+          "(1164, 'eol_half', 'U', 1100);"
+          "INSERT INTO qv_scr_line (sl_obj_key, sl_line_no, sl_line) VALUES "
+          "(1161, 1, 'echo \"1\"'), (1161, 2, '# $Peol_open$$Peol_rest$'), "
+          "(1162, 1, 'echo \"1\"'), (1162, 2, '# {QV_$Peol_end$'), "
+          "(1163, 1, 'echo \"1\"'), (1163, 2, '# $Peol_close$}"
+        + touch
+        + "pwned3'), "
+          "(1164, 1, 'echo \"1\"'), (1164, 2, 'echo \"half $Peol_open$ $TABLE$ EOL}\"');");
+    const std::string tail = " make the line hold \"{QV_EOL}\", which ends a line of the script; the script is not "
+                             "written.\r\n";
+    const struct
+    {
+        const char* object;
+        std::string start;
+        std::string output;
+    } cases[] = {
+        {"eol_two", "-2\r\nThe tokens $Peol_open$, $Peol_rest$ in line 2 of object eol_two" + tail, ""},
+        {"eol_written", "-2\r\nThe token $Peol_end$ in line 2 of object eol_written makes the line hold", ""},
+        {"eol_closed", "-2\r\nThe token $Peol_close$ in line 2 of object eol_closed makes the line hold", ""},
+        {"eol_half", "1\r\nScriptExec completed successfully.\r\n", "\nhalf n{QV_ eol_half EOL}\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.object);
+        const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), c.object, "ScriptExec"), work);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.out, StartsWith(c.start));
+        EXPECT_THAT(run.out, HasSubstr(c.output));
+    }
+    for (const char* name : {"pwned1", "pwned2", "pwned3"})
+        EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
 }
 
 // A scheduler stops a run while its host script runs: the result says why, the SSH client ends with the run

@@ -34,14 +34,14 @@ TEST(SshArguments, EachValueStaysInsideTheArgumentItWasWrittenIn)
     };
     for (const Case& c : cases)
     {
-        const auto replace = [&](CString& word) {
+        const auto replace = [&](CString& word, Quorvelant::ScriptValueCheck&) {
             word.Replace("$USER$", c.user);
             word.Replace("$HOST$", "dw1");
             return true;
         };
         std::vector<std::string> arguments;
         CString refusal;
-        const bool built = BuildSshArguments(c.line, replace, arguments, refusal);
+        const bool built = BuildSshArguments("connection dw1", c.line, replace, arguments, refusal);
         if (c.refusal == nullptr)
         {
             EXPECT_TRUE(built) << c.line << " / " << c.user << ": " << refusal.GetString();
@@ -54,11 +54,95 @@ TEST(SshArguments, EachValueStaysInsideTheArgumentItWasWrittenIn)
     }
 }
 
+// Where a shell reads a word (an "-o" argument that is a command or goes into one, every word after the
+// destination), a value in it holds only letters, digits and "._-@+=:,/"; elsewhere it is data as before. The
+// options themselves are the author's: a value never chooses one. Refusals name the token, never the value.
+TEST(SshArguments, AValueWhereAShellReadsItHoldsOnlyPlainCharacters)
+{
+    struct Case
+    {
+        const char* line;
+        const char* value;
+        std::vector<std::string> arguments;
+        const char* refusal;
+    };
+    const std::string plain = "gw-1.example.com:22,a@b+c=d/e_F";
+    const Case cases[] = {
+        {"ssh -o \"ProxyCommand=/x/proxy $Pv$ %p\" -l $USER$ $HOST$",
+         plain.c_str(),
+         {"ssh", "-o", "ProxyCommand=/x/proxy " + plain + " %p", "-l", "DOM\\qa user", "dw1"},
+         nullptr},
+        {"ssh -oSetEnv=X=$Pv$ -p22 $USER$@$HOST$ env QA_X=ok bash",
+         "x; y",
+         {"ssh", "-oSetEnv=X=x; y", "-p22", "DOM\\qa user@dw1", "env", "QA_X=ok", "bash"},
+         nullptr},
+        {"ssh -tt -i $Pv$ $HOST$ env QA_X=$Pv$ bash",
+         "ok.1",
+         {"ssh", "-tt", "-i", "ok.1", "dw1", "env", "QA_X=ok.1", "bash"},
+         nullptr},
+        {"ssh -o \"ProxyCommand=/x/proxy $USER$ %p\" $HOST$",
+         "",
+         {},
+         "The value of the token $USER$ of connection dw1 holds \"\\\", which a shell may read as its own in the "
+         "argument ProxyCommand=/x/proxy $USER$ %p (a value there holds only letters, digits and \"._-@+=:,/\"); "
+         "the SSH command is not written."},
+        {"ssh -oproxycommand=/x/proxy$Pv$ $HOST$", "a;b", {}, "$Pv$ of connection dw1 holds \";\""},
+        {"ssh -vo \"LocalCommand /x $Pv$\" $HOST$", "`id`", {}, "holds \"`\""},
+        {"ssh -o \"=RemoteCommand /x $Pv$\" $HOST$", "$(id)", {}, "holds \"$\""},
+        {"ssh -o \"KnownHostsCommand /x %k\" -o HostKeyAlias=$Pv$ $HOST$", "h|x", {}, "holds \"|\""},
+        {"ssh -o HostName=$Pv$ $HOST$", "h&x", {}, "holds \"&\""},
+        {"ssh -o \"ProxyCommand /x %h\" $HOST$ env QA_X=$Pv$ bash",
+         "x; touch m;",
+         {},
+         "holds \";\", which a shell may read as its own in the argument QA_X=$Pv$ "},
+        {"ssh $HOST$ -o ConnectTimeout=$Pv$",
+         "5 x",
+         {},
+         "holds a blank, which a shell may read as its own in the argument ConnectTimeout=$Pv$ "},
+        {"ssh -- $HOST$ -l $Pv$", "\xc3\xa9", {}, "holds the byte 195"},
+        {"ssh -o $Pv$ $HOST$", "ProxyCommand=/x", {}, "would choose the option of its argument $Pv$; the client"},
+        {"ssh -o $Pv$ $HOST$", "ConnectTimeout=5", {}, "would choose the option of its argument $Pv$"},
+        {"ssh -o \"Proxy$Pv$ /x\" $HOST$", "Command", {}, "would choose the option of its argument Proxy$Pv$ /x"},
+        {"ssh -$Pv$ $HOST$", "oProxyCommand=/x", {}, "would choose the option of its argument -$Pv$"},
+        {"ssh -t$Pv$ $HOST$", "vv", {}, "would choose the option of its argument -t$Pv$"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.line) + " / " + c.value);
+        const auto replace = [&](CString& word, Quorvelant::ScriptValueCheck& check) {
+            for (const auto& [token, value] :
+                 {std::pair<const char*, const char*>{"$USER$", "DOM\\qa user"}, {"$HOST$", "dw1"}, {"$Pv$", c.value}})
+            {
+                if (word.Find(token) >= 0)
+                    check.TokenValue(token, value);
+                word.Replace(token, value);
+            }
+            return true;
+        };
+        std::vector<std::string> arguments;
+        CString refusal;
+        const bool built = BuildSshArguments("connection dw1", c.line, replace, arguments, refusal);
+        if (c.refusal == nullptr)
+        {
+            EXPECT_TRUE(built) << refusal.GetString();
+            EXPECT_EQ(arguments, c.arguments);
+            continue;
+        }
+        EXPECT_FALSE(built);
+        EXPECT_THAT(refusal.GetString(), HasSubstr(c.refusal));
+        if (*c.value != '\0')
+        {
+            EXPECT_THAT(refusal.GetString(), Not(HasSubstr(c.value)));
+        }
+    }
+}
+
 TEST(SshArguments, AFailedReplacementLeavesItsOwnMessage)
 {
     std::vector<std::string> arguments;
     CString refusal;
     EXPECT_FALSE(BuildSshArguments(
-        "ssh $Pdest$", [](CString&) { return false; }, arguments, refusal));
+        "connection dw1", "ssh $Pdest$", [](CString&, Quorvelant::ScriptValueCheck&) { return false; }, arguments,
+        refusal));
     EXPECT_TRUE(refusal.IsEmpty());
 }

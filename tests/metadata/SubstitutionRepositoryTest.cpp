@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,6 +165,33 @@ TEST_F(SubstitutionRepositoryTest, LoginValuesAreNeverSearchedForTokens)
     EXPECT_EQ(text, "ssh -p 22 loader@dwhost -o pw=a$PSECRET$b$HOST$c$USER$");
 }
 
+// With a check, the parameter, user and host values are shown to it as tokens' values; the password never is.
+TEST_F(SubstitutionRepositoryTest, LoginSubstitutionShowsItsValuesToACheck)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('PLAIN', 'gw-1.example'), ('OPTS', '-p 22');");
+    const struct
+    {
+        const char* text;
+        const char* user;
+        const char* refusal;
+    } cases[] = {
+        {"$PPLAIN$ $USER$@$HOST$ pw=$PASSWORD$", "loader", ""},
+        {"x$POPTS$", "loader", "The value of the token $POPTS$ of connection h holds a blank"},
+        {"$HOST$ $USER$", "lo;der", "The value of the token $USER$ of connection h holds \";\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Quorvelant::ScriptValueCheck check("connection h", "SSH command");
+        check.RefuseShellCharacters("the argument");
+        CString text = c.text;
+        ASSERT_TRUE(reader->SubstituteLoginTokens(0, "h", c.user, "a secret;", text, &check));
+        EXPECT_EQ(check.Refusal().Left(static_cast<int>(std::strlen(c.refusal))), c.refusal);
+        EXPECT_EQ(check.Passed(), *c.refusal == '\0');
+    }
+}
+
 TEST_F(SubstitutionRepositoryTest, LoginSubstitutionRefusesAnOverlongCommand)
 {
     repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
@@ -264,6 +292,47 @@ TEST_F(SubstitutionRepositoryTest, ScriptSubstitutionsNameTheTokenWhoseValueWoul
     CString text = "MODE=$PMODE_TAB$";
     reader->StringSubstitutions(object, text, false);
     EXPECT_EQ(text, "MODE=a\tb");
+}
+
+// A script's text has its tokens replaced line by line: values that each pass may not put the line-end marker
+// together, with each other or with the line's written text, and the refusal names the tokens of that line.
+// Other texts come out as StringSubstitutions makes them, their markers where they were.
+TEST_F(SubstitutionRepositoryTest, ScriptSubstitutionsRefuseALineEndMarkerThatValuesPutTogether)
+{
+    repository->Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES"
+                        " ('OPEN', 'n{QV_'), ('REST', 'EOL}touch m'), ('CLOSE', 'x{QV_EOL'), ('MODE', 'fast');");
+    structZmxObject object;
+    object.name = "dim_customer";
+    ASSERT_EQ(reader->FindObject(object, false, false), Found) << reader->errorText;
+    const std::string tail = " the line hold \"{QV_EOL}\", which ends a line of the script; the script is not "
+                             "written.";
+    const struct
+    {
+        const char* text;
+        std::string refusal;
+    } cases[] = {
+        {"echo $PMODE$ $TABLE${QV_EOL}{QV_EOL}# $POPEN$ half{QV_EOL}echo EOL}{QV_EOL}", ""},
+        {"", ""},
+        {"echo $PMODE${QV_EOL}# $POPEN$$PREST${QV_EOL}",
+         "The tokens $POPEN$, $PREST$ in line 2 of object dim_customer make" + tail},
+        {"# {QV_$PREST$ $PMODE$", "The tokens $PREST$, $PMODE$ in line 1 of object dim_customer make" + tail},
+        {"echo $PMODE${QV_EOL}# $PCLOSE$}touch m", "The token $PCLOSE$ in line 2 of object dim_customer makes" + tail},
+        {"# $POPEN$EOL}touch m", "The token $POPEN$ in line 1 of object dim_customer makes" + tail},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        Quorvelant::ScriptValueCheck check("object dim_customer", "script");
+        CString text = c.text;
+        reader->ScriptSubstitutions(object, text, check);
+        EXPECT_EQ(check.Refusal(), c.refusal.c_str());
+        if (c.refusal.empty())
+        {
+            CString whole = c.text;
+            reader->StringSubstitutions(object, whole, false);
+            EXPECT_EQ(text, whole);
+        }
+    }
 }
 
 TEST_F(SubstitutionRepositoryTest, StorageTokensOfDb2Objects)
