@@ -195,8 +195,8 @@ public:
     // becomes lines of a script: every value put in is checked as a token's value.
     void StringSubstitutions(const structZmxObject& object, CString& text, bool tableAndIndexOnly,
                              Quorvelant::ScriptValueCheck* check = nullptr);
-    // StringSubstitutions for a script's text, whose lines end at the "{QV_EOL}" marker: each line's tokens
-    // are replaced within that line, every value checked, and a line that then holds a marker is refused.
+    // StringSubstitutions for a script's text, whose lines end at the "{QV_EOL}" marker: every value checked,
+    // and values that put a marker together are refused, naming the line and its tokens.
     void ScriptSubstitutions(const structZmxObject& object, CString& text, Quorvelant::ScriptValueCheck& check);
 
     // The run's target-connection cache; not owned, set by the engine right after construction.

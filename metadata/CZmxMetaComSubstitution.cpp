@@ -225,27 +225,28 @@ void CZmxMetaCom::StringSubstitutions(const structZmxObject& object, CString& te
 
 void CZmxMetaCom::ScriptSubstitutions(const structZmxObject& object, CString& text, Quorvelant::ScriptValueCheck& check)
 {
-    // Line by line, the markers kept where they are written: no token reaches across a line end, and a marker
-    // that the values put together is found in the line they stand in.
     check.RefuseLineEndMarker();
+    const CString written = text;
+    StringSubstitutions(object, text, false, &check);
+    if (!check.Passed() || !Quorvelant::ScriptValueCheck::AddsLineEnd(written, text))
+        return;
+    // The values put a marker together. The written lines are replaced once more, one by one, only to name
+    // the line and its tokens: the markers stay where they are written, so no token reaches across them.
     const int markerLength = static_cast<int>(std::strlen(EndOfLineMarker));
-    CString result;
-    for (int position = 0, number = 1;; ++number)
+    for (int position = 0, number = 1; check.Passed(); ++number)
     {
-        const int found = text.Find(EndOfLineMarker, position);
-        const int end = found < 0 ? text.GetLength() : found;
-        const CString written = text.Mid(position, end - position);
-        CString line = written;
-        if (!line.IsEmpty())
-        {
-            StringSubstitutions(object, line, false, &check);
-            check.ReplacedLine(number, written, line);
-        }
-        result += line;
+        const int found = written.Find(EndOfLineMarker, position);
+        const int end = found < 0 ? written.GetLength() : found;
+        const CString line = written.Mid(position, end - position);
+        CString replaced = line;
+        check.StartLine();
+        StringSubstitutions(object, replaced, false, &check);
+        check.ReplacedLine(number, line, replaced);
         if (found < 0)
             break;
-        result += EndOfLineMarker;
         position = found + markerLength;
     }
-    text = result;
+    // A token written across a marker put it together with the rest of the text.
+    check.StartLine();
+    check.ReplacedLine(0, written, text);
 }

@@ -188,9 +188,14 @@ const CString& ScriptValueCheck::TokenValue(const CString& token, const CString&
     return value;
 }
 
+bool ScriptValueCheck::AddsLineEnd(const CString& written, const CString& replaced)
+{
+    return CountOf(replaced, LineEndMarker) > CountOf(written, LineEndMarker);
+}
+
 void ScriptValueCheck::ReplacedLine(int number, const CString& written, const CString& replaced)
 {
-    if (CountOf(replaced, LineEndMarker) > CountOf(written, LineEndMarker))
+    if (AddsLineEnd(written, replaced))
     {
         CString tokens;
         for (const CString& token : lineTokens)
@@ -200,6 +205,10 @@ void ScriptValueCheck::ReplacedLine(int number, const CString& written, const CS
         const bool one = lineTokens.size() == 1;
         CString field;
         field.Format("token%s%s%s in line %d", one ? "" : "s", tokens.IsEmpty() ? "" : " ", tokens.GetString(), number);
+        if (number <= 0)
+        {
+            field.Format("token%s%s%s", one ? "" : "s", tokens.IsEmpty() ? "" : " ", tokens.GetString());
+        }
         Refuse(field.GetString(), CString(one ? "makes" : "make") + " the line hold \"" + LineEndMarker
                                       + "\", which ends a line of the " + script);
     }

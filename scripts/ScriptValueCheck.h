@@ -30,9 +30,14 @@ public:
     // in a text that a shell parses as a command (where names that text in the message), where any other
     // character may be read as the shell's own.
     void RefuseShellCharacters(const CString& where) { shellText = where; }
-    // One line of such a text once its tokens are replaced (their values each shown to TokenValue since the
-    // previous line): refused, naming those tokens, when it holds more markers than its written text. Values
-    // that pass one by one may still put a marker together, with each other or with the text around them.
+    // Whether the text once its tokens are replaced holds more markers than as written. Values that pass one
+    // by one may still put a marker together, with each other or with the text around them.
+    static bool AddsLineEnd(const CString& written, const CString& replaced);
+    // Forgets the tokens shown to TokenValue so far: a line of such a text begins.
+    void StartLine() { lineTokens.clear(); }
+    // One line of such a text once its tokens are replaced (their values each shown to TokenValue since
+    // StartLine): refused, naming those tokens and the line (number 0: the whole text), when it holds more
+    // markers than as written.
     void ReplacedLine(int number, const CString& written, const CString& replaced);
     // The value as it is; refused only for a line end (CR or LF): a delimiter of a data file may be any
     // other character.

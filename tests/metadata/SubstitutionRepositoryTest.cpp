@@ -294,8 +294,8 @@ TEST_F(SubstitutionRepositoryTest, ScriptSubstitutionsNameTheTokenWhoseValueWoul
     EXPECT_EQ(text, "MODE=a\tb");
 }
 
-// A script's text has its tokens replaced line by line: values that each pass may not put the line-end marker
-// together, with each other or with the line's written text, and the refusal names the tokens of that line.
+// Values that each pass may not put a script's line-end marker together, with each other or with the line's
+// written text, and the refusal names the tokens of that line.
 // Other texts come out as StringSubstitutions makes them, their markers where they were.
 TEST_F(SubstitutionRepositoryTest, ScriptSubstitutionsRefuseALineEndMarkerThatValuesPutTogether)
 {
