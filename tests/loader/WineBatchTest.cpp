@@ -130,39 +130,41 @@ TEST_F(WineBatch, SqlServerBatchTakesItsNamesAsWritten)
 
 TEST_F(WineBatch, OracleAndDb2LoadsRunUnderCmd)
 {
-    OracleLoadInput oracle;
-    oracle.workDirectory = Work();
-    oracle.objectName = "lt_o";
-    oracle.sequence = 2;
-    oracle.schemaQualifiedName = "DW.LT_O";
-    oracle.dataFileName = Work() + "zmx_lt_o_2.dat";
-    oracle.fileDelimiter = "|";
-    oracle.headerRow = true;
-    oracle.targetUser = "scott";
-    oracle.targetPassword = "t!g%r";
-    oracle.connectIdentifier = "ORCL";
-    StandInUtilities::Answer(0, "3");
-    OracleLoad oracleLoad(oracle, Services());
-    const NativeLoadOutcome loaded = oracleLoad.Run();
-    EXPECT_TRUE(loaded.succeeded) << log;
-    EXPECT_EQ(loaded.rowsLoaded, 3);
-    EXPECT_EQ(standIns->Record("parameters", "sqlldr"), "userid=scott/\"t!g%r\"@ORCL\n");
-    EXPECT_THAT(standIns->Record("argv", "sqlldr"), HasSubstr("\nskip=1\nsilent=header,feedback\n"));
-    EXPECT_FALSE(std::filesystem::exists(oracleLoad.ParameterFile().str()));
-
-    // A work folder with a blank: each path reaches sqlldr as one argument.
+    // The second work folder holds a blank: each path still reaches sqlldr as one argument.
     const std::string spaced = Work() + "Data Loads/";
     std::filesystem::create_directories(spaced);
-    oracle.workDirectory = spaced.c_str();
-    oracle.dataFileName = (spaced + "zmx_lt_o_2.dat").c_str();
-    oracle.targetPassword = "s p";
-    StandInUtilities::Answer(0, "5");
-    OracleLoad spacedLoad(oracle, Services());
-    const NativeLoadOutcome spacedLoaded = spacedLoad.Run();
-    EXPECT_TRUE(spacedLoaded.succeeded) << log;
-    EXPECT_EQ(spacedLoaded.rowsLoaded, 5);
-    EXPECT_EQ(standIns->Record("parameters", "sqlldr"), "userid=scott/\"s p\"@ORCL\n");
-    EXPECT_THAT(standIns->Record("argv", "sqlldr"), HasSubstr("\ncontrol=" + spaced + "zmx_lt_o_2.ctl\n"));
+    const struct
+    {
+        std::string folder;
+        const char* password;
+        const char* rows;
+        std::string control; // sqlldr's argument, as it receives it
+    } cases[] = {{Work(), "t!g%r", "3", "control='" + Work() + "zmx_lt_o_2.ctl'"},
+                 {spaced, "s p", "5", "control=" + spaced + "zmx_lt_o_2.ctl"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        OracleLoadInput oracle;
+        oracle.workDirectory = c.folder.c_str();
+        oracle.objectName = "lt_o";
+        oracle.sequence = 2;
+        oracle.schemaQualifiedName = "DW.LT_O";
+        oracle.dataFileName = (c.folder + "zmx_lt_o_2.dat").c_str();
+        oracle.fileDelimiter = "|";
+        oracle.headerRow = true;
+        oracle.targetUser = "scott";
+        oracle.targetPassword = c.password;
+        oracle.connectIdentifier = "ORCL";
+        StandInUtilities::Answer(0, c.rows);
+        OracleLoad oracleLoad(oracle, Services());
+        const NativeLoadOutcome loaded = oracleLoad.Run();
+        EXPECT_TRUE(loaded.succeeded) << log;
+        EXPECT_EQ(loaded.rowsLoaded, std::stoi(c.rows));
+        EXPECT_EQ(standIns->Record("parameters", "sqlldr"), "userid=scott/\"" + std::string(c.password) + "\"@ORCL\n");
+        EXPECT_THAT(standIns->Record("argv", "sqlldr"),
+                    HasSubstr("\n" + c.control + "\nskip=1\nsilent=header,feedback\n"));
+        EXPECT_FALSE(std::filesystem::exists(oracleLoad.ParameterFile().str()));
+    }
 
     Db2LoadInput db2;
     db2.workDirectory = Work();
