@@ -168,7 +168,7 @@ pid_t StartBesideHelper(const std::filesystem::path& folder, const char* helperS
 
 YvdOutput RunBesideHelper(const std::filesystem::path& folder, const char* helperScript)
 {
-    return FinishYvd(StartBesideHelper(folder, helperScript), folder / "out", std::chrono::seconds(90));
+    return FinishYvd(StartBesideHelper(folder, helperScript), folder / "out", ConditionWaitLimit());
 }
 
 // The signals of a line of /proc/<pid>/status ("ShdPnd:"); none once the process is gone.

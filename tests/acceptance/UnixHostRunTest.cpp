@@ -155,7 +155,7 @@ TEST(UnixHostRunRepositoryTest, AClientThatCannotStartFailsTheRunWithItsReason)
     AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
     repository.Execute("UPDATE qv_dbc_connect SET dc_extract_pwd = 'Host pw 1' WHERE dc_obj_key = 1100;");
     const YvdOutput run = SpawnYvd(YvdArgv(RunArguments(repository.DataSource(), "loop_script", "ScriptExec", 1, 1)),
-                                   TestEnvironment({"TMPDIR=/proc"}), work, std::chrono::seconds(60));
+                                   TestEnvironment({"TMPDIR=/proc"}), work, ConditionWaitLimit());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.out, StartsWith("-2\r\nSshCreatePipeAndConnect: ERROR--> The password helper /proc/yvd-askpass-"))
         << run.out;
@@ -623,12 +623,12 @@ TEST(UnixHostRunRepositoryTest, AStoppedRunEndsItsClientAndRemovesThePasswordHel
     ASSERT_NE(yvd, 0);
     EXPECT_EQ(AskPassFiles(temporary).size(), 1u);
     ::kill(yvd, SIGTERM);
-    const YvdOutput run = FinishYvd(yvd, work, std::chrono::seconds(60));
+    const YvdOutput run = FinishYvd(yvd, work, ConditionWaitLimit());
 
     EXPECT_TRUE(run.exited && run.exitCode == 0);
     EXPECT_THAT(run.out, StartsWith("-2\r\nThe run was stopped: the process received SIGTERM.\r\n")) << run.out;
     EXPECT_THAT(AskPassFiles(temporary), IsEmpty());
-    WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); }, std::chrono::seconds(10));
+    WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); });
     EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty());
     KillProcessesWithEnvironment(runMark);
     EndHangingScript(work);
@@ -662,7 +662,7 @@ TEST(UnixHostRunRepositoryTest, TheNextRunRemovesWhatAKilledRunLeft)
     std::ofstream(temporary / liveHelper) << "#!/bin/sh\n";
 
     const YvdOutput next = SpawnYvd(YvdArgv(RunArguments(repository.DataSource(), "no_such_object", "ScriptExec")),
-                                    TestEnvironment({"TMPDIR=" + temporary.string()}), work, std::chrono::seconds(60));
+                                    TestEnvironment({"TMPDIR=" + temporary.string()}), work, ConditionWaitLimit());
     EXPECT_THAT(next.out, StartsWith("-2\r\n"));
     EXPECT_EQ(AskPassFiles(temporary), std::vector<std::string>{liveHelper});
     EXPECT_FALSE(std::filesystem::exists("/dev/shm" + deadChannel));

@@ -8,12 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/ConditionWait.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -133,24 +134,11 @@ inline std::vector<std::string> YvdArgv(const std::vector<std::string>& argument
     return argv;
 }
 
-// Polls the condition until it holds or the limit has passed; whether it held.
-inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60))
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 // arguments without the program path; the test's environment is inherited (the test servers' data sources);
 // folder receives the captured output.
 inline YvdOutput RunYvd(const std::vector<std::string>& arguments, const std::filesystem::path& folder)
 {
-    return SpawnYvd(YvdArgv(arguments), TestEnvironment(), folder, std::chrono::seconds(120));
+    return SpawnYvd(YvdArgv(arguments), TestEnvironment(), folder, ConditionWaitLimit());
 }
 
 // The named options of one run against a repository data source, 64-bit.

@@ -1,5 +1,6 @@
 #include "loader/UnixHostSession.h"
 
+#include "tests/support/ConditionWait.h"
 #include "tests/support/LoopbackSshd.h"
 #include "tests/support/ProcessesHolding.h"
 
@@ -70,8 +71,8 @@ struct SessionFixture : testing::Test
         settings.sequence = 34;
         settings.scriptShellLine = "#!/bin/sh\n";
         settings.connectionName = "LoopHost";
-        settings.logonTimeout = 90s;
-        settings.runTimeout = 240s;
+        settings.logonTimeout = ConditionWaitLimit();
+        settings.runTimeout = ConditionWaitLimit();
         return settings;
     }
 
@@ -488,8 +489,7 @@ TEST_F(UnixHostSessionTest, AnUnusableTmpdirLeavesThePasswordHelperToTmp)
         {
             UnixHostSession session(settings, Log(), nullptr);
             ASSERT_TRUE(session.Start());
-            for (int i = 0; i < 500 && ReadAll(sshd.dir + "/askpass.out").empty(); ++i)
-                std::this_thread::sleep_for(10ms);
+            WaitUntil([&] { return !ReadAll(sshd.dir + "/askpass.out").empty(); });
             EXPECT_EQ(ReadAll(sshd.dir + "/askpass.out"), settings.password + "\n");
             EXPECT_THAT(ReadAll(sshd.dir + "/askpass.path"),
                         testing::MatchesRegex("/tmp/yvd-askpass-" + std::to_string(::getpid()) + "-[0-9]{20}\n"));

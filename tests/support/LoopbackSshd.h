@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/ConditionWait.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -123,7 +125,7 @@ public:
 
 private:
     // Starts sshd in the foreground as a child and waits until it says that it listens and its port takes a
-    // connection; false, with the daemon reaped, when it ends or does not listen within 20 seconds.
+    // connection; false, with the daemon reaped, when it ends or does not listen within the test's time.
     bool StartDaemon()
     {
         const std::string log = dir + "/sshd.log";
@@ -144,7 +146,7 @@ private:
             throw std::runtime_error("cannot start /usr/sbin/sshd");
         }
         const std::string listening = "Server listening on 127.0.0.1 port " + std::to_string(port) + ".";
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + ConditionWaitLimit();
         while (std::chrono::steady_clock::now() < deadline)
         {
             int status = 0;
