@@ -19,8 +19,8 @@ inline std::chrono::seconds ConditionWaitLimit()
 {
     using namespace std::chrono;
     // Ending the children, stopping a daemon, dropping the test's repository.
-    constexpr seconds cleanUp{30};
-    const seconds budget = seconds(YVD_TEST_TIMEOUT) - cleanUp;
+    constexpr seconds CleanUp{30};
+    const seconds budget = seconds(YVD_TEST_TIMEOUT) - CleanUp;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     if (test == nullptr)
         return budget;
