@@ -9,7 +9,6 @@
 #include "metadata/CZmxMetaCom.h"
 #include "metadata/ISpineDiagramDataAccess.h"
 #include "metadata/NameTables.h"
-#include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 #include "rdbms/DatabaseType.h"
 #include "rdbms/LoadMethod.h"
@@ -19,14 +18,15 @@
 #include "scripts/ScriptValueCheck.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -89,16 +89,12 @@ std::optional<std::string> OtherSequenceBase(std::string_view lockName, std::str
     const std::string_view base = lockName.substr(1, lockName.size() - 1 - Ending.size());
     if (!base.starts_with(family))
         return std::nullopt;
-    std::string_view number = base.substr(family.size());
-    const bool negative = number.starts_with('-');
-    if (negative)
-        number.remove_prefix(1);
-    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) + (negative ? 1 : 0);
-    const std::optional<uint64_t> value = Platform::TakeDecimal(number, limit);
-    if (!value || !number.empty() || (negative && *value == 0))
-        return std::nullopt;
-    const int64_t found = negative ? -static_cast<int64_t>(*value) : static_cast<int64_t>(*value);
-    if (found == sequence)
+    const std::string_view number = base.substr(family.size());
+    int32_t found = 0;
+    const auto [last, error] = std::from_chars(number.data(), number.data() + number.size(), found);
+    // Written back the same: no "+", no leading zero, no "-0".
+    if (error != std::errc() || last != number.data() + number.size() || std::to_string(found) != number
+        || found == sequence)
         return std::nullopt;
     return std::string(base);
 }

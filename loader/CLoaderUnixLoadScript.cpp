@@ -147,6 +147,11 @@ bool CLoader::WriteUnixLoadScript()
     // in is data like the rest, and no line end reaches a line (the session also ends a line at its
     // marker text).
     Quorvelant::ScriptValueCheck values("load table " + object.name, "Unix load script");
+    // Also for two texts that the script writes side by side, which may put the marker together that
+    // neither holds.
+    const auto withoutMarker = [&](const char* field, const CString& text) {
+        values.Without(field, text, "{QV_EOL}", "the SSH session would send as a line end");
+    };
     const auto value = [&](const char* field, const CString& written, bool delimiter = false) {
         CString expanded = written;
         metaCom->StringSubstitutions(object, expanded, false, &values);
@@ -158,12 +163,8 @@ bool CLoader::WriteUnixLoadScript()
         {
             values.Text(field, expanded);
         }
-        values.Without(field, expanded, "{QV_EOL}", "the SSH session would send as a line end");
+        withoutMarker(field, expanded);
         return expanded;
-    };
-    // Two texts that the script writes side by side may put the marker together that neither holds.
-    const auto joined = [&](const char* fields, const CString& text) {
-        values.Without(fields, text, "{QV_EOL}", "the SSH session would send as a line end");
     };
     const CString filePath = value("file path", loadInfo.filePath);
     const CString fileName = value("file name", loadInfo.fileName);
@@ -172,8 +173,8 @@ bool CLoader::WriteUnixLoadScript()
     const CString objectName = value("name", object.name);
     const CString loadFile = filePath + fileName;
     const bool ownTrigger = !triggerPath.IsEmpty() && !triggerName.IsEmpty();
-    joined("file path and name", loadFile);
-    joined("trigger file path and name", triggerPath + triggerName);
+    withoutMarker("file path and name", loadFile);
+    withoutMarker("trigger file path and name", triggerPath + triggerName);
     // $LOAD_FILE and $TRIG_FILE stand unquoted in the script, the load file as the pattern of the files to
     // load: the shell would split them at a blank, and expand a wildcard of the trigger.
     values.Unquoted("file path", filePath, FilePattern);
@@ -535,8 +536,9 @@ bool CLoader::WriteUnixLoadScript()
         const CString triggerNameRename = value("renamed trigger file name", loadInfo.triggerNameRename);
         const CString filePathRename = value("renamed file path", loadInfo.filePathRename);
         const CString fileNameRename = value("renamed file name", loadInfo.fileNameRename);
-        joined("renamed trigger file path and name", triggerPathRename + triggerNameRename);
-        joined("renamed file path and name", filePathRename + (fileNameRename.IsEmpty() ? fileName : fileNameRename));
+        withoutMarker("renamed trigger file path and name", triggerPathRename + triggerNameRename);
+        withoutMarker("renamed file path and name",
+                      filePathRename + (fileNameRename.IsEmpty() ? fileName : fileNameRename));
         if (refused())
         {
             return false;

@@ -246,7 +246,10 @@ void CZmxMetaCom::ScriptSubstitutions(const structZmxObject& object, CString& te
             break;
         position = found + markerLength;
     }
-    // A token written across a marker put it together with the rest of the text.
-    check.StartLine();
-    check.ReplacedLine(0, written, text);
+    // No line holds it alone: a token written across a marker put it together with the rest of the text.
+    if (check.Passed())
+    {
+        check.StartLine();
+        check.ReplacedLine(0, written, text);
+    }
 }

@@ -118,10 +118,10 @@ UniqueFile CreateSecretFile(const std::string& path, std::string& error)
     const auto holdOff = RunStop::HoldOff();
     int fd = OpenNewFile(path);
     int number = errno;
-    if (fd < 0 && number == EEXIST && IsOwnRegularFile(AT_FDCWD, path.c_str()))
+    if (fd < 0 && number == EEXIST)
     {
-        // Removes the name itself: had a link taken its place since, the link would go, not its target.
-        ::unlink(path.c_str());
+        // What a killed run left goes; anything else at the name stays, and the second try names it.
+        RemoveLeftWorkFile(path);
         fd = OpenNewFile(path);
         number = errno;
     }

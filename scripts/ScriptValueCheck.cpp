@@ -204,10 +204,10 @@ void ScriptValueCheck::ReplacedLine(int number, const CString& written, const CS
         }
         const bool one = lineTokens.size() == 1;
         CString field;
-        field.Format("token%s%s%s in line %d", one ? "" : "s", tokens.IsEmpty() ? "" : " ", tokens.GetString(), number);
-        if (number <= 0)
+        field.Format("token%s%s%s", one ? "" : "s", tokens.IsEmpty() ? "" : " ", tokens.GetString());
+        if (number > 0)
         {
-            field.Format("token%s%s%s", one ? "" : "s", tokens.IsEmpty() ? "" : " ", tokens.GetString());
+            field.AppendFormat(" in line %d", number);
         }
         Refuse(field.GetString(), CString(one ? "makes" : "make") + " the line hold \"" + LineEndMarker
                                       + "\", which ends a line of the " + script);
