@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Quorvelant
+{
+// The shell function that creates each file a run writes on a Unix host, before anything is written to it, so
+// that in a folder that other users of the host can write (a shared temporary folder) no file of theirs and no
+// link that they planted receives what the run writes, and no file of theirs is run or read back as the run's.
+// "yvd_new_file PATH" creates PATH new and empty (O_EXCL through the shell's noclobber, private under the
+// session's umask), after removing a regular file of this login left there by an earlier run. Anything else at
+// the name (a symbolic link, a folder, a FIFO, a socket, a device, another user's file) is left as it is: the
+// function prints "The file PATH on the host cannot be created new: <reason>." and returns 1. Once created, the
+// file is the login's own: in a folder with the sticky bit nobody else can remove or replace it, so the run then
+// writes it with a plain ">" redirection.
+// One line, POSIX: dash, bash and ksh read it alike, in an interactive session or a script.
+inline constexpr const char* HostNewFileFunction =
+    "yvd_new_file() { YVD_WHY=; "
+    "if [ -h \"$1\" ]; then YVD_WHY='the name is a symbolic link, which is not followed'; "
+    "elif [ -d \"$1\" ]; then YVD_WHY='the name is a folder, which is left as it is'; "
+    "elif [ -e \"$1\" ]; then "
+    "if [ ! -f \"$1\" ]; then YVD_WHY='the name is not a regular file (a FIFO, a socket or a device), which is left "
+    "as it is'; "
+    "elif [ ! -O \"$1\" ]; then YVD_WHY='the name is a file of another user, which is left as it is'; "
+    "else rm -f \"$1\"; fi; fi; "
+    "if [ -z \"$YVD_WHY\" ]; then "
+    "( set -C; : > \"$1\" ) 2>/dev/null && [ -f \"$1\" ] && [ ! -h \"$1\" ] && [ -O \"$1\" ] && return 0; "
+    "YVD_WHY='it could not be created (its folder is missing or cannot be written, or the name was taken "
+    "meanwhile)'; fi; "
+    "printf '%s\\n' \"The file $1 on the host cannot be created new: $YVD_WHY.\"; return 1; }";
+} // namespace Quorvelant
