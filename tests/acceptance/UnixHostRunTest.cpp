@@ -245,8 +245,10 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverAddsAnOptionToTheSshClient)
         std::string expected;
     };
     const Case cases[] = {
-        // The user's blank stays inside the login name: no such user logs on.
-        {ssh + " -l $USER$ 127.0.0.1", sshd.user + " " + option, "-2\r\nERROR: Failed to logon to host."},
+        // A login name holds only plain characters (ssh puts it into its commands as %r): a blank is refused.
+        {ssh + " -l $USER$ 127.0.0.1", sshd.user + " " + option,
+         "-2\r\nThe value of the token $USER$ of connection LoopHost holds a blank, which a shell may read as its own "
+         "in the argument $USER$ "},
         {ssh + " -l $USER$ 127.0.0.1", option,
          refused + "$USER$ begin with \"-\", which the client would read as an option; the client is not started."},
         {ssh + " $USER$@127.0.0.1", option + " " + sshd.user, refused + "$USER$@127.0.0.1 begin with \"-\""},
