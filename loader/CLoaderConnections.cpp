@@ -142,6 +142,15 @@ bool CLoader::ApplyHostConnection(const structZmxConnection& connection)
                   connection.name.GetString());
         return false;
     }
+    // The session sends a script line by line, ending a line at each marker.
+    if (connection.attributes.scriptShell.Find(EndOfLineMarker) >= 0)
+    {
+        LogFormat(2,
+                  "The script shell of connection %s holds \"%s\", which the SSH session would send as a line end; "
+                  "the first line of a script on the host cannot hold it.",
+                  connection.name.GetString(), EndOfLineMarker);
+        return false;
+    }
     hostStep.scriptShellLine.Format("#!%s\n", connection.attributes.scriptShell.GetString());
     if (!CopyField(hostStep.hostUser, connection.logins.odbcUser, "user", connection.name)
         || !CopyField(hostStep.hostPassword, connection.logins.odbcPassword, "password", connection.name)

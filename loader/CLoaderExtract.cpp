@@ -260,12 +260,19 @@ bool CLoader::BuildColumnList(bool dateFormats)
         {
             // The Teradata scripts take the column's name, type and date format into their lines; the name
             // stands bare in their statements, where a ";" would end one and start one of the rest (".OS" runs
-            // a system command), and a blank, comma, parenthesis or quote would end the name and add to the
-            // layout. The date format stands in a literal, which a quote would end.
+            // a system command), a blank, comma, parenthesis or quote would end the name and add to the
+            // layout, and a comment marker would hide the rest of the line. The date format stands in a
+            // literal, which a quote would end.
             CString owner;
             owner.Format("column %d of load table %s", column, objectName.GetString());
             Quorvelant::ScriptValueCheck check(owner, "Teradata load script");
             const char* statementEnd = "would end a statement of the Teradata load script";
+            const auto withoutComments = [&](const char* field, const CString& value) {
+                for (const char* marker : {"--", "/*", "*/"})
+                {
+                    check.Without(field, value, marker, "would start or end a comment in the Teradata load script");
+                }
+            };
             check.Text("name", name);
             check.Without("name", name, ";", statementEnd);
             check.Unquoted("name", name, " \t");
@@ -273,12 +280,19 @@ bool CLoader::BuildColumnList(bool dateFormats)
             {
                 check.Without("name", name, text, "would end the bare name in the Teradata load script");
             }
+            withoutComments("name", name);
             check.Text("data type", dataType);
             if (dateFormats && CString(dataType).CompareNoCase("DATE") == 0)
             {
                 check.Text("date format", code);
                 check.Without("date format", code, "'", "would end its literal in the Teradata load script");
                 check.Without("date format", code, ";", statementEnd);
+                // As written: its "--" would cut the format short. A code that is a comment only gives no
+                // format, and the default one stands.
+                if (!code.IsEmpty())
+                {
+                    withoutComments("date format", transformCode);
+                }
             }
             if (!check.Passed())
             {

@@ -69,9 +69,10 @@ CString OracleLoad::BatchText(const OracleLoadInput& input, const CString& param
 {
     // The paths stand bare to the interpreter, on a line that runs with delayed expansion. sqlldr's single
     // quotes group nothing for the interpreter or the runtime's argument rules: a path with a blank is one
-    // argument only in double quotes, as the SQL Server batch writes it.
+    // argument only in double quotes, as the SQL Server batch writes it. A single quote in the path would end
+    // sqlldr's own quotes, so such a path goes in double quotes too.
     const auto path = [](const CString& text) {
-        if (text.FindOneOf(" \t") >= 0)
+        if (text.FindOneOf(" \t'") >= 0)
         {
             return Quorvelant::EscapeForBatch(text, 1, 0, 0, true);
         }

@@ -1,6 +1,7 @@
 #include "loader/SshArguments.h"
 
 #include <cstring>
+#include <span>
 
 namespace
 {
@@ -9,9 +10,16 @@ namespace
 // words after it count as the destination and the remote command, whose values are only held tighter.
 constexpr const char* OptionsWithArgument = "BbcDEeFIiJLlmOopQRSWw";
 
-// The "-o" keywords whose value is a command that a shell runs, or goes into one (%h, %k).
-constexpr const char* ShellKeywords[] = {"ProxyCommand",      "LocalCommand", "RemoteCommand",
-                                         "KnownHostsCommand", "HostName",     "HostKeyAlias"};
+// The "-o" keywords whose value is a command that a shell runs, or goes into one (%h, %k, %r, %n, the jump
+// host's command); the options with such a value: the login and the jump hosts.
+constexpr const char* ShellKeywords[] = {"ProxyCommand", "LocalCommand", "RemoteCommand", "KnownHostsCommand",
+                                         "HostName",     "HostKeyAlias", "User",          "ProxyJump"};
+constexpr const char* ShellOptions = "lJ";
+
+// The options and "-o" keywords whose value names a file that the client reads as its configuration, runs or
+// loads as code, or writes its log to.
+constexpr const char* FileKeywords[] = {"Include", "PKCS11Provider", "SecurityKeyProvider", "XAuthLocation"};
+constexpr const char* FileOptions = "EFI";
 
 // The words of a command line: blanks and tabs separate them, double quotes group blanks into one.
 std::vector<std::string> SplitCommandLine(const std::string& line)
@@ -108,11 +116,11 @@ int OptionLetters(const CString& word, char& withArgument)
     return letters;
 }
 
-bool IsShellKeyword(const std::string& keyword)
+bool IsKeywordOf(std::span<const char* const> keywords, const std::string& keyword)
 {
-    for (const char* shellKeyword : ShellKeywords)
+    for (const char* listed : keywords)
     {
-        if (CString(keyword).CompareNoCase(shellKeyword) == 0)
+        if (CString(keyword).CompareNoCase(listed) == 0)
         {
             return true;
         }
@@ -159,14 +167,18 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
         // Every word after the destination counts as the remote command's, options or not.
         bool shellReads = destination;
         CString optionArgument, writtenOptionArgument;
-        bool isOptionArgument = false;
+        char argumentOf = 0;
         if (index == 0)
         {
-            // The program: started as it is named, no shell reads it.
+            // The program: started as it is named, no shell reads it; a value never chooses it.
+            if (argument != written && reason.IsEmpty())
+            {
+                reason = "choose the program of its argument " + shown;
+            }
         }
         else if (optionOfNextWord != 0)
         {
-            isOptionArgument = optionOfNextWord == 'o';
+            argumentOf = optionOfNextWord;
             optionArgument = argument;
             writtenOptionArgument = written;
             optionOfNextWord = 0;
@@ -189,30 +201,44 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
             {
                 optionOfNextWord = withArgument;
             }
-            else if (withArgument == 'o')
+            else if (withArgument != 0)
             {
-                isOptionArgument = true;
+                argumentOf = withArgument;
                 optionArgument = argument.Mid(letters);
                 writtenOptionArgument = written.Mid(letters);
             }
         }
         else if (!destination)
         {
+            // ssh puts the destination's host and user into its commands (%h, %n, %r).
             destination = true;
             command = optionsEnded;
+            shellReads = true;
         }
         else
         {
             command = true;
         }
-        if (isOptionArgument)
+        bool namesFile = false;
+        if (argumentOf == 'o')
         {
             const std::string keyword = ConfigKeyword(optionArgument.str());
             if (ConfigKeyword(writtenOptionArgument.str()) != keyword && reason.IsEmpty())
             {
                 reason = "choose the option of its argument " + shown;
             }
-            shellReads = shellReads || IsShellKeyword(keyword);
+            shellReads = shellReads || IsKeywordOf(ShellKeywords, keyword);
+            namesFile = IsKeywordOf(FileKeywords, keyword);
+        }
+        else if (argumentOf != 0)
+        {
+            shellReads = shellReads || std::strchr(ShellOptions, argumentOf) != nullptr;
+            namesFile = std::strchr(FileOptions, argumentOf) != nullptr;
+        }
+        if (namesFile && optionArgument != writtenOptionArgument && reason.IsEmpty())
+        {
+            reason = "choose the file of its argument " + shown
+                     + ", which the client reads as its configuration, runs or loads as code, or writes its log to";
         }
 
         if (!reason.IsEmpty())

@@ -14,10 +14,12 @@
 //
 // False when replace fails (its own message stands, refusal stays empty), or with refusal naming the owner
 // ("connection dw1") when a value would make an argument begin with "-" (the client would read an option) or
-// bring a control character into it, would choose an option (a letter after "-", the keyword of "-o"), or
-// holds anything but letters, digits and "._-@+=:,/" where a shell parses it: in the remote command (the
-// host's shell) and in "-o" arguments that are commands (ProxyCommand, LocalCommand, RemoteCommand,
-// KnownHostsCommand) or that ssh puts into them (HostName as %h, HostKeyAlias as %k).
+// bring a control character into it, would choose an option (a letter after "-", the keyword of "-o"), the
+// program or a file that the client reads as its configuration, runs or loads as code, or writes its log to
+// ("-F", "-E", "-I"; Include, PKCS11Provider, SecurityKeyProvider, XAuthLocation), or holds anything but
+// letters, digits and "._-@+=:,/" where a shell parses it: in the remote command (the host's shell), in "-o"
+// arguments that are commands (ProxyCommand, LocalCommand, RemoteCommand, KnownHostsCommand) and in the values
+// that ssh puts into them (the destination, "-l", "-J", HostName, HostKeyAlias, User and ProxyJump).
 bool BuildSshArguments(const CString& owner, const std::string& commandLine,
                        const std::function<bool(CString&, Quorvelant::ScriptValueCheck&)>& replace,
                        std::vector<std::string>& arguments, CString& refusal);

@@ -245,8 +245,10 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverAddsAnOptionToTheSshClient)
         std::string expected;
     };
     const Case cases[] = {
-        // The user's blank stays inside the login name: no such user logs on.
-        {ssh + " -l $USER$ 127.0.0.1", sshd.user + " " + option, "-2\r\nERROR: Failed to logon to host."},
+        // A login name holds only plain characters (ssh puts it into its commands as %r): a blank is refused.
+        {ssh + " -l $USER$ 127.0.0.1", sshd.user + " " + option,
+         "-2\r\nThe value of the token $USER$ of connection LoopHost holds a blank, which a shell may read as its own "
+         "in the argument $USER$ "},
         {ssh + " -l $USER$ 127.0.0.1", option,
          refused + "$USER$ begin with \"-\", which the client would read as an option; the client is not started."},
         {ssh + " $USER$@127.0.0.1", option + " " + sshd.user, refused + "$USER$@127.0.0.1 begin with \"-\""},
@@ -418,12 +420,23 @@ TEST(UnixHostRunRepositoryTest, HostileTextsOfAFileLoadNeverRunOnTheHost)
         EXPECT_THAT(run.out, StartsWith(c.expected));
     }
     // The shell line opens every script on the host.
-    const std::string shell = "/bin/sh\n" + touch + "pwned5";
-    repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'ScriptShell~=" + std::to_string(shell.size()) + ";"
-                       + Quote(shell) + ";' WHERE dc_obj_key = 1100;");
-    const YvdOutput shellRun = RunYvd(RunArguments(repository.DataSource(), "load_token", "Load"), work);
-    EXPECT_THAT(shellRun.out, StartsWith("-2\r\nThe script shell of connection LoopHost holds a line end"));
-    for (const char* name : {"pwned1", "pwned2", "pwned3", "pwned4", "pwned5", "pwned6"})
+    const struct
+    {
+        std::string shell;
+        const char* expected;
+    } shells[] = {
+        {"/bin/sh\n" + touch + "pwned5", "-2\r\nThe script shell of connection LoopHost holds a line end"},
+        {"/bin/sh{QV_EOL}" + touch + "pwned7", "-2\r\nThe script shell of connection LoopHost holds \"{QV_EOL}\""},
+    };
+    for (const auto& s : shells)
+    {
+        SCOPED_TRACE(s.shell);
+        repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'ScriptShell~=" + std::to_string(s.shell.size())
+                           + ";" + Quote(s.shell) + ";' WHERE dc_obj_key = 1100;");
+        const YvdOutput shellRun = RunYvd(RunArguments(repository.DataSource(), "load_token", "Load"), work);
+        EXPECT_THAT(shellRun.out, StartsWith(s.expected));
+    }
+    for (const char* name : {"pwned1", "pwned2", "pwned3", "pwned4", "pwned5", "pwned6", "pwned7"})
     {
         EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(getenv("HOME")) / name)) << name;

@@ -118,8 +118,8 @@ TEST(ColumnListRepositoryTest, AtMost2048Columns)
 
 // The Teradata scripts take each column's name, type and date format into their lines: a line end there, or a
 // ";" in a name or a date format, would start a statement of the utility's own, and a name that is no bare
-// name or a date format that ends its literal would change the layout: the list is refused with the column
-// named.
+// name or a date format that ends its literal would change the layout, and a comment marker would hide the
+// rest of its line or cut a date format short: the list is refused with the column named.
 TEST(ColumnListRepositoryTest, TeradataColumnTextsThatWouldStartAStatementAreRefused)
 {
     TestRepository repository("eng_cols_hostile");
@@ -138,7 +138,17 @@ TEST(ColumnListRepositoryTest, TeradataColumnTextsThatWouldStartAStatementAreRef
                (1007, 1, 'a,b', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
                (1008, 1, 'a)', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
                (1009, 1, '"a"', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
-               (1010, 1, E'a\tb', 'varchar(10)', 'T', 'C', NULL, NULL, 1);)");
+               (1010, 1, E'a\tb', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1011, 1, 'bal--x', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1012, 1, 'a/*b', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1013, 1, 'a*/b', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1014, 1, 'c1', 'DATE', 'T', 'C', 'D', 'YYYY-MM-DD--x', 1),
+               (1015, 1, 'c1', 'DATE', 'T', 'C', 'D', 'YYYY/*MM', 1),
+               (1016, 1, 'c1', 'DATE', 'T', 'C', 'D', 'YYYY*/MM', 1),
+               (1017, 1, 'a-b', 'varchar(10)', 'T', 'C', NULL, NULL, 1),
+               (1017, 2, 'd1', 'DATE', 'T', 'C', 'D', 'YYYY/MM/DD', 2),
+               (1017, 3, 'd2', 'DATE', 'T', 'C', 'D', 'YYYY-MM-DD', 3),
+               (1017, 4, 'd3', 'DATE', 'T', 'C', 'D', '-- no format', 4);)");
     const struct
     {
         int objectKey;
@@ -160,18 +170,38 @@ TEST(ColumnListRepositoryTest, TeradataColumnTextsThatWouldStartAStatementAreRef
         {1008, "The name of column 1 of load table load_columns holds \")\""},
         {1009, "The name of column 1 of load table load_columns holds \"\"\""},
         {1010, "The name of column 1 of load table load_columns holds a tab"},
+        {1011, "The name of column 1 of load table load_columns holds \"--\", which would start or end a comment in "
+               "the Teradata load script; the Teradata load script is not written.\r\n"},
+        {1012, "The name of column 1 of load table load_columns holds \"/*\", which would start or end a comment"},
+        {1013, "The name of column 1 of load table load_columns holds \"*/\", which would start or end a comment"},
+        {1014, "The date format of column 1 of load table load_columns holds \"--\", which would start or end a "
+               "comment in the Teradata load script; the Teradata load script is not written.\r\n"},
+        {1015, "The date format of column 1 of load table load_columns holds \"/*\""},
+        {1016, "The date format of column 1 of load table load_columns holds \"*/\""},
+    };
+    const auto connect = [&](LoaderFixture& f, int objectKey) {
+        ConnectTo(*f.loader, repository, objectKey);
+        f.loader->targetStep.targetKind = Quorvelant::DatabaseTeradata;
+        f.loader->targetStep.teradataColumnDefinitions = EmptyList();
+        f.loader->targetStep.teradataFieldLayout = EmptyList();
+        f.loader->targetStep.teradataInsertValues = EmptyList();
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.objectKey);
         LoaderFixture f;
-        ConnectTo(*f.loader, repository, c.objectKey);
-        f.loader->targetStep.targetKind = Quorvelant::DatabaseTeradata;
-        f.loader->targetStep.teradataColumnDefinitions = EmptyList();
-        f.loader->targetStep.teradataFieldLayout = EmptyList();
-        f.loader->targetStep.teradataInsertValues = EmptyList();
+        connect(f, c.objectKey);
         EXPECT_FALSE(f.loader->BuildColumnList(true));
         EXPECT_THAT(f.loader->lastMessage.c_str(), testing::StartsWith(c.message));
         f.loader->DisconnectMetadata();
     }
+
+    // A single "-" or "/" starts nothing; a transform code that is a comment only leaves the default format.
+    LoaderFixture f;
+    connect(f, 1017);
+    EXPECT_TRUE(f.loader->BuildColumnList(true)) << f.loader->lastMessage.c_str();
+    EXPECT_STREQ(f.loader->targetStep.teradataInsertValues.get(),
+                 ":a-b\r\n, :d1 (DATE, FORMAT 'YYYY/MM/DD')\r\n, :d2 (DATE, FORMAT 'YYYY-MM-DD')\r\n, :d3 (DATE, "
+                 "FORMAT 'YYYY-MM-DDBHH:MI:SS')");
+    f.loader->DisconnectMetadata();
 }

@@ -66,6 +66,35 @@ TEST(ConnectionLookUpRepositoryTest, SourceConnections)
     }
 }
 
+// The shell line opens every script on the host, which the session sends line by line: a shell that would add
+// a line (a line end, or the marker at which the session ends one) is refused naming the connection.
+TEST(ConnectionLookUpRepositoryTest, AHostsScriptShellThatWouldAddALineIsRefused)
+{
+    TestRepository repository("eng_shell");
+    const struct
+    {
+        std::string shell;
+        const char* message;
+    } cases[] = {
+        {"/bin/sh\ntouch /tmp/x", "The script shell of connection UnixHost holds a line end or another control "
+                                  "character, which the first line of a script on the host cannot hold.\r\n"},
+        {"/bin/sh{QV_EOL}touch /tmp/x", "The script shell of connection UnixHost holds \"{QV_EOL}\", which the SSH "
+                                        "session would send as a line end; the first line of a script on the host "
+                                        "cannot hold it.\r\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shell);
+        repository.Execute("UPDATE qv_dbc_connect SET dc_attributes = 'ScriptShell~=" + std::to_string(c.shell.size())
+                           + ";" + c.shell + ";' WHERE dc_obj_key = 3");
+        LookUpFixture f(repository);
+        f.loader->sourceStep.sourceConnectionKey = 3;
+        EXPECT_FALSE(f.loader->LookUpSourceConnection());
+        EXPECT_STREQ(f.loader->lastMessage.c_str(), c.message);
+        EXPECT_TRUE(f.loader->hostStep.scriptShellLine.IsEmpty());
+    }
+}
+
 TEST(ConnectionLookUpRepositoryTest, ScriptConnectionWithoutWorkFolderFailsTheRun)
 {
     TestRepository repository("eng_script");

@@ -293,6 +293,11 @@ TEST(OracleLoadText, TheBatchNamesAParameterFileAndNeverThePassword)
               "@echo off \nsetlocal enabledelayedexpansion\n"
               "sqlldr parfile=\"/w/Data Loads/a.par\" > NUL control=\"/w/Data Loads/a.ctl\" skip=1 "
               "silent=header,feedback log=\"/w/Data Loads/a^.log\"\r\n");
+    // A folder with a single quote, which would end sqlldr's quotes: in double quotes as well.
+    EXPECT_EQ(OracleLoad::BatchText(input, "/w/Data'S/a.par", "/w/Data'S/a.ctl", "/w/Data'S/a.log").str(),
+              "@echo off \nsetlocal enabledelayedexpansion\n"
+              "sqlldr parfile=\"/w/Data'S/a.par\" > NUL control=\"/w/Data'S/a.ctl\" skip=1 "
+              "silent=header,feedback log=\"/w/Data'S/a.log\"\r\n");
 }
 
 // SQL*Loader's reading of a parameter file: parameters separated by blanks, line ends or commas outside

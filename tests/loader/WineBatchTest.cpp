@@ -130,9 +130,12 @@ TEST_F(WineBatch, SqlServerBatchTakesItsNamesAsWritten)
 
 TEST_F(WineBatch, OracleAndDb2LoadsRunUnderCmd)
 {
-    // The second work folder holds a blank: each path still reaches sqlldr as one argument.
+    // The second work folder holds a blank, the third a single quote: each path still reaches sqlldr as one
+    // argument, as written.
     const std::string spaced = Work() + "Data Loads/";
+    const std::string quoted = Work() + "Data'S/";
     std::filesystem::create_directories(spaced);
+    std::filesystem::create_directories(quoted);
     const struct
     {
         std::string folder;
@@ -140,7 +143,8 @@ TEST_F(WineBatch, OracleAndDb2LoadsRunUnderCmd)
         const char* rows;
         std::string control; // sqlldr's argument, as it receives it
     } cases[] = {{Work(), "t!g%r", "3", "control='" + Work() + "zmx_lt_o_2.ctl'"},
-                 {spaced, "s p", "5", "control=" + spaced + "zmx_lt_o_2.ctl"}};
+                 {spaced, "s p", "5", "control=" + spaced + "zmx_lt_o_2.ctl"},
+                 {quoted, "pw", "7", "control=" + quoted + "zmx_lt_o_2.ctl"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.folder);
