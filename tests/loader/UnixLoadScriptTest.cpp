@@ -419,3 +419,60 @@ TEST_F(UnixLoadScriptRepositoryTest, TheControlFileHoldsEachValueAsItIsUnderEver
                 HasSubstr("The target port of load table lt_gp holds \"!\", which the loader's control file would not "
                           "read as a port number; the Unix load script is not written."));
 }
+
+// A configured wait under sh (dash) and bash: the script looks for the trigger, sleeps 30 seconds between
+// looks and gives up once the wait has passed, also across midnight. Clock and sleep are stand-ins: date
+// gives the time of the first line of clock.txt as date does (a leading zero below 10), sleep takes that
+// line away and brings the trigger when the case says so; a wait that would go on past the case's last time
+// is ended there.
+TEST_F(UnixLoadScriptRepositoryTest, AConfiguredWaitWaitsForTheTriggerUnderEveryShell)
+{
+    TestRepository repository("eng_unix_wait");
+    const std::filesystem::path clock = folder / "clock.txt";
+    const std::filesystem::path trigger = folder / "data" / "orders.trg";
+    std::ofstream(folder / "bin" / "date") << "#!/bin/sh\nread h m s <'" << clock.string()
+                                           << "'\ncase \"$1\" in +%H) echo $h;; +%M) echo $m;; +%S) echo $s;; esac\n";
+    std::ofstream(folder / "bin" / "sleep")
+        << "#!/bin/sh\necho \"$1\" >>'" << (folder / "slept.txt").string() << "'\nsed -i 1d '" << clock.string()
+        << "'\n[ -s '" << clock.string() << "' ] || kill $PPID\n[ -f '" << (folder / "arrives").string()
+        << "' ] && : >'" << trigger.string() << "'\nexit 0\n";
+    for (const char* program : {"date", "sleep"})
+        std::filesystem::permissions(folder / "bin" / program, std::filesystem::perms::owner_all);
+    struct Case
+    {
+        const char* label;
+        const char* clock;
+        bool arrives;
+        std::string output;
+        const char* slept;
+    };
+    const Case cases[] = {
+        {"the trigger arrives", "08 09 08\n08 09 38\n", true, "1\nlt_gp completed.\n", "30\n"},
+        {"the wait passes", "09 00 05\n09 00 35\n09 01 05\n", false,
+         "-2\nTrigger file " + trigger.string() + " was not found\n", "30\n30\n"},
+        {"the wait passes midnight", "23 59 50\n00 00 20\n00 00 50\n", false,
+         "-2\nTrigger file " + trigger.string() + " was not found\n", "30\n30\n"},
+    };
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.triggerPath = (folder / "data").string().c_str() + CString("/");
+        l.triggerName = "orders.trg";
+        l.fileWait = 60;
+        l.waitAction = "E";
+    });
+    ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.label);
+            std::filesystem::remove(trigger);
+            std::filesystem::remove(folder / "slept.txt");
+            std::filesystem::remove(folder / "arrives");
+            if (c.arrives)
+                std::ofstream(folder / "arrives") << "";
+            std::ofstream(clock) << c.clock;
+            EXPECT_THAT(RunScript(script, "", shell), StartsWith(c.output));
+            EXPECT_EQ(ReadText(folder / "slept.txt"), c.slept);
+        }
+    }
+}
