@@ -378,21 +378,24 @@ bool CLoader::WriteUnixLoadScript()
     }
     // A found name is one word from here to its rename, never split or expanded again. A name that holds a
     // line end cannot be read back as one line, and the loader's control file also ends a line at NEL, LS
-    // and PS: such a file is not loaded, and result lines say so before those of any load.
+    // and PS: such a file is not loaded, and result lines say so before those of any load. So is an entry
+    // that the pattern names and that is not a regular file: a folder is not entered, a link not followed, a
+    // FIFO or a device not opened.
     for (const char* text :
          {"EOL_ASCII=`printf '*[\\n\\r]*'`", "EOL_NEL=`printf '*\\302\\205*'`",
           "EOL_UNICODE=`printf '*\\342\\200[\\250\\251]*'`",
-          "SKIPLIST=`LC_ALL=C find $LOAD_FILE \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
-          "\"$EOL_UNICODE\" \\) -exec printf '%s\\000' {} \\; | tr '\\n\\r\\000' '??\\n'`",
+          "SKIPLIST=`LC_ALL=C find $LOAD_FILE -prune \\( ! -type f -o -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o "
+          "-path \"$EOL_UNICODE\" \\) -exec printf '%s\\000' {} \\; | tr '\\n\\r\\000' '??\\n'`",
           "if [ -n \"$SKIPLIST\" ]", "then"})
     {
         line(text);
     }
     line("  printf '%s\\n' \"-2\" \"" + ForDoubleQuotes(objectName)
-         + ": a file whose name holds a line end is not loaded.\" \"$SKIPLIST\"");
+         + ": a found entry that is not a regular file, or whose name holds a line end, is not loaded.\" "
+           "\"$SKIPLIST\"");
     for (const char* text :
          {"fi",
-          "FLIST=`LC_ALL=C find $LOAD_FILE ! \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
+          "FLIST=`LC_ALL=C find $LOAD_FILE -prune -type f ! \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
           "\"$EOL_UNICODE\" \\) -print`",
           "while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]", "do"})
     {

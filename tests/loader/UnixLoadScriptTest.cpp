@@ -7,9 +7,11 @@
 #include "rdbms/DatabaseType.h"
 #include "tests/fixtures/repository/TestRepository.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -20,6 +22,13 @@ using ::testing::StartsWith;
 
 namespace
 {
+// Where the link at the name points; empty when there is no link.
+std::filesystem::path LinkTarget(const std::filesystem::path& name)
+{
+    std::error_code error;
+    return std::filesystem::read_symlink(name, error);
+}
+
 class UnixLoadScriptRepositoryTest : public LoaderFixture, public ::testing::Test
 {
 protected:
@@ -40,11 +49,12 @@ protected:
 
     // A loader that reads its control file as the real one does, with PyYAML: it keeps the control file, adds
     // a line for each value it read to readback.txt and "FILE|content" of the file it read to loads.txt, and
-    // logs a row for each line of that file.
+    // logs a row for each line of that file. A FIFO it records without opening it (that would wait for a
+    // writer).
     void UseYamlReadingLoader()
     {
         std::ofstream(folder / "bin" / "gpload")
-            << "#!/usr/bin/python3\nimport sys, yaml\nfolder = '" << folder.string()
+            << "#!/usr/bin/python3\nimport os, stat, sys, yaml\nfolder = '" << folder.string()
             << "/'\ncontrol = open(sys.argv[2], 'rb').read()\nopen(folder + 'gpload.ctl', 'ab').write(control)\n"
                "doc = yaml.safe_load(control)\nsource = doc['GPLOAD']['INPUT'][0]['SOURCE']\n"
                "lines = ['%s=%s' % (key, doc[key]) for key in ('DATABASE', 'USER', 'HOST', 'PORT')]\n"
@@ -53,7 +63,8 @@ protected:
                "lines += ['%s=%s' % item for entry in doc['GPLOAD']['INPUT'][1:] for item in entry.items()]\n"
                "lines += ['TABLE=' + doc['GPLOAD']['OUTPUT'][0]['TABLE']]\n"
                "open(folder + 'readback.txt', 'a').write('\\n'.join(lines) + '\\n')\n"
-               "data = open(source['FILE'][0], 'rb').read()\n"
+               "fifo = stat.S_ISFIFO(os.stat(source['FILE'][0]).st_mode)\n"
+               "data = b'FIFO\\n' if fifo else open(source['FILE'][0], 'rb').read()\n"
                "open(folder + 'loads.txt', 'ab').write(source['FILE'][0].encode() + b'|' + data)\n"
                "open(sys.argv[5], 'w').write('INFO|rows Inserted          = %d\\nINFO|data formatting errors = 0\\n'"
                " % data.count(b'\\n'))\n";
@@ -318,7 +329,9 @@ TEST_F(UnixLoadScriptRepositoryTest, FoundNamesStayOneNameFromFindToRename)
                             StartsWith("1\nlt_gp completed.\n1 rows inserted from " + dataFolder + c.loaded + "\n"));
             else
                 EXPECT_THAT(output,
-                            StartsWith("-2\nlt_gp: a file whose name holds a line end is not loaded.\n" + c.skipped));
+                            StartsWith("-2\nlt_gp: a found entry that is not a regular file, or whose name holds a "
+                                       "line end, is not loaded.\n"
+                                       + c.skipped));
             const std::string content = "delivered as " + c.loaded + "\n";
             EXPECT_EQ(ReadText(folder / "loads.txt"), c.loaded.empty() ? "" : dataFolder + c.loaded + "|" + content);
             EXPECT_EQ(ReadText(folder / "done" / "sales_loaded.csv"), c.loaded.empty() ? "" : content);
@@ -418,6 +431,85 @@ TEST_F(UnixLoadScriptRepositoryTest, TheControlFileHoldsEachValueAsItIsUnderEver
     EXPECT_THAT(loader->runLog.c_str(),
                 HasSubstr("The target port of load table lt_gp holds \"!\", which the loader's control file would not "
                           "read as a port number; the Unix load script is not written."));
+}
+
+// Only the regular files that the pattern names are loaded, under sh (dash) and bash: a folder that it names
+// is not entered, a link not followed, a FIFO not opened. The log names such an entry, the result is -2 and
+// the trigger stays; the delivery's regular file is loaded and renamed all the same, the entry left as it is.
+TEST_F(UnixLoadScriptRepositoryTest, OnlyRegularFilesThatThePatternNamesAreLoaded)
+{
+    TestRepository repository("eng_unix_entries");
+    UseYamlReadingLoader();
+    const std::filesystem::path data = folder / "data";
+    const std::filesystem::path done = folder / "done";
+    const std::filesystem::path home = folder / "home";
+    std::filesystem::create_directories(home);
+    std::ofstream(home / "secret.txt") << "the login's own\n";
+    struct Case
+    {
+        const char* label;
+        const char* entry;
+        std::function<void(const std::filesystem::path&)> plant;
+        std::function<void(const std::filesystem::path&)> unchanged;
+    };
+    const Case cases[] = {
+        {"folder", "sales_old.csv",
+         [](const std::filesystem::path& name) {
+             std::filesystem::create_directories(name / "sub");
+             std::ofstream(name / "keep.txt") << "keep\n";
+             std::ofstream(name / "sub" / "deep.bin") << "deep\n";
+         },
+         [](const std::filesystem::path& name) {
+             EXPECT_EQ(ReadText(name / "keep.txt"), "keep\n");
+             EXPECT_EQ(ReadText(name / "sub" / "deep.bin"), "deep\n");
+         }},
+        {"link to a file", "sales_l.csv",
+         [&](const std::filesystem::path& name) { std::filesystem::create_symlink(home / "secret.txt", name); },
+         [&](const std::filesystem::path& name) {
+             EXPECT_EQ(LinkTarget(name), home / "secret.txt");
+             EXPECT_EQ(ReadText(home / "secret.txt"), "the login's own\n");
+         }},
+        {"link to a folder", "sales_h.csv",
+         [&](const std::filesystem::path& name) { std::filesystem::create_directory_symlink(home, name); },
+         [&](const std::filesystem::path& name) { EXPECT_EQ(LinkTarget(name), home); }},
+        {"FIFO", "sales_f.csv", [](const std::filesystem::path& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); },
+         [](const std::filesystem::path& name) { EXPECT_TRUE(std::filesystem::is_fifo(name)); }},
+    };
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.fileName = "sales*.csv";
+        l.triggerPath = (data.string() + "/").c_str();
+        l.triggerName = "sales.trg";
+        l.triggerNameRename = "sales_loaded.trg";
+        l.filePathRename = (done.string() + "/").c_str();
+    });
+    ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.label);
+            std::filesystem::remove_all(data);
+            std::filesystem::remove_all(done);
+            std::filesystem::remove(folder / "loads.txt");
+            std::filesystem::create_directories(data);
+            std::filesystem::create_directories(done);
+            std::ofstream(data / "sales.trg") << "trigger\n";
+            std::ofstream(data / "sales1.csv") << "1|first\n";
+            c.plant(data / c.entry);
+
+            EXPECT_THAT(RunScript(script, "", shell),
+                        StartsWith("-2\nlt_gp: a found entry that is not a regular file, or whose name holds a line "
+                                   "end, is not loaded.\n"
+                                   + (data / c.entry).string() + "\n1\nlt_gp completed.\n1 rows inserted from "
+                                   + (data / "sales1.csv").string() + "\n"));
+            EXPECT_EQ(ReadText(folder / "loads.txt"), (data / "sales1.csv").string() + "|1|first\n");
+            EXPECT_EQ(ReadText(done / "sales1.csv"), "1|first\n");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(done), {}), 1);
+            c.unchanged(data / c.entry);
+            EXPECT_EQ(ReadText(data / "sales.trg"), "trigger\n");
+            EXPECT_FALSE(std::filesystem::exists(data / "sales_loaded.trg"));
+        }
+    }
 }
 
 // A configured wait under sh (dash) and bash: the script looks for the trigger, sleeps 30 seconds between
