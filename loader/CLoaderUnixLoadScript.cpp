@@ -5,6 +5,7 @@
 #include "metadata/CZmxMetaCom.h"
 #include "rdbms/DatabaseType.h"
 #include "scripts/FormatUnixVariableValue.h"
+#include "scripts/HostNewFile.h"
 #include "scripts/ScriptValueCheck.h"
 
 #include <cstring>
@@ -376,6 +377,21 @@ bool CLoader::WriteUnixLoadScript()
         line("printf '%s\\n' \"-1\" \"" + ForDoubleQuotes(objectName)
              + ": the files were found on the host; no load runs there for this target.\"");
     }
+    else
+    {
+        // The loader's control file and log are the login's own, created new once: a link or another user's
+        // file at either name is left as it is and nothing is loaded. The loop then rewrites them.
+        line(Quorvelant::HostNewFileFunction);
+        line("if YVD_NOT_NEW=`yvd_new_file \"$LOADCTL\"`");
+        line("then");
+        line("  YVD_NOT_NEW=`yvd_new_file \"$LOADLOG\"` || rm \"$LOADCTL\"");
+        line("fi");
+        line("if [ -n \"$YVD_NOT_NEW\" ]");
+        line("then");
+        line("  printf '%s\\n' \"-2\" \"" + ForDoubleQuotes(objectName) + ": $YVD_NOT_NEW\"");
+        line("  exit");
+        line("fi");
+    }
     // A found name is one word from here to its rename, never split or expanded again. A name that holds a
     // line end cannot be read back as one line, and the loader's control file also ends a line at NEL, LS
     // and PS: such a file is not loaded, and result lines say so before those of any load. So is an entry
@@ -475,6 +491,8 @@ bool CLoader::WriteUnixLoadScript()
         line(QuotedControlLine("  ", "    - TABLE: ", "LOADTABLE"));
         for (const char* fixed :
              {"  echo \"    - MODE: INSERT\" >> $LOADCTL", "#",
+              // The log of the last file only: the loader may append to it.
+              "  : > $LOADLOG",
               // The loader takes the password from its environment, never the control file.
               "  PGPASSWORD=\"$TARGETPASS\" gpload -f $LOADCTL -q -l $LOADLOG > /dev/null", "  RETCODE=$?",
               "  ROWS_INSERTED=`cat $LOADLOG | grep rows | grep Inserted| awk '{ print $NF }'`",
@@ -511,9 +529,7 @@ bool CLoader::WriteUnixLoadScript()
                                   "     cat $LOADLOG >&2",
                                   "     ;; ",
                                   "  esac ",
-                                  "  #",
-                                  "  rm $LOADCTL ",
-                                  "  rm $LOADLOG "})
+                                  "  #"})
         {
             line(fixed);
         }
@@ -597,6 +613,11 @@ bool CLoader::WriteUnixLoadScript()
                              "done 3<<FLIST_END", "$FLIST", "FLIST_END"})
     {
         line(text);
+    }
+    if (greenplum)
+    {
+        line("rm $LOADCTL");
+        line("rm $LOADLOG");
     }
     line("exit ");
     return true;

@@ -7,6 +7,7 @@
 #include "rdbms/DatabaseType.h"
 #include "tests/fixtures/repository/TestRepository.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,6 +124,39 @@ protected:
                                     + shell + " load.sh >out.txt 2>err.txt";
         EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(folder / "err.txt");
         return ReadText(folder / "out.txt");
+    }
+
+    // Runs the script under sh (dash) and bash with plant putting something at the name of the loader's
+    // control file, then at that of its log: each run ends with -2 and the reason before anything is loaded or
+    // renamed, and the work folder holds only what was planted, which unchanged checks.
+    void ExpectLoaderFileRefused(const std::string& script, const std::string& reason,
+                                 const std::function<void(const std::filesystem::path&)>& plant,
+                                 const std::function<void(const std::filesystem::path&)>& unchanged)
+    {
+        const std::filesystem::path work = folder / "work";
+        for (const char* shell : {"/bin/sh", "bash"})
+        {
+            for (const char* kind : {".ctl", ".log"})
+            {
+                SCOPED_TRACE(std::string(shell) + ": " + kind);
+                for (const std::filesystem::path& sub : {work, folder / "done", folder / "data"})
+                {
+                    std::filesystem::remove_all(sub);
+                    std::filesystem::create_directories(sub);
+                }
+                std::ofstream(folder / "data" / "orders.csv") << "1|Ann\n2|Bob\n";
+                std::filesystem::remove(folder / "gpload.ctl");
+                const std::filesystem::path name = work / (std::string("zmx_ltgp_5") + kind);
+                plant(name);
+                EXPECT_EQ(RunScript(script, "", shell), "-2\nlt_gp: The file " + name.string()
+                                                            + " on the host cannot be created new: " + reason + ".\n");
+                unchanged(name);
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work), {}), 1);
+                EXPECT_FALSE(std::filesystem::exists(folder / "gpload.ctl"));
+                EXPECT_TRUE(std::filesystem::exists(folder / "data" / "orders.csv"));
+                EXPECT_TRUE(std::filesystem::is_empty(folder / "done"));
+            }
+        }
     }
 
     std::filesystem::path folder;
@@ -431,6 +465,65 @@ TEST_F(UnixLoadScriptRepositoryTest, TheControlFileHoldsEachValueAsItIsUnderEver
     EXPECT_THAT(loader->runLog.c_str(),
                 HasSubstr("The target port of load table lt_gp holds \"!\", which the loader's control file would not "
                           "read as a port number; the Unix load script is not written."));
+}
+
+// The loader's control file and its log are the login's own files, created new before the first load: a
+// link at either name is not followed (a link to a file of the login leaves that file as it is), and the
+// run ends with -2 naming the file before anything is loaded or renamed. A successful run removes both.
+TEST_F(UnixLoadScriptRepositoryTest, TheLoadersControlFileAndLogAreCreatedNewNeverThroughALink)
+{
+    TestRepository repository("eng_unix_new_files");
+    std::filesystem::create_directories(folder / "done");
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.filePathRename = (folder / "done").string().c_str() + CString("/");
+    });
+    ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+    EXPECT_THAT(RunScript(script, ""), StartsWith("1\nlt_gp completed.\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "work"));
+    EXPECT_EQ(ReadText(folder / "done" / "orders.csv"), "1|Ann\n2|Bob\n");
+    std::filesystem::rename(folder / "done" / "orders.csv", folder / "data" / "orders.csv");
+
+    const std::filesystem::path mine = folder / "mine.txt";
+    ExpectLoaderFileRefused(
+        script, "the name is a symbolic link, which is not followed",
+        [&](const std::filesystem::path& name) {
+            std::ofstream(mine) << "mine\n";
+            std::filesystem::create_symlink(mine, name);
+        },
+        [&](const std::filesystem::path& name) {
+            EXPECT_EQ(LinkTarget(name), mine);
+            EXPECT_EQ(ReadText(mine), "mine\n");
+        });
+}
+
+// As root, so that the planted file can be another user's (nobody, writable by all, as in a shared folder).
+TEST_F(UnixLoadScriptRepositoryTest, AnotherUsersFileAtTheLoadersFileNamesIsLeftAsItIs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the planted file to the user nobody";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    TestRepository repository("eng_unix_theirs");
+    std::filesystem::create_directories(folder / "done");
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.filePathRename = (folder / "done").string().c_str() + CString("/");
+    });
+    ExpectLoaderFileRefused(
+        script, "the name is a file of another user, which is left as it is",
+        [&](const std::filesystem::path& name) {
+            std::ofstream(name) << "theirs\n";
+            ASSERT_EQ(::chown(name.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            std::filesystem::permissions(
+                name, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                          | std::filesystem::perms::group_read | std::filesystem::perms::group_write
+                          | std::filesystem::perms::others_read | std::filesystem::perms::others_write);
+        },
+        [&](const std::filesystem::path& name) {
+            struct stat status = {};
+            ASSERT_EQ(::lstat(name.c_str(), &status), 0);
+            EXPECT_EQ(status.st_uid, nobody->pw_uid);
+            EXPECT_EQ(ReadText(name), "theirs\n");
+        });
 }
 
 // Only the regular files that the pattern names are loaded, under sh (dash) and bash: a folder that it names
