@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -100,6 +101,54 @@ CString ApplyDateToken(CString& name, const char* dateVariable)
         name = name.Left(first) + dateVariable + name.Mid(second + 1);
     }
     return format;
+}
+
+// The shell functions of the renames, for the script before its loop. "yvd_rename_to NAME FOUND" sets YVD_TO
+// to where the found file goes: NAME, or FOUND's own name in it when NAME is a folder. A rename never replaces
+// what another rename of this run put there (the same file, however its path is written; with compress also
+// the compressed copy): such a name gets FOUND's own name after it, and a number after that while it is taken
+// too. What an earlier run left at the name is replaced. Names hold no line end, which separates them in the
+// list of the run's names.
+std::vector<const char*> RenameFunctions(bool compress)
+{
+    return {"YVD_NL=`printf '\\n_'`",
+            "YVD_NL=${YVD_NL%_}",
+            "YVD_TAKEN=",
+            "YVD_TRIGGER_DONE=",
+            "yvd_taken() {",
+            "  YVD_REST=$YVD_TAKEN",
+            "  while [ -n \"$YVD_REST\" ]",
+            "  do",
+            "    YVD_ONE=${YVD_REST%%\"$YVD_NL\"*}",
+            "    YVD_REST=${YVD_REST#*\"$YVD_NL\"}",
+            compress ? "    if [ \"$1\" -ef \"$YVD_ONE\" ] || [ \"$1.Z\" -ef \"$YVD_ONE\" ]"
+                     : "    if [ \"$1\" -ef \"$YVD_ONE\" ]",
+            "    then",
+            "      return 0",
+            "    fi",
+            "  done",
+            "  return 1",
+            "}",
+            "yvd_rename_to() {",
+            "  YVD_TO=$1",
+            "  if [ -d \"$YVD_TO\" ]",
+            "  then",
+            "    YVD_TO=\"${YVD_TO%/}/${2##*/}\"",
+            "  fi",
+            "  YVD_ASKED=$YVD_TO",
+            "  YVD_N=1",
+            "  while yvd_taken \"$YVD_TO\"",
+            "  do",
+            "    YVD_TO=\"$YVD_ASKED.${2##*/}\"",
+            "    if [ \"$YVD_N\" -gt 1 ]",
+            "    then",
+            "      YVD_TO=\"$YVD_TO.$YVD_N\"",
+            "    fi",
+            "    YVD_N=$((YVD_N + 1))",
+            "  done",
+            compress ? "  YVD_TAKEN=\"$YVD_TAKEN$YVD_TO$YVD_NL$YVD_TO.Z$YVD_NL\""
+                     : "  YVD_TAKEN=\"$YVD_TAKEN$YVD_TO$YVD_NL\"",
+            "}"};
 }
 
 void TrimBoth(CString& text)
@@ -412,11 +461,22 @@ bool CLoader::WriteUnixLoadScript()
     for (const char* text :
          {"fi",
           "FLIST=`LC_ALL=C find $LOAD_FILE -prune -type f ! \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
-          "\"$EOL_UNICODE\" \\) -print`",
-          "while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]", "do"})
+          "\"$EOL_UNICODE\" \\) -print`"})
     {
         line(text);
     }
+    const bool fileRename = !loadInfo.fileNameRename.IsEmpty() || !loadInfo.filePathRename.IsEmpty();
+    const bool triggerRename = !loadInfo.triggerNameRename.IsEmpty() || !loadInfo.triggerPathRename.IsEmpty();
+    const bool compress = fileRename && loadInfo.compressOnRename != 0;
+    if (fileRename || triggerRename)
+    {
+        for (const char* text : RenameFunctions(compress))
+        {
+            line(text);
+        }
+    }
+    line("while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]");
+    line("do");
 
     if (greenplum)
     {
@@ -541,8 +601,6 @@ bool CLoader::WriteUnixLoadScript()
     }
     line("  #");
 
-    const bool fileRename = !loadInfo.fileNameRename.IsEmpty() || !loadInfo.filePathRename.IsEmpty();
-    const bool triggerRename = !loadInfo.triggerNameRename.IsEmpty() || !loadInfo.triggerPathRename.IsEmpty();
     if (fileRename || triggerRename)
     {
         const CString triggerPrefix = triggerRename ? "" : "### ";
@@ -566,8 +624,6 @@ bool CLoader::WriteUnixLoadScript()
         }
         const CString triggerDestination = Destination(triggerPathRename, triggerNameRename, "$RETRIG");
         const CString fileDestination = Destination(filePathRename, fileNameRename, "$REFILE");
-        const CString compressTarget =
-            Destination(filePathRename, fileNameRename.IsEmpty() ? fileName : fileNameRename, "$REFILE");
         for (const char* text : {"  #***********************************************************************",
                                  "  #************************* R E N A M E *********************************",
                                  "  #***********************************************************************", "  #",
@@ -581,11 +637,14 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + triggerPrefix + "   RETRIG=`date +" + triggerFormat + "`");
         }
-        // The trigger says that its files were loaded: not when one of them was left out.
-        line("  " + triggerPrefix + "  if [ -z \"$SKIPLIST\" ]");
+        // The trigger says that its files were loaded: not when one of them was left out. It is renamed once:
+        // a trigger that arrives meanwhile is the next delivery's.
+        line("  " + triggerPrefix + "  if [ -z \"$SKIPLIST\" ] && [ -z \"$YVD_TRIGGER_DONE\" ]");
         line("  " + triggerPrefix + "  then");
-        line("  " + triggerPrefix + "  mv $TRIG_FILE  " + triggerDestination);
-        line("  " + triggerPrefix + "  echo \"$TRIG_FILE renamed to \"" + triggerDestination);
+        line("  " + triggerPrefix + "  yvd_rename_to " + triggerDestination + " \"$TRIG_FILE\"");
+        line("  " + triggerPrefix + "  mv $TRIG_FILE  \"$YVD_TO\"");
+        line("  " + triggerPrefix + "  printf '%s\\n' \"$TRIG_FILE renamed to $YVD_TO\"");
+        line("  " + triggerPrefix + "  YVD_TRIGGER_DONE=1");
         line("  " + triggerPrefix + "  fi");
         line("    #");
         line("    # Rename the file");
@@ -594,12 +653,13 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + filePrefix + "   REFILE=`date +" + fileFormat + "`");
         }
-        line("  " + filePrefix + "  mv \"$ACTFILE\" " + fileDestination);
-        line("  " + filePrefix + "  printf '%s\\n' \"$ACTFILE renamed to \"" + fileDestination);
+        line("  " + filePrefix + "  yvd_rename_to " + fileDestination + " \"$ACTFILE\"");
+        line("  " + filePrefix + "  mv \"$ACTFILE\" \"$YVD_TO\"");
+        line("  " + filePrefix + "  printf '%s\\n' \"$ACTFILE renamed to $YVD_TO\"");
         if (loadInfo.compressOnRename != 0)
         {
-            line("  " + filePrefix + "  compress " + compressTarget);
-            line("  " + filePrefix + "  echo \" \"" + compressTarget + "\" compressed\"");
+            line("  " + filePrefix + "  compress \"$YVD_TO\"");
+            line("  " + filePrefix + "  printf '%s\\n' \" $YVD_TO compressed\"");
         }
         line("  fi");
         line("  #");

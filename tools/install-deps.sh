@@ -10,7 +10,7 @@ packages=(
   openssh-server openssh-client
   time tmux
   python3-yaml # a test's loader reads its YAML control file as the real one does
-  bc # the Unix load script's wait timer reads the time through it, run by its tests
+  bc ncompress # the Unix load script's wait timer and its compress of renamed files, run by its tests
   wine wine64 wine64-tools
 )
 missing=()

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -51,11 +52,11 @@ protected:
     // A loader that reads its control file as the real one does, with PyYAML: it keeps the control file, adds
     // a line for each value it read to readback.txt and "FILE|content" of the file it read to loads.txt, and
     // logs a row for each line of that file. A FIFO it records without opening it (that would wait for a
-    // writer).
+    // writer); then it runs hook.sh of the test's folder, when there is one, with the file's name.
     void UseYamlReadingLoader()
     {
         std::ofstream(folder / "bin" / "gpload")
-            << "#!/usr/bin/python3\nimport os, stat, sys, yaml\nfolder = '" << folder.string()
+            << "#!/usr/bin/python3\nimport os, stat, subprocess, sys, yaml\nfolder = '" << folder.string()
             << "/'\ncontrol = open(sys.argv[2], 'rb').read()\nopen(folder + 'gpload.ctl', 'ab').write(control)\n"
                "doc = yaml.safe_load(control)\nsource = doc['GPLOAD']['INPUT'][0]['SOURCE']\n"
                "lines = ['%s=%s' % (key, doc[key]) for key in ('DATABASE', 'USER', 'HOST', 'PORT')]\n"
@@ -68,7 +69,9 @@ protected:
                "data = b'FIFO\\n' if fifo else open(source['FILE'][0], 'rb').read()\n"
                "open(folder + 'loads.txt', 'ab').write(source['FILE'][0].encode() + b'|' + data)\n"
                "open(sys.argv[5], 'w').write('INFO|rows Inserted          = %d\\nINFO|data formatting errors = 0\\n'"
-               " % data.count(b'\\n'))\n";
+               " % data.count(b'\\n'))\n"
+               "if os.path.exists(folder + 'hook.sh'):\n"
+               "    subprocess.call(['/bin/sh', folder + 'hook.sh', source['FILE'][0]])\n";
     }
 
     // The script written for a Greenplum table of the given name, as the host gets it; change sets further
@@ -524,6 +527,152 @@ TEST_F(UnixLoadScriptRepositoryTest, AnotherUsersFileAtTheLoadersFileNamesIsLeft
             EXPECT_EQ(status.st_uid, nobody->pw_uid);
             EXPECT_EQ(ReadText(name), "theirs\n");
         });
+}
+
+// Several found files and one renamed name, under sh (dash) and bash: no rename replaces what another rename
+// of the same run put there. A taken name gets the found file's own name after it, and a number after that
+// when that is taken too; the log names where each went, and the compressed copies keep the same names. A
+// file of an earlier run at the renamed name is replaced. The trigger is renamed once: a trigger that arrives
+// while the run loads is left for the next run.
+TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent)
+{
+    TestRepository repository("eng_unix_one_name");
+    UseYamlReadingLoader();
+    const std::filesystem::path data = folder / "data";
+    const std::filesystem::path done = folder / "done";
+    const std::string dataFolder = data.string() + "/";
+    const std::string doneFolder = done.string() + "/";
+    struct Case
+    {
+        const char* label;
+        std::vector<std::string> delivered;
+        const char* renamed;
+        const char* renamedTrigger;
+        bool compress;
+        // What the loader does while it loads a file (hook.sh, with the file's name).
+        std::string hook;
+        // The names in done/ and their content (uncompressed); the found files' log lines.
+        std::map<std::string, std::string> expected;
+        std::vector<std::string> logLines;
+        std::string triggerLeft;
+    };
+    const std::string first = "1|first\n";
+    const std::string second = "2|second\n";
+    const Case cases[] = {
+        {"one name",
+         {"sales1.csv", "sales2.csv"},
+         "sales_loaded.csv",
+         "sales_loaded.trg",
+         false,
+         "",
+         {{"sales_loaded.csv", first}, {"sales_loaded.csv.sales2.csv", second}},
+         {dataFolder + "sales1.csv renamed to " + doneFolder + "sales_loaded.csv",
+          dataFolder + "sales2.csv renamed to " + doneFolder + "sales_loaded.csv.sales2.csv"},
+         ""},
+        {"names the shell would expand",
+         {"sales 1'$x*.csv", "sales 2 \"[a].csv"},
+         "loaded *'$HOME\".csv",
+         "sales_loaded.trg",
+         false,
+         "",
+         {{"loaded *'$HOME\".csv", first}, {"loaded *'$HOME\".csv.sales 2 \"[a].csv", second}},
+         {dataFolder + "sales 1'$x*.csv renamed to " + doneFolder + "loaded *'$HOME\".csv",
+          dataFolder + "sales 2 \"[a].csv renamed to " + doneFolder + "loaded *'$HOME\".csv.sales 2 \"[a].csv"},
+         ""},
+        // The trigger's renamed name, the same file by another path, takes the second one: a number follows.
+        {"the file's own name taken too",
+         {"sales1.csv", "sales2.csv"},
+         "sales_loaded.csv",
+         "../done/sales_loaded.csv.sales2.csv",
+         false,
+         "",
+         {{"sales_loaded.csv", first},
+          {"sales_loaded.csv.sales2.csv", "trigger\n"},
+          {"sales_loaded.csv.sales2.csv.2", second}},
+         {dataFolder + "sales2.csv renamed to " + doneFolder + "sales_loaded.csv.sales2.csv.2"},
+         ""},
+        {"compressed",
+         {"sales1.csv", "sales2.csv"},
+         "sales_loaded.csv",
+         "sales_loaded.trg",
+         true,
+         "",
+         {{"sales_loaded.csv.Z", first}, {"sales_loaded.csv.sales2.csv.Z", second}},
+         {" " + doneFolder + "sales_loaded.csv compressed",
+          " " + doneFolder + "sales_loaded.csv.sales2.csv compressed"},
+         ""},
+        {"a new trigger while loading",
+         {"sales1.csv", "sales2.csv"},
+         "sales_loaded.csv",
+         "sales_loaded.trg",
+         false,
+         "case \"$1\" in *sales2.csv) echo next >'" + dataFolder + "sales.trg';; esac",
+         {{"sales_loaded.csv", first}, {"sales_loaded.csv.sales2.csv", second}},
+         {dataFolder + "sales.trg renamed to " + dataFolder + "sales_loaded.trg"},
+         "next\n"},
+    };
+    for (const Case& c : cases)
+    {
+        // Compressible content: compress keeps a file that it cannot make smaller.
+        const auto content = [&](const std::string& line) {
+            std::string text;
+            for (int i = 0; i < (c.compress ? 200 : 1); ++i)
+                text += line;
+            return text;
+        };
+        const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+            l.fileName = "sales*.csv";
+            l.triggerPath = dataFolder.c_str();
+            l.triggerName = "sales.trg";
+            l.triggerNameRename = c.renamedTrigger;
+            l.filePathRename = doneFolder.c_str();
+            l.fileNameRename = c.renamed;
+            l.compressOnRename = c.compress ? 1 : 0;
+        });
+        ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+        for (const char* shell : {"/bin/sh", "bash"})
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.label);
+            std::filesystem::remove_all(data);
+            std::filesystem::remove_all(done);
+            std::filesystem::remove(folder / "loads.txt");
+            std::filesystem::create_directories(data);
+            std::filesystem::create_directories(done);
+            std::ofstream(folder / "hook.sh") << c.hook << "\n";
+            std::ofstream(data / "sales.trg") << "trigger\n";
+            std::ofstream(data / c.delivered[0]) << content(first);
+            std::ofstream(data / c.delivered[1]) << content(second);
+            // An earlier run's file at the renamed name.
+            std::ofstream(done / c.renamed) << "earlier\n";
+
+            const std::string output = RunScript(script, "", shell);
+            EXPECT_THAT(output, StartsWith("1\nlt_gp completed.\n"));
+            for (const std::string& logLine : c.logLines)
+                EXPECT_THAT(output, HasSubstr("\n" + logLine + "\n"));
+            std::map<std::string, std::string> renamed;
+            for (const auto& entry : std::filesystem::directory_iterator(done))
+            {
+                const std::string name = entry.path().filename().string();
+                if (!c.compress)
+                {
+                    renamed[name] = ReadText(entry.path());
+                    continue;
+                }
+                const std::string command =
+                    "gzip -dc '" + entry.path().string() + "' >'" + (folder / "plain").string() + "'";
+                EXPECT_EQ(std::system(command.c_str()), 0) << name;
+                renamed[name] = ReadText(folder / "plain") == content(first)    ? first
+                                : ReadText(folder / "plain") == content(second) ? second
+                                                                                : "?";
+            }
+            EXPECT_EQ(renamed, c.expected);
+            EXPECT_EQ(ReadText(data / "sales.trg"), c.triggerLeft);
+            if (std::string(c.renamedTrigger) == "sales_loaded.trg")
+            {
+                EXPECT_EQ(ReadText(data / "sales_loaded.trg"), "trigger\n");
+            }
+        }
+    }
 }
 
 // Only the regular files that the pattern names are loaded, under sh (dash) and bash: a folder that it names
