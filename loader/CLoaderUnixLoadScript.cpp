@@ -5,10 +5,12 @@
 #include "metadata/CZmxMetaCom.h"
 #include "rdbms/DatabaseType.h"
 #include "scripts/FormatUnixVariableValue.h"
+#include "scripts/HostNewFile.h"
 #include "scripts/ScriptValueCheck.h"
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -99,6 +101,54 @@ CString ApplyDateToken(CString& name, const char* dateVariable)
         name = name.Left(first) + dateVariable + name.Mid(second + 1);
     }
     return format;
+}
+
+// The shell functions of the renames, for the script before its loop. "yvd_rename_to NAME FOUND" sets YVD_TO
+// to where the found file goes: NAME, or FOUND's own name in it when NAME is a folder. A rename never replaces
+// what another rename of this run put there (the same file, however its path is written; with compress also
+// the compressed copy): such a name gets FOUND's own name after it, and a number after that while it is taken
+// too. What an earlier run left at the name is replaced. Names hold no line end, which separates them in the
+// list of the run's names.
+std::vector<const char*> RenameFunctions(bool compress)
+{
+    return {"YVD_NL=`printf '\\n_'`",
+            "YVD_NL=${YVD_NL%_}",
+            "YVD_TAKEN=",
+            "YVD_TRIGGER_DONE=",
+            "yvd_taken() {",
+            "  YVD_REST=$YVD_TAKEN",
+            "  while [ -n \"$YVD_REST\" ]",
+            "  do",
+            "    YVD_ONE=${YVD_REST%%\"$YVD_NL\"*}",
+            "    YVD_REST=${YVD_REST#*\"$YVD_NL\"}",
+            compress ? "    if [ \"$1\" -ef \"$YVD_ONE\" ] || [ \"$1.Z\" -ef \"$YVD_ONE\" ]"
+                     : "    if [ \"$1\" -ef \"$YVD_ONE\" ]",
+            "    then",
+            "      return 0",
+            "    fi",
+            "  done",
+            "  return 1",
+            "}",
+            "yvd_rename_to() {",
+            "  YVD_TO=$1",
+            "  if [ -d \"$YVD_TO\" ]",
+            "  then",
+            "    YVD_TO=\"${YVD_TO%/}/${2##*/}\"",
+            "  fi",
+            "  YVD_ASKED=$YVD_TO",
+            "  YVD_N=1",
+            "  while yvd_taken \"$YVD_TO\"",
+            "  do",
+            "    YVD_TO=\"$YVD_ASKED.${2##*/}\"",
+            "    if [ \"$YVD_N\" -gt 1 ]",
+            "    then",
+            "      YVD_TO=\"$YVD_TO.$YVD_N\"",
+            "    fi",
+            "    YVD_N=$((YVD_N + 1))",
+            "  done",
+            compress ? "  YVD_TAKEN=\"$YVD_TAKEN$YVD_TO$YVD_NL$YVD_TO.Z$YVD_NL\""
+                     : "  YVD_TAKEN=\"$YVD_TAKEN$YVD_TO$YVD_NL\"",
+            "}"};
 }
 
 void TrimBoth(CString& text)
@@ -277,6 +327,8 @@ bool CLoader::WriteUnixLoadScript()
             line(text);
         }
         line(wait);
+        // POSIX arithmetic, which dash has too (it lacks let); bc has taken the leading zero that $((...))
+        // would read as an octal number.
         for (const char* text : {"if [ \"$WAITSECS\" -gt \"0\" ]",
                                  "then",
                                  "  # Get the current time and sLine out the end of the wait",
@@ -285,11 +337,11 @@ bool CLoader::WriteUnixLoadScript()
                                  "  NOW_HH=`date +%H | bc`",
                                  "  NOW_MM=`date +%M | bc`",
                                  "  NOW_SS=`date +%S | bc`",
-                                 "  let NOW_HH=\"$NOW_HH * 3600\"",
-                                 "  let NOW_MM=\"$NOW_MM * 60\"",
-                                 "  let NOW_TIME=\"$NOW_HH + $NOW_MM + $NOW_SS\"",
-                                 "  let TILL_TIME=\"$NOW_TIME + $WAITSECS\"",
-                                 "  let START_TIME=\"$NOW_TIME\"",
+                                 "  NOW_HH=$((NOW_HH * 3600))",
+                                 "  NOW_MM=$((NOW_MM * 60))",
+                                 "  NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))",
+                                 "  TILL_TIME=$((NOW_TIME + WAITSECS))",
+                                 "  START_TIME=$NOW_TIME",
                                  "  #",
                                  "  # Loop checking for the file until the wait is complete",
                                  "  #",
@@ -298,7 +350,7 @@ bool CLoader::WriteUnixLoadScript()
                                  "    FCOUNT=`find $TRIG_FILE -print 2>/dev/null | wc -l`",
                                  "    if [ \"$FCOUNT\" -gt \"0\" ]",
                                  "    then",
-                                 "      let NOW_TIME=\"$TILL_TIME\"",
+                                 "      NOW_TIME=$TILL_TIME",
                                  "    else",
                                  "      #",
                                  "      # if the file is not present sleep 30 seconds",
@@ -308,12 +360,12 @@ bool CLoader::WriteUnixLoadScript()
                                  "      NOW_HH=`date +%H | bc`",
                                  "      NOW_MM=`date +%M | bc`",
                                  "      NOW_SS=`date +%S | bc`",
-                                 "      let NOW_HH=\"$NOW_HH * 3600\"",
-                                 "      let NOW_MM=\"$NOW_MM * 60\"",
-                                 "      let NOW_TIME=\"$NOW_HH + $NOW_MM + $NOW_SS\"",
+                                 "      NOW_HH=$((NOW_HH * 3600))",
+                                 "      NOW_MM=$((NOW_MM * 60))",
+                                 "      NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))",
                                  "      if [ \"$NOW_TIME\" -lt \"$START_TIME\" ] ",
                                  "      then",
-                                 "        let NOW_TIME=\"$NOW_TIME + 86400\"",
+                                 "        NOW_TIME=$((NOW_TIME + 86400))",
                                  "      fi",
                                  "    fi",
                                  "  done",
@@ -374,28 +426,57 @@ bool CLoader::WriteUnixLoadScript()
         line("printf '%s\\n' \"-1\" \"" + ForDoubleQuotes(objectName)
              + ": the files were found on the host; no load runs there for this target.\"");
     }
+    else
+    {
+        // The loader's control file and log are the login's own, created new once: a link or another user's
+        // file at either name is left as it is and nothing is loaded. The loop then rewrites them.
+        line(Quorvelant::HostNewFileFunction);
+        line("if YVD_NOT_NEW=`yvd_new_file \"$LOADCTL\"`");
+        line("then");
+        line("  YVD_NOT_NEW=`yvd_new_file \"$LOADLOG\"` || rm \"$LOADCTL\"");
+        line("fi");
+        line("if [ -n \"$YVD_NOT_NEW\" ]");
+        line("then");
+        line("  printf '%s\\n' \"-2\" \"" + ForDoubleQuotes(objectName) + ": $YVD_NOT_NEW\"");
+        line("  exit");
+        line("fi");
+    }
     // A found name is one word from here to its rename, never split or expanded again. A name that holds a
     // line end cannot be read back as one line, and the loader's control file also ends a line at NEL, LS
-    // and PS: such a file is not loaded, and result lines say so before those of any load.
+    // and PS: such a file is not loaded, and result lines say so before those of any load. So is an entry
+    // that the pattern names and that is not a regular file: a folder is not entered, a link not followed, a
+    // FIFO or a device not opened.
     for (const char* text :
          {"EOL_ASCII=`printf '*[\\n\\r]*'`", "EOL_NEL=`printf '*\\302\\205*'`",
           "EOL_UNICODE=`printf '*\\342\\200[\\250\\251]*'`",
-          "SKIPLIST=`LC_ALL=C find $LOAD_FILE \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
-          "\"$EOL_UNICODE\" \\) -exec printf '%s\\000' {} \\; | tr '\\n\\r\\000' '??\\n'`",
+          "SKIPLIST=`LC_ALL=C find $LOAD_FILE -prune \\( ! -type f -o -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o "
+          "-path \"$EOL_UNICODE\" \\) -exec printf '%s\\000' {} \\; | tr '\\n\\r\\000' '??\\n'`",
           "if [ -n \"$SKIPLIST\" ]", "then"})
     {
         line(text);
     }
     line("  printf '%s\\n' \"-2\" \"" + ForDoubleQuotes(objectName)
-         + ": a file whose name holds a line end is not loaded.\" \"$SKIPLIST\"");
+         + ": a found entry that is not a regular file, or whose name holds a line end, is not loaded.\" "
+           "\"$SKIPLIST\"");
     for (const char* text :
          {"fi",
-          "FLIST=`LC_ALL=C find $LOAD_FILE ! \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
-          "\"$EOL_UNICODE\" \\) -print`",
-          "while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]", "do"})
+          "FLIST=`LC_ALL=C find $LOAD_FILE -prune -type f ! \\( -path \"$EOL_ASCII\" -o -path \"$EOL_NEL\" -o -path "
+          "\"$EOL_UNICODE\" \\) -print`"})
     {
         line(text);
     }
+    const bool fileRename = !loadInfo.fileNameRename.IsEmpty() || !loadInfo.filePathRename.IsEmpty();
+    const bool triggerRename = !loadInfo.triggerNameRename.IsEmpty() || !loadInfo.triggerPathRename.IsEmpty();
+    const bool compress = fileRename && loadInfo.compressOnRename != 0;
+    if (fileRename || triggerRename)
+    {
+        for (const char* text : RenameFunctions(compress))
+        {
+            line(text);
+        }
+    }
+    line("while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]");
+    line("do");
 
     if (greenplum)
     {
@@ -470,6 +551,8 @@ bool CLoader::WriteUnixLoadScript()
         line(QuotedControlLine("  ", "    - TABLE: ", "LOADTABLE"));
         for (const char* fixed :
              {"  echo \"    - MODE: INSERT\" >> $LOADCTL", "#",
+              // The log of the last file only: the loader may append to it.
+              "  : > $LOADLOG",
               // The loader takes the password from its environment, never the control file.
               "  PGPASSWORD=\"$TARGETPASS\" gpload -f $LOADCTL -q -l $LOADLOG > /dev/null", "  RETCODE=$?",
               "  ROWS_INSERTED=`cat $LOADLOG | grep rows | grep Inserted| awk '{ print $NF }'`",
@@ -506,9 +589,7 @@ bool CLoader::WriteUnixLoadScript()
                                   "     cat $LOADLOG >&2",
                                   "     ;; ",
                                   "  esac ",
-                                  "  #",
-                                  "  rm $LOADCTL ",
-                                  "  rm $LOADLOG "})
+                                  "  #"})
         {
             line(fixed);
         }
@@ -520,8 +601,6 @@ bool CLoader::WriteUnixLoadScript()
     }
     line("  #");
 
-    const bool fileRename = !loadInfo.fileNameRename.IsEmpty() || !loadInfo.filePathRename.IsEmpty();
-    const bool triggerRename = !loadInfo.triggerNameRename.IsEmpty() || !loadInfo.triggerPathRename.IsEmpty();
     if (fileRename || triggerRename)
     {
         const CString triggerPrefix = triggerRename ? "" : "### ";
@@ -545,8 +624,6 @@ bool CLoader::WriteUnixLoadScript()
         }
         const CString triggerDestination = Destination(triggerPathRename, triggerNameRename, "$RETRIG");
         const CString fileDestination = Destination(filePathRename, fileNameRename, "$REFILE");
-        const CString compressTarget =
-            Destination(filePathRename, fileNameRename.IsEmpty() ? fileName : fileNameRename, "$REFILE");
         for (const char* text : {"  #***********************************************************************",
                                  "  #************************* R E N A M E *********************************",
                                  "  #***********************************************************************", "  #",
@@ -560,11 +637,14 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + triggerPrefix + "   RETRIG=`date +" + triggerFormat + "`");
         }
-        // The trigger says that its files were loaded: not when one of them was left out.
-        line("  " + triggerPrefix + "  if [ -z \"$SKIPLIST\" ]");
+        // The trigger says that its files were loaded: not when one of them was left out. It is renamed once:
+        // a trigger that arrives meanwhile is the next delivery's.
+        line("  " + triggerPrefix + "  if [ -z \"$SKIPLIST\" ] && [ -z \"$YVD_TRIGGER_DONE\" ]");
         line("  " + triggerPrefix + "  then");
-        line("  " + triggerPrefix + "  mv $TRIG_FILE  " + triggerDestination);
-        line("  " + triggerPrefix + "  echo \"$TRIG_FILE renamed to \"" + triggerDestination);
+        line("  " + triggerPrefix + "  yvd_rename_to " + triggerDestination + " \"$TRIG_FILE\"");
+        line("  " + triggerPrefix + "  mv $TRIG_FILE  \"$YVD_TO\"");
+        line("  " + triggerPrefix + "  printf '%s\\n' \"$TRIG_FILE renamed to $YVD_TO\"");
+        line("  " + triggerPrefix + "  YVD_TRIGGER_DONE=1");
         line("  " + triggerPrefix + "  fi");
         line("    #");
         line("    # Rename the file");
@@ -573,12 +653,13 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + filePrefix + "   REFILE=`date +" + fileFormat + "`");
         }
-        line("  " + filePrefix + "  mv \"$ACTFILE\" " + fileDestination);
-        line("  " + filePrefix + "  printf '%s\\n' \"$ACTFILE renamed to \"" + fileDestination);
+        line("  " + filePrefix + "  yvd_rename_to " + fileDestination + " \"$ACTFILE\"");
+        line("  " + filePrefix + "  mv \"$ACTFILE\" \"$YVD_TO\"");
+        line("  " + filePrefix + "  printf '%s\\n' \"$ACTFILE renamed to $YVD_TO\"");
         if (loadInfo.compressOnRename != 0)
         {
-            line("  " + filePrefix + "  compress " + compressTarget);
-            line("  " + filePrefix + "  echo \" \"" + compressTarget + "\" compressed\"");
+            line("  " + filePrefix + "  compress \"$YVD_TO\"");
+            line("  " + filePrefix + "  printf '%s\\n' \" $YVD_TO compressed\"");
         }
         line("  fi");
         line("  #");
@@ -592,6 +673,11 @@ bool CLoader::WriteUnixLoadScript()
                              "done 3<<FLIST_END", "$FLIST", "FLIST_END"})
     {
         line(text);
+    }
+    if (greenplum)
+    {
+        line("rm $LOADCTL");
+        line("rm $LOADLOG");
     }
     line("exit ");
     return true;

@@ -7,9 +7,13 @@
 #include "rdbms/DatabaseType.h"
 #include "tests/fixtures/repository/TestRepository.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -20,6 +24,13 @@ using ::testing::StartsWith;
 
 namespace
 {
+// Where the link at the name points; empty when there is no link.
+std::filesystem::path LinkTarget(const std::filesystem::path& name)
+{
+    std::error_code error;
+    return std::filesystem::read_symlink(name, error);
+}
+
 class UnixLoadScriptRepositoryTest : public LoaderFixture, public ::testing::Test
 {
 protected:
@@ -40,11 +51,12 @@ protected:
 
     // A loader that reads its control file as the real one does, with PyYAML: it keeps the control file, adds
     // a line for each value it read to readback.txt and "FILE|content" of the file it read to loads.txt, and
-    // logs a row for each line of that file.
+    // logs a row for each line of that file. A FIFO it records without opening it (that would wait for a
+    // writer); then it runs hook.sh of the test's folder, when there is one, with the file's name.
     void UseYamlReadingLoader()
     {
         std::ofstream(folder / "bin" / "gpload")
-            << "#!/usr/bin/python3\nimport sys, yaml\nfolder = '" << folder.string()
+            << "#!/usr/bin/python3\nimport os, stat, subprocess, sys, yaml\nfolder = '" << folder.string()
             << "/'\ncontrol = open(sys.argv[2], 'rb').read()\nopen(folder + 'gpload.ctl', 'ab').write(control)\n"
                "doc = yaml.safe_load(control)\nsource = doc['GPLOAD']['INPUT'][0]['SOURCE']\n"
                "lines = ['%s=%s' % (key, doc[key]) for key in ('DATABASE', 'USER', 'HOST', 'PORT')]\n"
@@ -53,10 +65,13 @@ protected:
                "lines += ['%s=%s' % item for entry in doc['GPLOAD']['INPUT'][1:] for item in entry.items()]\n"
                "lines += ['TABLE=' + doc['GPLOAD']['OUTPUT'][0]['TABLE']]\n"
                "open(folder + 'readback.txt', 'a').write('\\n'.join(lines) + '\\n')\n"
-               "data = open(source['FILE'][0], 'rb').read()\n"
+               "fifo = stat.S_ISFIFO(os.stat(source['FILE'][0]).st_mode)\n"
+               "data = b'FIFO\\n' if fifo else open(source['FILE'][0], 'rb').read()\n"
                "open(folder + 'loads.txt', 'ab').write(source['FILE'][0].encode() + b'|' + data)\n"
                "open(sys.argv[5], 'w').write('INFO|rows Inserted          = %d\\nINFO|data formatting errors = 0\\n'"
-               " % data.count(b'\\n'))\n";
+               " % data.count(b'\\n'))\n"
+               "if os.path.exists(folder + 'hook.sh'):\n"
+               "    subprocess.call(['/bin/sh', folder + 'hook.sh', source['FILE'][0]])\n";
     }
 
     // The script written for a Greenplum table of the given name, as the host gets it; change sets further
@@ -112,6 +127,39 @@ protected:
                                     + shell + " load.sh >out.txt 2>err.txt";
         EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(folder / "err.txt");
         return ReadText(folder / "out.txt");
+    }
+
+    // Runs the script under sh (dash) and bash with plant putting something at the name of the loader's
+    // control file, then at that of its log: each run ends with -2 and the reason before anything is loaded or
+    // renamed, and the work folder holds only what was planted, which unchanged checks.
+    void ExpectLoaderFileRefused(const std::string& script, const std::string& reason,
+                                 const std::function<void(const std::filesystem::path&)>& plant,
+                                 const std::function<void(const std::filesystem::path&)>& unchanged)
+    {
+        const std::filesystem::path work = folder / "work";
+        for (const char* shell : {"/bin/sh", "bash"})
+        {
+            for (const char* kind : {".ctl", ".log"})
+            {
+                SCOPED_TRACE(std::string(shell) + ": " + kind);
+                for (const std::filesystem::path& sub : {work, folder / "done", folder / "data"})
+                {
+                    std::filesystem::remove_all(sub);
+                    std::filesystem::create_directories(sub);
+                }
+                std::ofstream(folder / "data" / "orders.csv") << "1|Ann\n2|Bob\n";
+                std::filesystem::remove(folder / "gpload.ctl");
+                const std::filesystem::path name = work / (std::string("zmx_ltgp_5") + kind);
+                plant(name);
+                EXPECT_EQ(RunScript(script, "", shell), "-2\nlt_gp: The file " + name.string()
+                                                            + " on the host cannot be created new: " + reason + ".\n");
+                unchanged(name);
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work), {}), 1);
+                EXPECT_FALSE(std::filesystem::exists(folder / "gpload.ctl"));
+                EXPECT_TRUE(std::filesystem::exists(folder / "data" / "orders.csv"));
+                EXPECT_TRUE(std::filesystem::is_empty(folder / "done"));
+            }
+        }
     }
 
     std::filesystem::path folder;
@@ -318,7 +366,9 @@ TEST_F(UnixLoadScriptRepositoryTest, FoundNamesStayOneNameFromFindToRename)
                             StartsWith("1\nlt_gp completed.\n1 rows inserted from " + dataFolder + c.loaded + "\n"));
             else
                 EXPECT_THAT(output,
-                            StartsWith("-2\nlt_gp: a file whose name holds a line end is not loaded.\n" + c.skipped));
+                            StartsWith("-2\nlt_gp: a found entry that is not a regular file, or whose name holds a "
+                                       "line end, is not loaded.\n"
+                                       + c.skipped));
             const std::string content = "delivered as " + c.loaded + "\n";
             EXPECT_EQ(ReadText(folder / "loads.txt"), c.loaded.empty() ? "" : dataFolder + c.loaded + "|" + content);
             EXPECT_EQ(ReadText(folder / "done" / "sales_loaded.csv"), c.loaded.empty() ? "" : content);
@@ -418,4 +468,345 @@ TEST_F(UnixLoadScriptRepositoryTest, TheControlFileHoldsEachValueAsItIsUnderEver
     EXPECT_THAT(loader->runLog.c_str(),
                 HasSubstr("The target port of load table lt_gp holds \"!\", which the loader's control file would not "
                           "read as a port number; the Unix load script is not written."));
+}
+
+// The loader's control file and its log are the login's own files, created new before the first load: a
+// link at either name is not followed (a link to a file of the login leaves that file as it is), and the
+// run ends with -2 naming the file before anything is loaded or renamed. A successful run removes both.
+TEST_F(UnixLoadScriptRepositoryTest, TheLoadersControlFileAndLogAreCreatedNewNeverThroughALink)
+{
+    TestRepository repository("eng_unix_new_files");
+    std::filesystem::create_directories(folder / "done");
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.filePathRename = (folder / "done").string().c_str() + CString("/");
+    });
+    ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+    EXPECT_THAT(RunScript(script, ""), StartsWith("1\nlt_gp completed.\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "work"));
+    EXPECT_EQ(ReadText(folder / "done" / "orders.csv"), "1|Ann\n2|Bob\n");
+    std::filesystem::rename(folder / "done" / "orders.csv", folder / "data" / "orders.csv");
+
+    const std::filesystem::path mine = folder / "mine.txt";
+    ExpectLoaderFileRefused(
+        script, "the name is a symbolic link, which is not followed",
+        [&](const std::filesystem::path& name) {
+            std::ofstream(mine) << "mine\n";
+            std::filesystem::create_symlink(mine, name);
+        },
+        [&](const std::filesystem::path& name) {
+            EXPECT_EQ(LinkTarget(name), mine);
+            EXPECT_EQ(ReadText(mine), "mine\n");
+        });
+}
+
+// As root, so that the planted file can be another user's (nobody, writable by all, as in a shared folder).
+TEST_F(UnixLoadScriptRepositoryTest, AnotherUsersFileAtTheLoadersFileNamesIsLeftAsItIs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the planted file to the user nobody";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    TestRepository repository("eng_unix_theirs");
+    std::filesystem::create_directories(folder / "done");
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.filePathRename = (folder / "done").string().c_str() + CString("/");
+    });
+    ExpectLoaderFileRefused(
+        script, "the name is a file of another user, which is left as it is",
+        [&](const std::filesystem::path& name) {
+            std::ofstream(name) << "theirs\n";
+            ASSERT_EQ(::chown(name.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            std::filesystem::permissions(
+                name, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                          | std::filesystem::perms::group_read | std::filesystem::perms::group_write
+                          | std::filesystem::perms::others_read | std::filesystem::perms::others_write);
+        },
+        [&](const std::filesystem::path& name) {
+            struct stat status = {};
+            ASSERT_EQ(::lstat(name.c_str(), &status), 0);
+            EXPECT_EQ(status.st_uid, nobody->pw_uid);
+            EXPECT_EQ(ReadText(name), "theirs\n");
+        });
+}
+
+// Several found files and one renamed name, under sh (dash) and bash: no rename replaces what another rename
+// of the same run put there. A taken name gets the found file's own name after it, and a number after that
+// when that is taken too; the log names where each went, and the compressed copies keep the same names. A
+// file of an earlier run at the renamed name is replaced. The trigger is renamed once: a trigger that arrives
+// while the run loads is left for the next run.
+TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent)
+{
+    TestRepository repository("eng_unix_one_name");
+    UseYamlReadingLoader();
+    const std::filesystem::path data = folder / "data";
+    const std::filesystem::path done = folder / "done";
+    const std::string dataFolder = data.string() + "/";
+    const std::string doneFolder = done.string() + "/";
+    struct Case
+    {
+        const char* label;
+        std::vector<std::string> delivered;
+        const char* renamed;
+        const char* renamedTrigger;
+        bool compress;
+        // What the loader does while it loads a file (hook.sh, with the file's name).
+        std::string hook;
+        // The names in done/ and their content (uncompressed); the found files' log lines.
+        std::map<std::string, std::string> expected;
+        std::vector<std::string> logLines;
+        std::string triggerLeft;
+    };
+    const std::string first = "1|first\n";
+    const std::string second = "2|second\n";
+    const Case cases[] = {
+        {"one name",
+         {"sales1.csv", "sales2.csv"},
+         "sales_loaded.csv",
+         "sales_loaded.trg",
+         false,
+         "",
+         {{"sales_loaded.csv", first}, {"sales_loaded.csv.sales2.csv", second}},
+         {dataFolder + "sales1.csv renamed to " + doneFolder + "sales_loaded.csv",
+          dataFolder + "sales2.csv renamed to " + doneFolder + "sales_loaded.csv.sales2.csv"},
+         ""},
+        {"names the shell would expand",
+         {"sales 1'$x*.csv", "sales 2 \"[a].csv"},
+         "loaded *'$HOME\".csv",
+         "sales_loaded.trg",
+         false,
+         "",
+         {{"loaded *'$HOME\".csv", first}, {"loaded *'$HOME\".csv.sales 2 \"[a].csv", second}},
+         {dataFolder + "sales 1'$x*.csv renamed to " + doneFolder + "loaded *'$HOME\".csv",
+          dataFolder + "sales 2 \"[a].csv renamed to " + doneFolder + "loaded *'$HOME\".csv.sales 2 \"[a].csv"},
+         ""},
+        // The trigger's renamed name, the same file by another path, takes the second one: a number follows.
+        {"the file's own name taken too",
+         {"sales1.csv", "sales2.csv"},
+         "sales_loaded.csv",
+         "../done/sales_loaded.csv.sales2.csv",
+         false,
+         "",
+         {{"sales_loaded.csv", first},
+          {"sales_loaded.csv.sales2.csv", "trigger\n"},
+          {"sales_loaded.csv.sales2.csv.2", second}},
+         {dataFolder + "sales2.csv renamed to " + doneFolder + "sales_loaded.csv.sales2.csv.2"},
+         ""},
+        {"compressed",
+         {"sales1.csv", "sales2.csv"},
+         "sales_loaded.csv",
+         "sales_loaded.trg",
+         true,
+         "",
+         {{"sales_loaded.csv.Z", first}, {"sales_loaded.csv.sales2.csv.Z", second}},
+         {" " + doneFolder + "sales_loaded.csv compressed",
+          " " + doneFolder + "sales_loaded.csv.sales2.csv compressed"},
+         ""},
+        {"a new trigger while loading",
+         {"sales1.csv", "sales2.csv"},
+         "sales_loaded.csv",
+         "sales_loaded.trg",
+         false,
+         "case \"$1\" in *sales2.csv) echo next >'" + dataFolder + "sales.trg';; esac",
+         {{"sales_loaded.csv", first}, {"sales_loaded.csv.sales2.csv", second}},
+         {dataFolder + "sales.trg renamed to " + dataFolder + "sales_loaded.trg"},
+         "next\n"},
+    };
+    for (const Case& c : cases)
+    {
+        // Compressible content: compress keeps a file that it cannot make smaller.
+        const auto content = [&](const std::string& line) {
+            std::string text;
+            for (int i = 0; i < (c.compress ? 200 : 1); ++i)
+                text += line;
+            return text;
+        };
+        const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+            l.fileName = "sales*.csv";
+            l.triggerPath = dataFolder.c_str();
+            l.triggerName = "sales.trg";
+            l.triggerNameRename = c.renamedTrigger;
+            l.filePathRename = doneFolder.c_str();
+            l.fileNameRename = c.renamed;
+            l.compressOnRename = c.compress ? 1 : 0;
+        });
+        ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+        for (const char* shell : {"/bin/sh", "bash"})
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.label);
+            std::filesystem::remove_all(data);
+            std::filesystem::remove_all(done);
+            std::filesystem::remove(folder / "loads.txt");
+            std::filesystem::create_directories(data);
+            std::filesystem::create_directories(done);
+            std::ofstream(folder / "hook.sh") << c.hook << "\n";
+            std::ofstream(data / "sales.trg") << "trigger\n";
+            std::ofstream(data / c.delivered[0]) << content(first);
+            std::ofstream(data / c.delivered[1]) << content(second);
+            // An earlier run's file at the renamed name.
+            std::ofstream(done / c.renamed) << "earlier\n";
+
+            const std::string output = RunScript(script, "", shell);
+            EXPECT_THAT(output, StartsWith("1\nlt_gp completed.\n"));
+            for (const std::string& logLine : c.logLines)
+                EXPECT_THAT(output, HasSubstr("\n" + logLine + "\n"));
+            std::map<std::string, std::string> renamed;
+            for (const auto& entry : std::filesystem::directory_iterator(done))
+            {
+                const std::string name = entry.path().filename().string();
+                if (!c.compress)
+                {
+                    renamed[name] = ReadText(entry.path());
+                    continue;
+                }
+                const std::string command =
+                    "gzip -dc '" + entry.path().string() + "' >'" + (folder / "plain").string() + "'";
+                EXPECT_EQ(std::system(command.c_str()), 0) << name;
+                renamed[name] = ReadText(folder / "plain") == content(first)    ? first
+                                : ReadText(folder / "plain") == content(second) ? second
+                                                                                : "?";
+            }
+            EXPECT_EQ(renamed, c.expected);
+            EXPECT_EQ(ReadText(data / "sales.trg"), c.triggerLeft);
+            if (std::string(c.renamedTrigger) == "sales_loaded.trg")
+            {
+                EXPECT_EQ(ReadText(data / "sales_loaded.trg"), "trigger\n");
+            }
+        }
+    }
+}
+
+// Only the regular files that the pattern names are loaded, under sh (dash) and bash: a folder that it names
+// is not entered, a link not followed, a FIFO not opened. The log names such an entry, the result is -2 and
+// the trigger stays; the delivery's regular file is loaded and renamed all the same, the entry left as it is.
+TEST_F(UnixLoadScriptRepositoryTest, OnlyRegularFilesThatThePatternNamesAreLoaded)
+{
+    TestRepository repository("eng_unix_entries");
+    UseYamlReadingLoader();
+    const std::filesystem::path data = folder / "data";
+    const std::filesystem::path done = folder / "done";
+    const std::filesystem::path home = folder / "home";
+    std::filesystem::create_directories(home);
+    std::ofstream(home / "secret.txt") << "the login's own\n";
+    struct Case
+    {
+        const char* label;
+        const char* entry;
+        std::function<void(const std::filesystem::path&)> plant;
+        std::function<void(const std::filesystem::path&)> unchanged;
+    };
+    const Case cases[] = {
+        {"folder", "sales_old.csv",
+         [](const std::filesystem::path& name) {
+             std::filesystem::create_directories(name / "sub");
+             std::ofstream(name / "keep.txt") << "keep\n";
+             std::ofstream(name / "sub" / "deep.bin") << "deep\n";
+         },
+         [](const std::filesystem::path& name) {
+             EXPECT_EQ(ReadText(name / "keep.txt"), "keep\n");
+             EXPECT_EQ(ReadText(name / "sub" / "deep.bin"), "deep\n");
+         }},
+        {"link to a file", "sales_l.csv",
+         [&](const std::filesystem::path& name) { std::filesystem::create_symlink(home / "secret.txt", name); },
+         [&](const std::filesystem::path& name) {
+             EXPECT_EQ(LinkTarget(name), home / "secret.txt");
+             EXPECT_EQ(ReadText(home / "secret.txt"), "the login's own\n");
+         }},
+        {"link to a folder", "sales_h.csv",
+         [&](const std::filesystem::path& name) { std::filesystem::create_directory_symlink(home, name); },
+         [&](const std::filesystem::path& name) { EXPECT_EQ(LinkTarget(name), home); }},
+        {"FIFO", "sales_f.csv", [](const std::filesystem::path& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); },
+         [](const std::filesystem::path& name) { EXPECT_TRUE(std::filesystem::is_fifo(name)); }},
+    };
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.fileName = "sales*.csv";
+        l.triggerPath = (data.string() + "/").c_str();
+        l.triggerName = "sales.trg";
+        l.triggerNameRename = "sales_loaded.trg";
+        l.filePathRename = (done.string() + "/").c_str();
+    });
+    ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.label);
+            std::filesystem::remove_all(data);
+            std::filesystem::remove_all(done);
+            std::filesystem::remove(folder / "loads.txt");
+            std::filesystem::create_directories(data);
+            std::filesystem::create_directories(done);
+            std::ofstream(data / "sales.trg") << "trigger\n";
+            std::ofstream(data / "sales1.csv") << "1|first\n";
+            c.plant(data / c.entry);
+
+            EXPECT_THAT(RunScript(script, "", shell),
+                        StartsWith("-2\nlt_gp: a found entry that is not a regular file, or whose name holds a line "
+                                   "end, is not loaded.\n"
+                                   + (data / c.entry).string() + "\n1\nlt_gp completed.\n1 rows inserted from "
+                                   + (data / "sales1.csv").string() + "\n"));
+            EXPECT_EQ(ReadText(folder / "loads.txt"), (data / "sales1.csv").string() + "|1|first\n");
+            EXPECT_EQ(ReadText(done / "sales1.csv"), "1|first\n");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(done), {}), 1);
+            c.unchanged(data / c.entry);
+            EXPECT_EQ(ReadText(data / "sales.trg"), "trigger\n");
+            EXPECT_FALSE(std::filesystem::exists(data / "sales_loaded.trg"));
+        }
+    }
+}
+
+// A configured wait under sh (dash) and bash: the script looks for the trigger, sleeps 30 seconds between
+// looks and gives up once the wait has passed, also across midnight. Clock and sleep are stand-ins: date
+// gives the time of the first line of clock.txt as date does (a leading zero below 10), sleep takes that
+// line away and brings the trigger when the case says so; a wait that would go on past the case's last time
+// is ended there.
+TEST_F(UnixLoadScriptRepositoryTest, AConfiguredWaitWaitsForTheTriggerUnderEveryShell)
+{
+    TestRepository repository("eng_unix_wait");
+    const std::filesystem::path clock = folder / "clock.txt";
+    const std::filesystem::path trigger = folder / "data" / "orders.trg";
+    std::ofstream(folder / "bin" / "date") << "#!/bin/sh\nread h m s <'" << clock.string()
+                                           << "'\ncase \"$1\" in +%H) echo $h;; +%M) echo $m;; +%S) echo $s;; esac\n";
+    std::ofstream(folder / "bin" / "sleep")
+        << "#!/bin/sh\necho \"$1\" >>'" << (folder / "slept.txt").string() << "'\nsed -i 1d '" << clock.string()
+        << "'\n[ -s '" << clock.string() << "' ] || kill $PPID\n[ -f '" << (folder / "arrives").string()
+        << "' ] && : >'" << trigger.string() << "'\nexit 0\n";
+    for (const char* program : {"date", "sleep"})
+        std::filesystem::permissions(folder / "bin" / program, std::filesystem::perms::owner_all);
+    struct Case
+    {
+        const char* label;
+        const char* clock;
+        bool arrives;
+        std::string output;
+        const char* slept;
+    };
+    const Case cases[] = {
+        {"the trigger arrives", "08 09 08\n08 09 38\n", true, "1\nlt_gp completed.\n", "30\n"},
+        {"the wait passes", "09 00 05\n09 00 35\n09 01 05\n", false,
+         "-2\nTrigger file " + trigger.string() + " was not found\n", "30\n30\n"},
+        {"the wait passes midnight", "23 59 50\n00 00 20\n00 00 50\n", false,
+         "-2\nTrigger file " + trigger.string() + " was not found\n", "30\n30\n"},
+    };
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.triggerPath = (folder / "data").string().c_str() + CString("/");
+        l.triggerName = "orders.trg";
+        l.fileWait = 60;
+        l.waitAction = "E";
+    });
+    ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.label);
+            std::filesystem::remove(trigger);
+            std::filesystem::remove(folder / "slept.txt");
+            std::filesystem::remove(folder / "arrives");
+            if (c.arrives)
+                std::ofstream(folder / "arrives") << "";
+            std::ofstream(clock) << c.clock;
+            EXPECT_THAT(RunScript(script, "", shell), StartsWith(c.output));
+            EXPECT_EQ(ReadText(folder / "slept.txt"), c.slept);
+        }
+    }
 }
