@@ -939,8 +939,8 @@ void UnixHostSession::CreateRemoteFiles()
     {
         create += (create.empty() ? "" : " && ") + std::string("yvd_new_file ") + Quoted(file);
     }
-    // psql writes the export's data and trigger files into files made already, as it does here; their old
-    // time stamp tells those that psql never wrote.
+    // psql writes the export's data and trigger files into files made already, as in the local export; their
+    // old time stamp tells those that psql never wrote.
     std::string outputs;
     if (settings.mode == UnixSessionMode::GreenplumExport)
     {
@@ -954,7 +954,8 @@ void UnixHostSession::CreateRemoteFiles()
         create += std::string(" && touch -t ") + UnwrittenTime + outputs;
     }
     // A profile's noclobber would refuse the session's plain ">" into the files it made. The result comes back
-    // on a line tagged with the session's own mark, the refusal after the exit code.
+    // on a line tagged with the session's own mark, the refusal after the exit code; the mark stands apart in
+    // the command, so that an echo of the command is no result.
     Send("set +C; YVD_REFUSAL=$(" + create + "); printf '#CREATED%s %s %s\\n' " + nonce + " \"$?\" \"$YVD_REFUSAL\"\n");
 }
 
