@@ -6,6 +6,7 @@
 #include "platform/KnownFolders.h"
 #include "platform/WorkFile.h"
 #include "scripts/FormatUnixVariableValue.h"
+#include "scripts/HostNewFile.h"
 #include "scripts/ScriptValueCheck.h"
 
 #include <cstdlib>
@@ -52,6 +53,17 @@ std::string RandomText(size_t length)
     }
     return text;
 }
+
+// Removes each name given only when it is a regular file of this login and not a link: the files the session
+// made, never what stood at a name that it refused (a link, a folder, a FIFO, another user's file).
+constexpr const char* HostRemoveFilesFunction =
+    "yvd_remove_files() { for YVD_FILE in \"$@\"; do "
+    "if [ ! -h \"$YVD_FILE\" ] && [ -f \"$YVD_FILE\" ] && [ -O \"$YVD_FILE\" ]; then rm -f \"$YVD_FILE\"; fi; done; }";
+
+// The time stamp that the session gives an output file it makes for psql: older than the step script that
+// is written after it, whatever the host's time zone, while psql's open for writing gives it the time of that
+// open.
+constexpr const char* UnwrittenTime = "197001020000";
 
 bool EndsWith(const std::string& text, const std::string& end)
 {
@@ -399,15 +411,21 @@ void UnixHostSession::HandleLogon()
 void UnixHostSession::SetUpShell()
 {
     // History off before anything else: secrets are typed into this shell. Files made from here on are
-    // private; line editing off, so that the terminal's own line rules apply to what is sent.
-    Send("unset HISTFILE; set +o history 2>/dev/null; set +o emacs +o vi 2>/dev/null; umask 077\n");
+    // private; line editing off, so that the terminal's own line rules apply to what is sent. "command" keeps
+    // a shell without such an option (dash) from dropping the rest of the line, the umask with it.
+    Send("unset HISTFILE; command set +o history 2>/dev/null; command set +o emacs +o vi 2>/dev/null; umask 077\n");
     Send("TERM=dumb;export TERM\n");
     Send("PROMPT_COMMAND=;export PROMPT_COMMAND\n");
     Send("stty columns 132 -ixon -icrnl igncr -onlcr onocr\n");
     Send("stty -echo\n");
+    if (settings.mode != UnixSessionMode::DataRead)
+    {
+        Send(std::string(Quorvelant::HostNewFileFunction) + "\n");
+    }
     // The shell parses a trap's action again when it runs: the quoted paths are quoted once more.
     const auto removeOnExit = [this](const std::string& files) {
-        Send("trap " + Quoted("rm -f " + files) + " EXIT HUP TERM\n");
+        Send(std::string(HostRemoveFilesFunction) + "\n");
+        Send("trap " + Quoted("yvd_remove_files " + files) + " EXIT HUP TERM\n");
     };
     if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
     {
@@ -450,6 +468,10 @@ bool UnixHostSession::SettingsFitTheirLines()
                                      {"export command script", &exported.commandScript},
                                      {"export audit file", &exported.auditFile},
                                      {"export error file", &exported.errorFile}});
+        for (const UnixExportStep& step : exported.steps)
+        {
+            fields.emplace_back("export output file", &step.outputFile);
+        }
     }
     for (const auto& [field, value] : fields)
     {
@@ -521,15 +543,25 @@ void UnixHostSession::HandleMarkers()
     }
     if (EndsWithMarker("~"))
     {
+        const std::string text = pending.substr(0, pending.size() - Marker("~").size());
         pending.clear();
         if (settings.mode == UnixSessionMode::Script)
         {
-            if (!scriptWritten)
+            if (logonState < SshWorkPrompt)
             {
                 logonState = SshWorkPrompt;
-                Log("SSH Load Script Write started at " + LocalTime(), 4);
-                WriteRemoteScript();
-                scriptWritten = true;
+                CreateRemoteFiles();
+            }
+            else if (!scriptWritten)
+            {
+                // The script's lines are sent only once its files are the session's own: else they would reach
+                // the shell as commands, and a file planted at a name would run or give the result.
+                if (FilesCreated(text))
+                {
+                    Log("SSH Load Script Write started at " + LocalTime(), 4);
+                    WriteRemoteScript();
+                    scriptWritten = true;
+                }
             }
             else
             {
@@ -739,14 +771,14 @@ void UnixHostSession::CleanUpAndExit()
     markersActive = false;
     if (settings.mode == UnixSessionMode::GreenplumExport)
     {
-        Send("rm -f " + ExportTemporaryFiles() + "\n");
+        Send("yvd_remove_files " + ExportTemporaryFiles() + "\n");
     }
     if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
     {
         Log("", 9);
         for (const char* extension : {".sh", ".aud", ".err"})
         {
-            const std::string command = "rm -f " + Quoted(RemoteFile(extension)) + "\n";
+            const std::string command = "yvd_remove_files " + Quoted(RemoteFile(extension)) + "\n";
             Send(command);
             Log(command, 9);
         }
@@ -840,6 +872,11 @@ bool UnixHostSession::CheckLogon()
         Log("ERROR: Failed to logon to host.", 2);
         return false;
     }
+    if (!fileRefusal.empty())
+    {
+        Log(fileRefusal, 2);
+        return false;
+    }
     // Logged on, but the work must also have come to its end.
     if (settings.mode == UnixSessionMode::Script && !auditRead)
     {
@@ -877,6 +914,85 @@ std::string UnixHostSession::ExportTemporaryFiles() const
     const UnixExportSettings& exported = settings.exportSettings;
     return Quoted(ExportScript()) + " " + Quoted(exported.sqlFile) + " " + Quoted(exported.commandScript) + " "
            + Quoted(ExportResultsFile());
+}
+
+std::vector<std::string> UnixHostSession::WrittenFiles() const
+{
+    if (settings.mode == UnixSessionMode::Script)
+    {
+        return {RemoteFile(".sh"), RemoteFile(".aud"), RemoteFile(".err")};
+    }
+    const UnixExportSettings& exported = settings.exportSettings;
+    std::vector<std::string> files = {exported.sqlFile,    exported.commandScript, ExportScript(),
+                                      ExportResultsFile(), exported.auditFile,     exported.errorFile};
+    for (const UnixExportStep& step : exported.steps)
+    {
+        files.push_back(step.outputFile);
+    }
+    return files;
+}
+
+void UnixHostSession::CreateRemoteFiles()
+{
+    std::string create;
+    for (const std::string& file : WrittenFiles())
+    {
+        create += (create.empty() ? "" : " && ") + std::string("yvd_new_file ") + Quoted(file);
+    }
+    // psql writes the export's data and trigger files into files made already, as in the local export; their
+    // old time stamp tells those that psql never wrote.
+    std::string outputs;
+    if (settings.mode == UnixSessionMode::GreenplumExport)
+    {
+        for (const UnixExportStep& step : settings.exportSettings.steps)
+        {
+            outputs += " " + Quoted(step.outputFile);
+        }
+    }
+    if (!outputs.empty())
+    {
+        create += std::string(" && touch -t ") + UnwrittenTime + outputs;
+    }
+    // A profile's noclobber would refuse the session's plain ">" into the files it made. The result comes back
+    // on a line tagged with the session's own mark, the refusal after the exit code; the mark stands apart in
+    // the command, so that an echo of the command is no result.
+    Send("set +C; YVD_REFUSAL=$(" + create + "); printf '#CREATED%s %s %s\\n' " + nonce + " \"$?\" \"$YVD_REFUSAL\"\n");
+}
+
+bool UnixHostSession::FilesCreated(const std::string& text)
+{
+    const std::string tag = "#CREATED" + nonce + " ";
+    const size_t at = text.find(tag);
+    if (at == std::string::npos)
+    {
+        return false;
+    }
+    const size_t start = at + tag.size();
+    std::string line = text.substr(start, text.find('\n', start) - start);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+    {
+        line.pop_back();
+    }
+    const size_t blank = line.find(' ');
+    const std::string code = line.substr(0, blank);
+    if (code == "0")
+    {
+        return true;
+    }
+    fileRefusal = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+    if (fileRefusal.empty())
+    {
+        std::string files;
+        for (const std::string& file : WrittenFiles())
+        {
+            files += (files.empty() ? "" : ", ") + file;
+        }
+        fileRefusal = "The files " + files + " on the host cannot be created new: their creation ended with exit code "
+                      + code + ".";
+    }
+    logonState = SshSessionEnd;
+    CleanUpAndExit();
+    return false;
 }
 
 void UnixHostSession::SetRemoteVariable(const std::string& name, const std::string& value)
@@ -919,9 +1035,11 @@ void UnixHostSession::RunExportStep(size_t step)
     std::string script = settings.scriptShellLine;
     script += Quoted(exported.commandScript) + " >> " + audit + " 2>> " + Quoted(exported.errorFile) + "\n";
     script += "RESULT_CODE=$?\n";
-    // psql's exit code 0 alone is no export: the file must be there.
-    script += "if [ $RESULT_CODE -eq 0 ] && [ ! -e " + Quoted(current.outputFile)
-              + " ]\nthen\n    RESULT_CODE=" + std::to_string(ExportFileMissingStatus) + "\nfi\n";
+    // psql's exit code 0 alone is no export: the file must be there, and written by psql, not only made by the
+    // session (then still older than this script).
+    const std::string output = Quoted(current.outputFile);
+    script += "if [ $RESULT_CODE -eq 0 ] && { [ ! -e " + output + " ] || [ " + output + " -ot \"$0\" ]; }\n";
+    script += "then\n    RESULT_CODE=" + std::to_string(ExportFileMissingStatus) + "\n    rm -f " + output + "\nfi\n";
     for (int code = 0; code <= ExportFileMissingStatus; ++code)
     {
         script += std::string(code == 0 ? "if" : "elif") + " [ $RESULT_CODE -eq " + std::to_string(code)
@@ -934,8 +1052,9 @@ void UnixHostSession::RunExportStep(size_t step)
     }
     script += std::string(indent) + "printf '%s\\n%s\\n\\n' \"$RESULT_CODE\" \"$RESULT_MESSAGE\" > " + results + "\n";
     script += std::string(indent) + "cat " + audit + " >> " + results + "\n";
-    script += std::string(indent) + "rm -f " + audit + "\n";
-    script += std::string(indent) + "mv " + results + " " + audit + "\n";
+    // Copied, not moved: the audit file stays the one the session made, and its name is never free for a
+    // moment for another user to take.
+    script += std::string(indent) + "cat " + results + " > " + audit + "\n";
     if (!current.alwaysWriteResults)
     {
         script += "fi\n";
@@ -1050,15 +1169,26 @@ void UnixHostSession::HandleExportMarkers()
     }
     if (EndsWithMarker("~"))
     {
-        TakeExportResult(take("~"));
-        if (!exportStarted && !settings.exportSettings.steps.empty())
+        const std::string text = take("~");
+        TakeExportResult(text);
+        if (exportStarted || settings.exportSettings.steps.empty())
         {
-            exportStarted = true;
-            logonState = SshWorkPrompt;
-            Log("SSH Greenplum Export Script started at " + LocalTime(), 4);
-            RunExportStep(0);
-            prompt(settings.exportSettings.steps.size() > 1 ? "TRIG" : "POST");
+            return;
         }
+        if (logonState < SshWorkPrompt)
+        {
+            logonState = SshWorkPrompt;
+            CreateRemoteFiles();
+            return;
+        }
+        if (!FilesCreated(text))
+        {
+            return;
+        }
+        exportStarted = true;
+        Log("SSH Greenplum Export Script started at " + LocalTime(), 4);
+        RunExportStep(0);
+        prompt(settings.exportSettings.steps.size() > 1 ? "TRIG" : "POST");
         return;
     }
     if (pending.size() > (1u << 20))

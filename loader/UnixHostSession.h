@@ -191,6 +191,13 @@ private:
     void RunExportStep(size_t step);
     void RunFileActions();
     void TakeExportResult(const std::string& text);
+    // The files the session's lines write on the host, each created new before the first of them is written;
+    // a refusal ends the session before anything is written or run.
+    std::vector<std::string> WrittenFiles() const;
+    void CreateRemoteFiles();
+    // True when the creation's tagged line in the text says that every file was created. A refusal is kept
+    // and ends the session.
+    bool FilesCreated(const std::string& text);
     // Creates one file on the host through "cat"; its lines arrive as data.
     void WriteRemoteFile(const std::string& path, const std::string& text, bool executable);
     void SetRemoteVariable(const std::string& name, const std::string& value);
@@ -226,6 +233,8 @@ private:
     std::string pending;
     std::string clientErrors;
     bool settingRefused = false;
+    // Why the host refused to create a file of the session, naming it.
+    std::string fileRefusal;
     bool passwordSent = false;
     bool exitSent = false;
     bool scriptWritten = false;

@@ -4,6 +4,7 @@
 
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/support/LoopbackSshd.h"
+#include "tests/support/PlantedName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -144,6 +145,56 @@ TEST_F(GreenplumExportRunRepositoryTest, ExportsOnOneHostAtOnceAllSucceed)
     // The runs' scripts are gone from the host.
     for (const auto& entry : std::filesystem::directory_iterator(folder / "work"))
         EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("script"))) << entry.path();
+}
+
+// In a host work folder that every user may write (with the sticky bit, as /tmp has), what stands at the name
+// of a file that the export writes there ends the run -2 with the host's refusal naming the file, under
+// either interactive shell of the host: what stood there is left as it is and psql never runs. An ordinary
+// export under that shell succeeds, its data file private.
+TEST_F(GreenplumExportRunRepositoryTest, WhatStandsAtTheNameOfAFileOfTheExportOnTheHostFailsTheRun)
+{
+    LoopbackSshd sshd;
+    TestRepository repository("run_gp_planted");
+    AddExport(repository, &sshd);
+    std::filesystem::permissions(folder / "work", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    using Kind = PlantedName::Kind;
+    const std::pair<const char*, Kind> cases[] = {
+        {".ctl", Kind::LinkOfTheLogin}, {".bat", Kind::FileOfAnotherUser}, {".aud", Kind::FileOfAnotherUser},
+        {".err", Kind::LinkOfTheLogin}, {".dat", Kind::LinkOfTheLogin},    {".dat", Kind::FileOfAnotherUser},
+    };
+    int sequence = 10;
+    for (const LoopbackSshd::Shell shell : {LoopbackSshd::Shell::Dash, LoopbackSshd::Shell::Bash})
+    {
+        const std::string shellName = shell == LoopbackSshd::Shell::Dash ? "dash" : "bash";
+        sshd.UseRemoteShell(shell);
+        const YvdOutput ordinary = Export(repository, sequence, "ordinary-" + shellName);
+        EXPECT_THAT(ordinary.out, StartsWith("1\r\nExport completed successfully.\r\n")) << shellName << ordinary.out;
+        EXPECT_EQ(ReadWholeFile(DataFile(sequence)), "1|a\n2|b\n") << shellName;
+        EXPECT_EQ(std::filesystem::status(DataFile(sequence)).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << shellName;
+        for (const auto& [extension, kind] : cases)
+        {
+            if (PlantedName::NeedsRoot(kind) && ::geteuid() != 0)
+                continue;
+            ++sequence;
+            // The data file is named by the export's record, the others by the table and the sequence.
+            const std::string name = std::string(extension) == ".dat"
+                                         ? DataFile(sequence)
+                                         : Work() + "zmx_exp_gp" + std::to_string(sequence) + extension;
+            SCOPED_TRACE(shellName + ": " + PlantedName::Describe(kind) + " at " + name);
+            PlantedName planted(kind, name, folder);
+            const YvdOutput run = Export(repository, sequence, "planted" + std::to_string(sequence));
+            EXPECT_THAT(run.out, StartsWith("-2\r\nThe file " + name + " on the host cannot be created new: "
+                                            + PlantedName::Refusal(kind) + ".\r\n"));
+            planted.ExpectUntouched();
+            if (name != DataFile(sequence))
+            {
+                EXPECT_FALSE(std::filesystem::exists(DataFile(sequence)));
+            }
+        }
+        ++sequence;
+    }
 }
 
 // psql's exit code 0 alone is no export: the data file must be there afterwards.

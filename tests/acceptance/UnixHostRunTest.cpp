@@ -4,6 +4,7 @@
 
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/support/LoopbackSshd.h"
+#include "tests/support/PlantedName.h"
 #include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +161,44 @@ TEST(UnixHostRunRepositoryTest, AClientThatCannotStartFailsTheRunWithItsReason)
     EXPECT_THAT(run.out, StartsWith("-2\r\nSshCreatePipeAndConnect: ERROR--> The password helper /proc/yvd-askpass-"))
         << run.out;
     EXPECT_THAT(run.out, Not(HasSubstr("Failed to connect to host.")));
+}
+
+// In a host work folder that every user may write (with the sticky bit, as /tmp has), what stands at the name
+// of a file of the script ends the run -2 with the host's refusal naming the file, under either interactive
+// shell of the host: what stood there is left as it is, nothing runs and a planted audit file gives no result.
+TEST(UnixHostRunRepositoryTest, WhatStandsAtTheNameOfAHostScriptFileFailsTheRun)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_planted");
+    const std::filesystem::path work = TestOutputFolder("unix-planted-");
+    std::filesystem::create_directories(work);
+    std::filesystem::permissions(work, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    using Kind = PlantedName::Kind;
+    const std::pair<const char*, Kind> cases[] = {{".sh", Kind::LinkOfTheLogin}, {".aud", Kind::FileOfAnotherUser}};
+    int sequence = 1;
+    for (const LoopbackSshd::Shell shell : {LoopbackSshd::Shell::Dash, LoopbackSshd::Shell::Bash})
+    {
+        sshd.UseRemoteShell(shell);
+        for (const auto& [extension, kind] : cases)
+        {
+            if (PlantedName::NeedsRoot(kind) && ::geteuid() != 0)
+                continue;
+            const std::string name = (work / ("zmx_1101_" + std::to_string(sequence) + extension)).string();
+            SCOPED_TRACE(std::string(shell == LoopbackSshd::Shell::Dash ? "dash: " : "bash: ")
+                         + PlantedName::Describe(kind) + " at " + name);
+            PlantedName planted(kind, name, sshd.dir);
+            const YvdOutput run =
+                RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec", sequence, 3), work);
+            EXPECT_THAT(run.out, StartsWith("-2\r\nThe file " + name + " on the host cannot be created new: "
+                                            + PlantedName::Refusal(kind) + ".\r\n"));
+            EXPECT_THAT(run.out, Not(HasSubstr("Host script ran")));
+            EXPECT_THAT(run.out, Not(HasSubstr("Planted result")));
+            planted.ExpectUntouched();
+            ++sequence;
+        }
+    }
 }
 
 // A file load whose files lie on the host: the load script waits for nothing, finds the file, loads nothing

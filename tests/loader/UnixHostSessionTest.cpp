@@ -2,6 +2,7 @@
 
 #include "tests/support/ConditionWait.h"
 #include "tests/support/LoopbackSshd.h"
+#include "tests/support/PlantedName.h"
 #include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -95,7 +97,23 @@ struct SessionFixture : testing::Test
 
     // No process of the session's command line is left.
     void ExpectNoClientLeft() { EXPECT_TRUE(ProcessesHolding(sshd.dir + "/ssh_config").empty()); }
+
+    // A host work folder that every user may write, with the sticky bit as /tmp has.
+    std::string SharedWork()
+    {
+        const std::string shared = work + "shared/";
+        std::filesystem::create_directories(shared);
+        std::filesystem::permissions(shared, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+        return shared;
+    }
 };
+
+constexpr LoopbackSshd::Shell HostShells[] = {LoopbackSshd::Shell::Dash, LoopbackSshd::Shell::Bash};
+
+const char* ShellName(LoopbackSshd::Shell shell)
+{
+    return shell == LoopbackSshd::Shell::Dash ? "dash" : "bash";
+}
 
 // The loopback daemon takes a connection as soon as its fixture is made, and several made at once each get a
 // port of their own.
@@ -235,6 +253,104 @@ TEST_F(UnixHostSessionTest, HostileWorkFoldersAreDataInEveryLineOfTheSession)
     {
         EXPECT_FALSE(std::filesystem::exists(home + "/" + mark + number)) << number;
         std::filesystem::remove(home + "/" + mark + number);
+    }
+    ExpectNoClientLeft();
+}
+
+// An ordinary script under either interactive shell of the host: its result as ever, and at event level 9 its
+// files stay there, private; a file of the login left at a name by an earlier run is replaced.
+TEST_F(UnixHostSessionTest, AScriptRunsAlikeUnderDashAndBashAndItsFilesArePrivate)
+{
+    const std::string shared = SharedWork();
+    for (const LoopbackSshd::Shell shell : HostShells)
+    {
+        SCOPED_TRACE(ShellName(shell));
+        sshd.UseRemoteShell(shell);
+        WriteAll(shared + "zmx_12_34.aud", "1\nOld result\n");
+        std::filesystem::permissions(shared + "zmx_12_34.aud", std::filesystem::perms::all);
+        UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+        settings.workDirectory = shared;
+        settings.eventLevel = 9;
+        settings.scriptText = "echo \"1\"{QV_EOL}echo \"Script ran\"{QV_EOL}echo \"to stderr\" >&2{QV_EOL}";
+        UnixHostSession session(settings, Log(), nullptr);
+        ASSERT_TRUE(session.Start());
+        EXPECT_TRUE(session.WaitForLogon());
+        EXPECT_TRUE(session.CheckLogon());
+        EXPECT_EQ(session.status, 1);
+        EXPECT_EQ(session.message, "Script ran\n");
+        EXPECT_EQ(session.errorOutput, "to stderr\n");
+        const auto permissions = [&](const char* extension) {
+            return std::filesystem::status(shared + "zmx_12_34" + extension).permissions();
+        };
+        EXPECT_EQ(permissions(".sh"), std::filesystem::perms::owner_all);
+        EXPECT_EQ(permissions(".aud"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(permissions(".err"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        for (const char* extension : {".sh", ".aud", ".err"})
+            std::filesystem::remove(shared + "zmx_12_34" + extension);
+    }
+    ExpectNoClientLeft();
+}
+
+// In a host work folder that every user may write, whatever stands at the name of a script's file is refused
+// before the script's lines are sent: the session ends with the refusal naming the file, logged last (the run's
+// message), what stood there is left as it is (a link's target too), nothing runs, no planted audit file
+// becomes the result, and the files the session made are gone.
+TEST_F(UnixHostSessionTest, WhatStandsAtTheNameOfAScriptFileIsRefusedAndLeftAsItIs)
+{
+    using Kind = PlantedName::Kind;
+    const std::string shared = SharedWork();
+    const struct
+    {
+        const char* extension;
+        Kind kind;
+    } cases[] = {
+        {".sh", Kind::LinkOfTheLogin},     {".sh", Kind::FileOfAnotherUser},  {".aud", Kind::LinkOfTheLogin},
+        {".aud", Kind::FileOfAnotherUser}, {".aud", Kind::LinkOfAnotherUser}, {".err", Kind::LinkOfTheLogin},
+        {".err", Kind::FileOfAnotherUser}, {".err", Kind::FifoOfTheLogin},
+    };
+    const char* extensions[] = {".sh", ".aud", ".err"};
+    for (const auto& c : cases)
+    {
+        if (PlantedName::NeedsRoot(c.kind) && ::geteuid() != 0)
+        {
+            std::cout << "skipped without root: " << PlantedName::Describe(c.kind) << "\n";
+            continue;
+        }
+        for (const LoopbackSshd::Shell shell : HostShells)
+        {
+            const std::string name = shared + "zmx_12_34" + c.extension;
+            SCOPED_TRACE(std::string(ShellName(shell)) + ": " + PlantedName::Describe(c.kind) + " at " + name);
+            sshd.UseRemoteShell(shell);
+            PlantedName planted(c.kind, name, sshd.dir);
+            {
+                std::lock_guard<std::mutex> lock(logLock);
+                logged.clear();
+            }
+            UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+            settings.workDirectory = shared;
+            settings.scriptText = "touch '" + shared + "script.ran'{QV_EOL}echo \"1\"{QV_EOL}echo \"Ran\"{QV_EOL}";
+            UnixHostSession session(settings, Log(), nullptr);
+            ASSERT_TRUE(session.Start());
+            EXPECT_TRUE(session.WaitForLogon());
+            EXPECT_FALSE(session.CheckLogon());
+            {
+                std::lock_guard<std::mutex> lock(logLock);
+                ASSERT_FALSE(logged.empty());
+                EXPECT_EQ(logged.back(), std::make_pair(2, "The file " + name + " on the host cannot be created new: "
+                                                               + PlantedName::Refusal(c.kind) + "."));
+            }
+            EXPECT_FALSE(session.auditRead);
+            EXPECT_EQ(session.message, "");
+            planted.ExpectUntouched();
+            EXPECT_FALSE(std::filesystem::exists(shared + "script.ran"));
+            for (const char* other : extensions)
+            {
+                if (std::string(other) != c.extension)
+                {
+                    EXPECT_FALSE(std::filesystem::exists(shared + "zmx_12_34" + other)) << other;
+                }
+            }
+        }
     }
     ExpectNoClientLeft();
 }

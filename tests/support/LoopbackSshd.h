@@ -87,16 +87,28 @@ public:
         return "ssh -F " + dir + "/ssh_config -p " + std::to_string(port) + " $USER$@$HOST$";
     }
 
-    // The host's shell finds programs in the folder first: the key's logon runs an interactive bash with the
-    // folder before the host's own PATH (a login shell would set PATH anew from the system profile).
+    // The login's interactive shell on the host: its own login shell with its profile, or bash or dash
+    // (/bin/sh) without any, started by the key's logon.
+    enum class Shell
+    {
+        Login,
+        Bash,
+        Dash,
+    };
+
+    void UseRemoteShell(Shell chosen)
+    {
+        shell = chosen;
+        WriteAuthorizedKeys();
+    }
+
+    // The host's shell finds programs in the folder first: the key's logon runs an interactive shell (bash
+    // unless another is chosen) with the folder before the host's own PATH (a login shell would set PATH anew
+    // from the system profile).
     void PrependRemotePath(const std::string& folder)
     {
-        std::ifstream key(dir + "/client_key.pub");
-        std::stringstream text;
-        text << key.rdbuf();
-        WriteFile(dir + "/authorized_keys", "command=\"PATH=" + folder
-                                                + ":$PATH; export PATH; exec /bin/bash --noprofile --norc -i\" "
-                                                + text.str());
+        remotePath = folder;
+        WriteAuthorizedKeys();
     }
 
     // Makes the known_hosts file hold another key for the host, as after a changed host key.
@@ -124,6 +136,18 @@ public:
     }
 
 private:
+    void WriteAuthorizedKeys()
+    {
+        std::ifstream key(dir + "/client_key.pub");
+        std::stringstream text;
+        text << key.rdbuf();
+        std::string command = shell == Shell::Dash ? "exec /bin/sh -i" : "exec /bin/bash --noprofile --norc -i";
+        if (!remotePath.empty())
+            command = "PATH=" + remotePath + ":$PATH; export PATH; " + command;
+        const bool ownShell = shell == Shell::Login && remotePath.empty();
+        WriteFile(dir + "/authorized_keys", (ownShell ? "" : "command=\"" + command + "\" ") + text.str());
+    }
+
     // Starts sshd in the foreground as a child and waits until it says that it listens and its port takes a
     // connection; false, with the daemon reaped, when it ends or does not listen within the test's time.
     bool StartDaemon()
@@ -231,4 +255,6 @@ private:
     }
 
     pid_t sshdProcess = 0;
+    Shell shell = Shell::Login;
+    std::string remotePath;
 };
