@@ -421,10 +421,10 @@ void UnixHostSession::SetUpShell()
     if (settings.mode != UnixSessionMode::DataRead)
     {
         Send(std::string(Quorvelant::HostNewFileFunction) + "\n");
+        Send(std::string(HostRemoveFilesFunction) + "\n");
     }
     // The shell parses a trap's action again when it runs: the quoted paths are quoted once more.
     const auto removeOnExit = [this](const std::string& files) {
-        Send(std::string(HostRemoveFilesFunction) + "\n");
         Send("trap " + Quoted("yvd_remove_files " + files) + " EXIT HUP TERM\n");
     };
     if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
@@ -980,15 +980,31 @@ bool UnixHostSession::FilesCreated(const std::string& text)
         return true;
     }
     fileRefusal = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+    const std::vector<std::string> files = WrittenFiles();
     if (fileRefusal.empty())
     {
-        std::string files;
-        for (const std::string& file : WrittenFiles())
+        std::string names;
+        for (const std::string& file : files)
         {
-            files += (files.empty() ? "" : ", ") + file;
+            names += (names.empty() ? "" : ", ") + file;
         }
-        fileRefusal = "The files " + files + " on the host cannot be created new: their creation ended with exit code "
+        fileRefusal = "The files " + names + " on the host cannot be created new: their creation ended with exit code "
                       + code + ".";
+    }
+    // The files made before the refused one go, also those that the clean-up keeps (an export's data file
+    // would stand at its place as an empty delivery); those after it were never touched.
+    std::string made;
+    for (const std::string& file : files)
+    {
+        if (fileRefusal.rfind("The file " + file + " on the host cannot be created new:", 0) == 0)
+        {
+            break;
+        }
+        made += " " + Quoted(file);
+    }
+    if (!made.empty())
+    {
+        Send("yvd_remove_files" + made + "\n");
     }
     logonState = SshSessionEnd;
     CleanUpAndExit();

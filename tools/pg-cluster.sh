@@ -28,8 +28,10 @@ case "$cmd" in
     mv "$hba.new" "$hba"
     [ "$(id -u)" -eq 0 ] && chown postgres: "$hba"
     port=$(free_port)
+    # Tests run in parallel, each with its runs' repository, source and target connections (and ODBC helper
+    # servers): the default of 100 connections runs out on a busy machine.
     as_postgres "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-      -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null \
+      -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=300" start >/dev/null \
       || { cat "$dir/server.log" >&2; exit 1; }
     echo "$port" >"$dir/port"
     echo "$port"

@@ -188,9 +188,17 @@ TEST_F(GreenplumExportRunRepositoryTest, WhatStandsAtTheNameOfAFileOfTheExportOn
             EXPECT_THAT(run.out, StartsWith("-2\r\nThe file " + name + " on the host cannot be created new: "
                                             + PlantedName::Refusal(kind) + ".\r\n"));
             planted.ExpectUntouched();
-            if (name != DataFile(sequence))
+            // Nothing that the session made before the refusal stays.
+            for (const std::string& made :
+                 {Work() + "zmx_exp_gp" + std::to_string(sequence) + ".ctl",
+                  Work() + "zmx_exp_gp" + std::to_string(sequence) + ".bat",
+                  Work() + "zmx_exp_gp" + std::to_string(sequence) + ".aud",
+                  Work() + "zmx_exp_gp" + std::to_string(sequence) + ".err", DataFile(sequence)})
             {
-                EXPECT_FALSE(std::filesystem::exists(DataFile(sequence)));
+                if (made != name)
+                {
+                    EXPECT_FALSE(std::filesystem::exists(made)) << made;
+                }
             }
         }
         ++sequence;
