@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,18 @@ inline PlantedThing AnotherUsersFile()
                     std::filesystem::remove(path);
             },
             "the name is a file of another user, which is left as it is"};
+}
+
+// ThingsToPlant, and another user's file when the test runs as root; without root the test says that it
+// leaves that case out.
+inline std::vector<PlantedThing> EveryThingToPlant(const std::filesystem::path& victim)
+{
+    std::vector<PlantedThing> things = ThingsToPlant(victim);
+    if (::geteuid() == 0)
+        things.push_back(AnotherUsersFile());
+    else
+        std::cout << "Another user's file is left out: it needs root, to give the planted file to the user nobody\n";
+    return things;
 }
 
 // Watches what stands at a name (never through a link) from its construction on.
