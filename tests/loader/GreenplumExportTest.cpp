@@ -194,8 +194,7 @@ TEST_F(GreenplumExportDatabaseTest, EveryFileOfTheExportIsCreatedNewAndWhatStand
             EXPECT_THAT(loader->lastMessage.c_str(), ::testing::HasSubstr("An attempt to create the file \"" + path
                                                                           + "\" has failed. Error: " + thing.reason));
             EXPECT_EQ(watch.Changes(), "");
-            if (f.beforePsql)
-                EXPECT_FALSE(std::filesystem::exists(work / "argv")) << "psql started";
+            EXPECT_FALSE(f.beforePsql && std::filesystem::exists(work / "argv")) << "psql started";
             std::filesystem::remove_all(path);
         }
     EXPECT_EQ(ReadAll(w + "victim"), "keep me");
