@@ -261,8 +261,9 @@ TEST_F(ExtractRunRepositoryTest, LongRepositoryTextsAreUsedWholeOrRefused)
                                           "cut.\r\n"));
 }
 
-// The data and statement files are created new: what stands at one of their names (a link, a FIFO, a folder,
-// another user's file) ends the run naming the file, before the extract, and stays as it was.
+// The data and statement files are created new, and the lock file is the run's own: what stands at one of their
+// names (a link, a FIFO, a folder, another user's file) ends the run naming the file, before the extract, and
+// stays as it was.
 TEST_F(ExtractRunRepositoryTest, WorkFilesArePrivateAndNeverWrittenThroughALink)
 {
     TestRepository repository("run_work_files");
@@ -272,7 +273,8 @@ TEST_F(ExtractRunRepositoryTest, WorkFilesArePrivateAndNeverWrittenThroughALink)
     const std::filesystem::path victim = folder / "victim";
     std::ofstream(victim) << "keep me";
     const std::pair<const char*, const char*> files[] = {{"zmx_lt_planted_6.dat", "intermediate"},
-                                                         {"zmx_lt_planted_6.sql", "SQL Log"}};
+                                                         {"zmx_lt_planted_6.sql", "SQL Log"},
+                                                         {".zmx_lt_planted_6.lock", "lock"}};
     for (const auto& [file, kind] : files)
         for (const PlantedThing& thing : EveryThingToPlant(victim))
         {
