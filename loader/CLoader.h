@@ -476,7 +476,7 @@ private:
 
     void AddMetadataVariables(Quorvelant::ScriptEnvironment& environment, const structZmxConnection& repository,
                               bool unixForm = true);
-    // A work file of the export (private, created or emptied); false, logged, when it cannot be written.
+    // A work file of the export, created new (CreateWorkFile); false, logged, when it cannot be written.
     bool WriteExportWorkFile(const CString& path, const std::string& text);
     // Greenplum target of a load table: its login, and for a load-script run the loader's settings.
     void AddGreenplumVariables(const structZmxConnection& script, const structZmxTarget& target, bool loadScriptRun);

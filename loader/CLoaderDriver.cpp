@@ -888,7 +888,8 @@ bool CLoader::WriteDataFile()
         return fail();
     }
     // The extract statement, kept beside the data file for whoever reads the run afterwards. It only records
-    // the statement for a reader: neither its write nor its close can fail the run.
+    // the statement for a reader: neither its write nor its close can fail the run. Its creation can: a name
+    // that something else holds (another user's file, a link) is never written through.
     Quorvelant::Platform::UniqueFile sqlFile;
 
     if (odbcSource)
@@ -899,6 +900,7 @@ bool CLoader::WriteDataFile()
         {
             LogFormat(2, "An attempt to create the SQL Log file %s has failed. Error: %s",
                       workFiles.sqlFileName.c_str(), openError.c_str());
+            return fail();
         }
         CString select(extractStep.extractSelect.c_str());
         if (metaCom->ExpandParametersWithLimit(select,

@@ -6,16 +6,16 @@
 #include "metadata/CZmxMetaCom.h"
 #include "platform/ChildEnvironment.h"
 #include "platform/ChildProcess.h"
+#include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -40,12 +40,34 @@ bool IsUnwritten(const CString& path)
     return S_ISREG(status.st_mode) && status.st_size == 0 && status.st_mtim.tv_sec == 0 && status.st_mtim.tv_nsec == 0;
 }
 
+// What the run wrote into the file before. Only a regular file of this user is read: anything else at the name
+// (a FIFO would block, another user's file or a link is none of the run's) reads as empty and is refused when
+// the file is written again.
 std::string ReadFileText(const CString& path)
 {
-    std::ifstream file(path.GetString(), std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    if (!Quorvelant::Platform::IsOwnRegularFile(AT_FDCWD, path.GetString()))
+    {
+        return std::string();
+    }
+    const int fd = open(path.GetString(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status
+    {
+    };
+    std::string text;
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid())
+    {
+        char buffer[65536];
+        ssize_t count = 0;
+        while ((count = read(fd, buffer, sizeof buffer)) > 0)
+        {
+            text.append(buffer, static_cast<size_t>(count));
+        }
+    }
+    if (fd >= 0)
+    {
+        close(fd);
+    }
+    return text;
 }
 
 // Line ends of a file read on Windows: CR LF.
@@ -174,7 +196,8 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
         LogMessage(refused.GetString(), 2);
         return false;
     }
-    // psql writes the data and trigger files into files made private already, never through a link.
+    // psql writes the data and trigger files into files that the run made new already (0600, never over what
+    // stood at their names).
     const bool trigger = !exportInfo.triggerName.IsEmpty() && !exportInfo.triggerParam1.IsEmpty();
     if (!WriteExportWorkFile(dataFile, std::string()) || (trigger && !WriteExportWorkFile(triggerFile, std::string())))
     {

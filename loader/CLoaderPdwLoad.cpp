@@ -63,6 +63,8 @@ bool CLoader::DoPdwWinLoad()
     const bool nativeLoad = std::strcmp(loadType.c_str(), "N") == 0;
 
     std::vector<CString> lines;
+    // The generated script's own files; a load's own script names its files itself.
+    std::vector<CString> scriptFiles;
     if (std::strcmp(loadType.c_str(), "S") == 0)
     {
         lines = SplitScriptLines(scriptInfo.scriptText);
@@ -79,7 +81,8 @@ bool CLoader::DoPdwWinLoad()
                                             : CString(workFiles.loadFilePath.c_str()) + workFiles.loadFileName.c_str();
         CString generationError;
         if (!GeneratePdwLoadScript(dataFile, object, loadInfo, *columnList, target.connection, server, database,
-                                   repositoryServerName, repositoryDatabaseName, metaSchema, lines, generationError))
+                                   repositoryServerName, repositoryDatabaseName, metaSchema, lines, scriptFiles,
+                                   generationError))
         {
             LogMessage(generationError.GetString(), 2);
             return false;
@@ -122,8 +125,8 @@ bool CLoader::DoPdwWinLoad()
             return false;
         }
     }
-    if (!ExecutePdwLoadWinScript(scriptInfo.scriptType, lines, object, target, loadInfo, workFolder, sequence,
-                                 jobNumber, taskNumber, services)
+    if (!ExecutePdwLoadWinScript(scriptInfo.scriptType, lines, scriptFiles, object, target, loadInfo, workFolder,
+                                 sequence, jobNumber, taskNumber, services)
         || (nativeLoad && !RunLoadActions()))
     {
         return false;

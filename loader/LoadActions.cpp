@@ -2,6 +2,7 @@
 
 #include "loader/EscapeControlCharacters.h"
 #include "loader/OdbcStatement.h"
+#include "platform/WorkFile.h"
 
 #include <sqlext.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -51,6 +53,17 @@ CString Cut(const CString& text, int length)
     return text.GetLength() > length ? text.Left(length) : text;
 }
 
+// The copy is a new file, as every file of the run: a file or link that stood at its name (another user's)
+// never receives the rows and stays as it is.
+void CopyFile(const fs::path& from, const fs::path& to)
+{
+    std::string error;
+    if (!Quorvelant::Platform::CopyToWorkFile(from.string(), to.string(), error))
+    {
+        throw std::runtime_error("An attempt to copy the file " + from.string() + " has failed. Error: " + error);
+    }
+}
+
 // A move is a rename; across file systems, a copy and a removal.
 void MoveFile(const fs::path& from, const fs::path& to)
 {
@@ -64,7 +77,7 @@ void MoveFile(const fs::path& from, const fs::path& to)
     {
         throw fs::filesystem_error("move", from, to, renamed);
     }
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    CopyFile(from, to);
     fs::remove(from);
 }
 } // namespace
@@ -287,11 +300,12 @@ bool LoadActions::Run(const LoadAction& action)
             }
             else
             {
-                fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+                CopyFile(from, to);
             }
         }
     }
-    catch (const fs::filesystem_error& error)
+    // A file system's failure, or a copy's.
+    catch (const std::runtime_error& error)
     {
         log(EscapeControlCharacters(error.what()).GetString(), 3);
         log("Unexpected return when issuing the action command.", 9);

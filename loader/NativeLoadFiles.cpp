@@ -41,7 +41,7 @@ void LogWriteFailure(const NativeLoadServices& services, const char* kind, const
                    error.c_str());
 }
 
-bool PrepareOutputFiles(const NativeLoadServices& services, std::initializer_list<CString> paths)
+bool PrepareOutputFiles(const NativeLoadServices& services, const std::vector<CString>& paths)
 {
     for (const CString& path : paths)
     {

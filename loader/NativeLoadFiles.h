@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 // The work files that the native loads write and read back.
 
@@ -16,12 +16,12 @@
 CString NativeLoadBaseName(const CString& workDirectory, int32_t jobNumber, int32_t taskNumber, int32_t sequence,
                            const CString& objectName);
 
-// Writes a control or batch file, created private (0600) and never through a link. False with the system's
-// reason in error when it cannot be created or written ("No space left on device", or that the name is a
-// symbolic link).
+// Writes a control or batch file, created new as every file of the run is (CreateWorkFile): 0600, never over
+// what stands at the name. False with the reason in error when it cannot be created or written ("No space
+// left on device", or what holds the name: "the name is a symbolic link, which is not followed").
 bool WriteLoadFile(const CString& path, const CString& text, std::string& error);
-// Writes a file that holds a login, created new by its guard (CreateSecretFile): no file that stood at the
-// name, another user's or a link, ever receives it. False with the reason in error, as WriteLoadFile.
+// Writes a file that holds a login, created new by its guard, which removes it again. False with the reason
+// in error, as WriteLoadFile.
 bool WriteSecretLoadFile(Quorvelant::Platform::SecretFileGuard& guard, const CString& text, std::string& error);
 
 // Logs that the file could not be written, in the one form of every work file of a load: "An attempt to
@@ -29,10 +29,10 @@ bool WriteSecretLoadFile(Quorvelant::Platform::SecretFileGuard& guard, const CSt
 void LogWriteFailure(const NativeLoadServices& services, const char* kind, const CString& path,
                      const std::string& error);
 
-// Creates each file that the interpreter (a redirection) or a utility (its log) is to write, empty, private
-// (0600) and never through a link, so that what they write is neither readable by others nor sent through
-// a link planted at the name; false with the first failure logged in the work files' form.
-bool PrepareOutputFiles(const NativeLoadServices& services, std::initializer_list<CString> paths);
+// Creates each file that the interpreter (a redirection) or a utility (its log) is to write, new and empty
+// as WriteLoadFile does, so that what they write never reaches a file or link that stood at the name; false
+// with the first failure logged in the work files' form.
+bool PrepareOutputFiles(const NativeLoadServices& services, const std::vector<CString>& paths);
 
 // Calls line for each line of a utility's output or log, in pieces of at most 254 characters, each without
 // its trailing blanks, carriage returns and line feeds. False when the file cannot be opened.

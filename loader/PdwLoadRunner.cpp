@@ -1,5 +1,6 @@
 #include "loader/PdwLoadRunner.h"
 
+#include "loader/NativeLoadFiles.h"
 #include "platform/UniqueFile.h"
 #include "scripts/ScriptLineSource.h"
 #include "scripts/WriteScriptFile.h"
@@ -94,9 +95,10 @@ void CopyToStandardError(const CString& path)
 } // namespace
 
 bool ExecutePdwLoadWinScript(const ScriptType& scriptType, const std::vector<CString>& lines,
-                             const structZmxObject& object, const structZmxTarget& target,
-                             const structZmxLoadInfo& load, const CString& workFolder, int32_t sequence,
-                             int32_t jobNumber, int32_t taskNumber, const PdwLoadRunServices& services)
+                             const std::vector<CString>& scriptFiles, const structZmxObject& object,
+                             const structZmxTarget& target, const structZmxLoadInfo& load, const CString& workFolder,
+                             int32_t sequence, int32_t jobNumber, int32_t taskNumber,
+                             const PdwLoadRunServices& services)
 {
     CString scriptName;
     if (jobNumber > 0 || taskNumber > 0)
@@ -128,6 +130,14 @@ bool ExecutePdwLoadWinScript(const ScriptType& scriptType, const std::vector<CSt
         services.log((std::string("Error running script:\n\n") + error.what()).c_str(), 2);
         return false;
     }
+
+    // The script names its files after its own path without the extension ("%~dpn0").
+    const CString stem = written->scriptPath.Left(written->scriptPath.ReverseFind('.'));
+    std::vector<CString> ownFiles;
+    for (const CString& ending : scriptFiles)
+        ownFiles.push_back(stem + ending);
+    if (!PrepareOutputFiles(NativeLoadServices{services.runCommand, services.log}, ownFiles))
+        return false;
 
     const CString command = written->CommandLine();
     if (services.runCommand(command.GetString()) != 0)

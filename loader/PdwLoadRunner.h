@@ -32,8 +32,11 @@ struct PdwLoadRunServices
 
 // Writes the script of a Parallel Data Warehouse load into the work folder with its environment, runs it
 // and reads its standard output back: the result code, the result message and the audit text, in which
-// dwloader's row counts are added up. Logs every outcome; true when the script reported success.
+// dwloader's row counts are added up. The files that the script writes beside itself (scriptFiles: the endings
+// after its path without the extension) are made new first, as the load's other files are. Logs every
+// outcome; true when the script reported success.
 bool ExecutePdwLoadWinScript(const Quorvelant::ScriptType& scriptType, const std::vector<CString>& lines,
-                             const structZmxObject& object, const structZmxTarget& target,
-                             const structZmxLoadInfo& load, const CString& workFolder, int32_t sequence,
-                             int32_t jobNumber, int32_t taskNumber, const PdwLoadRunServices& services);
+                             const std::vector<CString>& scriptFiles, const structZmxObject& object,
+                             const structZmxTarget& target, const structZmxLoadInfo& load, const CString& workFolder,
+                             int32_t sequence, int32_t jobNumber, int32_t taskNumber,
+                             const PdwLoadRunServices& services);

@@ -27,6 +27,15 @@ CString Joined(std::initializer_list<CString> pieces)
     return line;
 }
 
+// A file that the script writes beside itself ("%~dpn0" and the ending): the line that names it, and its ending
+// for the runner, which makes the file new before the script runs.
+void SetScriptFile(std::vector<CString>& lines, std::vector<CString>& scriptFiles, const char* variable,
+                   const char* ending)
+{
+    lines.push_back(Joined({"SET ", variable, "=\"%~dpn0", ending, "\""}));
+    scriptFiles.emplace_back(ending);
+}
+
 void Banner(std::vector<CString>& lines, const char* title)
 {
     AppendBatchRemark(lines, title, BannerWidth);
@@ -141,10 +150,11 @@ void AppendTrigger(std::vector<CString>& lines, const structZmxLoadInfo& load)
     lines.emplace_back();
 }
 
-bool AppendColumnWidths(std::vector<CString>& lines, const structZmxColumnList& columns, CString& errorText)
+bool AppendColumnWidths(std::vector<CString>& lines, std::vector<CString>& scriptFiles,
+                        const structZmxColumnList& columns, CString& errorText)
 {
     Banner(lines, "BUILD COLUMN WIDTH CONFIG FILE");
-    lines.emplace_back("SET COL_WIDTH_CFG_FILE=\"%~dpn0.colwidth.cfg\"");
+    SetScriptFile(lines, scriptFiles, "COL_WIDTH_CFG_FILE", ".colwidth.cfg");
     for (int i = 1; i <= columns.count; ++i)
     {
         const structZmxColumn& column = columns.columns[static_cast<size_t>(i)];
@@ -177,9 +187,10 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
                            const structZmxColumnList& columns, const structZmxConnection& targetConnection,
                            const CString& targetServer, const CString& targetDatabase, const CString& repositoryServer,
                            const CString& repositoryDatabase, const CString& repositorySchema,
-                           std::vector<CString>& lines, CString& errorText)
+                           std::vector<CString>& lines, std::vector<CString>& scriptFiles, CString& errorText)
 {
     lines.clear();
+    scriptFiles.clear();
 
     // Every repository text that the script takes: none may end a line of it.
     ScriptValueCheck check("load table " + object.name, "PDW load script");
@@ -301,7 +312,7 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
     lines.emplace_back("if defined ZMX_SEQUENCE (SET SEQUENCE=%ZMX_SEQUENCE%) else "
                        "(SET SEQUENCE=%~n0)&(SET SEQUENCE=!SEQUENCE:zmx_=!)&(SET SEQUENCE=!SEQUENCE:%LOAD_TABLE%_=!)");
     lines.emplace_back();
-    lines.emplace_back("SET FILEAUD=\"%~dpn0.out\"");
+    SetScriptFile(lines, scriptFiles, "FILEAUD", ".out");
     lines.emplace_back();
 
     if (dateTimeNeeded)
@@ -334,7 +345,7 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
         if (!dateFormats)
         {
             Banner(lines, "BUILD DATE FORMAT CONFIG FILE");
-            lines.emplace_back("SET DATE_FMT_CFG_FILE=\"%~dpn0.datefmt.cfg\"");
+            SetScriptFile(lines, scriptFiles, "DATE_FMT_CFG_FILE", ".datefmt.cfg");
         }
         lines.push_back(Joined({"echo ", Bare(column.name), "=", Bare(column.transformCode), " ",
                                 dateFormats ? ">>" : ">", "%DATE_FMT_CFG_FILE%"}));
@@ -343,12 +354,14 @@ bool GeneratePdwLoadScript(const CString& dataFile, const structZmxObject& objec
     if (dateFormats)
         lines.emplace_back();
 
-    if (fixedWidth && !AppendColumnWidths(lines, columns, errorText))
+    if (fixedWidth && !AppendColumnWidths(lines, scriptFiles, columns, errorText))
         return false;
 
     Banner(lines, "BUILD LOAD PARAMETERS CONFIG FILE");
-    lines.emplace_back("SET PARAMS_CFG_FILE=\"%~dpn0.params.cfg\"");
-    lines.emplace_back("SET REJECT_LOG_FILE=\"%~dpn0.reject.log\"");
+    SetScriptFile(lines, scriptFiles, "PARAMS_CFG_FILE", ".params.cfg");
+    SetScriptFile(lines, scriptFiles, "REJECT_LOG_FILE", ".reject.log");
+    // dwloader writes the reasons of the rejected rows beside them.
+    scriptFiles.emplace_back(".reject.log.reason");
     lines.emplace_back("echo S=%TGT_SERVER% >%PARAMS_CFG_FILE%");
     lines.emplace_back("echo T=%LOAD_DB%.%LOAD_SCHEMA%.%LOAD_TABLE% >>%PARAMS_CFG_FILE%");
     lines.push_back(Joined({"echo M=", Bare(load.pdwLoadMode), ToParameters}));

@@ -22,7 +22,7 @@ UniqueFile SecretFileGuard::Create(std::string& error)
     // Known to a stop from its creation on, never before: a stop must not remove what stood at the name.
     const auto holdOff = RunStop::HoldOff();
     Remove();
-    UniqueFile file = CreateSecretFile(path, error);
+    UniqueFile file = CreateWorkFile(path, error);
     if (file == nullptr)
         return nullptr;
     struct stat status = {};

@@ -20,7 +20,7 @@ public:
     SecretFileGuard(const SecretFileGuard&) = delete;
     SecretFileGuard& operator=(const SecretFileGuard&) = delete;
 
-    // Creates the file as CreateSecretFile does; null with the reason in error.
+    // Creates the file as CreateWorkFile does (always new); null with the reason in error.
     UniqueFile Create(std::string& error);
     // Removes the file that Create made while the name still holds it; the system's reason when it could
     // not be removed.

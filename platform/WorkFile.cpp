@@ -32,7 +32,7 @@ bool NamesOpenFile(const std::string& path, int fd)
            && open.st_ino == named.st_ino;
 }
 
-// Why a file that is to hold a secret is not created over what stands at its name.
+// Why a file of the run is not created over what stands at its name.
 std::string TakenNameError(const std::string& path)
 {
     struct stat named = {};
@@ -54,18 +54,44 @@ int OpenNewFile(const std::string& path)
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
+// Opens the regular file of this user at the name, never through a link; anything else there is not even
+// opened (a FIFO would block). -1 with errno EEXIST when something else stands at the name.
+int OpenOwnRegularFile(const std::string& path, int access)
+{
+    struct stat named = {};
+    if (::lstat(path.c_str(), &named) != 0)
+        return -1;
+    if (!S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+    {
+        errno = EEXIST;
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+    {
+        // A link took its place since.
+        if (errno == ELOOP)
+            errno = EEXIST;
+        return -1;
+    }
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+    {
+        ::close(fd);
+        errno = EEXIST;
+        return -1;
+    }
+    return fd;
+}
+
 // Takes the lock of a run that is gone, without creating its file and only on a regular file of this user
 // at the name; -1 when it is held or stands otherwise.
 int TakeLeftLock(const std::string& path)
 {
-    if (!IsOwnRegularFile(AT_FDCWD, path.c_str()))
-        return -1;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenOwnRegularFile(path, O_RDONLY);
     if (fd < 0)
         return -1;
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
-        || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || !NamesOpenFile(path, fd))
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !NamesOpenFile(path, fd))
     {
         ::close(fd);
         return -1;
@@ -78,49 +104,12 @@ UniqueFile CreateWorkFile(const std::string& path, std::string& error)
 {
     // A stop removes the secret files it knows of: none may be created after it has begun.
     const auto holdOff = RunStop::HoldOff();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0)
-    {
-        const int number = errno;
-        struct stat link = {};
-        if (number == ELOOP && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-            error = "the name is a symbolic link, which is not followed";
-        else
-            error = ErrorText(number);
-        errno = number;
-        return nullptr;
-    }
-    // A file left by an earlier run keeps its mode through the truncation: narrow it too.
-    struct stat status = {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0777) != (S_IRUSR | S_IWUSR)
-        && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
-    {
-        const int number = errno;
-        error = ErrorText(number);
-        ::close(fd);
-        errno = number;
-        return nullptr;
-    }
-    UniqueFile file(::fdopen(fd, "w+b"));
-    if (file == nullptr)
-    {
-        const int number = errno;
-        error = ErrorText(number);
-        ::close(fd);
-        errno = number;
-    }
-    return file;
-}
-
-UniqueFile CreateSecretFile(const std::string& path, std::string& error)
-{
-    // A stop removes the secret files it knows of: none may be created after it has begun.
-    const auto holdOff = RunStop::HoldOff();
     int fd = OpenNewFile(path);
     int number = errno;
     if (fd < 0 && number == EEXIST)
     {
-        // What a killed run left goes; anything else at the name stays, and the second try names it.
+        // What an earlier or killed run left goes; anything else at the name stays, and the second try names
+        // it.
         RemoveLeftWorkFile(path);
         fd = OpenNewFile(path);
         number = errno;
@@ -238,10 +227,18 @@ WorkFileLock::Result WorkFileLock::Take(const std::string& path, std::string& er
     Release();
     for (;;)
     {
-        const int opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        // A killed run's lock file is taken as it is: its lock decides whether that run still goes.
+        int opened = OpenNewFile(path);
+        if (opened < 0 && errno == EEXIST)
+        {
+            opened = OpenOwnRegularFile(path, O_RDWR);
+            // Its holder gave it up and removed it meanwhile.
+            if (opened < 0 && errno == ENOENT)
+                continue;
+        }
         if (opened < 0)
         {
-            error = errno == ELOOP ? "the name is a symbolic link, which is not followed" : ErrorText(errno);
+            error = errno == EEXIST ? TakenNameError(path) : ErrorText(errno);
             return Result::Failed;
         }
         if (::flock(opened, LOCK_EX | LOCK_NB) != 0)

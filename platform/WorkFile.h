@@ -10,17 +10,13 @@
 
 namespace Quorvelant::Platform
 {
-// Opens a work file (data, statement or control file) for writing and reading, emptied, readable by its
-// owner only (0600). A symbolic link at the path is refused rather than followed: a link planted in the
-// work folder would otherwise have the run overwrite the file it points to. Null on failure, with the
-// reason in error.
+// Creates a file that the run writes (data, statement, control or batch file, a utility's output, a file with
+// a login), opened for writing and reading: always a new file (O_EXCL), readable by its owner only (0600),
+// never through a link, so that no file standing at the name receives what the run writes. A regular file of
+// this user at the name (what an earlier or killed run left) is removed first; anything else there (another
+// user's file, a link, a folder, a FIFO, a device) is refused, never opened, and left as it is. Null on
+// failure, with the reason in error ("the name is ..."). SecretFileGuard creates the files with a login so.
 UniqueFile CreateWorkFile(const std::string& path, std::string& error);
-// Creates a work file that is to hold a secret (a login): always a new file (O_EXCL), readable by its owner
-// only (0600), never through a link, so that no file standing at the name receives the secret. A regular
-// file of this user at the name (what a killed run left) is removed first; anything else there (another
-// user's file, a link, a folder, a FIFO) is refused and left as it is. Null on failure, with the reason in
-// error. SecretFileGuard creates these files.
-UniqueFile CreateSecretFile(const std::string& path, std::string& error);
 
 // Writes the text, flushes and closes the file; the file is closed whatever happens. False with the
 // system's reason in error when any step failed (a full disk shows only at the flush or the close).
@@ -64,9 +60,10 @@ public:
     WorkFileLock(const WorkFileLock&) = delete;
     WorkFileLock& operator=(const WorkFileLock&) = delete;
 
-    // Takes the lock on path, created private (0600) and never through a link, without waiting; a lock that
-    // this object holds on path already is kept, one on another path given up first. Failed with the reason
-    // in error.
+    // Takes the lock on path without waiting: a new file (0600), or the regular file of this user that a
+    // killed run left there; anything else at the name (another user's file, a link, a FIFO) is refused, never
+    // opened, and left as it is. A lock that this object holds on path already is kept, one on another path
+    // given up first. Failed with the reason in error.
     Result Take(const std::string& path, std::string& error);
     // Gives the lock up and removes its file; nothing when none is held. A child that kept the descriptor
     // holds the lock on the removed file only: it keeps no later run out.

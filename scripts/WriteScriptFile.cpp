@@ -297,7 +297,7 @@ std::unique_ptr<WrittenScript> WriteScriptFile(CString workFolder, const CString
         script->arguments += " >\"" + script->errorPath + "\" 2>&1";
     else
         script->arguments += " >\"" + script->auditPath + "\" 2>\"" + script->errorPath + "\"";
-    // The interpreter's redirections find their files made private already, never a link planted there.
+    // The interpreter's redirections find their files made new by the run already, never what stood at the names.
     for (const CString* path : {&script->auditPath, &script->errorPath})
     {
         if (path == &script->auditPath && combinedOutput)

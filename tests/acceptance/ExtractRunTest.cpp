@@ -4,6 +4,7 @@
 
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/loader/SourceDatabase.h"
+#include "tests/support/PlantedNames.h"
 #include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
@@ -260,6 +261,9 @@ TEST_F(ExtractRunRepositoryTest, LongRepositoryTextsAreUsedWholeOrRefused)
                                           "cut.\r\n"));
 }
 
+// The data and statement files are created new, and the lock file is the run's own: what stands at one of their
+// names (a link, a FIFO, a folder, another user's file) ends the run naming the file, before the extract, and
+// stays as it was.
 TEST_F(ExtractRunRepositoryTest, WorkFilesArePrivateAndNeverWrittenThroughALink)
 {
     TestRepository repository("run_work_files");
@@ -268,25 +272,26 @@ TEST_F(ExtractRunRepositoryTest, WorkFilesArePrivateAndNeverWrittenThroughALink)
     AddLoadTable(repository, 1001, "lt_planted", 1000, 1002, "");
     const std::filesystem::path victim = folder / "victim";
     std::ofstream(victim) << "keep me";
-    const std::filesystem::path planted = folder / "zmx_lt_planted_6.dat";
-    std::filesystem::create_symlink(victim, planted);
-
-    const YvdOutput refused = RunYvd(RunArguments(repository.DataSource(), "lt_planted", "Extract", 6), folder);
-    EXPECT_EQ(refused.exitCode, 0);
-    EXPECT_THAT(refused.out, StartsWith("-2\r\nAn attempt to create the intermediate file " + planted.string()
-                                        + " has failed. Error: the name is a symbolic link, which is not "
-                                          "followed\r\n"));
-    EXPECT_EQ(ReadBytes(victim.string()), "keep me");
-
-    // The statement file is kept for the reader of the run only: a link at its name is logged in the work
-    // files' one form, and the extract goes on.
-    AddLoadTable(repository, 1002, "lt_planted_sql", 1000, 1002, "");
-    const std::filesystem::path plantedSql = folder / "zmx_lt_planted_sql_6.sql";
-    std::filesystem::create_symlink(victim, plantedSql);
-    const YvdOutput sqlRefused = RunYvd(RunArguments(repository.DataSource(), "lt_planted_sql", "Extract", 6), folder);
-    EXPECT_THAT(sqlRefused.out, HasSubstr("\r\nAn attempt to create the SQL Log file " + plantedSql.string()
-                                          + " has failed. Error: the name is a symbolic link, which is not "
-                                            "followed\r\n"));
+    const std::pair<const char*, const char*> files[] = {{"zmx_lt_planted_6.dat", "intermediate"},
+                                                         {"zmx_lt_planted_6.sql", "SQL Log"},
+                                                         {".zmx_lt_planted_6.lock", "lock"}};
+    for (const auto& [file, kind] : files)
+        for (const PlantedThing& thing : EveryThingToPlant(victim))
+        {
+            SCOPED_TRACE(std::string(file) + ", " + thing.what);
+            const std::filesystem::path planted = folder / file;
+            // What the run before made of the other file.
+            for (const auto& [made, ignored] : files)
+                std::filesystem::remove(folder / made);
+            thing.plant(planted);
+            const PlantedWatch watch(planted);
+            const YvdOutput refused = RunYvd(RunArguments(repository.DataSource(), "lt_planted", "Extract", 6), folder);
+            EXPECT_EQ(refused.exitCode, 0);
+            EXPECT_THAT(refused.out, StartsWith("-2\r\nAn attempt to create the " + std::string(kind) + " file "
+                                                + planted.string() + " has failed. Error: " + thing.reason + "\r\n"));
+            EXPECT_EQ(watch.Changes(), "");
+            std::filesystem::remove_all(planted);
+        }
     EXPECT_EQ(ReadBytes(victim.string()), "keep me");
 
     const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_private", "Extract", 6), folder);

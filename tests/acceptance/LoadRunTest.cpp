@@ -6,6 +6,7 @@
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/loader/SourceDatabase.h"
 #include "tests/loader/StandInUtilities.h"
+#include "tests/support/PlantedNames.h"
 #include "tests/support/ProcessesHolding.h"
 
 #include <sys/stat.h>
@@ -183,33 +184,72 @@ TEST_F(LoadRunRepositoryTest, SqlServerLoadRunsTheClientWithoutThePasswordAndThe
     EXPECT_TRUE(std::filesystem::exists(folder / "zmx_lt_sqls_7.ctl"));
 }
 
-// The files that the interpreter (the batch's redirections) and the client (its log) write are made by yvd
-// first: private, and never a link planted at their names, which the interpreter would follow.
+// Every file of the load is created new by yvd: the control and batch files, and the files that the
+// interpreter (the batch's redirections) and the client (its log) write, private. What stands at one of their
+// names (a link, a FIFO, a folder, another user's file) ends the run naming the file before the interpreter
+// starts, and stays as it was.
 TEST_F(LoadRunRepositoryTest, TheFilesOfTheInterpreterAndTheClientArePrivateAndNeverALink)
 {
     TestRepository repository("run_sqls_files");
     Prepare(repository, TargetPassword, "");
     StandInUtilities standIns(folder / "records");
     const std::filesystem::path victim = folder / "victim";
-    for (const char* extension : {".aud", ".err", ".load.log"})
-    {
-        SCOPED_TRACE(extension);
-        std::ofstream(victim) << "keep me";
-        const std::filesystem::path planted = folder / ("zmx_lt_sqls_7" + std::string(extension));
-        std::filesystem::create_symlink(victim, planted);
-        const YvdOutput run = Load(repository, 0, "15.0.2000.5");
-        EXPECT_THAT(run.out, StartsWith("-2\r\nAn attempt to create the output file " + planted.string()
-                                        + " has failed. Error: the name is a symbolic link, which is not "
-                                          "followed\r\n"));
-        EXPECT_EQ(ReadText(victim), "keep me");
-        std::filesystem::remove(planted);
-    }
+    std::ofstream(victim) << "keep me";
+    const std::pair<const char*, const char*> files[] = {{".ctl", "load control (ctl)"},
+                                                         {".bat", "bat"},
+                                                         {".aud", "output"},
+                                                         {".err", "output"},
+                                                         {".load.log", "output"}};
+    for (const auto& [extension, kind] : files)
+        for (const PlantedThing& thing : EveryThingToPlant(victim))
+        {
+            SCOPED_TRACE(std::string(extension) + ", " + thing.what);
+            const std::filesystem::path planted = folder / ("zmx_lt_sqls_7" + std::string(extension));
+            thing.plant(planted);
+            const PlantedWatch watch(planted);
+            const YvdOutput run = Load(repository, 0, "15.0.2000.5");
+            EXPECT_THAT(run.out, StartsWith("-2\r\nAn attempt to create the " + std::string(kind) + " file "
+                                            + planted.string() + " has failed. Error: " + thing.reason + "\r\n"));
+            EXPECT_EQ(watch.Changes(), "");
+            std::filesystem::remove_all(planted);
+        }
+    EXPECT_EQ(standIns.InterpreterLog(), "") << "no utility ran";
+    EXPECT_EQ(ReadText(victim), "keep me");
     const YvdOutput run = Load(repository, 0, "15.0.2000.5");
     EXPECT_THAT(run.out, StartsWith("1\r\n")) << run.out;
     for (const char* extension : {".aud", ".err", ".load.log"})
         EXPECT_EQ(std::filesystem::status(folder / ("zmx_lt_sqls_7" + std::string(extension))).permissions(),
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
             << extension;
+}
+
+// A load action's copy is a new file too: what stands at its name fails the action (the run ends with a
+// warning, naming the file) and stays as it was.
+TEST_F(LoadRunRepositoryTest, ALoadActionsCopyNeverWritesIntoWhatStandsAtItsName)
+{
+    TestRepository repository("run_sqls_copy");
+    Prepare(repository, TargetPassword, "");
+    StandInUtilities standIns(folder / "records");
+    const std::filesystem::path victim = folder / "victim";
+    std::ofstream(victim) << "keep me";
+    const std::filesystem::path copy = folder / "archive" / "copy of 7.dat";
+    for (const PlantedThing& thing : EveryThingToPlant(victim))
+    {
+        // A folder at the name takes the copy in, as the command interpreter's copy does.
+        if (std::string(thing.what) == "folder")
+            continue;
+        SCOPED_TRACE(thing.what);
+        thing.plant(copy);
+        const PlantedWatch watch(copy);
+        const YvdOutput run = Load(repository, 0, "15.0.2000.5");
+        EXPECT_THAT(run.out, StartsWith("-1\r\n")) << run.out;
+        EXPECT_THAT(run.out, HasSubstr("An attempt to copy the file " + folder.string()
+                                       + "/zmx_lt_sqls_7.dat has failed. Error: " + copy.string() + ": " + thing.reason
+                                       + "\r\n"));
+        EXPECT_EQ(watch.Changes(), "");
+        std::filesystem::remove_all(copy);
+    }
+    EXPECT_EQ(ReadText(victim), "keep me");
 }
 
 // An action's file name is a name in its folder; what the log shows of names holds no line end of theirs.

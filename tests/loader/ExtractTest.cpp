@@ -10,7 +10,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using ::testing::HasSubstr;
 
@@ -227,12 +232,25 @@ TEST_F(ExtractDatabaseTest, StatementsWithoutRowsOfColumnsFail)
 
 TEST(DataFileWriter, WritesFailingLateAreReportedAtClose)
 {
+    // A file size limit of 0 stands in for a full disk: a data file is always a new file, never a device.
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("late_failure_" + std::to_string(::getpid()) + ".dat");
     DataFileWriter writer;
-    ASSERT_TRUE(writer.Open("/dev/full", DataFileEncoding::Narrow));
-    // The buffer takes the bytes; the device refuses them when they are flushed.
-    EXPECT_TRUE(writer.Write("row\r\n", 5));
-    EXPECT_FALSE(writer.Close());
-    EXPECT_THAT(writer.WriteError(), HasSubstr("No space left on device"));
+    ASSERT_TRUE(writer.Open(path.c_str(), DataFileEncoding::Narrow));
+    rlimit saved = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const rlimit none = {0, saved.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    // The buffer takes the bytes; the system refuses them when they are flushed.
+    const bool written = writer.Write("row\r\n", 5);
+    const bool closed = writer.Close();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    std::filesystem::remove(path);
+    EXPECT_TRUE(written);
+    EXPECT_FALSE(closed);
+    EXPECT_THAT(writer.WriteError(), HasSubstr("File too large"));
 
     EXPECT_FALSE(writer.Open("/nonexistent-folder/data.dat", DataFileEncoding::Narrow));
     EXPECT_FALSE(writer.IsOpen());

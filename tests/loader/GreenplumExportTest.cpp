@@ -2,6 +2,7 @@
 
 #include "loader/PsqlExportTexts.h"
 #include "tests/support/LoopbackSshd.h"
+#include "tests/support/PlantedNames.h"
 #include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
@@ -163,6 +164,42 @@ TEST_F(GreenplumExportDatabaseTest, TheDataAndTriggerFilesArePrivateAndNeverALin
                   + "planted.csv\" has failed. Error: the name is a symbolic link, "
                     "which is not followed\r\n");
     EXPECT_EQ(ReadAll(w + "victim"), "keep me");
+}
+
+// Every file of the export is created new by yvd: what stands at one of their names (a link, a FIFO, a folder,
+// another user's file) fails the export naming the file and stays as it was, never opened; psql never starts
+// for a file that it reads or writes.
+TEST_F(GreenplumExportDatabaseTest, EveryFileOfTheExportIsCreatedNewAndWhatStandsAtItsNameIsLeftAlone)
+{
+    const std::string w = work.string() + "/";
+    loader->exportInfo.triggerName = "trigger";
+    loader->exportInfo.triggerParam1 = "R";
+    std::ofstream(w + "victim") << "keep me";
+    const struct
+    {
+        const char* file;
+        bool beforePsql;
+    } files[] = {{"out.csv", true}, {"trigger.txt", true}, {"e.ctl", true},
+                 {"e.bat", true},   {"e.aud", false},      {"e.err", false}};
+    for (const auto& f : files)
+        for (const PlantedThing& thing : EveryThingToPlant(w + "victim"))
+        {
+            SCOPED_TRACE(std::string(f.file) + ", " + thing.what);
+            const std::string path = w + f.file;
+            std::filesystem::remove(path);
+            std::filesystem::remove(work / "argv");
+            thing.plant(path);
+            const PlantedWatch watch(path);
+            EXPECT_FALSE(Run("postgres", table.c_str(), w + "out.csv"));
+            EXPECT_THAT(loader->lastMessage.c_str(), ::testing::HasSubstr("An attempt to create the file \"" + path
+                                                                          + "\" has failed. Error: " + thing.reason));
+            EXPECT_EQ(watch.Changes(), "");
+            EXPECT_FALSE(f.beforePsql && std::filesystem::exists(work / "argv")) << "psql started";
+            std::filesystem::remove_all(path);
+        }
+    EXPECT_EQ(ReadAll(w + "victim"), "keep me");
+    ASSERT_TRUE(Run("postgres", table.c_str(), w + "out.csv")) << loader->lastMessage.c_str();
+    EXPECT_EQ(ReadAll(w + "trigger.txt"), "2\n");
 }
 
 // The first three file actions run after the export, an empty one skipped, and stop at the first that fails;

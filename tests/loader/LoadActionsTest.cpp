@@ -2,6 +2,7 @@
 // dollar tokens, and a failed action that does not stop the rest.
 #include "loader/LoadActions.h"
 #include "loader/CLoader.h"
+#include "tests/support/PlantedNames.h"
 
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using ::testing::HasSubstr;
 
@@ -37,6 +39,14 @@ protected:
     {
         return LoadActions(
             files, [this](const char* message, int level) { log += std::to_string(level) + " " + message + "\n"; });
+    }
+
+    static std::string ReadAll(const fs::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
 
     fs::path folder;
@@ -114,6 +124,44 @@ TEST_F(LoadActionsRun, ANameThatIsNoPlainFileNameIsRefused)
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
     EXPECT_TRUE(fs::is_empty(folder / "archive & old"));
+}
+
+// A copy is a new file: what stands at the destination's name (a link, a FIFO, another user's file) fails the
+// action, naming the file, and stays as it was; the next action still runs. A folder there takes the copy in.
+TEST_F(LoadActionsRun, ACopysDestinationIsCreatedNewAndWhatStandsAtItsNameIsLeftAlone)
+{
+    const fs::path archive = folder / "archive & old";
+    const fs::path victim = folder / "victim";
+    std::ofstream(victim) << "keep me";
+    for (const PlantedThing& thing : EveryThingToPlant(victim))
+    {
+        if (std::string(thing.what) == "folder")
+            continue;
+        SCOPED_TRACE(thing.what);
+        const fs::path destination = archive / "copy.dat";
+        thing.plant(destination);
+        const PlantedWatch watch(destination);
+        log.clear();
+        LoadActions actions = Actions();
+        actions.Add({"copy data file", archive.string(), "copy.dat"});
+        actions.Add({"copy data file", archive.string(), "second.dat"});
+        EXPECT_EQ(actions.RunAll(), 1);
+        EXPECT_THAT(log, HasSubstr("3 An attempt to copy the file " + files.dataFileName.str() + " has failed. Error: "
+                                   + destination.string() + ": " + thing.reason + "\n9 Unexpected return"));
+        EXPECT_EQ(watch.Changes(), "");
+        EXPECT_EQ(ReadAll(archive / "second.dat"), "zmx_lt a_7.dat");
+        fs::remove(destination);
+    }
+    EXPECT_EQ(ReadAll(victim), "keep me");
+
+    // A copy of this user's left at the name is replaced, not written through: its other name keeps its text.
+    std::ofstream(archive / "copy.dat") << "an earlier copy";
+    fs::create_hard_link(archive / "copy.dat", folder / "other-name");
+    LoadActions actions = Actions();
+    actions.Add({"copy data file", archive.string(), "copy.dat"});
+    EXPECT_EQ(actions.RunAll(), 0) << log;
+    EXPECT_EQ(ReadAll(archive / "copy.dat"), "zmx_lt a_7.dat");
+    EXPECT_EQ(ReadAll(folder / "other-name"), "an earlier copy");
 }
 
 // What the log shows of a path holds its control characters escaped: a line end forges no line.

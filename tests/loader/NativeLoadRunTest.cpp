@@ -8,6 +8,7 @@
 #include "loader/TeradataFileTransfer.h"
 #include "loader/TeradataLoad.h"
 #include "scripts/RunCommandInterpreter.h"
+#include "tests/support/PlantedNames.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,21 +52,21 @@ protected:
             [this](const char* message, int level) { log += std::to_string(level) + " " + message + "\n"; }};
     }
 
-    // The loads' files that hold a login, each with the kind its failure names, a run of the load that writes
-    // it, and what the utility read from it.
-    struct LoginFile
+    // Every file that a load writes (its control, batch and login files, and the files that the interpreter
+    // and the utility write), each with the kind its failure names and a run of the load that writes it; for
+    // a file with a login, what the utility read from it.
+    struct LoadFile
     {
         std::string file;
         const char* kind;
         std::function<bool()> run;
         std::function<std::string()> read;
     };
-    std::vector<LoginFile> LoginFiles();
+    std::vector<LoadFile> LoadFiles();
 
-    // Plants something at each login file's name and runs the load: the run fails naming the file and the
-    // reason, and what was planted is left as it was, also once the load has ended.
-    void ExpectRefusedAndLeftAlone(const std::function<void(const std::filesystem::path&)>& plant,
-                                   const std::string& reason);
+    // Plants each thing at each load file's name in turn and runs the load: the run fails naming the file and
+    // the reason before any utility starts, and what was planted is left as it was, never opened.
+    void ExpectRefusedAndLeftAlone(const std::vector<PlantedThing>& things);
 
     std::filesystem::path folder;
     std::unique_ptr<StandInUtilities> standIns;
@@ -456,10 +457,12 @@ TEST_F(NativeLoadRun, TheOutputFilesArePrivateAndNeverALink)
     }
 }
 
-std::vector<NativeLoadRun::LoginFile> NativeLoadRun::LoginFiles()
+std::vector<NativeLoadRun::LoadFile> NativeLoadRun::LoadFiles()
 {
     const std::filesystem::path work = folder / "work";
     const std::string records = (folder / "records").string() + "/";
+    const auto oracle = [this, work] { return OracleLoad(OracleInput(work), Services()).Run().succeeded; };
+    const auto db2 = [this, work] { return Db2Load(Db2Input(work), Services()).Run().succeeded; };
     const auto teradata = [this, work] {
         TeradataLoadInput input;
         input.workDirectory = (work.string() + "/").c_str();
@@ -482,96 +485,94 @@ std::vector<NativeLoadRun::LoginFile> NativeLoadRun::LoginFiles()
         return transfer.SendDataFile((work / "zmx_lt_td_3.ftp").c_str(), "open h\nuser u \"Ftp pw\"\nbye\n",
                                      (work / "zmx_lt_td_3.dat").c_str());
     };
+    const auto read = [records](const char* record) {
+        return [records, record] { return ReadText(records + record); };
+    };
     return {
-        {"zmx_lt_ora_2.par", "parameter",
-         [this, work] { return OracleLoad(OracleInput(work), Services()).Run().succeeded; },
-         [records] { return ReadText(records + "parameters.sqlldr"); }},
-        {"zmx_lt_db2_6.ctl", "load control (ctl)",
-         [this, work] { return Db2Load(Db2Input(work), Services()).Run().succeeded; },
-         [records] { return ReadText(records + "input.db2cmd"); }},
-        {"zmx_lt_td_3.logon", "logon", teradata, [records] { return ReadText(records + "input.fastload"); }},
-        {"zmx_lt_td_3.ftp", "ftp", ftp, [records] { return ReadText(records + "input.ftp"); }},
+        {"zmx_lt_ora_2.ctl", "load control (ctl)", oracle, nullptr},
+        {"zmx_lt_ora_2.bat", "bat", oracle, nullptr},
+        {"zmx_lt_ora_2.aud", "output", oracle, nullptr},
+        {"zmx_lt_ora_2.err", "output", oracle, nullptr},
+        {"zmx_lt_ora_2.load.log", "output", oracle, nullptr},
+        {"zmx_lt_ora_2.bad", "output", oracle, nullptr},
+        {"zmx_lt_ora_2.par", "parameter", oracle, read("parameters.sqlldr")},
+        {"zmx_lt_db2_6.loadlog", "output", db2, nullptr},
+        {"zmx_lt_db2_6.aud", "output", db2, nullptr},
+        {"zmx_lt_db2_6.err", "output", db2, nullptr},
+        {"zmx_lt_db2_6.ctl", "load control (ctl)", db2, read("input.db2cmd")},
+        {"zmx_lt_td_3.ctl", "load control (ctl)", teradata, nullptr},
+        {"zmx_lt_td_3.bat", "load batch (bat)", teradata, nullptr},
+        {"zmx_lt_td_3.aud", "output", teradata, nullptr},
+        {"zmx_lt_td_3.err", "output", teradata, nullptr},
+        {"zmx_lt_td_3.logon", "logon", teradata, read("input.fastload")},
+        {"zmx_lt_td_3.ftp.out", "output", ftp, nullptr},
+        {"zmx_lt_td_3.ftp", "ftp", ftp, read("input.ftp")},
     };
 }
 
-void NativeLoadRun::ExpectRefusedAndLeftAlone(const std::function<void(const std::filesystem::path&)>& plant,
-                                              const std::string& reason)
+void NativeLoadRun::ExpectRefusedAndLeftAlone(const std::vector<PlantedThing>& things)
 {
     StandInUtilities::Answer(0, "1");
-    for (const LoginFile& login : LoginFiles())
+    for (const LoadFile& load : LoadFiles())
     {
-        SCOPED_TRACE(login.file);
-        const std::filesystem::path path = folder / "work" / login.file;
-        plant(path);
-        struct stat before = {};
-        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
-        const auto contents = [&] { return S_ISREG(before.st_mode) ? ReadText(path) : ""; };
-        const std::string text = contents();
-        log.clear();
-        EXPECT_FALSE(login.run());
-        EXPECT_THAT(log, HasSubstr("2 An attempt to create the " + std::string(login.kind) + " file " + path.string()
-                                   + " has failed. Error: " + reason + "\n"));
-        struct stat after = {};
-        ASSERT_EQ(::lstat(path.c_str(), &after), 0) << "what stood at the name is gone";
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_EQ(after.st_uid, before.st_uid);
-        EXPECT_EQ(contents(), text);
+        for (const PlantedThing& thing : things)
+        {
+            SCOPED_TRACE(load.file + ", " + thing.what);
+            const std::filesystem::path path = folder / "work" / load.file;
+            thing.plant(path);
+            const PlantedWatch watch(path);
+            log.clear();
+            EXPECT_FALSE(load.run());
+            EXPECT_THAT(log, HasSubstr("2 An attempt to create the " + std::string(load.kind) + " file " + path.string()
+                                       + " has failed. Error: " + thing.reason + "\n"));
+            EXPECT_EQ(watch.Changes(), "");
+            EXPECT_EQ(standIns->InterpreterLog(), "") << "no utility ran";
+            std::filesystem::remove_all(path);
+        }
     }
-    EXPECT_EQ(standIns->InterpreterLog(), "") << "no utility ran";
 }
 
-// A file with a login is always created new, never over what stands at its name: a link, a folder or a FIFO
-// there is refused and left as it is; a file of this user that a killed run left is replaced, so that another
-// name of it (a hard link) never gets the login.
-TEST_F(NativeLoadRun, ALoginFileIsCreatedNewAndWhatStandsAtItsNameIsLeftAlone)
+// Every file of a load is created new, never over what stands at its name: a link, a folder or a FIFO there is
+// refused and left as it is, and no utility starts; a file of this user that a killed run left is replaced, so
+// that another name of it (a hard link) never gets what the load writes, its login least of all.
+TEST_F(NativeLoadRun, EveryFileOfALoadIsCreatedNewAndWhatStandsAtItsNameIsLeftAlone)
 {
-    const std::string victim = (folder / "victim").string();
+    const std::filesystem::path victim = folder / "victim";
     std::ofstream(victim) << "victim";
-    ExpectRefusedAndLeftAlone([&](const auto& path) { std::filesystem::create_symlink(victim, path); },
-                              "the name is a symbolic link, which is not followed");
+    ExpectRefusedAndLeftAlone(ThingsToPlant(victim));
     EXPECT_EQ(ReadText(victim), "victim");
-    for (const LoginFile& login : LoginFiles())
-        std::filesystem::remove(folder / "work" / login.file);
-    ExpectRefusedAndLeftAlone([](const auto& path) { std::filesystem::create_directory(path); },
-                              "the name is a folder, which is left as it is");
-    for (const LoginFile& login : LoginFiles())
-        std::filesystem::remove(folder / "work" / login.file);
-    ExpectRefusedAndLeftAlone([](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
-                              "the name is not a regular file (a FIFO, a socket or a device), which is left as it is");
-    for (const LoginFile& login : LoginFiles())
-        std::filesystem::remove(folder / "work" / login.file);
+    EXPECT_FALSE(std::filesystem::exists(victim.string() + ".not-yet-there"));
 
     StandInUtilities::Answer(0, "1");
-    for (const LoginFile& login : LoginFiles())
+    for (const LoadFile& load : LoadFiles())
     {
-        SCOPED_TRACE(login.file);
-        const std::filesystem::path path = folder / "work" / login.file;
-        std::ofstream(path) << "an earlier run's login";
+        SCOPED_TRACE(load.file);
+        const std::filesystem::path path = folder / "work" / load.file;
+        std::ofstream(path) << "an earlier run's text";
         std::filesystem::permissions(path, std::filesystem::perms::all);
         std::filesystem::create_hard_link(path, folder / "other-name");
         log.clear();
-        EXPECT_TRUE(login.run()) << log;
-        EXPECT_NE(login.read(), "");
-        EXPECT_THAT(login.read(), Not(HasSubstr("earlier"))) << "the utility read the new file";
-        EXPECT_EQ(ReadText(folder / "other-name"), "an earlier run's login");
-        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(load.run()) << log;
+        EXPECT_EQ(ReadText(folder / "other-name"), "an earlier run's text");
+        if (load.read)
+        {
+            EXPECT_NE(load.read(), "");
+            EXPECT_THAT(load.read(), Not(HasSubstr("earlier"))) << "the utility read the new file";
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+        else
+            EXPECT_EQ(std::filesystem::status(path).permissions(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         std::filesystem::remove(folder / "other-name");
     }
 }
 
 // As root, so that the planted file can be another user's (nobody, mode 666, as in a shared folder): the load
 // fails naming the file, and nothing of it changed, neither its text nor its owner nor its mode.
-TEST_F(NativeLoadRun, AnotherUsersFileAtALoginFilesNameIsLeftAlone)
+TEST_F(NativeLoadRun, AnotherUsersFileAtALoadFilesNameIsLeftAlone)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to give the planted file to the user nobody";
-    ExpectRefusedAndLeftAlone(
-        [](const auto& path) {
-            std::ofstream(path) << "nobody's own text";
-            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-        },
-        "the name is a file of another user, which is left as it is");
+    ExpectRefusedAndLeftAlone({AnotherUsersFile()});
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "loader/PdwLoadRunner.h"
 #include "loader/SplitScriptLines.h"
 #include "scripts/RunCommandInterpreter.h"
+#include "tests/support/PlantedNames.h"
 
 #include <unistd.h>
 
@@ -81,10 +82,10 @@ protected:
         std::ofstream(folder / "records" / "answer.err", std::ios::binary) << errors;
     }
 
-    bool Run(int32_t jobNumber = 0, int32_t taskNumber = 0)
+    bool Run(int32_t jobNumber = 0, int32_t taskNumber = 0, const std::vector<CString>& scriptFiles = {})
     {
         return ExecutePdwLoadWinScript(MakeScriptTypeFromChar('B'), {"echo first", "", "dwloader %DWLOADER_AUTH%"},
-                                       object, target, load, Work(), 42, jobNumber, taskNumber, services);
+                                       scriptFiles, object, target, load, Work(), 42, jobNumber, taskNumber, services);
     }
 
     std::string Work() const { return (folder / "work").string() + "/"; }
@@ -213,6 +214,43 @@ TEST_F(PdwLoadRunner, WriterAndCommandFailuresAreLoggedAndLeaveNoSecretBehind)
                        + "zmx_lt_sales_42a.bat\"  >\"" + Work() + "zmx_lt_sales_42a.aud\" 2>\"" + Work()
                        + "zmx_lt_sales_42a.err\"\n");
     EXPECT_FALSE(onRunFinished);
+    EXPECT_EQ(std::getenv("ZMX_TGT_PWD"), nullptr);
+}
+
+// The files that the generated script and dwloader write beside the script are made new before it runs;
+// what stands at one of their names (a link, a FIFO, a folder, another user's file) ends the load before the
+// interpreter starts, and stays as it was.
+TEST_F(PdwLoadRunner, TheScriptsOwnFilesAreMadeNewAndWhatStandsAtTheirNamesIsLeftAlone)
+{
+    const std::vector<CString> endings = {".out", ".params.cfg", ".reject.log", ".reject.log.reason"};
+    const std::string stem = Work() + "zmx_lt_sales_42a";
+    Answer("1\r\nLoad Completed\r\n");
+    ASSERT_TRUE(Run(0, 0, endings)) << log;
+    for (const CString& ending : endings)
+        EXPECT_EQ(std::filesystem::status(stem + ending.str()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << ending.str();
+    std::filesystem::remove(folder / "records" / "interpreter.log");
+
+    const std::filesystem::path victim = folder / "victim";
+    std::ofstream(victim) << "keep me";
+    for (const CString& ending : endings)
+        for (const PlantedThing& thing : EveryThingToPlant(victim))
+        {
+            SCOPED_TRACE(ending.str() + ", " + thing.what);
+            const std::filesystem::path path = stem + ending.str();
+            std::filesystem::remove(path);
+            thing.plant(path);
+            const PlantedWatch watch(path);
+            log.clear();
+            EXPECT_FALSE(Run(0, 0, endings));
+            EXPECT_EQ(log, "2 An attempt to create the output file " + path.string()
+                               + " has failed. Error: " + thing.reason + "\n");
+            EXPECT_EQ(watch.Changes(), "");
+            std::filesystem::remove_all(path);
+        }
+    EXPECT_EQ(standIns->InterpreterLog(), "") << "the script never ran";
+    EXPECT_EQ(ReadText(victim), "keep me");
     EXPECT_EQ(std::getenv("ZMX_TGT_PWD"), nullptr);
 }
 

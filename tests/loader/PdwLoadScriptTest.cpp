@@ -53,6 +53,8 @@ struct Definition
     structZmxLoadInfo load;
     std::unique_ptr<structZmxColumnList> columns = CreateColumnList();
     structZmxConnection target;
+    // The endings of the files that the last generated script writes beside itself.
+    mutable Lines scriptFiles;
 
     Definition()
     {
@@ -79,12 +81,16 @@ struct Definition
     bool Generate(Lines& lines, std::string& error) const
     {
         std::vector<CString> generated{"left over"};
+        std::vector<CString> files{"left over"};
         CString errorText;
         const bool complete = GeneratePdwLoadScript(dataFile, object, load, *columns, target, "pdw01", "dw", "meta01",
-                                                    "metadb", "dbo.", generated, errorText);
+                                                    "metadb", "dbo.", generated, files, errorText);
         lines.clear();
         for (const CString& line : generated)
             lines.push_back(line.str());
+        scriptFiles.clear();
+        for (const CString& file : files)
+            scriptFiles.push_back(file.str());
         error = errorText.str();
         return complete;
     }
@@ -404,6 +410,46 @@ TEST(PdwLoadScript, AFixedWidthFileNamesEachColumnsWidth)
     lines = definition.Script();
     EXPECT_EQ(LineStarting(lines, "echo code="), "echo code=3 >%COL_WIDTH_CFG_FILE%");
     EXPECT_EQ(LineStarting(lines, "echo name="), "echo name=20 >>%COL_WIDTH_CFG_FILE%");
+}
+
+// The runner makes the files that the script names after itself ("%~dpn0") before it runs: the list holds
+// each of them, and dwloader's file of reasons beside its reject file.
+TEST(PdwLoadScript, TheFilesBesideTheScriptAreListedForTheRunner)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Definition&)> change;
+        Lines files;
+    } cases[] = {
+        {"delimited", [](Definition&) {}, {".out", ".params.cfg", ".reject.log", ".reject.log.reason"}},
+        {"fixed width",
+         [](Definition& d) {
+             d.load.fileDelimiter = "";
+             d.load.fileParsed = "Y";
+         },
+         {".out", ".colwidth.cfg", ".params.cfg", ".reject.log", ".reject.log.reason"}},
+        {"date format",
+         [](Definition& d) { d.AddColumn("day", "day", "D", "yyyy-MM-dd"); },
+         {".out", ".datefmt.cfg", ".params.cfg", ".reject.log", ".reject.log.reason"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Definition definition;
+        c.change(definition);
+        const Lines lines = definition.Script();
+        EXPECT_EQ(definition.scriptFiles, c.files);
+        Lines named;
+        for (const std::string& line : lines)
+            if (const size_t at = line.find("%~dpn0"); at != std::string::npos)
+                named.push_back(line.substr(at + 6, line.find('"', at) - at - 6));
+        named.push_back(".reject.log.reason");
+        std::sort(named.begin(), named.end());
+        Lines listed = definition.scriptFiles;
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, named);
+    }
 }
 
 TEST(PdwLoadScript, AColumnThatDoesNotNameItsWidthFailsTheScript)

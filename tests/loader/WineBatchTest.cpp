@@ -268,10 +268,11 @@ TEST_F(WineBatchRepositoryTest, TriggerFieldsReachTheRepositoryParameterAsWritte
     load.triggerName = "sales.trg";
     load.triggerPrefix = "O'Neil_100%";
     std::vector<CString> script;
+    std::vector<CString> scriptFiles;
     CString errorText;
     ASSERT_TRUE(GeneratePdwLoadScript("/data/zmx_lt_sales_1.dat", object, load, *CreateColumnList(),
                                       structZmxConnection(), "pdw01", "dw", "meta01", "metadb", "dbo.", script,
-                                      errorText))
+                                      scriptFiles, errorText))
         << errorText.str();
 
     std::vector<CString> lines;
@@ -564,8 +565,9 @@ TEST_F(WineBatch, PdwLoadScriptTakesHostileTextsAsDataOrIsRefused)
             columns->columns[1].transformType = "D";
             columns->columns[1].transformCode = ("yyyy-MM-dd & " + mkdir + " <x>").c_str();
             change(object, load, *columns);
+            std::vector<CString> scriptFiles;
             return GeneratePdwLoadScript("/data/zmx_lt_sales_1.dat", object, load, *columns, structZmxConnection(),
-                                         "pdw01", "dw", "meta01", "metadb", "dbo.", lines, error);
+                                         "pdw01", "dw", "meta01", "metadb", "dbo.", lines, scriptFiles, error);
         };
 
     std::vector<CString> script;

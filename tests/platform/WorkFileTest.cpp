@@ -1,5 +1,6 @@
 // Work files: created private, never through a symbolic link, every write checked.
 #include "platform/WorkFile.h"
+#include "tests/support/PlantedNames.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,7 +45,42 @@ protected:
         return status.st_mode & 0777;
     }
 
+    // Creates the work file or takes the lock at the path: the reason of the refusal, empty when it was not
+    // refused.
+    using Take = std::function<std::string(const std::string& path)>;
+    static std::string CreateFile(const std::string& path)
+    {
+        std::string error;
+        return Quorvelant::Platform::CreateWorkFile(path, error) == nullptr ? error : "";
+    }
+    static std::string TakeLock(const std::string& path)
+    {
+        std::string error;
+        Quorvelant::Platform::WorkFileLock lock;
+        return lock.Take(path, error) == Quorvelant::Platform::WorkFileLock::Result::Failed ? error : "";
+    }
+
+    // Plants each thing at a name of its own and takes it: refused with the thing's reason, and what was
+    // planted is left as it was, the links' target too.
+    void ExpectRefusedAndLeftAlone(const std::vector<PlantedThing>& things, const Take& take)
+    {
+        const std::filesystem::path victim = folder / "victim";
+        std::ofstream(victim) << "keep me";
+        for (const PlantedThing& thing : things)
+        {
+            SCOPED_TRACE(thing.what);
+            const std::filesystem::path path = folder / ("zmx_lt_1." + std::to_string(++names));
+            thing.plant(path);
+            const PlantedWatch watch(path);
+            EXPECT_EQ(take(path.string()), thing.reason);
+            EXPECT_EQ(watch.Changes(), "");
+        }
+        EXPECT_EQ(Contents(victim), "keep me");
+        EXPECT_FALSE(std::filesystem::exists(folder / "victim.not-yet-there"));
+    }
+
     std::filesystem::path folder;
+    int names = 0;
 };
 } // namespace
 
@@ -94,8 +130,8 @@ TEST_F(WorkFile, ASymbolicLinkIsRefusedAndItsTargetLeftAlone)
 TEST_F(WorkFile, AFullDiskIsReportedWhenTheTextIsFlushed)
 {
     std::string error;
-    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile("/dev/full", error);
-    ASSERT_NE(file, nullptr) << error;
+    Quorvelant::Platform::UniqueFile file(std::fopen("/dev/full", "w"));
+    ASSERT_NE(file, nullptr);
     // The stream buffers the short text; the device refuses it at the flush.
     EXPECT_FALSE(Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), "SELECT id FROM t", error));
     EXPECT_EQ(error, "No space left on device");
@@ -147,53 +183,19 @@ TEST_F(WorkFile, ALockKeepsOthersOutUntilItIsGivenUp)
     EXPECT_FALSE(std::filesystem::exists(folder / "target"));
 }
 
-// A file that is to hold a secret is always new: a link, a folder, a FIFO or another user's file at its name
-// stays as it is; a file of this user that a killed run left is removed first, so that no other name of it
-// (a hard link) ever holds the secret.
-TEST_F(WorkFile, ASecretFileIsAlwaysNewAndWhatStandsAtItsNameIsLeftAsItIs)
+// Every file of the run is new: a link, a FIFO, a folder or another user's file at its name is refused and
+// stays as it was, never opened; a file of this user that an earlier or killed run left is removed first,
+// so that no other name of it (a hard link) ever gets what the run writes.
+TEST_F(WorkFile, AFileOfTheRunIsAlwaysNewAndWhatStandsAtItsNameIsLeftAsItIs)
 {
-    using Quorvelant::Platform::CreateSecretFile;
-    const std::filesystem::path target = folder / "precious";
-    std::ofstream(target) << "keep me";
-    struct Case
-    {
-        const char* what;
-        std::function<void(const std::filesystem::path&)> plant;
-        std::string error;
-    };
-    const std::vector<Case> cases = {
-        {"link", [&](const auto& path) { std::filesystem::create_symlink(target, path); },
-         "the name is a symbolic link, which is not followed"},
-        {"dangling link", [&](const auto& path) { std::filesystem::create_symlink(folder / "not-yet-there", path); },
-         "the name is a symbolic link, which is not followed"},
-        {"folder", [](const auto& path) { std::filesystem::create_directory(path); },
-         "the name is a folder, which is left as it is"},
-        {"FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
-         "the name is not a regular file (a FIFO, a socket or a device), which is left as it is"},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        const std::filesystem::path path = folder / (std::string("zmx_lt_1.par.") + c.what);
-        c.plant(path);
-        struct stat before = {};
-        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
-        std::string error;
-        EXPECT_EQ(CreateSecretFile(path.string(), error), nullptr);
-        EXPECT_EQ(error, c.error);
-        struct stat after = {};
-        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-    }
-    EXPECT_EQ(Contents(target), "keep me");
-    EXPECT_FALSE(std::filesystem::exists(folder / "not-yet-there"));
+    ExpectRefusedAndLeftAlone(ThingsToPlant(folder / "victim"), CreateFile);
 
     const std::filesystem::path left = folder / "zmx_lt_2.par";
     std::ofstream(left) << "an earlier run's login";
+    std::filesystem::permissions(left, std::filesystem::perms::all);
     std::filesystem::create_hard_link(left, folder / "other-name");
     std::string error;
-    Quorvelant::Platform::UniqueFile file = CreateSecretFile(left.string(), error);
+    Quorvelant::Platform::UniqueFile file = Quorvelant::Platform::CreateWorkFile(left.string(), error);
     ASSERT_NE(file, nullptr) << error;
     EXPECT_TRUE(Quorvelant::Platform::WriteAndCloseWorkFile(std::move(file), "userid=scott/pw", error)) << error;
     EXPECT_EQ(Contents(left), "userid=scott/pw");
@@ -201,23 +203,20 @@ TEST_F(WorkFile, ASecretFileIsAlwaysNewAndWhatStandsAtItsNameIsLeftAsItIs)
     EXPECT_EQ(Contents(folder / "other-name"), "an earlier run's login");
 }
 
+// The lock file of a run is its own too: what else stands at the lock's name is refused and stays, never
+// opened (a FIFO would block) nor removed when the lock is given up.
+TEST_F(WorkFile, ALockNameThatHoldsAnotherThingIsRefusedAndLeftAsItIs)
+{
+    ExpectRefusedAndLeftAlone(ThingsToPlant(folder / "victim"), TakeLock);
+}
+
 // As root, so that the file can be another user's: as that user sees it, nothing of it changed.
-TEST_F(WorkFile, AnotherUsersFileAtASecretFilesNameIsLeftAsItIs)
+TEST_F(WorkFile, AnotherUsersFileAtAWorkFilesOrTheLocksNameIsLeftAsItIs)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to give the planted file to the user nobody";
-    const std::filesystem::path path = folder / "zmx_lt_3.par";
-    std::ofstream(path) << "nobody's own text";
-    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    std::string error;
-    EXPECT_EQ(Quorvelant::Platform::CreateSecretFile(path.string(), error), nullptr);
-    EXPECT_EQ(error, "the name is a file of another user, which is left as it is");
-    struct stat after = {};
-    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_uid, 65534u);
-    EXPECT_EQ(after.st_mode & 0777, 0666u);
-    EXPECT_EQ(Contents(path), "nobody's own text");
+    for (const auto& take : {CreateFile, TakeLock})
+        ExpectRefusedAndLeftAlone({AnotherUsersFile()}, take);
 }
 
 // What killed runs left goes only under a lock that nobody holds, and only what is a regular file of this user.

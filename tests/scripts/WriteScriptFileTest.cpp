@@ -1,4 +1,5 @@
 #include "scripts/WriteScriptFile.h"
+#include "tests/support/PlantedNames.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,46 @@ TEST_F(WriteScriptFileTest, TheOutputFilesArePrivateAndNeverALink)
                                                  + "zmx_e1a.err has failed: the name is a symbolic link, which is not "
                                                    "followed");
     }
+    EXPECT_EQ(ReadFile(victim), "keep me");
+}
+
+// Every file that the writer makes is new: what stands at one of their names (a link, a FIFO, a folder,
+// another user's file) fails the writing, naming the file, and stays as it was.
+TEST_F(WriteScriptFileTest, EveryFileIsCreatedNewAndWhatStandsAtItsNameIsLeftAlone)
+{
+    languages.languages[5] = {L"py", L"python $SCRIPT_NAME$"};
+    repository.scripts["load"] = {"echo one", "bat"};
+    const auto write = [&](const std::string& file) {
+        const bool language = file == "zmx_e1x.py";
+        return Write(language ? MakeScriptTypeFromMetadata("X", 5, false, "Python") : MakeScriptTypeFromChar('W'),
+                     ScriptEnvironment(), {"call $ZMX_SCRIPT_load_CODE$"}, false);
+    };
+    const std::string victim = Work() + "victim";
+    std::ofstream(victim) << "keep me";
+    for (const std::string file : {"zmx_e1a.bat", "zmx_e1a.aud", "zmx_e1a.err", "zmx_e1_load.bat", "zmx_e1x.py"})
+        for (const PlantedThing& thing : EveryThingToPlant(victim))
+        {
+            SCOPED_TRACE(file + ", " + thing.what);
+            const std::filesystem::path path = Work() + file;
+            std::filesystem::remove(path);
+            thing.plant(path);
+            const PlantedWatch watch(path);
+            try
+            {
+                write(file);
+                ADD_FAILURE() << "written";
+            }
+            catch (const std::runtime_error& error)
+            {
+                // A language's body file keeps its older text, which names the file only.
+                EXPECT_EQ(std::string(error.what()),
+                          file == "zmx_e1x.py"
+                              ? "An attempt to create the file\n" + path.string() + "\nHas Failed!"
+                              : "An attempt to create the file " + path.string() + " has failed: " + thing.reason);
+            }
+            EXPECT_EQ(watch.Changes(), "");
+            std::filesystem::remove_all(path);
+        }
     EXPECT_EQ(ReadFile(victim), "keep me");
 }
 
