@@ -70,9 +70,15 @@ bool CLoader::RunGreenplumExportOnHost(const PsqlInvocation& login, const CStrin
     {
         folder += "/";
     }
+    // A copy refused at its name (a link, another user's file) fails the run; its refusal is the message.
+    CString refusal;
     const auto localCopy = [&](const CString& remote, const std::string& text) {
         const int slash = remote.ReverseFind('/');
-        WriteExportWorkFile(folder + (slash < 0 ? remote : remote.Mid(slash + 1)), text);
+        if (!WriteExportWorkFile(folder + (slash < 0 ? remote : remote.Mid(slash + 1)), text) && refusal.IsEmpty())
+        {
+            std::lock_guard<std::mutex> lock(logLock);
+            refusal = lastMessage.c_str();
+        }
     };
     localCopy(auditFile, session.exportAudit);
     localCopy(errorFile, session.exportErrors);
@@ -96,6 +102,12 @@ bool CLoader::RunGreenplumExportOnHost(const PsqlInvocation& login, const CStrin
     {
         std::lock_guard<std::mutex> lock(logLock);
         lastMessage.Assign(ExportResultMessage(session.exportResults.front()));
+        return false;
+    }
+    if (!refusal.IsEmpty())
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        lastMessage.Assign(refusal.GetString());
         return false;
     }
     return true;

@@ -443,6 +443,23 @@ TEST_F(GreenplumExportOnHostDatabaseTest, AFailingPsqlOnTheHostFailsTheExportWit
     EXPECT_EQ(audit.rfind("3\nExport Failed. A script error occurred in the export utility\n\n", 0), 0u) << audit;
     EXPECT_NE(ReadAll((work / "local" / "e.err").string()).find("yvd_no_such_table"), std::string::npos);
 }
+// The audit and error files come back into the run's own folder: what stands at a copy's name is refused and
+// left as it is, and fails the run although the export itself went through.
+TEST_F(GreenplumExportOnHostDatabaseTest, ALinkAtALocalCopysNameFailsTheExportAndStays)
+{
+    const std::string victim = w + "victim.txt";
+    std::ofstream(victim) << "keep me";
+    const std::string planted = (work / "local" / "e.err").string();
+    std::filesystem::create_symlink(victim, planted);
+    host->exportInfo.fileDelimiter = "|";
+    EXPECT_FALSE(RunOnHost(table.c_str(), w + "out.dat", {}));
+    EXPECT_THAT(host->lastMessage.c_str(),
+                ::testing::StartsWith("An attempt to create the file \"" + planted
+                                      + "\" has failed. Error: the name is a symbolic link"));
+    EXPECT_EQ(ReadAll(victim), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+    EXPECT_EQ(ReadAll(w + "out.dat"), "1|a\\|b\n2|O'Neil\n");
+}
 } // namespace
 
 namespace
