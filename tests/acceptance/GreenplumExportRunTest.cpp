@@ -4,7 +4,7 @@
 
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/support/LoopbackSshd.h"
-#include "tests/support/PlantedName.h"
+#include "tests/support/PlantedNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "tests/support/ConditionWait.h"
 #include "tests/support/LoopbackSshd.h"
-#include "tests/support/PlantedName.h"
+#include "tests/support/PlantedNames.h"
 #include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
