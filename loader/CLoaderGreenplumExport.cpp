@@ -6,7 +6,6 @@
 #include "metadata/CZmxMetaCom.h"
 #include "platform/ChildEnvironment.h"
 #include "platform/ChildProcess.h"
-#include "platform/EndedProcessFiles.h"
 #include "platform/WorkFile.h"
 
 #include <filesystem>
@@ -15,7 +14,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -38,36 +36,6 @@ bool IsUnwritten(const CString& path)
         return true;
     }
     return S_ISREG(status.st_mode) && status.st_size == 0 && status.st_mtim.tv_sec == 0 && status.st_mtim.tv_nsec == 0;
-}
-
-// What the run wrote into the file before. Only a regular file of this user is read: anything else at the name
-// (a FIFO would block, another user's file or a link is none of the run's) reads as empty and is refused when
-// the file is written again.
-std::string ReadFileText(const CString& path)
-{
-    if (!Quorvelant::Platform::IsOwnRegularFile(AT_FDCWD, path.GetString()))
-    {
-        return std::string();
-    }
-    const int fd = open(path.GetString(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat status
-    {
-    };
-    std::string text;
-    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid())
-    {
-        char buffer[65536];
-        ssize_t count = 0;
-        while ((count = read(fd, buffer, sizeof buffer)) > 0)
-        {
-            text.append(buffer, static_cast<size_t>(count));
-        }
-    }
-    if (fd >= 0)
-    {
-        close(fd);
-    }
-    return text;
 }
 
 // Line ends of a file read on Windows: CR LF.
@@ -156,7 +124,7 @@ bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& ou
         LogFormat(2, "Unexpected failure when issuing the 'system' command. Errno %d", error.code().value());
         return false;
     }
-    const std::string previousErrors = ReadFileText(errorFile) + errors;
+    const std::string previousErrors = Quorvelant::Platform::ReadOwnWorkFile(errorFile.str()) + errors;
     // psql's exit code 0 alone is no export: the file must be there, and written by psql, not only made by yvd.
     if (status == 0 && IsUnwritten(outputFile))
     {
@@ -168,7 +136,7 @@ bool CLoader::EvaluateExportResult(const PsqlInvocation& psql, const CString& ou
     }
     LogFormat(3, "%s", ExportResultMessage(status));
     // A file that cannot be written (a link at its name is refused) fails the export, its refusal logged last.
-    bool written = WriteExportWorkFile(auditFile, ReadFileText(auditFile) + output);
+    bool written = WriteExportWorkFile(auditFile, Quorvelant::Platform::ReadOwnWorkFile(auditFile.str()) + output);
     if (errorFileMode == 1 || status != 0)
     {
         CString previous(previousErrors);
@@ -236,7 +204,7 @@ bool CLoader::RunGreenplumExportLocally(const PsqlInvocation& login, const CStri
     const bool actionsRan = RunFileAction(fileActions, login.host, login.user, login.password, lines);
     if (!lines.empty())
     {
-        std::string text = ReadFileText(auditFile);
+        std::string text = Quorvelant::Platform::ReadOwnWorkFile(auditFile.str());
         for (const CString& line : lines)
         {
             text += line.str() + "\n";

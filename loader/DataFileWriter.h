@@ -17,8 +17,9 @@ enum class DataFileEncoding
 };
 
 // The data file of an extract: created new as every file of the run is (CreateWorkFile: 0600, never over what
-// stands at the name), written through a large buffer, UTF-8 with byte-order mark starting with EF BB BF. A write that fails, at once or when the buffer
-// is flushed, is remembered with its system error, so that a short file is never taken for a whole one.
+// stands at the name), written through a large buffer, UTF-8 with byte-order mark starting with EF BB BF. A
+// write that fails, at once or when the buffer is flushed, is remembered with its system error, so that a short
+// file is never taken for a whole one.
 class DataFileWriter
 {
 public:

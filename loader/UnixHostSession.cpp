@@ -54,12 +54,6 @@ std::string RandomText(size_t length)
     return text;
 }
 
-// Removes each name given only when it is a regular file of this login and not a link: the files the session
-// made, never what stood at a name that it refused (a link, a folder, a FIFO, another user's file).
-constexpr const char* HostRemoveFilesFunction =
-    "yvd_remove_files() { for YVD_FILE in \"$@\"; do "
-    "if [ ! -h \"$YVD_FILE\" ] && [ -f \"$YVD_FILE\" ] && [ -O \"$YVD_FILE\" ]; then rm -f \"$YVD_FILE\"; fi; done; }";
-
 // The time stamp that the session gives an output file it makes for psql: older than the step script that
 // is written after it, whatever the host's time zone, while psql's open for writing gives it the time of that
 // open.
@@ -421,7 +415,7 @@ void UnixHostSession::SetUpShell()
     if (settings.mode != UnixSessionMode::DataRead)
     {
         Send(std::string(Quorvelant::HostNewFileFunction) + "\n");
-        Send(std::string(HostRemoveFilesFunction) + "\n");
+        Send(std::string(Quorvelant::HostRemoveFilesFunction) + "\n");
     }
     // The shell parses a trap's action again when it runs: the quoted paths are quoted once more.
     const auto removeOnExit = [this](const std::string& files) {

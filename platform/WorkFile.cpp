@@ -180,6 +180,20 @@ bool CopyToWorkFile(const std::string& source, const std::string& path, std::str
     return error.empty();
 }
 
+std::string ReadOwnWorkFile(const std::string& path)
+{
+    std::string text;
+    const int fd = OpenOwnRegularFile(path, O_RDONLY);
+    if (fd < 0)
+        return text;
+    char buffer[65536];
+    ssize_t count = 0;
+    while ((count = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(count));
+    ::close(fd);
+    return text;
+}
+
 void RemoveLeftWorkFile(const std::string& path)
 {
     // Removes the name itself: had a link taken its place since, the link would go, not its target.

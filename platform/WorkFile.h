@@ -25,6 +25,10 @@ bool WriteAndCloseWorkFile(UniqueFile file, std::string_view text, std::string& 
 // (naming the work file when the failure is on its side).
 bool CopyToWorkFile(const std::string& source, const std::string& path, std::string& error);
 
+// The text of a file of the run, read back: only a regular file of this user, never through a link; anything
+// else at the name (a FIFO would block, a link or another user's file is none of the run's) reads as empty.
+std::string ReadOwnWorkFile(const std::string& path);
+
 // Removes a work file that a killed run left behind: only a regular file of this user goes; a link at the
 // name (whatever it points to), a folder and another user's file stay.
 void RemoveLeftWorkFile(const std::string& path);

@@ -26,4 +26,10 @@ inline constexpr const char* HostNewFileFunction =
     "YVD_WHY='it could not be created (its folder is missing or cannot be written, or the name was taken "
     "meanwhile)'; fi; "
     "printf '%s\\n' \"The file $1 on the host cannot be created new: $YVD_WHY.\"; return 1; }";
+
+// Its counterpart for the clean-up: "yvd_remove_files PATH..." removes each name only when it is a regular file
+// of this login and not a link, the files the run made, never what stood at a name that yvd_new_file refused.
+inline constexpr const char* HostRemoveFilesFunction =
+    "yvd_remove_files() { for YVD_FILE in \"$@\"; do "
+    "if [ ! -h \"$YVD_FILE\" ] && [ -f \"$YVD_FILE\" ] && [ -O \"$YVD_FILE\" ]; then rm -f \"$YVD_FILE\"; fi; done; }";
 } // namespace Quorvelant
