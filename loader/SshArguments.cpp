@@ -10,10 +10,11 @@ namespace
 // words after it count as the destination and the remote command, whose values are only held tighter.
 constexpr const char* OptionsWithArgument = "BbcDEeFIiJLlmOopQRSWw";
 
-// The "-o" keywords whose value is a command that a shell runs, or goes into one (%h, %k, %r, %n, the jump
-// host's command); the options with such a value: the login and the jump hosts.
-constexpr const char* ShellKeywords[] = {"ProxyCommand", "LocalCommand", "RemoteCommand", "KnownHostsCommand",
-                                         "HostName",     "HostKeyAlias", "User",          "ProxyJump"};
+// The "-o" keywords whose value is a command that is run (its first word names the program), and those whose
+// value goes into one (%h, %k, %r, %n, the jump host's command); the options with such a value: the login and
+// the jump hosts.
+constexpr const char* CommandKeywords[] = {"ProxyCommand", "LocalCommand", "RemoteCommand", "KnownHostsCommand"};
+constexpr const char* ShellKeywords[] = {"HostName", "HostKeyAlias", "User", "ProxyJump"};
 constexpr const char* ShellOptions = "lJ";
 
 // The options and "-o" keywords whose value names a file that the client reads as its configuration, runs or
@@ -59,8 +60,8 @@ std::vector<std::string> SplitCommandLine(const std::string& line)
 
 // The keyword of an "-o" argument as ssh reads it: a word ends at a blank, "=" or a double quote (a double
 // quote reads on to the next one), and a first word left empty, where the text begins with such a character,
-// gives way to the second.
-std::string ConfigKeyword(const std::string& text)
+// gives way to the second. value, when given, receives the rest: the keyword's value.
+std::string ConfigKeyword(const std::string& text, std::string* value = nullptr)
 {
     static const char* const Blanks = " \t\r\n";
     size_t start = 0;
@@ -93,10 +94,44 @@ std::string ConfigKeyword(const std::string& text)
         }
         if (!keyword.empty())
         {
+            if (value != nullptr && start != std::string::npos)
+            {
+                *value = text.substr(start);
+            }
             return keyword;
         }
     }
     return std::string();
+}
+
+// The first word of a command as a shell splits it, as written (quotes and a backslash keep a blank inside
+// the word): the program that the command runs.
+std::string ProgramWord(const std::string& command)
+{
+    std::string word;
+    char quote = 0;
+    for (size_t at = command.find_first_not_of(" \t"); at < command.size(); ++at)
+    {
+        const char ch = command[at];
+        if (quote == 0 && (ch == ' ' || ch == '\t'))
+        {
+            break;
+        }
+        word += ch;
+        if (ch == quote)
+        {
+            quote = 0;
+        }
+        else if (quote == 0 && (ch == '\'' || ch == '"'))
+        {
+            quote = ch;
+        }
+        else if (ch == '\\' && quote != '\'' && at + 1 < command.size())
+        {
+            word += command[++at];
+        }
+    }
+    return word;
 }
 
 // The length of the word's "-" and option letters, up to and with the first letter that takes an argument
@@ -140,6 +175,7 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
     bool destination = false;
     bool optionsEnded = false;
     bool command = false;
+    bool programWordSeen = false;
     char optionOfNextWord = 0;
     const std::vector<std::string> words = SplitCommandLine(commandLine);
     for (size_t index = 0; index < words.size(); ++index)
@@ -166,6 +202,7 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
 
         // Every word after the destination counts as the remote command's, options or not.
         bool shellReads = destination;
+        bool choosesProgram = false;
         CString optionArgument, writtenOptionArgument;
         char argumentOf = 0;
         if (index == 0)
@@ -218,22 +255,32 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
         else
         {
             command = true;
+            // The remote command's first word names the program that the host runs.
+            choosesProgram = !programWordSeen && ProgramWord(argument.str()) != ProgramWord(written.str());
+            programWordSeen = true;
         }
         bool namesFile = false;
         if (argumentOf == 'o')
         {
-            const std::string keyword = ConfigKeyword(optionArgument.str());
-            if (ConfigKeyword(writtenOptionArgument.str()) != keyword && reason.IsEmpty())
+            std::string value, writtenValue;
+            const std::string keyword = ConfigKeyword(optionArgument.str(), &value);
+            if (ConfigKeyword(writtenOptionArgument.str(), &writtenValue) != keyword && reason.IsEmpty())
             {
                 reason = "choose the option of its argument " + shown;
             }
-            shellReads = shellReads || IsKeywordOf(ShellKeywords, keyword);
+            const bool runsCommand = IsKeywordOf(CommandKeywords, keyword);
+            choosesProgram = choosesProgram || (runsCommand && ProgramWord(value) != ProgramWord(writtenValue));
+            shellReads = shellReads || runsCommand || IsKeywordOf(ShellKeywords, keyword);
             namesFile = IsKeywordOf(FileKeywords, keyword);
         }
         else if (argumentOf != 0)
         {
             shellReads = shellReads || std::strchr(ShellOptions, argumentOf) != nullptr;
             namesFile = std::strchr(FileOptions, argumentOf) != nullptr;
+        }
+        if (choosesProgram && reason.IsEmpty())
+        {
+            reason = "choose the program that its argument " + shown + " runs";
         }
         if (namesFile && optionArgument != writtenOptionArgument && reason.IsEmpty())
         {
