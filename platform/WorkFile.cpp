@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <utility>
@@ -47,6 +48,15 @@ std::string TakenNameError(const std::string& path)
     if (named.st_uid != ::geteuid())
         return "the name is a file of another user, which is left as it is";
     return "a file took the name again as soon as the one left there was removed";
+}
+
+// The folder of a file of the run, as the run names it.
+std::string FolderOf(const std::string& path)
+{
+    const size_t separator = path.rfind('/');
+    if (separator == std::string::npos)
+        return ".";
+    return separator == 0 ? "/" : path.substr(0, separator);
 }
 
 int OpenNewFile(const std::string& path)
@@ -100,8 +110,45 @@ int TakeLeftLock(const std::string& path)
 }
 } // namespace
 
+bool CheckWorkFolder(const std::string& folder, std::string& error)
+{
+    const std::string named = folder.empty() ? "." : folder;
+    char* resolved = ::realpath(named.c_str(), nullptr);
+    if (resolved == nullptr)
+        return true;
+    std::string current(resolved);
+    std::free(resolved);
+    const uid_t self = ::geteuid();
+    for (;;)
+    {
+        struct stat status = {};
+        if (::stat(current.c_str(), &status) != 0)
+            return true;
+        const char* reason = nullptr;
+        if (status.st_uid != self && status.st_uid != 0)
+            reason = " belongs to another user";
+        else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0)
+            reason = " can be written by its group or by others and has no sticky bit";
+        if (reason != nullptr)
+        {
+            error = "the folder " + named + " is not safe for the run's files: " + current + reason;
+            return false;
+        }
+        if (current == "/")
+            return true;
+        const size_t separator = current.rfind('/');
+        current = separator == 0 ? "/" : current.substr(0, separator);
+    }
+}
+
 UniqueFile CreateWorkFile(const std::string& path, std::string& error)
 {
+    // Before anything is made or removed at the name.
+    if (!CheckWorkFolder(FolderOf(path), error))
+    {
+        errno = EACCES;
+        return nullptr;
+    }
     // A stop removes the secret files it knows of: none may be created after it has begun.
     const auto holdOff = RunStop::HoldOff();
     int fd = OpenNewFile(path);
@@ -239,6 +286,8 @@ WorkFileLock::Result WorkFileLock::Take(const std::string& path, std::string& er
     if (fd >= 0 && path == lockedPath)
         return Result::Taken;
     Release();
+    if (!CheckWorkFolder(FolderOf(path), error))
+        return Result::Failed;
     for (;;)
     {
         // A killed run's lock file is taken as it is: its lock decides whether that run still goes.

@@ -10,12 +10,20 @@
 
 namespace Quorvelant::Platform
 {
+// Whether the run may make its files in the folder (empty for the current one): on its resolved path, the
+// folder and every folder above it must keep other users from removing or renaming an entry, or the file the
+// run made could be replaced under its name. A folder that its group or others can write needs the sticky bit;
+// one of another user (neither this user nor root) is refused whatever its mode. False with the offending
+// folder in error; true when the folder cannot be resolved, so that the creation reports its own error.
+bool CheckWorkFolder(const std::string& folder, std::string& error);
+
 // Creates a file that the run writes (data, statement, control or batch file, a utility's output, a file with
 // a login), opened for writing and reading: always a new file (O_EXCL), readable by its owner only (0600),
 // never through a link, so that no file standing at the name receives what the run writes. A regular file of
 // this user at the name (what an earlier or killed run left) is removed first; anything else there (another
 // user's file, a link, a folder, a FIFO, a device) is refused, never opened, and left as it is. Null on
-// failure, with the reason in error ("the name is ..."). SecretFileGuard creates the files with a login so.
+// failure, with the reason in error ("the name is ...", or the folder's from CheckWorkFolder). SecretFileGuard
+// creates the files with a login so.
 UniqueFile CreateWorkFile(const std::string& path, std::string& error);
 
 // Writes the text, flushes and closes the file; the file is closed whatever happens. False with the
@@ -66,8 +74,8 @@ public:
 
     // Takes the lock on path without waiting: a new file (0600), or the regular file of this user that a
     // killed run left there; anything else at the name (another user's file, a link, a FIFO) is refused, never
-    // opened, and left as it is. A lock that this object holds on path already is kept, one on another path
-    // given up first. Failed with the reason in error.
+    // opened, and left as it is; in a folder that CheckWorkFolder refuses, nothing is made. A lock that this
+    // object holds on path already is kept, one on another path given up first. Failed with the reason in error.
     Result Take(const std::string& path, std::string& error);
     // Gives the lock up and removes its file; nothing when none is held. A child that kept the descriptor
     // holds the lock on the removed file only: it keeps no later run out.

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -302,6 +304,32 @@ TEST_F(ExtractRunRepositoryTest, WorkFilesArePrivateAndNeverWrittenThroughALink)
             std::filesystem::status(folder / ("zmx_lt_private_6" + std::string(extension))).permissions();
         EXPECT_EQ(permissions, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << extension;
     }
+}
+
+// In a work folder that others can write without the sticky bit, another user could rename the run's files away
+// and put theirs at the names: nothing is made there. With the sticky bit the run goes as ever.
+TEST_F(ExtractRunRepositoryTest, AWorkFolderThatOthersCanRenameInIsRefused)
+{
+    TestRepository repository("run_open_folder");
+    AddConnections(repository);
+    AddLoadTable(repository, 1000, "lt_open", 1000, 1002, "");
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    const YvdOutput refused = RunYvd(RunArguments(repository.DataSource(), "lt_open", "Extract", 5), folder);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_THAT(refused.out, StartsWith("-2\r\nAn attempt to create the lock file " + folder.string()
+                                        + "/.zmx_lt_open_5.lock has failed. Error: the folder " + folder.string()
+                                        + " is not safe for the run's files: " + folder.string()
+                                        + " can be written by its group or by others and has no sticky bit\r\n"));
+    // Only what the test captured of the run.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"yvd.stderr", "yvd.stdout"}));
+
+    std::filesystem::permissions(folder, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "lt_open", "Extract", 5), folder);
+    EXPECT_THAT(run.out, StartsWith("1\r\n"));
+    EXPECT_FALSE(DataFile("lt_open", 5).empty());
 }
 
 // A source database that stops answering mid-extract holds the run without a limit; a scheduler's stop ends

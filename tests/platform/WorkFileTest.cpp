@@ -253,3 +253,141 @@ TEST_F(WorkFile, LeftRunFilesGoOnlyWhereNobodyHoldsTheirLock)
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
     EXPECT_TRUE(std::filesystem::is_symlink(folder / ".zmx_lt_4.lock"));
 }
+
+namespace
+{
+// The run's files are only its own where no other user can rename them away: every folder on the resolved path
+// must keep others from removing or renaming an entry.
+class WorkFolder : public WorkFile
+{
+protected:
+    struct Case
+    {
+        const char* what;
+        // Makes the work folder under base and returns it, and the folder that the refusal names (empty when
+        // the folder is allowed).
+        std::function<std::pair<std::filesystem::path, std::filesystem::path>(const std::filesystem::path& base)> make;
+        // What is wrong with that folder.
+        const char* reason = "";
+    };
+
+    static std::filesystem::path MakeFolder(const std::filesystem::path& path, mode_t mode, uid_t owner = ::geteuid())
+    {
+        std::filesystem::create_directory(path);
+        EXPECT_EQ(::chown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+        return path;
+    }
+
+    // Each way of making a file of the run in the folder: refused with the folder's reason and nothing made, or
+    // made as ever.
+    void ExpectJudged(const std::vector<Case>& cases)
+    {
+        const std::vector<std::pair<const char*, Take>> takes = {
+            {"work file", CreateFile},
+            {"lock", TakeLock},
+            {"copy",
+             [&](const std::string& path) {
+                 std::string error;
+                 return Quorvelant::Platform::CopyToWorkFile((folder / "source").string(), path, error) ? "" : error;
+             }},
+        };
+        std::ofstream(folder / "source") << "1|a\n";
+        for (const Case& one : cases)
+        {
+            SCOPED_TRACE(one.what);
+            const auto base = folder / ("case" + std::to_string(++names));
+            std::filesystem::create_directory(base);
+            const auto [work, offending] = one.make(base);
+            for (const auto& [kind, take] : takes)
+            {
+                SCOPED_TRACE(kind);
+                const std::string path = (work / "zmx_lt_1.dat").string();
+                const std::string error = take(path);
+                if (offending.empty())
+                {
+                    EXPECT_EQ(error, "");
+                    std::filesystem::remove(path);
+                    continue;
+                }
+                const std::string expected = "the folder " + work.string()
+                                             + " is not safe for the run's files: " + offending.string() + one.reason;
+                EXPECT_EQ(error, std::string(kind) == std::string("copy") ? path + ": " + expected : expected);
+                EXPECT_TRUE(std::filesystem::is_empty(work)) << "something was made in " << work;
+            }
+        }
+    }
+
+    static constexpr const char* Writable = " can be written by its group or by others and has no sticky bit";
+    static constexpr const char* Foreign = " belongs to another user";
+};
+} // namespace
+
+TEST_F(WorkFolder, AFolderThatOthersCanWriteWithoutTheStickyBitIsRefusedUpToTheRoot)
+{
+    const auto alone = [](mode_t mode) {
+        return [mode](const std::filesystem::path& base) {
+            const auto work = MakeFolder(base / "work", mode);
+            return std::pair{work, (mode & 022) != 0 && (mode & 01000) == 0 ? work : std::filesystem::path()};
+        };
+    };
+    const auto under = [](mode_t parentMode) {
+        return [parentMode](const std::filesystem::path& base) {
+            const auto parent = MakeFolder(base / "parent", parentMode);
+            const auto work = MakeFolder(parent / "work", 0755);
+            return std::pair{work, (parentMode & 01000) != 0 ? std::filesystem::path() : parent};
+        };
+    };
+    ExpectJudged({
+        {"0777", alone(0777), Writable},
+        {"0770", alone(0770), Writable},
+        {"0775", alone(0775), Writable},
+        {"0757", alone(0757), Writable},
+        {"1777", alone(01777)},
+        {"1770", alone(01770)},
+        {"0755", alone(0755)},
+        {"0700", alone(0700)},
+        {"0755 under 0777", under(0777), Writable},
+        {"0755 under 1777", under(01777)},
+        {"a link to a 0777 folder: its resolved path",
+         [](const std::filesystem::path& base) {
+             const auto open = MakeFolder(base / "open", 0777);
+             std::filesystem::create_directory_symlink(open, base / "link");
+             return std::pair{base / "link", open};
+         },
+         Writable},
+    });
+}
+
+// The folder as the run names it, a bare file name in the current folder too.
+TEST_F(WorkFolder, TheCurrentFolderIsJudgedForABareName)
+{
+    const auto open = MakeFolder(folder / "open", 0777);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(open);
+    const std::string created = CreateFile("zmx_lt_1.dat");
+    const std::string locked = TakeLock(".zmx_lt_1.lock");
+    std::filesystem::current_path(previous);
+    const std::string expected = "the folder . is not safe for the run's files: " + open.string() + Writable;
+    EXPECT_EQ(created, expected);
+    EXPECT_EQ(locked, expected);
+    EXPECT_TRUE(std::filesystem::is_empty(open));
+}
+
+// As root, so that a folder can be another user's: refused whatever its mode, the sticky bit is no help.
+TEST_F(WorkFolder, AFolderOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the folder to the user nobody";
+    const auto ofNobody = [](mode_t mode, bool asParent) {
+        return [mode, asParent](const std::filesystem::path& base) {
+            const auto outer = MakeFolder(base / "nobody", mode, 65534);
+            return std::pair{asParent ? MakeFolder(outer / "work", 0700) : outer, outer};
+        };
+    };
+    ExpectJudged({
+        {"0755 of nobody", ofNobody(0755, false), Foreign},
+        {"1777 of nobody", ofNobody(01777, false), Foreign},
+        {"0700 under a 0755 folder of nobody", ofNobody(0755, true), Foreign},
+    });
+}
