@@ -327,16 +327,19 @@ bool CLoader::WriteUnixLoadScript()
             line(text);
         }
         line(wait);
-        // POSIX arithmetic, which dash has too (it lacks let); bc has taken the leading zero that $((...))
-        // would read as an octal number.
+        // POSIX arithmetic, which dash has too (it lacks let); the leading zero that $((...)) would read as an
+        // octal number is taken off by the shell itself: a host need not have bc.
         for (const char* text : {"if [ \"$WAITSECS\" -gt \"0\" ]",
                                  "then",
                                  "  # Get the current time and sLine out the end of the wait",
-                                 "  # pipe through bc to remove lead 0",
+                                 "  # remove the lead 0, which $((...)) reads as octal",
                                  "  #",
-                                 "  NOW_HH=`date +%H | bc`",
-                                 "  NOW_MM=`date +%M | bc`",
-                                 "  NOW_SS=`date +%S | bc`",
+                                 "  NOW_HH=`date +%H`",
+                                 "  NOW_MM=`date +%M`",
+                                 "  NOW_SS=`date +%S`",
+                                 "  NOW_HH=${NOW_HH#0}",
+                                 "  NOW_MM=${NOW_MM#0}",
+                                 "  NOW_SS=${NOW_SS#0}",
                                  "  NOW_HH=$((NOW_HH * 3600))",
                                  "  NOW_MM=$((NOW_MM * 60))",
                                  "  NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))",
@@ -357,9 +360,12 @@ bool CLoader::WriteUnixLoadScript()
                                  "      # and recalculate the time. If less than the start",
                                  "      # then we have gone past midnight so add 86400",
                                  "      sleep 30",
-                                 "      NOW_HH=`date +%H | bc`",
-                                 "      NOW_MM=`date +%M | bc`",
-                                 "      NOW_SS=`date +%S | bc`",
+                                 "      NOW_HH=`date +%H`",
+                                 "      NOW_MM=`date +%M`",
+                                 "      NOW_SS=`date +%S`",
+                                 "      NOW_HH=${NOW_HH#0}",
+                                 "      NOW_MM=${NOW_MM#0}",
+                                 "      NOW_SS=${NOW_SS#0}",
                                  "      NOW_HH=$((NOW_HH * 3600))",
                                  "      NOW_MM=$((NOW_MM * 60))",
                                  "      NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))",

@@ -756,9 +756,9 @@ TEST_F(UnixLoadScriptRepositoryTest, OnlyRegularFilesThatThePatternNamesAreLoade
 
 // A configured wait under sh (dash) and bash: the script looks for the trigger, sleeps 30 seconds between
 // looks and gives up once the wait has passed, also across midnight. Clock and sleep are stand-ins: date
-// gives the time of the first line of clock.txt as date does (a leading zero below 10), sleep takes that
-// line away and brings the trigger when the case says so; a wait that would go on past the case's last time
-// is ended there.
+// gives the time of the first line of clock.txt as date does (a leading zero below 10: 08 and 09 are no
+// octal numbers), sleep takes that line away and brings the trigger when the case says so; a wait that would
+// go on past the case's last time is ended there. The host has no working bc: the clock does without it.
 TEST_F(UnixLoadScriptRepositoryTest, AConfiguredWaitWaitsForTheTriggerUnderEveryShell)
 {
     TestRepository repository("eng_unix_wait");
@@ -770,7 +770,8 @@ TEST_F(UnixLoadScriptRepositoryTest, AConfiguredWaitWaitsForTheTriggerUnderEvery
         << "#!/bin/sh\necho \"$1\" >>'" << (folder / "slept.txt").string() << "'\nsed -i 1d '" << clock.string()
         << "'\n[ -s '" << clock.string() << "' ] || kill $PPID\n[ -f '" << (folder / "arrives").string()
         << "' ] && : >'" << trigger.string() << "'\nexit 0\n";
-    for (const char* program : {"date", "sleep"})
+    std::ofstream(folder / "bin" / "bc") << "#!/bin/sh\nexit 1\n";
+    for (const char* program : {"date", "sleep", "bc"})
         std::filesystem::permissions(folder / "bin" / program, std::filesystem::perms::owner_all);
     struct Case
     {
@@ -782,7 +783,7 @@ TEST_F(UnixLoadScriptRepositoryTest, AConfiguredWaitWaitsForTheTriggerUnderEvery
     };
     const Case cases[] = {
         {"the trigger arrives", "08 09 08\n08 09 38\n", true, "1\nlt_gp completed.\n", "30\n"},
-        {"the wait passes", "09 00 05\n09 00 35\n09 01 05\n", false,
+        {"the wait passes", "09 08 09\n09 08 39\n09 09 09\n", false,
          "-2\nTrigger file " + trigger.string() + " was not found\n", "30\n30\n"},
         {"the wait passes midnight", "23 59 50\n00 00 20\n00 00 50\n", false,
          "-2\nTrigger file " + trigger.string() + " was not found\n", "30\n30\n"},
