@@ -151,6 +151,46 @@ std::vector<const char*> RenameFunctions(bool compress)
             "}"};
 }
 
+// "yvd_not_done TEXT" logs a rename or compress that did not happen, the object named; the first such line
+// becomes the run's message.
+std::vector<CString> NotDoneFunction(const CString& name)
+{
+    return {"YVD_NOT_DONE=",
+            "yvd_not_done() {",
+            "  YVD_LINE=\"" + ForDoubleQuotes(name) + ": $1\"",
+            "  printf '%s\\n' \"$YVD_LINE\"",
+            "  YVD_NOT_DONE=${YVD_NOT_DONE:-$YVD_LINE}",
+            "}"};
+}
+
+// "yvd_compress RENAMED": an earlier run's compressed copy, a regular file of the login, is replaced; anything
+// else at its name is left as it is and the file stays uncompressed. Compress never asks on the session's
+// terminal, and keeps a file that it cannot make smaller, which is no fault.
+const char* const CompressFunction[] = {
+    "yvd_compress() {",
+    "  YVD_WHY=",
+    "  if [ -h \"$1.Z\" ]",
+    "  then",
+    "    YVD_WHY='the name is a symbolic link, which is not followed'",
+    "  elif [ -d \"$1.Z\" ]",
+    "  then",
+    "    YVD_WHY='the name is a folder, which is left as it is'",
+    "  elif [ -e \"$1.Z\" ] && [ ! -f \"$1.Z\" ]",
+    "  then",
+    "    YVD_WHY='the name is not a regular file (a FIFO, a socket or a device), which is left as it is'",
+    "  elif [ -e \"$1.Z\" ] && [ ! -O \"$1.Z\" ]",
+    "  then",
+    "    YVD_WHY='the name is a file of another user, which is left as it is'",
+    "  fi",
+    "  if [ -n \"$YVD_WHY\" ]",
+    "  then",
+    "    yvd_not_done \"$1 is not compressed to $1.Z: $YVD_WHY.\"",
+    "  elif rm -f \"$1.Z\" && compress \"$1\" </dev/null && [ -f \"$1.Z\" ]",
+    "  then",
+    "    printf '%s\\n' \" $1 compressed\"",
+    "  fi",
+    "}"};
+
 void TrimBoth(CString& text)
 {
     text.Trim();
@@ -327,16 +367,19 @@ bool CLoader::WriteUnixLoadScript()
             line(text);
         }
         line(wait);
-        // POSIX arithmetic, which dash has too (it lacks let); bc has taken the leading zero that $((...))
-        // would read as an octal number.
+        // POSIX arithmetic, which dash has too (it lacks let); the leading zero that $((...)) would read as an
+        // octal number is taken off by the shell itself: a host need not have bc.
         for (const char* text : {"if [ \"$WAITSECS\" -gt \"0\" ]",
                                  "then",
                                  "  # Get the current time and sLine out the end of the wait",
-                                 "  # pipe through bc to remove lead 0",
+                                 "  # remove the lead 0, which $((...)) reads as octal",
                                  "  #",
-                                 "  NOW_HH=`date +%H | bc`",
-                                 "  NOW_MM=`date +%M | bc`",
-                                 "  NOW_SS=`date +%S | bc`",
+                                 "  NOW_HH=`date +%H`",
+                                 "  NOW_MM=`date +%M`",
+                                 "  NOW_SS=`date +%S`",
+                                 "  NOW_HH=${NOW_HH#0}",
+                                 "  NOW_MM=${NOW_MM#0}",
+                                 "  NOW_SS=${NOW_SS#0}",
                                  "  NOW_HH=$((NOW_HH * 3600))",
                                  "  NOW_MM=$((NOW_MM * 60))",
                                  "  NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))",
@@ -357,9 +400,12 @@ bool CLoader::WriteUnixLoadScript()
                                  "      # and recalculate the time. If less than the start",
                                  "      # then we have gone past midnight so add 86400",
                                  "      sleep 30",
-                                 "      NOW_HH=`date +%H | bc`",
-                                 "      NOW_MM=`date +%M | bc`",
-                                 "      NOW_SS=`date +%S | bc`",
+                                 "      NOW_HH=`date +%H`",
+                                 "      NOW_MM=`date +%M`",
+                                 "      NOW_SS=`date +%S`",
+                                 "      NOW_HH=${NOW_HH#0}",
+                                 "      NOW_MM=${NOW_MM#0}",
+                                 "      NOW_SS=${NOW_SS#0}",
                                  "      NOW_HH=$((NOW_HH * 3600))",
                                  "      NOW_MM=$((NOW_MM * 60))",
                                  "      NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))",
@@ -466,14 +512,31 @@ bool CLoader::WriteUnixLoadScript()
         line(text);
     }
     const bool fileRename = !loadInfo.fileNameRename.IsEmpty() || !loadInfo.filePathRename.IsEmpty();
-    const bool triggerRename = !loadInfo.triggerNameRename.IsEmpty() || !loadInfo.triggerPathRename.IsEmpty();
+    // Without a trigger of its own $TRIG_FILE is the load file: its rename would move the data file.
+    const bool triggerRename =
+        ownTrigger && (!loadInfo.triggerNameRename.IsEmpty() || !loadInfo.triggerPathRename.IsEmpty());
     const bool compress = fileRename && loadInfo.compressOnRename != 0;
-    if (fileRename || triggerRename)
+    // A rename or compress that fails makes the result -2 after the loads have logged theirs: the loop runs in
+    // a function whose output is held until the first line is known.
+    const bool renames = fileRename || triggerRename;
+    if (renames)
     {
         for (const char* text : RenameFunctions(compress))
         {
             line(text);
         }
+        for (const CString& text : NotDoneFunction(objectName))
+        {
+            line(text);
+        }
+        if (compress)
+        {
+            for (const char* text : CompressFunction)
+            {
+                line(text);
+            }
+        }
+        line("yvd_load_files() {");
     }
     line("while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]");
     line("do");
@@ -642,8 +705,12 @@ bool CLoader::WriteUnixLoadScript()
         line("  " + triggerPrefix + "  if [ -z \"$SKIPLIST\" ] && [ -z \"$YVD_TRIGGER_DONE\" ]");
         line("  " + triggerPrefix + "  then");
         line("  " + triggerPrefix + "  yvd_rename_to " + triggerDestination + " \"$TRIG_FILE\"");
-        line("  " + triggerPrefix + "  mv $TRIG_FILE  \"$YVD_TO\"");
+        line("  " + triggerPrefix + "  if mv $TRIG_FILE  \"$YVD_TO\"");
+        line("  " + triggerPrefix + "  then");
         line("  " + triggerPrefix + "  printf '%s\\n' \"$TRIG_FILE renamed to $YVD_TO\"");
+        line("  " + triggerPrefix + "  else");
+        line("  " + triggerPrefix + "  yvd_not_done \"$TRIG_FILE could not be renamed to $YVD_TO.\"");
+        line("  " + triggerPrefix + "  fi");
         line("  " + triggerPrefix + "  YVD_TRIGGER_DONE=1");
         line("  " + triggerPrefix + "  fi");
         line("    #");
@@ -654,13 +721,16 @@ bool CLoader::WriteUnixLoadScript()
             line("  " + filePrefix + "   REFILE=`date +" + fileFormat + "`");
         }
         line("  " + filePrefix + "  yvd_rename_to " + fileDestination + " \"$ACTFILE\"");
-        line("  " + filePrefix + "  mv \"$ACTFILE\" \"$YVD_TO\"");
+        line("  " + filePrefix + "  if mv \"$ACTFILE\" \"$YVD_TO\"");
+        line("  " + filePrefix + "  then");
         line("  " + filePrefix + "  printf '%s\\n' \"$ACTFILE renamed to $YVD_TO\"");
         if (loadInfo.compressOnRename != 0)
         {
-            line("  " + filePrefix + "  compress \"$YVD_TO\"");
-            line("  " + filePrefix + "  printf '%s\\n' \" $YVD_TO compressed\"");
+            line("  " + filePrefix + "  yvd_compress \"$YVD_TO\"");
         }
+        line("  " + filePrefix + "  else");
+        line("  " + filePrefix + "  yvd_not_done \"$ACTFILE could not be renamed to $YVD_TO.\"");
+        line("  " + filePrefix + "  fi");
         line("  fi");
         line("  #");
     }
@@ -673,6 +743,17 @@ bool CLoader::WriteUnixLoadScript()
                              "done 3<<FLIST_END", "$FLIST", "FLIST_END"})
     {
         line(text);
+    }
+    if (renames)
+    {
+        for (const char* text :
+             {"if [ -n \"$YVD_NOT_DONE\" ]", "then", "  printf '%s\\n' \"$YVD_NOT_DONE\"", "  return 1", "fi", "}",
+              "if ! YVD_LOADS=`yvd_load_files`", "then", "  YVD_NOT_DONE=${YVD_LOADS##*\"$YVD_NL\"}",
+              "  YVD_LOADS=${YVD_LOADS%\"$YVD_NL\"*}", "  printf '%s\\n' \"-2\" \"$YVD_NOT_DONE\"", "fi",
+              "if [ -n \"$YVD_LOADS\" ]", "then", "  printf '%s\\n' \"$YVD_LOADS\"", "fi"})
+        {
+            line(text);
+        }
     }
     if (greenplum)
     {

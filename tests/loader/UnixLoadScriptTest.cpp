@@ -6,11 +6,13 @@
 #include "metadata/CZmxMetaCom.h"
 #include "rdbms/DatabaseType.h"
 #include "tests/fixtures/repository/TestRepository.h"
+#include "tests/support/PlantedNames.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace
@@ -118,13 +121,21 @@ protected:
     }
 
     // Runs the script with the shell (sh is dash here), the stand-in loader first on PATH, and the given
-    // environment before it.
-    std::string RunScript(const std::string& script, const std::string& environment, const char* shell = "/bin/sh")
+    // environment before it; on a terminal, as the SSH session runs it, when the test asks (a program that
+    // asks there is answered by the end of input).
+    std::string RunScript(const std::string& script, const std::string& environment, const char* shell = "/bin/sh",
+                          bool onTerminal = false)
     {
         std::ofstream(folder / "load.sh") << script;
-        const std::string command = "cd '" + folder.string() + "' && PATH='" + (folder / "bin").string()
-                                    + "':\"$PATH\" WORKDIR='" + (folder / "work").string() + "' " + environment + " "
-                                    + shell + " load.sh >out.txt 2>err.txt";
+        std::string command = "PATH='" + (folder / "bin").string() + "':\"$PATH\" WORKDIR='"
+                              + (folder / "work").string() + "' " + environment + " " + shell
+                              + " load.sh >out.txt 2>err.txt";
+        if (onTerminal)
+        {
+            std::ofstream(folder / "run.sh") << command << "\n";
+            command = "script -qec 'sh run.sh' /dev/null </dev/null >/dev/null";
+        }
+        command = "cd '" + folder.string() + "' && " + command;
         EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(folder / "err.txt");
         return ReadText(folder / "out.txt");
     }
@@ -675,6 +686,185 @@ TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent
     }
 }
 
+// A rename that does not happen, under sh (dash) and bash: it has no "renamed to" line, and the result is -2
+// with a line naming it ahead of the loads' lines, which log it too; the other renames happen. Without a
+// trigger of its own, a renamed trigger name renames nothing: the load file goes once, to its own destination.
+TEST_F(UnixLoadScriptRepositoryTest, ARenameThatDoesNotHappenIsNoRenameInTheLogAndFailsTheRun)
+{
+    TestRepository repository("eng_unix_not_renamed");
+    UseYamlReadingLoader();
+    const std::filesystem::path data = folder / "data";
+    const std::filesystem::path done = folder / "done";
+    const std::string file = (data / "orders.csv").string();
+    const std::string trigger = (data / "orders.trg").string();
+    const std::string loaded = "1\nlt_gp completed.\n2 rows inserted from " + file + "\n";
+    const std::string triggerRenamed = trigger + " renamed to " + (data / "orders_loaded.trg").string() + "\n";
+    struct Case
+    {
+        const char* label;
+        std::function<void(structZmxLoadInfo&)> change;
+        // What the loader does once it has read the file (hook.sh, with the file's name).
+        std::string hook;
+        std::string output;
+        // What the data and done folders hold afterwards.
+        std::vector<std::string> dataLeft;
+        std::vector<std::string> doneHolds;
+    };
+    const auto notDone = [](const std::string& what, const std::filesystem::path& to) {
+        return "lt_gp: " + what + " could not be renamed to " + to.string() + ".\n";
+    };
+    const std::string intoMissing = notDone(file, folder / "missing" / "orders_loaded.csv");
+    const std::string fileGone = notDone(file, done / "orders_loaded.csv");
+    const std::string triggerGone = notDone(trigger, data / "orders_loaded.trg");
+    const Case cases[] = {
+        {"into a missing folder",
+         [&](structZmxLoadInfo& l) { l.filePathRename = (folder / "missing").string().c_str() + CString("/"); },
+         "",
+         "-2\n" + intoMissing + loaded + triggerRenamed + intoMissing,
+         {"orders.csv", "orders_loaded.trg"},
+         {}},
+        {"the file gone before its rename",
+         {},
+         "rm -f \"$1\"",
+         "-2\n" + fileGone + loaded + triggerRenamed + fileGone,
+         {"orders_loaded.trg"},
+         {}},
+        {"the trigger gone before its rename",
+         {},
+         "rm -f '" + trigger + "'",
+         "-2\n" + triggerGone + loaded + triggerGone + file + " renamed to " + (done / "orders_loaded.csv").string()
+             + "\n",
+         {},
+         {"orders_loaded.csv"}},
+        {"a renamed trigger name without a trigger",
+         [](structZmxLoadInfo& l) {
+             l.triggerPath = "";
+             l.triggerName = "";
+             l.fileNameRename = "";
+         },
+         "",
+         loaded + file + " renamed to " + (done / "orders.csv").string() + "\n",
+         {"orders.trg"},
+         {"orders.csv"}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+            l.triggerPath = (data.string() + "/").c_str();
+            l.triggerName = "orders.trg";
+            l.triggerNameRename = "orders_loaded.trg";
+            l.filePathRename = (done.string() + "/").c_str();
+            l.fileNameRename = "orders_loaded.csv";
+            if (c.change)
+                c.change(l);
+        });
+        ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+        for (const char* shell : {"/bin/sh", "bash"})
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.label);
+            for (const std::filesystem::path& sub : {data, done})
+            {
+                std::filesystem::remove_all(sub);
+                std::filesystem::create_directories(sub);
+            }
+            std::ofstream(data / "orders.csv") << "1|Ann\n2|Bob\n";
+            std::ofstream(data / "orders.trg") << "trigger\n";
+            std::ofstream(folder / "hook.sh") << c.hook << "\n";
+
+            EXPECT_EQ(RunScript(script, "", shell), c.output);
+            std::vector<std::string> dataLeft;
+            for (const auto& entry : std::filesystem::directory_iterator(data))
+                dataLeft.push_back(entry.path().filename().string());
+            std::sort(dataLeft.begin(), dataLeft.end());
+            EXPECT_EQ(dataLeft, c.dataLeft);
+            std::vector<std::string> doneHolds;
+            for (const auto& entry : std::filesystem::directory_iterator(done))
+            {
+                doneHolds.push_back(entry.path().filename().string());
+                EXPECT_EQ(ReadText(entry.path()), "1|Ann\n2|Bob\n");
+            }
+            EXPECT_EQ(doneHolds, c.doneHolds);
+        }
+    }
+}
+
+// Compress on rename to one renamed name, the load's second day, under sh (dash) and bash on a terminal as
+// the SSH session gives one: the earlier run's compressed file, a regular file of the login, is replaced and
+// nothing asks on the terminal. Anything else at the compressed name (a link, a folder, a FIFO, another
+// user's file) is left as it is: the file stays renamed and uncompressed, and the result is -2 naming it. A
+// file that compress cannot make smaller stays as it is, which is no fault: no "compressed" line.
+TEST_F(UnixLoadScriptRepositoryTest, ACompressingLoadsSecondDayReplacesOnlyItsOwnCompressedFile)
+{
+    TestRepository repository("eng_unix_second_day");
+    const std::filesystem::path data = folder / "data";
+    const std::filesystem::path done = folder / "done";
+    const std::filesystem::path renamed = done / "orders_loaded.csv";
+    const std::filesystem::path compressed = done / "orders_loaded.csv.Z";
+    const std::filesystem::path victim = folder / "victim.txt";
+    const std::string script = WriteScript(repository, "public.t", [&](structZmxLoadInfo& l) {
+        l.filePathRename = (done.string() + "/").c_str();
+        l.fileNameRename = "orders_loaded.csv";
+        l.compressOnRename = 1;
+    });
+    ASSERT_FALSE(script.empty()) << loader->runLog.c_str();
+    std::string delivery;
+    for (int i = 0; i < 200; ++i)
+        delivery += "1|Ann\n";
+    const std::string loaded = "1\nlt_gp completed.\n2 rows inserted from " + (data / "orders.csv").string() + "\n"
+                               + (data / "orders.csv").string() + " renamed to " + renamed.string() + "\n";
+    // Delivers the file, the earlier run's renamed file in done/, and runs the script.
+    const auto run = [&](const char* shell, const std::string& content,
+                         const std::function<void(const std::filesystem::path&)>& plant) {
+        for (const std::filesystem::path& sub : {data, done})
+        {
+            std::filesystem::remove_all(sub);
+            std::filesystem::create_directories(sub);
+        }
+        std::ofstream(data / "orders.csv") << content;
+        std::ofstream(renamed) << "earlier\n";
+        if (plant)
+            plant(compressed);
+        return RunScript(script, "", shell, true);
+    };
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        {
+            SCOPED_TRACE(std::string(shell) + ": the earlier run's compressed file");
+            EXPECT_EQ(
+                run(shell, delivery, [](const std::filesystem::path& name) { std::ofstream(name) << "earlier\n"; }),
+                loaded + " " + renamed.string() + " compressed\n");
+            EXPECT_THAT(ReadText(folder / "err.txt"), Not(HasSubstr("overwrite")));
+            EXPECT_FALSE(std::filesystem::exists(renamed));
+            const std::string command = "gzip -dc '" + compressed.string() + "' >'" + (folder / "plain").string() + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+            EXPECT_EQ(ReadText(folder / "plain"), delivery);
+        }
+        {
+            SCOPED_TRACE(std::string(shell) + ": a file that compress cannot make smaller");
+            EXPECT_EQ(run(shell, "1|Ann\n", {}), loaded);
+            EXPECT_EQ(ReadText(renamed), "1|Ann\n");
+            EXPECT_FALSE(std::filesystem::exists(compressed));
+        }
+        for (const PlantedThing& thing : EveryThingToPlant(victim))
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + thing.what);
+            std::ofstream(victim) << "victim\n";
+            std::unique_ptr<PlantedWatch> watch;
+            const std::string refused = "lt_gp: " + renamed.string() + " is not compressed to " + compressed.string()
+                                        + ": " + thing.reason + ".\n";
+            EXPECT_EQ(run(shell, delivery,
+                          [&](const std::filesystem::path& name) {
+                              thing.plant(name);
+                              watch = std::make_unique<PlantedWatch>(name);
+                          }),
+                      "-2\n" + refused + loaded + refused);
+            EXPECT_EQ(watch->Changes(), "");
+            EXPECT_EQ(ReadText(renamed), delivery);
+            EXPECT_EQ(ReadText(victim), "victim\n");
+        }
+    }
+}
+
 // Only the regular files that the pattern names are loaded, under sh (dash) and bash: a folder that it names
 // is not entered, a link not followed, a FIFO not opened. The log names such an entry, the result is -2 and
 // the trigger stays; the delivery's regular file is loaded and renamed all the same, the entry left as it is.
@@ -756,9 +946,9 @@ TEST_F(UnixLoadScriptRepositoryTest, OnlyRegularFilesThatThePatternNamesAreLoade
 
 // A configured wait under sh (dash) and bash: the script looks for the trigger, sleeps 30 seconds between
 // looks and gives up once the wait has passed, also across midnight. Clock and sleep are stand-ins: date
-// gives the time of the first line of clock.txt as date does (a leading zero below 10), sleep takes that
-// line away and brings the trigger when the case says so; a wait that would go on past the case's last time
-// is ended there.
+// gives the time of the first line of clock.txt as date does (a leading zero below 10: 08 and 09 are no
+// octal numbers), sleep takes that line away and brings the trigger when the case says so; a wait that would
+// go on past the case's last time is ended there. The host has no working bc: the clock does without it.
 TEST_F(UnixLoadScriptRepositoryTest, AConfiguredWaitWaitsForTheTriggerUnderEveryShell)
 {
     TestRepository repository("eng_unix_wait");
@@ -770,7 +960,8 @@ TEST_F(UnixLoadScriptRepositoryTest, AConfiguredWaitWaitsForTheTriggerUnderEvery
         << "#!/bin/sh\necho \"$1\" >>'" << (folder / "slept.txt").string() << "'\nsed -i 1d '" << clock.string()
         << "'\n[ -s '" << clock.string() << "' ] || kill $PPID\n[ -f '" << (folder / "arrives").string()
         << "' ] && : >'" << trigger.string() << "'\nexit 0\n";
-    for (const char* program : {"date", "sleep"})
+    std::ofstream(folder / "bin" / "bc") << "#!/bin/sh\nexit 1\n";
+    for (const char* program : {"date", "sleep", "bc"})
         std::filesystem::permissions(folder / "bin" / program, std::filesystem::perms::owner_all);
     struct Case
     {
@@ -782,7 +973,7 @@ TEST_F(UnixLoadScriptRepositoryTest, AConfiguredWaitWaitsForTheTriggerUnderEvery
     };
     const Case cases[] = {
         {"the trigger arrives", "08 09 08\n08 09 38\n", true, "1\nlt_gp completed.\n", "30\n"},
-        {"the wait passes", "09 00 05\n09 00 35\n09 01 05\n", false,
+        {"the wait passes", "09 08 09\n09 08 39\n09 09 09\n", false,
          "-2\nTrigger file " + trigger.string() + " was not found\n", "30\n30\n"},
         {"the wait passes midnight", "23 59 50\n00 00 20\n00 00 50\n", false,
          "-2\nTrigger file " + trigger.string() + " was not found\n", "30\n30\n"},
