@@ -367,58 +367,40 @@ bool CLoader::WriteUnixLoadScript()
             line(text);
         }
         line(wait);
+        // The time of day in seconds.
+        const auto clock = [&line](const CString& indent) {
+            for (const char* text :
+                 {"NOW_HH=`date +%H`", "NOW_MM=`date +%M`", "NOW_SS=`date +%S`", "NOW_HH=${NOW_HH#0}",
+                  "NOW_MM=${NOW_MM#0}", "NOW_SS=${NOW_SS#0}", "NOW_HH=$((NOW_HH * 3600))", "NOW_MM=$((NOW_MM * 60))",
+                  "NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))"})
+            {
+                line(indent + text);
+            }
+        };
         // POSIX arithmetic, which dash has too (it lacks let); the leading zero that $((...)) would read as an
         // octal number is taken off by the shell itself: a host need not have bc.
-        for (const char* text : {"if [ \"$WAITSECS\" -gt \"0\" ]",
-                                 "then",
-                                 "  # Get the current time and sLine out the end of the wait",
-                                 "  # remove the lead 0, which $((...)) reads as octal",
-                                 "  #",
-                                 "  NOW_HH=`date +%H`",
-                                 "  NOW_MM=`date +%M`",
-                                 "  NOW_SS=`date +%S`",
-                                 "  NOW_HH=${NOW_HH#0}",
-                                 "  NOW_MM=${NOW_MM#0}",
-                                 "  NOW_SS=${NOW_SS#0}",
-                                 "  NOW_HH=$((NOW_HH * 3600))",
-                                 "  NOW_MM=$((NOW_MM * 60))",
-                                 "  NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))",
-                                 "  TILL_TIME=$((NOW_TIME + WAITSECS))",
-                                 "  START_TIME=$NOW_TIME",
-                                 "  #",
-                                 "  # Loop checking for the file until the wait is complete",
-                                 "  #",
-                                 "  while [ \"$NOW_TIME\" -lt \"$TILL_TIME\" ]",
-                                 "  do",
-                                 "    FCOUNT=`find $TRIG_FILE -print 2>/dev/null | wc -l`",
-                                 "    if [ \"$FCOUNT\" -gt \"0\" ]",
-                                 "    then",
-                                 "      NOW_TIME=$TILL_TIME",
-                                 "    else",
-                                 "      #",
-                                 "      # if the file is not present sleep 30 seconds",
-                                 "      # and recalculate the time. If less than the start",
-                                 "      # then we have gone past midnight so add 86400",
-                                 "      sleep 30",
-                                 "      NOW_HH=`date +%H`",
-                                 "      NOW_MM=`date +%M`",
-                                 "      NOW_SS=`date +%S`",
-                                 "      NOW_HH=${NOW_HH#0}",
-                                 "      NOW_MM=${NOW_MM#0}",
-                                 "      NOW_SS=${NOW_SS#0}",
-                                 "      NOW_HH=$((NOW_HH * 3600))",
-                                 "      NOW_MM=$((NOW_MM * 60))",
-                                 "      NOW_TIME=$((NOW_HH + NOW_MM + NOW_SS))",
-                                 "      if [ \"$NOW_TIME\" -lt \"$START_TIME\" ] ",
-                                 "      then",
-                                 "        NOW_TIME=$((NOW_TIME + 86400))",
-                                 "      fi",
-                                 "    fi",
-                                 "  done",
-                                 "fi",
-                                 "#",
-                                 "# Finished our wait loop. See if we have the file",
-                                 "#"})
+        for (const char* text :
+             {"if [ \"$WAITSECS\" -gt \"0\" ]", "then", "  # Get the current time and sLine out the end of the wait",
+              "  # remove the lead 0, which $((...)) reads as octal", "  #"})
+        {
+            line(text);
+        }
+        clock("  ");
+        for (const char* text :
+             {"  TILL_TIME=$((NOW_TIME + WAITSECS))", "  START_TIME=$NOW_TIME", "  #",
+              "  # Loop checking for the file until the wait is complete", "  #",
+              "  while [ \"$NOW_TIME\" -lt \"$TILL_TIME\" ]", "  do",
+              "    FCOUNT=`find $TRIG_FILE -print 2>/dev/null | wc -l`", "    if [ \"$FCOUNT\" -gt \"0\" ]", "    then",
+              "      NOW_TIME=$TILL_TIME", "    else", "      #", "      # if the file is not present sleep 30 seconds",
+              "      # and recalculate the time. If less than the start",
+              "      # then we have gone past midnight so add 86400", "      sleep 30"})
+        {
+            line(text);
+        }
+        clock("      ");
+        for (const char* text :
+             {"      if [ \"$NOW_TIME\" -lt \"$START_TIME\" ] ", "      then", "        NOW_TIME=$((NOW_TIME + 86400))",
+              "      fi", "    fi", "  done", "fi", "#", "# Finished our wait loop. See if we have the file", "#"})
         {
             line(text);
         }
