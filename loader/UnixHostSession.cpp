@@ -9,6 +9,7 @@
 #include "scripts/HostNewFile.h"
 #include "scripts/ScriptValueCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -415,6 +416,7 @@ void UnixHostSession::SetUpShell()
     if (settings.mode != UnixSessionMode::DataRead)
     {
         Send(std::string(Quorvelant::HostNewFileFunction) + "\n");
+        Send(std::string(Quorvelant::HostSafeFolderFunction) + "\n");
         Send(std::string(Quorvelant::HostRemoveFilesFunction) + "\n");
     }
     // The shell parses a trap's action again when it runs: the quoted paths are quoted once more.
@@ -928,10 +930,23 @@ std::vector<std::string> UnixHostSession::WrittenFiles() const
 
 void UnixHostSession::CreateRemoteFiles()
 {
+    // Every folder that receives a file is checked before the first file is made: in one where another user could
+    // rename or remove an entry, a file made new could be replaced after all.
     std::string create;
+    std::vector<std::string> folders;
     for (const std::string& file : WrittenFiles())
     {
-        create += (create.empty() ? "" : " && ") + std::string("yvd_new_file ") + Quoted(file);
+        const size_t slash = file.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        {
+            folders.push_back(folder);
+            create += (create.empty() ? "" : " && ") + std::string("yvd_safe_folder ") + Quoted(folder);
+        }
+    }
+    for (const std::string& file : WrittenFiles())
+    {
+        create += " && yvd_new_file " + Quoted(file);
     }
     // psql writes the export's data and trigger files into files made already, as in the local export; their
     // old time stamp tells those that psql never wrote.
@@ -986,10 +1001,15 @@ bool UnixHostSession::FilesCreated(const std::string& text)
                       + code + ".";
     }
     // The files made before the refused one go, also those that the clean-up keeps (an export's data file
-    // would stand at its place as an empty delivery); those after it were never touched.
+    // would stand at its place as an empty delivery); those after it were never touched. A refused folder comes
+    // before any file.
     std::string made;
     for (const std::string& file : files)
     {
+        if (fileRefusal.rfind("The folder ", 0) == 0)
+        {
+            break;
+        }
         if (fileRefusal.rfind("The file " + file + " on the host cannot be created new:", 0) == 0)
         {
             break;

@@ -355,6 +355,110 @@ TEST_F(UnixHostSessionTest, WhatStandsAtTheNameOfAScriptFileIsRefusedAndLeftAsIt
     ExpectNoClientLeft();
 }
 
+// Host work folders by whether another user could replace a file of the run there: each refused one ends the
+// session before any file is made in it or any line of the script is sent, naming the folder and, on its resolved
+// path, the folder that is wrong and why; a shared folder with the sticky bit runs the script.
+struct WorkFolderCase
+{
+    const char* name;
+    // Makes the folder below the session's work folder; the folder that the run names.
+    std::function<std::string(const std::string& work)> make;
+    // Empty: the script runs; else the offending folder below the work folder and why.
+    const char* offending;
+    const char* why;
+};
+
+void PrintTo(const WorkFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string MakeFolder(const std::string& path, std::filesystem::perms mode)
+{
+    std::filesystem::create_directories(path);
+    std::filesystem::permissions(path, mode);
+    return path + "/";
+}
+
+const WorkFolderCase WorkFolderCases[] = {
+    {"mode0777", [](const std::string& w) { return MakeFolder(w + "f", std::filesystem::perms::all); }, "f",
+     "can be written by its group or by others and has no sticky bit"},
+    {"mode0770",
+     [](const std::string& w) {
+         return MakeFolder(w + "f", std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+     },
+     "f", "can be written by its group or by others and has no sticky bit"},
+    {"mode1777",
+     [](const std::string& w) {
+         return MakeFolder(w + "f", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+     },
+     "", ""},
+    {"mode0755UnderMode0777",
+     [](const std::string& w) {
+         const std::string folder =
+             MakeFolder(w + "open/f", std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+                                          | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
+                                          | std::filesystem::perms::others_exec);
+         std::filesystem::permissions(w + "open", std::filesystem::perms::all);
+         return folder;
+     },
+     "open", "can be written by its group or by others and has no sticky bit"},
+    {"folderOfNobody",
+     [](const std::string& w) {
+         const std::string folder = MakeFolder(w + "f", std::filesystem::perms::owner_all);
+         EXPECT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+         return folder;
+     },
+     "f", "belongs to another user"},
+};
+
+class UnixHostSessionFolderTest : public SessionFixture,
+                                  public testing::WithParamInterface<std::tuple<LoopbackSshd::Shell, WorkFolderCase>>
+{
+};
+
+TEST_P(UnixHostSessionFolderTest, AWorkFolderInWhichOthersCouldReplaceTheRunsFilesIsRefused)
+{
+    const auto& [shell, c] = GetParam();
+    if (std::string(c.name) == "folderOfNobody" && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another user";
+    sshd.UseRemoteShell(shell);
+    const std::string folder = c.make(work);
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.workDirectory = folder;
+    settings.scriptText = "touch '" + work + "script.ran'{QV_EOL}echo \"1\"{QV_EOL}echo \"Ran\"{QV_EOL}";
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    if (*c.offending == '\0')
+    {
+        EXPECT_TRUE(session.CheckLogon());
+        EXPECT_EQ(session.status, 1);
+        EXPECT_EQ(session.message, "Ran\n");
+        EXPECT_TRUE(std::filesystem::exists(work + "script.ran"));
+        return;
+    }
+    EXPECT_FALSE(session.CheckLogon());
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(logged.back(), std::make_pair(2, "The folder " + folder.substr(0, folder.size() - 1)
+                                                       + " on the host is not safe for the run's files: " + work
+                                                       + c.offending + " " + c.why + "."));
+    }
+    EXPECT_FALSE(session.auditRead);
+    EXPECT_FALSE(std::filesystem::exists(work + "script.ran"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    ExpectNoClientLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionFolderTest,
+                         testing::Combine(testing::ValuesIn(HostShells), testing::ValuesIn(WorkFolderCases)),
+                         [](const testing::TestParamInfo<UnixHostSessionFolderTest::ParamType>& info) {
+                             return std::string(ShellName(std::get<0>(info.param))) + "_"
+                                    + std::get<1>(info.param).name;
+                         });
+
 // A value that a line sent to the host cannot hold ends the session before its client starts, naming the
 // connection and the field, never the value.
 TEST_F(UnixHostSessionTest, ValuesNoSessionLineCanHoldAreRefusedBeforeTheClientStarts)
