@@ -423,10 +423,19 @@ void UnixHostSession::SetUpShell()
     const auto removeOnExit = [this](const std::string& files) {
         Send("trap " + Quoted("yvd_remove_files " + files) + " EXIT HUP TERM\n");
     };
-    if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
+    if (settings.mode == UnixSessionMode::Script)
     {
-        // The script, audit and error files go on every way out of the shell, also a lost connection.
-        removeOnExit(Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " " + Quoted(RemoteFile(".err")));
+        // On every way out of the shell, also a lost connection or a stopped run, the script's process group ends
+        // (it runs in the background, see WriteRemoteScript) and, below event level 9, the script, audit and error
+        // files go.
+        std::string onExit = "[ -z \"$YVD_SCRIPT\" ] || kill -s TERM -- -\"$YVD_SCRIPT\" 2>/dev/null || kill -s TERM "
+                             "\"$YVD_SCRIPT\" 2>/dev/null; YVD_SCRIPT=";
+        if (settings.eventLevel < 9)
+        {
+            onExit += "; yvd_remove_files " + Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " "
+                      + Quoted(RemoteFile(".err"));
+        }
+        Send("YVD_SCRIPT=; trap " + Quoted(onExit) + " EXIT HUP TERM\n");
     }
     if (settings.mode == UnixSessionMode::GreenplumExport)
     {
@@ -620,8 +629,14 @@ void UnixHostSession::WriteRemoteScript()
     Pause(200);
     Send("\x04");
     Send("chmod 700 " + Quoted(RemoteFile(".sh")) + "\n");
-    Send(Quoted(RemoteFile(".sh")) + " > " + Quoted(RemoteFile(".aud")) + " 2>" + Quoted(RemoteFile(".err"))
-         + ";stty -echo;PS1='" + Marker("AUD") + "';export PS1\n");
+    // A shell runs its hang-up trap only once its foreground command has ended, and a hang-up reaches only the
+    // shell: the script runs in the background in a process group of its own, and the shell waits for it, which a
+    // hang-up interrupts, so that the trap ends the script's group. Job control goes off once the script started:
+    // the trap's commands then need no terminal, which a hang-up took away. Its input is empty, as a background
+    // job that read the terminal would be stopped.
+    Send("set -m; " + Quoted(RemoteFile(".sh")) + " < /dev/null > " + Quoted(RemoteFile(".aud")) + " 2>"
+         + Quoted(RemoteFile(".err")) + " & YVD_SCRIPT=$!; set +m; wait \"$YVD_SCRIPT\"; YVD_SCRIPT=;stty -echo;PS1='"
+         + Marker("AUD") + "';export PS1\n");
 }
 
 void UnixHostSession::TakeAuditOutput(const std::string& text)
