@@ -9,6 +9,7 @@
 #include "scripts/HostNewFile.h"
 #include "scripts/ScriptValueCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -415,16 +416,26 @@ void UnixHostSession::SetUpShell()
     if (settings.mode != UnixSessionMode::DataRead)
     {
         Send(std::string(Quorvelant::HostNewFileFunction) + "\n");
+        Send(std::string(Quorvelant::HostSafeFolderFunction) + "\n");
         Send(std::string(Quorvelant::HostRemoveFilesFunction) + "\n");
     }
     // The shell parses a trap's action again when it runs: the quoted paths are quoted once more.
     const auto removeOnExit = [this](const std::string& files) {
         Send("trap " + Quoted("yvd_remove_files " + files) + " EXIT HUP TERM\n");
     };
-    if (settings.mode == UnixSessionMode::Script && settings.eventLevel < 9)
+    if (settings.mode == UnixSessionMode::Script)
     {
-        // The script, audit and error files go on every way out of the shell, also a lost connection.
-        removeOnExit(Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " " + Quoted(RemoteFile(".err")));
+        // On every way out of the shell, also a lost connection or a stopped run, the script's process group ends
+        // (it runs in the background, see WriteRemoteScript) and, below event level 9, the script, audit and error
+        // files go.
+        std::string onExit = "[ -z \"$YVD_SCRIPT\" ] || kill -s TERM -- -\"$YVD_SCRIPT\" 2>/dev/null || kill -s TERM "
+                             "\"$YVD_SCRIPT\" 2>/dev/null; YVD_SCRIPT=";
+        if (settings.eventLevel < 9)
+        {
+            onExit += "; yvd_remove_files " + Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " "
+                      + Quoted(RemoteFile(".err"));
+        }
+        Send("YVD_SCRIPT=; trap " + Quoted(onExit) + " EXIT HUP TERM\n");
     }
     if (settings.mode == UnixSessionMode::GreenplumExport)
     {
@@ -618,8 +629,14 @@ void UnixHostSession::WriteRemoteScript()
     Pause(200);
     Send("\x04");
     Send("chmod 700 " + Quoted(RemoteFile(".sh")) + "\n");
-    Send(Quoted(RemoteFile(".sh")) + " > " + Quoted(RemoteFile(".aud")) + " 2>" + Quoted(RemoteFile(".err"))
-         + ";stty -echo;PS1='" + Marker("AUD") + "';export PS1\n");
+    // A shell runs its hang-up trap only once its foreground command has ended, and a hang-up reaches only the
+    // shell: the script runs in the background in a process group of its own, and the shell waits for it, which a
+    // hang-up interrupts, so that the trap ends the script's group. Job control goes off once the script started:
+    // the trap's commands then need no terminal, which a hang-up took away. Its input is empty, as a background
+    // job that read the terminal would be stopped.
+    Send("set -m; " + Quoted(RemoteFile(".sh")) + " < /dev/null > " + Quoted(RemoteFile(".aud")) + " 2>"
+         + Quoted(RemoteFile(".err")) + " & YVD_SCRIPT=$!; set +m; wait \"$YVD_SCRIPT\"; YVD_SCRIPT=;stty -echo;PS1='"
+         + Marker("AUD") + "';export PS1\n");
 }
 
 void UnixHostSession::TakeAuditOutput(const std::string& text)
@@ -928,10 +945,23 @@ std::vector<std::string> UnixHostSession::WrittenFiles() const
 
 void UnixHostSession::CreateRemoteFiles()
 {
+    // Every folder that receives a file is checked before the first file is made: in one where another user could
+    // rename or remove an entry, a file made new could be replaced after all.
     std::string create;
+    std::vector<std::string> folders;
     for (const std::string& file : WrittenFiles())
     {
-        create += (create.empty() ? "" : " && ") + std::string("yvd_new_file ") + Quoted(file);
+        const size_t slash = file.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        {
+            folders.push_back(folder);
+            create += (create.empty() ? "" : " && ") + std::string("yvd_safe_folder ") + Quoted(folder);
+        }
+    }
+    for (const std::string& file : WrittenFiles())
+    {
+        create += " && yvd_new_file " + Quoted(file);
     }
     // psql writes the export's data and trigger files into files made already, as in the local export; their
     // old time stamp tells those that psql never wrote.
@@ -986,10 +1016,15 @@ bool UnixHostSession::FilesCreated(const std::string& text)
                       + code + ".";
     }
     // The files made before the refused one go, also those that the clean-up keeps (an export's data file
-    // would stand at its place as an empty delivery); those after it were never touched.
+    // would stand at its place as an empty delivery); those after it were never touched. A refused folder comes
+    // before any file.
     std::string made;
     for (const std::string& file : files)
     {
+        if (fileRefusal.rfind("The folder ", 0) == 0)
+        {
+            break;
+        }
         if (fileRefusal.rfind("The file " + file + " on the host cannot be created new:", 0) == 0)
         {
             break;

@@ -27,6 +27,23 @@ inline constexpr const char* HostNewFileFunction =
     "meanwhile)'; fi; "
     "printf '%s\\n' \"The file $1 on the host cannot be created new: $YVD_WHY.\"; return 1; }";
 
+// Run before any file is made in a folder: "yvd_safe_folder FOLDER" walks the folder's resolved path (links
+// followed, as "cd -P" takes it) up to "/" and returns 1, printing "The folder FOLDER on the host is not safe for
+// the run's files: <folder on the path> <reason>.", when some user other than the login and root could remove or
+// rename an entry there, and so replace a file of the run after it was made: a folder that its group or others
+// may write without the sticky bit, or a folder of another user. Mode and owner come from "ls -ldn", which every
+// Unix has. A folder that cannot be entered is left to yvd_new_file, which names the file it cannot make.
+inline constexpr const char* HostSafeFolderFunction =
+    "yvd_safe_folder() { YVD_NAMED=$1; YVD_DIR=$(CDPATH= cd -P -- \"$1\" 2>/dev/null && pwd -P) || return 0; "
+    "YVD_ME=$(id -u); while :; do set -f; set -- $(ls -ldn -- \"$YVD_DIR\" 2>/dev/null); set +f; YVD_WHY=; "
+    "case \"$1\" in ?????w*|????????w*) case \"$1\" in ?????????[tT]*) ;; "
+    "*) YVD_WHY='can be written by its group or by others and has no sticky bit';; esac;; esac; "
+    "if [ -z \"$YVD_WHY\" ] && [ \"$3\" != 0 ] && [ \"$3\" != \"$YVD_ME\" ]; then "
+    "YVD_WHY='belongs to another user'; fi; "
+    "if [ -n \"$YVD_WHY\" ]; then printf '%s\\n' "
+    "\"The folder $YVD_NAMED on the host is not safe for the run's files: $YVD_DIR $YVD_WHY.\"; return 1; fi; "
+    "[ \"$YVD_DIR\" != / ] || return 0; YVD_DIR=${YVD_DIR%/*}; YVD_DIR=${YVD_DIR:-/}; done; }";
+
 // Its counterpart for the clean-up: "yvd_remove_files PATH..." removes each name only when it is a regular file
 // of this login and not a link, the files the run made, never what stood at a name that yvd_new_file refused.
 inline constexpr const char* HostRemoveFilesFunction =

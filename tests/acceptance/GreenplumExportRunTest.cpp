@@ -150,59 +150,104 @@ TEST_F(GreenplumExportRunRepositoryTest, ExportsOnOneHostAtOnceAllSucceed)
 // In a host work folder that every user may write (with the sticky bit, as /tmp has), what stands at the name
 // of a file that the export writes there ends the run -2 with the host's refusal naming the file, under
 // either interactive shell of the host: what stood there is left as it is and psql never runs. An ordinary
-// export under that shell succeeds, its data file private.
-TEST_F(GreenplumExportRunRepositoryTest, WhatStandsAtTheNameOfAFileOfTheExportOnTheHostFailsTheRun)
+// export under that shell succeeds, its data file private. One run per shell and case.
+struct PlantedExportFileCase
 {
+    // Empty: nothing planted, the export succeeds.
+    const char* extension;
+    PlantedName::Kind kind;
+};
+
+void PrintTo(const PlantedExportFileCase& c, std::ostream* os)
+{
+    *os << (*c.extension == '\0' ? "ordinary" : c.extension);
+}
+
+const PlantedExportFileCase PlantedExportFileCases[] = {
+    {"", PlantedName::Kind::LinkOfTheLogin},        {".ctl", PlantedName::Kind::LinkOfTheLogin},
+    {".bat", PlantedName::Kind::FileOfAnotherUser}, {".aud", PlantedName::Kind::FileOfAnotherUser},
+    {".err", PlantedName::Kind::LinkOfTheLogin},    {".dat", PlantedName::Kind::LinkOfTheLogin},
+    {".dat", PlantedName::Kind::FileOfAnotherUser},
+};
+
+class GreenplumExportPlantedRepositoryTest
+    : public GreenplumExportRunRepositoryTest,
+      public ::testing::WithParamInterface<std::tuple<LoopbackSshd::Shell, PlantedExportFileCase>>
+{
+};
+
+TEST_P(GreenplumExportPlantedRepositoryTest, WhatStandsAtTheNameOfAFileOfTheExportOnTheHostFailsTheRun)
+{
+    const auto& [shell, c] = GetParam();
+    if (PlantedName::NeedsRoot(c.kind) && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root: " << PlantedName::Describe(c.kind);
     LoopbackSshd sshd;
     TestRepository repository("run_gp_planted");
     AddExport(repository, &sshd);
     std::filesystem::permissions(folder / "work", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
-    using Kind = PlantedName::Kind;
-    const std::pair<const char*, Kind> cases[] = {
-        {".ctl", Kind::LinkOfTheLogin}, {".bat", Kind::FileOfAnotherUser}, {".aud", Kind::FileOfAnotherUser},
-        {".err", Kind::LinkOfTheLogin}, {".dat", Kind::LinkOfTheLogin},    {".dat", Kind::FileOfAnotherUser},
-    };
-    int sequence = 10;
-    for (const LoopbackSshd::Shell shell : {LoopbackSshd::Shell::Dash, LoopbackSshd::Shell::Bash})
+    const std::string shellName = shell == LoopbackSshd::Shell::Dash ? "dash" : "bash";
+    sshd.UseRemoteShell(shell);
+    constexpr int Sequence = 10;
+    if (*c.extension == '\0')
     {
-        const std::string shellName = shell == LoopbackSshd::Shell::Dash ? "dash" : "bash";
-        sshd.UseRemoteShell(shell);
-        const YvdOutput ordinary = Export(repository, sequence, "ordinary-" + shellName);
+        const YvdOutput ordinary = Export(repository, Sequence, "ordinary");
         EXPECT_THAT(ordinary.out, StartsWith("1\r\nExport completed successfully.\r\n")) << shellName << ordinary.out;
-        EXPECT_EQ(ReadWholeFile(DataFile(sequence)), "1|a\n2|b\n") << shellName;
-        EXPECT_EQ(std::filesystem::status(DataFile(sequence)).permissions(),
+        EXPECT_EQ(ReadWholeFile(DataFile(Sequence)), "1|a\n2|b\n") << shellName;
+        EXPECT_EQ(std::filesystem::status(DataFile(Sequence)).permissions(),
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
             << shellName;
-        for (const auto& [extension, kind] : cases)
-        {
-            if (PlantedName::NeedsRoot(kind) && ::geteuid() != 0)
-                continue;
-            ++sequence;
-            // The data file is named by the export's record, the others by the table and the sequence.
-            const std::string name = std::string(extension) == ".dat"
-                                         ? DataFile(sequence)
-                                         : Work() + "zmx_exp_gp" + std::to_string(sequence) + extension;
-            SCOPED_TRACE(shellName + ": " + PlantedName::Describe(kind) + " at " + name);
-            PlantedName planted(kind, name, folder);
-            const YvdOutput run = Export(repository, sequence, "planted" + std::to_string(sequence));
-            EXPECT_THAT(run.out, StartsWith("-2\r\nThe file " + name + " on the host cannot be created new: "
-                                            + PlantedName::Refusal(kind) + ".\r\n"));
-            planted.ExpectUntouched();
-            // Nothing that the session made before the refusal stays.
-            for (const std::string& made :
-                 {Work() + "zmx_exp_gp" + std::to_string(sequence) + ".ctl",
-                  Work() + "zmx_exp_gp" + std::to_string(sequence) + ".bat",
-                  Work() + "zmx_exp_gp" + std::to_string(sequence) + ".aud",
-                  Work() + "zmx_exp_gp" + std::to_string(sequence) + ".err", DataFile(sequence)})
-            {
-                if (made != name)
-                {
-                    EXPECT_FALSE(std::filesystem::exists(made)) << made;
-                }
-            }
-        }
-        ++sequence;
+        return;
     }
+    // The data file is named by the export's record, the others by the table and the sequence.
+    const std::string stem = Work() + "zmx_exp_gp" + std::to_string(Sequence);
+    const std::string name = std::string(c.extension) == ".dat" ? DataFile(Sequence) : stem + c.extension;
+    SCOPED_TRACE(shellName + ": " + PlantedName::Describe(c.kind) + " at " + name);
+    PlantedName planted(c.kind, name, folder);
+    const YvdOutput run = Export(repository, Sequence, "planted");
+    EXPECT_THAT(run.out, StartsWith("-2\r\nThe file " + name
+                                    + " on the host cannot be created new: " + PlantedName::Refusal(c.kind) + ".\r\n"));
+    planted.ExpectUntouched();
+    // Nothing that the session made before the refusal stays.
+    for (const std::string& made : {stem + ".ctl", stem + ".bat", stem + ".aud", stem + ".err", DataFile(Sequence)})
+    {
+        if (made != name)
+        {
+            EXPECT_FALSE(std::filesystem::exists(made)) << made;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, GreenplumExportPlantedRepositoryTest,
+                         ::testing::Combine(::testing::Values(LoopbackSshd::Shell::Dash, LoopbackSshd::Shell::Bash),
+                                            ::testing::ValuesIn(PlantedExportFileCases)),
+                         [](const ::testing::TestParamInfo<GreenplumExportPlantedRepositoryTest::ParamType>& info) {
+                             const PlantedExportFileCase& c = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param) == LoopbackSshd::Shell::Dash ? "dash" : "bash")
+                                    + "_"
+                                    + (*c.extension == '\0' ? std::string("ordinary") : std::string(c.extension + 1))
+                                    + "_" + std::to_string(info.index);
+                         });
+
+// A host work folder that every user may write without the sticky bit: another user could replace any file of
+// the export there once made. The run ends -2 naming the folder before anything is made or runs, and a data file
+// that an earlier export left there stays as it is.
+TEST_F(GreenplumExportRunRepositoryTest, AnExportInAHostFolderThatOthersCanWriteFailsTheRun)
+{
+    LoopbackSshd sshd;
+    TestRepository repository("run_gp_open_folder");
+    AddExport(repository, &sshd);
+    std::filesystem::permissions(folder / "work", std::filesystem::perms::all);
+    std::ofstream(DataFile(7)) << "an earlier export\n";
+    const YvdOutput run = Export(repository, 7, "open");
+    EXPECT_THAT(run.out, StartsWith("-2\r\nThe folder " + (folder / "work").string()
+                                    + " on the host is not safe for the run's files: " + (folder / "work").string()
+                                    + " can be written by its group or by others and has no sticky bit.\r\n"))
+        << run.out;
+    EXPECT_EQ(ReadWholeFile(DataFile(7)), "an earlier export\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "work"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, ::testing::ElementsAre("gp_7.dat"));
 }
 
 // psql's exit code 0 alone is no export: the data file must be there afterwards.

@@ -71,7 +71,7 @@ void AddHangingScript(TestRepository& repository, const std::filesystem::path& w
                        + Quote((work / "started").string()) + "\"'), (1103, 3, 'sleep 600');");
 }
 
-// The host script's processes are no children of the run: a lost connection leaves them running on the host.
+// The host script's processes are no children of the run: what a failed test left running on the host.
 void EndHangingScript(const std::filesystem::path& work)
 {
     const pid_t script = std::atoi(ReadWholeFile(work / "started").c_str());
@@ -199,6 +199,27 @@ TEST(UnixHostRunRepositoryTest, WhatStandsAtTheNameOfAHostScriptFileFailsTheRun)
             ++sequence;
         }
     }
+}
+
+// A host work folder that its group may write without the sticky bit ends the run -2 naming the folder, before
+// any file of the script is made there or anything runs.
+TEST(UnixHostRunRepositoryTest, AHostWorkFolderThatOthersCanWriteFailsTheRun)
+{
+    RequireTestServers();
+    LoopbackSshd sshd;
+    TestRepository repository("run_unix_open_folder");
+    const std::filesystem::path work = TestOutputFolder("unix-open-folder-");
+    std::filesystem::create_directories(work);
+    std::filesystem::permissions(work, std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+    AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
+    const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out,
+                StartsWith("-2\r\nThe folder " + work.string() + " on the host is not safe for the run's files: "
+                           + work.string() + " can be written by its group or by others and has no sticky bit.\r\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("Host script ran")));
+    for (const char* extension : {".sh", ".aud", ".err"})
+        EXPECT_FALSE(std::filesystem::exists(work / (std::string("zmx_1101_1") + extension))) << extension;
 }
 
 // A file load whose files lie on the host: the load script waits for nothing, finds the file, loads nothing
@@ -657,8 +678,8 @@ TEST(UnixHostRunRepositoryTest, TokenValuesNeverPutALineEndMarkerTogether)
         EXPECT_FALSE(std::filesystem::exists(folder + name)) << name;
 }
 
-// A scheduler stops a run while its host script runs: the result says why, the SSH client ends with the run
-// and its password helper goes.
+// A scheduler stops a run while its host script runs: the result says why, the SSH client ends with the run,
+// its password helper goes, and the script's processes on the host end too.
 TEST(UnixHostRunRepositoryTest, AStoppedRunEndsItsClientAndRemovesThePasswordHelper)
 {
     RequireTestServers();
@@ -682,6 +703,9 @@ TEST(UnixHostRunRepositoryTest, AStoppedRunEndsItsClientAndRemovesThePasswordHel
     EXPECT_THAT(AskPassFiles(temporary), IsEmpty());
     WaitUntil([&] { return ProcessesWithEnvironment(runMark).empty(); });
     EXPECT_THAT(ProcessesWithEnvironment(runMark), IsEmpty());
+    const pid_t script = std::atoi(ReadWholeFile(work / "started").c_str());
+    WaitUntil([&] { return ProcessesOfGroup(script).empty(); });
+    EXPECT_THAT(ProcessesOfGroup(script), IsEmpty());
     KillProcessesWithEnvironment(runMark);
     EndHangingScript(work);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
@@ -294,66 +295,219 @@ TEST_F(UnixHostSessionTest, AScriptRunsAlikeUnderDashAndBashAndItsFilesArePrivat
 // In a host work folder that every user may write, whatever stands at the name of a script's file is refused
 // before the script's lines are sent: the session ends with the refusal naming the file, logged last (the run's
 // message), what stood there is left as it is (a link's target too), nothing runs, no planted audit file
-// becomes the result, and the files the session made are gone.
-TEST_F(UnixHostSessionTest, WhatStandsAtTheNameOfAScriptFileIsRefusedAndLeftAsItIs)
+// becomes the result, and the files the session made are gone. One session per shell and name.
+struct PlantedScriptFileCase
 {
-    using Kind = PlantedName::Kind;
+    const char* extension;
+    PlantedName::Kind kind;
+};
+
+void PrintTo(const PlantedScriptFileCase& c, std::ostream* os)
+{
+    *os << c.extension << ": " << PlantedName::Describe(c.kind);
+}
+
+const PlantedScriptFileCase PlantedScriptFileCases[] = {
+    {".sh", PlantedName::Kind::LinkOfTheLogin},     {".sh", PlantedName::Kind::FileOfAnotherUser},
+    {".aud", PlantedName::Kind::LinkOfTheLogin},    {".aud", PlantedName::Kind::FileOfAnotherUser},
+    {".aud", PlantedName::Kind::LinkOfAnotherUser}, {".err", PlantedName::Kind::LinkOfTheLogin},
+    {".err", PlantedName::Kind::FileOfAnotherUser}, {".err", PlantedName::Kind::FifoOfTheLogin},
+};
+
+class UnixHostSessionPlantedTest
+    : public SessionFixture,
+      public testing::WithParamInterface<std::tuple<LoopbackSshd::Shell, PlantedScriptFileCase>>
+{
+};
+
+TEST_P(UnixHostSessionPlantedTest, WhatStandsAtTheNameOfAScriptFileIsRefusedAndLeftAsItIs)
+{
+    const auto& [shell, c] = GetParam();
+    if (PlantedName::NeedsRoot(c.kind) && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root: " << PlantedName::Describe(c.kind);
     const std::string shared = SharedWork();
-    const struct
+    const std::string name = shared + "zmx_12_34" + c.extension;
+    SCOPED_TRACE(std::string(ShellName(shell)) + ": " + PlantedName::Describe(c.kind) + " at " + name);
+    sshd.UseRemoteShell(shell);
+    PlantedName planted(c.kind, name, sshd.dir);
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.workDirectory = shared;
+    settings.scriptText = "touch '" + shared + "script.ran'{QV_EOL}echo \"1\"{QV_EOL}echo \"Ran\"{QV_EOL}";
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    EXPECT_FALSE(session.CheckLogon());
     {
-        const char* extension;
-        Kind kind;
-    } cases[] = {
-        {".sh", Kind::LinkOfTheLogin},     {".sh", Kind::FileOfAnotherUser},  {".aud", Kind::LinkOfTheLogin},
-        {".aud", Kind::FileOfAnotherUser}, {".aud", Kind::LinkOfAnotherUser}, {".err", Kind::LinkOfTheLogin},
-        {".err", Kind::FileOfAnotherUser}, {".err", Kind::FifoOfTheLogin},
-    };
-    const char* extensions[] = {".sh", ".aud", ".err"};
-    for (const auto& c : cases)
+        std::lock_guard<std::mutex> lock(logLock);
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(logged.back(), std::make_pair(2, "The file " + name + " on the host cannot be created new: "
+                                                       + PlantedName::Refusal(c.kind) + "."));
+    }
+    EXPECT_FALSE(session.auditRead);
+    EXPECT_EQ(session.message, "");
+    planted.ExpectUntouched();
+    EXPECT_FALSE(std::filesystem::exists(shared + "script.ran"));
+    for (const char* other : {".sh", ".aud", ".err"})
     {
-        if (PlantedName::NeedsRoot(c.kind) && ::geteuid() != 0)
+        if (std::string(other) != c.extension)
         {
-            std::cout << "skipped without root: " << PlantedName::Describe(c.kind) << "\n";
-            continue;
-        }
-        for (const LoopbackSshd::Shell shell : HostShells)
-        {
-            const std::string name = shared + "zmx_12_34" + c.extension;
-            SCOPED_TRACE(std::string(ShellName(shell)) + ": " + PlantedName::Describe(c.kind) + " at " + name);
-            sshd.UseRemoteShell(shell);
-            PlantedName planted(c.kind, name, sshd.dir);
-            {
-                std::lock_guard<std::mutex> lock(logLock);
-                logged.clear();
-            }
-            UnixSessionSettings settings = Settings(UnixSessionMode::Script);
-            settings.workDirectory = shared;
-            settings.scriptText = "touch '" + shared + "script.ran'{QV_EOL}echo \"1\"{QV_EOL}echo \"Ran\"{QV_EOL}";
-            UnixHostSession session(settings, Log(), nullptr);
-            ASSERT_TRUE(session.Start());
-            EXPECT_TRUE(session.WaitForLogon());
-            EXPECT_FALSE(session.CheckLogon());
-            {
-                std::lock_guard<std::mutex> lock(logLock);
-                ASSERT_FALSE(logged.empty());
-                EXPECT_EQ(logged.back(), std::make_pair(2, "The file " + name + " on the host cannot be created new: "
-                                                               + PlantedName::Refusal(c.kind) + "."));
-            }
-            EXPECT_FALSE(session.auditRead);
-            EXPECT_EQ(session.message, "");
-            planted.ExpectUntouched();
-            EXPECT_FALSE(std::filesystem::exists(shared + "script.ran"));
-            for (const char* other : extensions)
-            {
-                if (std::string(other) != c.extension)
-                {
-                    EXPECT_FALSE(std::filesystem::exists(shared + "zmx_12_34" + other)) << other;
-                }
-            }
+            EXPECT_FALSE(std::filesystem::exists(shared + "zmx_12_34" + other)) << other;
         }
     }
     ExpectNoClientLeft();
 }
+
+INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionPlantedTest,
+                         testing::Combine(testing::ValuesIn(HostShells), testing::ValuesIn(PlantedScriptFileCases)),
+                         [](const testing::TestParamInfo<UnixHostSessionPlantedTest::ParamType>& info) {
+                             const PlantedScriptFileCase& c = std::get<1>(info.param);
+                             return std::string(ShellName(std::get<0>(info.param))) + "_" + (c.extension + 1) + "_"
+                                    + std::to_string(info.index);
+                         });
+
+// Host work folders by whether another user could replace a file of the run there: each refused one ends the
+// session before any file is made in it or any line of the script is sent, naming the folder and, on its resolved
+// path, the folder that is wrong and why; a shared folder with the sticky bit runs the script.
+struct WorkFolderCase
+{
+    const char* name;
+    // Makes the folder below the session's work folder; the folder that the run names.
+    std::function<std::string(const std::string& work)> make;
+    // Empty: the script runs; else the offending folder below the work folder and why.
+    const char* offending;
+    const char* why;
+};
+
+void PrintTo(const WorkFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string MakeFolder(const std::string& path, std::filesystem::perms mode)
+{
+    std::filesystem::create_directories(path);
+    std::filesystem::permissions(path, mode);
+    return path + "/";
+}
+
+const WorkFolderCase WorkFolderCases[] = {
+    {"mode0777", [](const std::string& w) { return MakeFolder(w + "f", std::filesystem::perms::all); }, "f",
+     "can be written by its group or by others and has no sticky bit"},
+    {"mode0770",
+     [](const std::string& w) {
+         return MakeFolder(w + "f", std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+     },
+     "f", "can be written by its group or by others and has no sticky bit"},
+    {"mode1777",
+     [](const std::string& w) {
+         return MakeFolder(w + "f", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+     },
+     "", ""},
+    {"mode0755UnderMode0777",
+     [](const std::string& w) {
+         const std::string folder =
+             MakeFolder(w + "open/f", std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+                                          | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
+                                          | std::filesystem::perms::others_exec);
+         std::filesystem::permissions(w + "open", std::filesystem::perms::all);
+         return folder;
+     },
+     "open", "can be written by its group or by others and has no sticky bit"},
+    {"folderOfNobody",
+     [](const std::string& w) {
+         const std::string folder = MakeFolder(w + "f", std::filesystem::perms::owner_all);
+         EXPECT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+         return folder;
+     },
+     "f", "belongs to another user"},
+};
+
+class UnixHostSessionFolderTest : public SessionFixture,
+                                  public testing::WithParamInterface<std::tuple<LoopbackSshd::Shell, WorkFolderCase>>
+{
+};
+
+TEST_P(UnixHostSessionFolderTest, AWorkFolderInWhichOthersCouldReplaceTheRunsFilesIsRefused)
+{
+    const auto& [shell, c] = GetParam();
+    if (std::string(c.name) == "folderOfNobody" && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another user";
+    sshd.UseRemoteShell(shell);
+    const std::string folder = c.make(work);
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.workDirectory = folder;
+    settings.scriptText = "touch '" + work + "script.ran'{QV_EOL}echo \"1\"{QV_EOL}echo \"Ran\"{QV_EOL}";
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    if (*c.offending == '\0')
+    {
+        EXPECT_TRUE(session.CheckLogon());
+        EXPECT_EQ(session.status, 1);
+        EXPECT_EQ(session.message, "Ran\n");
+        EXPECT_TRUE(std::filesystem::exists(work + "script.ran"));
+        return;
+    }
+    EXPECT_FALSE(session.CheckLogon());
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(logged.back(), std::make_pair(2, "The folder " + folder.substr(0, folder.size() - 1)
+                                                       + " on the host is not safe for the run's files: " + work
+                                                       + c.offending + " " + c.why + "."));
+    }
+    EXPECT_FALSE(session.auditRead);
+    EXPECT_FALSE(std::filesystem::exists(work + "script.ran"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    ExpectNoClientLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionFolderTest,
+                         testing::Combine(testing::ValuesIn(HostShells), testing::ValuesIn(WorkFolderCases)),
+                         [](const testing::TestParamInfo<UnixHostSessionFolderTest::ParamType>& info) {
+                             return std::string(ShellName(std::get<0>(info.param))) + "_"
+                                    + std::get<1>(info.param).name;
+                         });
+
+// A run stopped while its host script waits (yvd's stop kills the client's process group): the script's
+// processes on the host end with the session, its sleep too, and its files go, under either interactive shell.
+// The script would write its mark once the test's trigger comes, which is made only when none of them is left.
+class UnixHostSessionStopTest : public SessionFixture, public testing::WithParamInterface<LoopbackSshd::Shell>
+{
+};
+
+TEST_P(UnixHostSessionStopTest, AStoppedSessionEndsTheScriptOnTheHostAndRemovesItsFiles)
+{
+    sshd.UseRemoteShell(GetParam());
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.scriptText = "echo $$ > '" + work + "started'{QV_EOL}echo \"1\"{QV_EOL}while [ ! -e '" + work
+                          + "trigger' ]; do sleep 1; done{QV_EOL}touch '" + work + "marker'{QV_EOL}";
+    std::optional<UnixHostSession> session;
+    session.emplace(settings, Log(), nullptr);
+    ASSERT_TRUE(session->Start());
+    ASSERT_TRUE(WaitUntil([&] { return ReadAll(work + "started").find('\n') != std::string::npos; }));
+    const pid_t script = std::atoi(ReadAll(work + "started").c_str());
+    ASSERT_GT(script, 0);
+    EXPECT_THAT(ProcessesOfGroup(script), testing::Not(testing::IsEmpty()));
+
+    session.reset();
+
+    EXPECT_TRUE(WaitUntil([&] { return ProcessesOfGroup(script).empty(); })) << ProcessesOfGroup(script).front();
+    WriteAll(work + "trigger", "");
+    for (const char* extension : {".sh", ".aud", ".err"})
+    {
+        EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(work + "zmx_12_34" + extension); })) << extension;
+    }
+    EXPECT_FALSE(std::filesystem::exists(work + "marker"));
+    ExpectNoClientLeft();
+    // What a failed test left running.
+    ::kill(-script, SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionStopTest, testing::ValuesIn(HostShells),
+                         [](const testing::TestParamInfo<LoopbackSshd::Shell>& info) {
+                             return std::string(ShellName(info.param));
+                         });
 
 // A value that a line sent to the host cannot hold ends the session before its client starts, naming the
 // connection and the field, never the value.

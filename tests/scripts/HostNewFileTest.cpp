@@ -184,3 +184,168 @@ TEST_F(HostNewFileTest, AFileThatCannotBeCreatedIsNamed)
                           "(its folder is missing or cannot be written, or the name was taken meanwhile).\n");
     }
 }
+
+namespace
+{
+// A folder of this login with the given mode (umask aside).
+void MakeFolder(const fs::path& path, fs::perms mode)
+{
+    fs::create_directories(path);
+    fs::permissions(path, mode);
+}
+
+constexpr fs::perms Private = fs::perms::owner_all;
+constexpr fs::perms Plain = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                            | fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms GroupWritable = fs::perms::owner_all | fs::perms::group_all;
+constexpr fs::perms EveryoneWrites = fs::perms::all;
+
+class HostSafeFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Below /tmp (the sticky bit, root's) in a private folder of this login.
+        char pattern[] = "/tmp/host_safe_folder_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        base = pattern;
+    }
+    void TearDown() override { fs::remove_all(base); }
+
+    // Runs "yvd_safe_folder FOLDER"; the exit code and what the function printed.
+    std::pair<int, std::string> Check(const char* shell, const fs::path& named)
+    {
+        std::ofstream(base / "check.sh") << Quorvelant::HostSafeFolderFunction << "\nyvd_safe_folder \"$1\"\n";
+        const std::string command = std::string(shell) + " " + Quoted((base / "check.sh").string()) + " "
+                                    + Quoted(named.string()) + " >" + Quoted((base / "out.txt").string()) + " 2>&1";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(base / "out.txt")};
+    }
+
+    fs::path base;
+};
+} // namespace
+
+// A folder in which only the login and root can remove or rename an entry takes the run's files; any other is
+// refused naming the folder on its resolved path that is wrong and why, whether it is the named folder itself, one
+// above it or the target of a link.
+TEST_F(HostSafeFolderTest, OnlyAFolderThatNoOtherUserCanChangeTakesTheRunsFiles)
+{
+    const std::string groupOrOthers = "can be written by its group or by others and has no sticky bit";
+    struct Case
+    {
+        const char* what;
+        // Makes the folders below base; the folder that the run names.
+        std::function<fs::path(const fs::path&)> make;
+        // Empty: taken; else the offending folder below base and why.
+        std::string offending;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a folder of the login, 0755",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Plain);
+             return b / "w";
+         },
+         "", ""},
+        {"a folder of the login, 0700, named with a trailing slash",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             return fs::path((b / "w").string() + "/");
+         },
+         "", ""},
+        {"a shared folder with the sticky bit, 1777",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", EveryoneWrites | fs::perms::sticky_bit);
+             return b / "w";
+         },
+         "", ""},
+        {"a folder that its group may write, with the sticky bit, 1770",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", GroupWritable | fs::perms::sticky_bit);
+             return b / "w";
+         },
+         "", ""},
+        {"a folder that everyone may write, 0777",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", EveryoneWrites);
+             return b / "w";
+         },
+         "w", groupOrOthers},
+        {"a folder that its group may write, 0770",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", GroupWritable);
+             return b / "w";
+         },
+         "w", groupOrOthers},
+        {"a folder that everyone may write, set-group-id, 2777",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", EveryoneWrites | fs::perms::set_gid);
+             return b / "w";
+         },
+         "w", groupOrOthers},
+        {"a folder of 0755 under one of 0777",
+         [](const fs::path& b) {
+             MakeFolder(b / "open" / "w", Plain);
+             fs::permissions(b / "open", EveryoneWrites);
+             return b / "open" / "w";
+         },
+         "open", groupOrOthers},
+        {"a link to a folder of 0777, judged at its target",
+         [](const fs::path& b) {
+             MakeFolder(b / "open", EveryoneWrites);
+             fs::create_directory_symlink(b / "open", b / "link");
+             return b / "link";
+         },
+         "open", groupOrOthers},
+        {"a name that a shell would split or expand, 0777",
+         [](const fs::path& b) {
+             MakeFolder(b / "it's a \"w\" $HOME *", EveryoneWrites);
+             return b / "it's a \"w\" $HOME *";
+         },
+         "it's a \"w\" $HOME *", groupOrOthers},
+        {"a missing folder, left to the file's creation", [](const fs::path& b) { return b / "missing"; }, "", ""},
+    };
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(shell) + ": " + c.what);
+            fs::remove_all(base / "w");
+            fs::remove_all(base / "open");
+            fs::remove_all(base / "link");
+            fs::remove_all(base / "it's a \"w\" $HOME *");
+            const fs::path named = c.make(base);
+            const auto [code, output] = Check(shell, named);
+            if (c.offending.empty())
+            {
+                EXPECT_EQ(code, 0) << output;
+                EXPECT_EQ(output, "");
+                continue;
+            }
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(output, "The folder " + named.string() + " on the host is not safe for the run's files: "
+                                  + (base / c.offending).string() + " " + c.why + ".\n");
+        }
+    }
+}
+
+TEST_F(HostSafeFolderTest, AFolderOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another user";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    MakeFolder(base / "theirs" / "w", Plain);
+    fs::permissions(base / "theirs", Plain);
+    ASSERT_EQ(::chown((base / "theirs").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    for (const char* shell : {"/bin/sh", "bash"})
+    {
+        SCOPED_TRACE(shell);
+        const auto [code, output] = Check(shell, base / "theirs" / "w");
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(output, "The folder " + (base / "theirs" / "w").string()
+                              + " on the host is not safe for the run's files: " + (base / "theirs").string()
+                              + " belongs to another user.\n");
+    }
+}

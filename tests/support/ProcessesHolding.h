@@ -60,3 +60,35 @@ inline void KillProcessesWithEnvironment(const std::string& entry)
     for (const std::string& process : ProcessesWithEnvironment(entry))
         ::kill(std::stoi(process), SIGKILL);
 }
+
+// The command lines of the running processes of a process group (a host script's, led by the script); a process
+// that has ended and waits to be reaped does not count.
+inline std::vector<std::string> ProcessesOfGroup(pid_t group)
+{
+    std::vector<std::string> found;
+    for (const auto& process : std::filesystem::directory_iterator("/proc"))
+    {
+        const std::string name = process.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(process.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t state = line.rfind(") ");
+        if (state == std::string::npos)
+            continue;
+        // After the name: the state, the parent and the process group.
+        std::istringstream fields(line.substr(state + 2));
+        std::string status;
+        pid_t parent = 0;
+        pid_t processGroup = 0;
+        fields >> status >> parent >> processGroup;
+        if (processGroup != group || status == "Z")
+            continue;
+        std::ifstream file(process.path() / "cmdline", std::ios::binary);
+        std::stringstream commandLine;
+        commandLine << file.rdbuf();
+        found.push_back(name + ": " + commandLine.str());
+    }
+    return found;
+}
