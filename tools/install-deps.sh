@@ -10,7 +10,7 @@ packages=(
   openssh-server openssh-client
   time tmux
   python3-yaml # a test's loader reads its YAML control file as the real one does
-  bc ncompress # the Unix load script's wait timer and its compress of renamed files, run by its tests
+  ncompress # the Unix load script's compress of renamed files, run by its tests
   wine wine64 wine64-tools
 )
 missing=()
