@@ -106,6 +106,22 @@ bool ParseResultCode(const std::string& line, int32_t& code)
     code = static_cast<int32_t>(value);
     return true;
 }
+
+// A shell runs its hang-up trap only once its foreground command has ended, and a hang-up reaches only the shell:
+// what the session runs that could outlast it (the script, an export's steps and file actions) runs in the
+// background in a process group of its own, and the shell waits for it, which a hang-up interrupts, so that the
+// trap ends that group (EndBackgroundRun). Job control goes off once it started: the trap's commands then need no
+// terminal, which a hang-up took away. Its input is empty, as a background job that read the terminal would be
+// stopped. The line ends with the wait, whose exit code is the command's.
+std::string RunInBackground(const std::string& command, const std::string& outputs = "")
+{
+    return "set -m; " + command + " < /dev/null" + outputs + " & YVD_SCRIPT=$!; set +m; wait \"$YVD_SCRIPT\"";
+}
+
+// The start of the shell's exit trap: what RunInBackground started and still runs ends with its process group.
+constexpr const char* EndBackgroundRun =
+    "[ -z \"$YVD_SCRIPT\" ] || kill -s TERM -- -\"$YVD_SCRIPT\" 2>/dev/null || kill -s TERM \"$YVD_SCRIPT\" 2>/dev/null; "
+    "YVD_SCRIPT=";
 } // namespace
 
 UnixHostSession::UnixHostSession(UnixSessionSettings settingsIn, LogFunction logIn, DataFileWriter* dataIn)
@@ -419,29 +435,29 @@ void UnixHostSession::SetUpShell()
         Send(std::string(Quorvelant::HostSafeFolderFunction) + "\n");
         Send(std::string(Quorvelant::HostRemoveFilesFunction) + "\n");
     }
-    // The shell parses a trap's action again when it runs: the quoted paths are quoted once more.
-    const auto removeOnExit = [this](const std::string& files) {
-        Send("trap " + Quoted("yvd_remove_files " + files) + " EXIT HUP TERM\n");
+    // On every way out of the shell, also a lost connection or a stopped run, what runs in the background ends
+    // with its process group, and then the files named go. The shell parses a trap's action again when it runs:
+    // the quoted paths are quoted once more.
+    const auto onExit = [this](const std::string& files) {
+        Send("YVD_SCRIPT=; trap "
+             + Quoted(EndBackgroundRun + (files.empty() ? std::string() : "; yvd_remove_files " + files))
+             + " EXIT HUP TERM\n");
     };
     if (settings.mode == UnixSessionMode::Script)
     {
-        // On every way out of the shell, also a lost connection or a stopped run, the script's process group ends
-        // (it runs in the background, see WriteRemoteScript) and, below event level 9, the script, audit and error
-        // files go.
-        std::string onExit = "[ -z \"$YVD_SCRIPT\" ] || kill -s TERM -- -\"$YVD_SCRIPT\" 2>/dev/null || kill -s TERM "
-                             "\"$YVD_SCRIPT\" 2>/dev/null; YVD_SCRIPT=";
-        if (settings.eventLevel < 9)
-        {
-            onExit += "; yvd_remove_files " + Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " "
-                      + Quoted(RemoteFile(".err"));
-        }
-        Send("YVD_SCRIPT=; trap " + Quoted(onExit) + " EXIT HUP TERM\n");
+        // Below event level 9 the script, audit and error files go.
+        onExit(settings.eventLevel < 9
+                   ? Quoted(RemoteFile(".sh")) + " " + Quoted(RemoteFile(".aud")) + " " + Quoted(RemoteFile(".err"))
+                   : std::string());
     }
     if (settings.mode == UnixSessionMode::GreenplumExport)
     {
+        // A file action's command writes to the terminal from the background: a profile's "tostop" would stop it
+        // there.
+        Send("stty -tostop\n");
         // The scripts go on every way out, also a lost connection: a file action's script holds the
         // action's command.
-        removeOnExit(ExportTemporaryFiles());
+        onExit(ExportTemporaryFiles());
     }
     Pause(500);
     markersActive = true;
@@ -629,14 +645,9 @@ void UnixHostSession::WriteRemoteScript()
     Pause(200);
     Send("\x04");
     Send("chmod 700 " + Quoted(RemoteFile(".sh")) + "\n");
-    // A shell runs its hang-up trap only once its foreground command has ended, and a hang-up reaches only the
-    // shell: the script runs in the background in a process group of its own, and the shell waits for it, which a
-    // hang-up interrupts, so that the trap ends the script's group. Job control goes off once the script started:
-    // the trap's commands then need no terminal, which a hang-up took away. Its input is empty, as a background
-    // job that read the terminal would be stopped.
-    Send("set -m; " + Quoted(RemoteFile(".sh")) + " < /dev/null > " + Quoted(RemoteFile(".aud")) + " 2>"
-         + Quoted(RemoteFile(".err")) + " & YVD_SCRIPT=$!; set +m; wait \"$YVD_SCRIPT\"; YVD_SCRIPT=;stty -echo;PS1='"
-         + Marker("AUD") + "';export PS1\n");
+    Send(RunInBackground(Quoted(RemoteFile(".sh")),
+                         " > " + Quoted(RemoteFile(".aud")) + " 2>" + Quoted(RemoteFile(".err")))
+         + "; YVD_SCRIPT=;stty -echo;PS1='" + Marker("AUD") + "';export PS1\n");
 }
 
 void UnixHostSession::TakeAuditOutput(const std::string& text)
@@ -1107,7 +1118,7 @@ void UnixHostSession::RunExportStep(size_t step)
     script += "exit $RESULT_CODE\n";
     WriteRemoteFile(ExportScript(), script, true);
     // The step's exit code comes back tagged with the session's own mark.
-    Send(Quoted(ExportScript()) + "; printf '#RESULT" + nonce + " %s\\n' \"$?\"\n");
+    Send(RunInBackground(Quoted(ExportScript())) + "; printf '#RESULT" + nonce + " %s\\n' \"$?\"; YVD_SCRIPT=\n");
     if (!exported.password.empty())
     {
         Send("unset PGPASSWORD\n");
@@ -1130,7 +1141,7 @@ void UnixHostSession::RunFileActions()
                                    + std::to_string(number) + " completed and returned the value $?\"\n"
                                    + "printf '%s\\n' \"$RESULT_MESSAGE\" >> " + Quoted(exported.auditFile) + "\n";
         WriteRemoteFile(ExportScript(), script, true);
-        Send(Quoted(ExportScript()) + "\n");
+        Send(RunInBackground(Quoted(ExportScript())) + "; YVD_SCRIPT=\n");
         Pause(500);
     }
     Send("unset YVD_ACTION_HOST YVD_ACTION_USER YVD_ACTION_PASSWORD\n");

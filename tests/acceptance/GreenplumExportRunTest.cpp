@@ -5,12 +5,16 @@
 #include "tests/fixtures/repository/TestRepository.h"
 #include "tests/support/LoopbackSshd.h"
 #include "tests/support/PlantedNames.h"
+#include "tests/support/ProcessesHolding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 using ::testing::HasSubstr;
@@ -305,3 +309,75 @@ TEST_F(GreenplumExportRunRepositoryTest, ALinkAtTheAuditOrErrorFileFailsTheExpor
         ++sequence;
     }
 }
+
+// A scheduler stops an export while psql waits on the host for a table that the test holds locked: the export's
+// processes on the host end with the run (psql too, which would else write the data file once the lock goes),
+// and its temporary files there go, under either interactive shell of the host. One run per shell.
+class GreenplumExportStopRepositoryTest : public GreenplumExportRunRepositoryTest,
+                                          public ::testing::WithParamInterface<LoopbackSshd::Shell>
+{
+};
+
+TEST_P(GreenplumExportStopRepositoryTest, AStoppedExportEndsItsPsqlOnTheHostAndRemovesItsTemporaryFiles)
+{
+    LoopbackSshd sshd;
+    sshd.UseRemoteShell(GetParam());
+    TestRepository repository("run_gp_stop");
+    AddExport(repository, &sshd);
+    // The lock is held by a psql of the test until the end of this scope, before the table is dropped.
+    const std::string locked = (folder / "locked").string();
+    std::unique_ptr<FILE, void (*)(FILE*)> holder(::popen("psql -q -d postgres >/dev/null", "w"), [](FILE* file) {
+        std::fputs("COMMIT;\n", file);
+        ::pclose(file);
+    });
+    ASSERT_NE(holder, nullptr);
+    std::fputs(("BEGIN;\nLOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE;\n\\! touch '" + locked + "'\n").c_str(),
+               holder.get());
+    std::fflush(holder.get());
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(locked); }));
+    constexpr int Sequence = 12;
+    const std::string stem = Work() + "zmx_exp_gp" + std::to_string(Sequence);
+    const pid_t yvd = StartYvd(YvdArgv(RunArguments(repository.DataSource(), "exp_gp", "Export", Sequence)),
+                               TestEnvironment(), folder / "stopped");
+    ASSERT_NE(yvd, 0);
+    std::vector<std::string> psql;
+    const bool started = WaitUntil([&] {
+        psql = ProcessesHolding(stem + ".ctl");
+        return !psql.empty();
+    });
+    const pid_t group = started ? ProcessGroupOf(std::stoi(psql.front())) : 0;
+    ::kill(yvd, SIGTERM);
+    const YvdOutput run = FinishYvd(yvd, folder / "stopped", ConditionWaitLimit());
+    ASSERT_TRUE(started) << run.out;
+    ASSERT_GT(group, 0);
+
+    EXPECT_THAT(run.out, StartsWith("-2\r\nThe run was stopped: the process received SIGTERM.\r\n")) << run.out;
+    EXPECT_TRUE(WaitUntil([&] { return ProcessesOfGroup(group).empty(); }))
+        << ::testing::PrintToString(ProcessesOfGroup(group));
+    // Nothing else of the export either (the trap's own clean-up ends by itself).
+    EXPECT_TRUE(WaitUntil([&] { return ProcessesHolding(Work()).empty(); }))
+        << ::testing::PrintToString(ProcessesHolding(Work()));
+    holder.reset();
+    const auto temporaryFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "work"))
+        {
+            const std::string name = entry.path().string();
+            if (name == stem + ".ctl" || name == stem + ".bat" || name.find("script") != std::string::npos
+                || name.find("export_results") != std::string::npos)
+                names.push_back(name);
+        }
+        return names;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return temporaryFiles().empty(); })) << ::testing::PrintToString(temporaryFiles());
+    // The data file stays as the session made it: empty.
+    EXPECT_EQ(ReadWholeFile(DataFile(Sequence)), "");
+    // What a failed test left running on the host.
+    ::kill(-group, SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, GreenplumExportStopRepositoryTest,
+                         ::testing::Values(LoopbackSshd::Shell::Dash, LoopbackSshd::Shell::Bash),
+                         [](const ::testing::TestParamInfo<LoopbackSshd::Shell>& info) {
+                             return std::string(info.param == LoopbackSshd::Shell::Dash ? "dash" : "bash");
+                         });

@@ -61,6 +61,23 @@ inline void KillProcessesWithEnvironment(const std::string& entry)
         ::kill(std::stoi(process), SIGKILL);
 }
 
+// The process group of a running process; 0 when it is gone.
+inline pid_t ProcessGroupOf(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t state = line.rfind(") ");
+    if (state == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(state + 2));
+    std::string status;
+    pid_t parent = 0;
+    pid_t processGroup = 0;
+    fields >> status >> parent >> processGroup;
+    return processGroup;
+}
+
 // The command lines of the running processes of a process group (a host script's, led by the script); a process
 // that has ended and waits to be reaped does not count.
 inline std::vector<std::string> ProcessesOfGroup(pid_t group)
