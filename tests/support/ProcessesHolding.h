@@ -61,21 +61,28 @@ inline void KillProcessesWithEnvironment(const std::string& entry)
         ::kill(std::stoi(process), SIGKILL);
 }
 
-// The process group of a running process; 0 when it is gone.
-inline pid_t ProcessGroupOf(pid_t process)
+// The state letter and the process group of a process, read from its /proc folder; false when it is gone.
+inline bool ReadProcessState(const std::filesystem::path& process, std::string& status, pid_t& processGroup)
 {
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::ifstream stat(process / "stat");
     std::string line;
     std::getline(stat, line);
     const size_t state = line.rfind(") ");
     if (state == std::string::npos)
-        return 0;
+        return false;
+    // After the name: the state, the parent and the process group.
     std::istringstream fields(line.substr(state + 2));
-    std::string status;
     pid_t parent = 0;
-    pid_t processGroup = 0;
     fields >> status >> parent >> processGroup;
-    return processGroup;
+    return true;
+}
+
+// The process group of a running process; 0 when it is gone.
+inline pid_t ProcessGroupOf(pid_t process)
+{
+    std::string status;
+    pid_t processGroup = 0;
+    return ReadProcessState("/proc/" + std::to_string(process), status, processGroup) ? processGroup : 0;
 }
 
 // The command lines of the running processes of a process group (a host script's, led by the script); a process
@@ -88,18 +95,10 @@ inline std::vector<std::string> ProcessesOfGroup(pid_t group)
         const std::string name = process.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::ifstream stat(process.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        const size_t state = line.rfind(") ");
-        if (state == std::string::npos)
-            continue;
-        // After the name: the state, the parent and the process group.
-        std::istringstream fields(line.substr(state + 2));
         std::string status;
-        pid_t parent = 0;
         pid_t processGroup = 0;
-        fields >> status >> parent >> processGroup;
+        if (!ReadProcessState(process.path(), status, processGroup))
+            continue;
         if (processGroup != group || status == "Z")
             continue;
         std::ifstream file(process.path() / "cmdline", std::ios::binary);
