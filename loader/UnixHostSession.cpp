@@ -1030,13 +1030,10 @@ bool UnixHostSession::FilesCreated(const std::string& text)
     // would stand at its place as an empty delivery); those after it were never touched. A refused folder comes
     // before any file.
     std::string made;
+    const bool folderRefused = fileRefusal.rfind("The folder ", 0) == 0;
     for (const std::string& file : files)
     {
-        if (fileRefusal.rfind("The folder ", 0) == 0)
-        {
-            break;
-        }
-        if (fileRefusal.rfind("The file " + file + " on the host cannot be created new:", 0) == 0)
+        if (folderRefused || fileRefusal.rfind("The file " + file + " on the host cannot be created new:", 0) == 0)
         {
             break;
         }
