@@ -110,9 +110,9 @@ bool ParseResultCode(const std::string& line, int32_t& code)
 // A shell runs its hang-up trap only once its foreground command has ended, and a hang-up reaches only the shell:
 // what the session runs that could outlast it (the script, an export's steps and file actions) runs in the
 // background in a process group of its own, and the shell waits for it, which a hang-up interrupts, so that the
-// trap ends that group (EndBackgroundRun). Job control goes off once it started: the trap's commands then need no
-// terminal, which a hang-up took away. Its input is empty, as a background job that read the terminal would be
-// stopped. The line ends with the wait, whose exit code is the command's.
+// trap ends that group (EndBackgroundRun). Job control is on only for the start (the set-up turns it off): the
+// trap's commands then need no terminal, which a hang-up took away. Its input is empty, as a background job that
+// read the terminal would be stopped. The line ends with the wait, whose exit code is the command's.
 std::string RunInBackground(const std::string& command, const std::string& outputs = "")
 {
     return "set -m; " + command + " < /dev/null" + outputs + " & YVD_SCRIPT=$!; set +m; wait \"$YVD_SCRIPT\"";
@@ -423,8 +423,11 @@ void UnixHostSession::SetUpShell()
 {
     // History off before anything else: secrets are typed into this shell. Files made from here on are
     // private; line editing off, so that the terminal's own line rules apply to what is sent. "command" keeps
-    // a shell without such an option (dash) from dropping the rest of the line, the umask with it.
-    Send("unset HISTFILE; command set +o history 2>/dev/null; command set +o emacs +o vi 2>/dev/null; umask 077\n");
+    // a shell without such an option (dash) from dropping the rest of the line, the umask with it. Job control
+    // off: a trap that a hang-up runs while it is on (dash) aborts at its first external command and leaves
+    // the run's files; RunInBackground turns it on only around a start.
+    Send("unset HISTFILE; command set +o history 2>/dev/null; command set +o emacs +o vi 2>/dev/null; umask 077; "
+         "set +m\n");
     Send("TERM=dumb;export TERM\n");
     Send("PROMPT_COMMAND=;export PROMPT_COMMAND\n");
     Send("stty columns 132 -ixon -icrnl igncr -onlcr onocr\n");

@@ -504,6 +504,33 @@ TEST_P(UnixHostSessionStopTest, AStoppedSessionEndsTheScriptOnTheHostAndRemovesI
     ::kill(-script, SIGKILL);
 }
 
+// Stopped while the script is still being written (its files are made, it has not started): the files go all the
+// same. The script is long enough that its writing outlasts the stop, and it would leave a mark if it ran.
+TEST_P(UnixHostSessionStopTest, AStopBeforeTheScriptStartsRemovesItsFiles)
+{
+    sshd.UseRemoteShell(GetParam());
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.scriptText = "touch '" + work + "started'{QV_EOL}";
+    for (int line = 0; line < 2000; ++line)
+    {
+        settings.scriptText += ":{QV_EOL}";
+    }
+    settings.scriptText += "echo \"1\"{QV_EOL}";
+    std::optional<UnixHostSession> session;
+    session.emplace(settings, Log(), nullptr);
+    ASSERT_TRUE(session->Start());
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(work + "zmx_12_34.sh"); }));
+
+    session.reset();
+
+    for (const char* extension : {".sh", ".aud", ".err"})
+    {
+        EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(work + "zmx_12_34" + extension); })) << extension;
+    }
+    EXPECT_FALSE(std::filesystem::exists(work + "started"));
+    ExpectNoClientLeft();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionStopTest, testing::ValuesIn(HostShells),
                          [](const testing::TestParamInfo<LoopbackSshd::Shell>& info) {
                              return std::string(ShellName(info.param));
