@@ -55,7 +55,8 @@ protected:
     // A loader that reads its control file as the real one does, with PyYAML: it keeps the control file, adds
     // a line for each value it read to readback.txt and "FILE|content" of the file it read to loads.txt, and
     // logs a row for each line of that file. A FIFO it records without opening it (that would wait for a
-    // writer); then it runs hook.sh of the test's folder, when there is one, with the file's name.
+    // writer); then it runs hook.sh of the test's folder, when there is one, with the file's name and the log's,
+    // and exits with the hook's status.
     void UseYamlReadingLoader()
     {
         std::ofstream(folder / "bin" / "gpload")
@@ -74,7 +75,7 @@ protected:
                "open(sys.argv[5], 'w').write('INFO|rows Inserted          = %d\\nINFO|data formatting errors = 0\\n'"
                " % data.count(b'\\n'))\n"
                "if os.path.exists(folder + 'hook.sh'):\n"
-               "    subprocess.call(['/bin/sh', folder + 'hook.sh', source['FILE'][0]])\n";
+               "    sys.exit(subprocess.call(['/bin/sh', folder + 'hook.sh', source['FILE'][0], sys.argv[5]]))\n";
     }
 
     // The script written for a Greenplum table of the given name, as the host gets it; change sets further
