@@ -108,13 +108,12 @@ CString ApplyDateToken(CString& name, const char* dateVariable)
 // what another rename of this run put there (the same file, however its path is written; with compress also
 // the compressed copy): such a name gets FOUND's own name after it, and a number after that while it is taken
 // too. What an earlier run left at the name is replaced. Names hold no line end, which separates them in the
-// list of the run's names.
+// list of the run's names. YVD_LAST is the last found file, YVD_UNLOADED says that a file did not load.
 std::vector<const char*> RenameFunctions(bool compress)
 {
-    return {"YVD_NL=`printf '\\n_'`",
-            "YVD_NL=${YVD_NL%_}",
-            "YVD_TAKEN=",
-            "YVD_TRIGGER_DONE=",
+    return {"YVD_TAKEN=",
+            "YVD_UNLOADED=",
+            "YVD_LAST=${FLIST##*\"$YVD_NL\"}",
             "yvd_taken() {",
             "  YVD_REST=$YVD_TAKEN",
             "  while [ -n \"$YVD_REST\" ]",
@@ -151,17 +150,40 @@ std::vector<const char*> RenameFunctions(bool compress)
             "}"};
 }
 
-// "yvd_not_done TEXT" logs a rename or compress that did not happen, the object named; the first such line
-// becomes the run's message.
+// The loop's output is held until the run's result is known, which goes first: the worst of the results, the
+// highest code (3 for -3, 2 for -2), the earliest of equal ones. "yvd_worse CODE TEXT" keeps it; its text is
+// empty when the held output opens with it already.
+const char* const WorstResultFunction[] = {"YVD_NL=`printf '\\n_'`",
+                                           "YVD_NL=${YVD_NL%_}",
+                                           "YVD_WORST=0",
+                                           "YVD_RESULT=",
+                                           "yvd_worse() {",
+                                           "  if [ \"$1\" -gt \"$YVD_WORST\" ]",
+                                           "  then",
+                                           "    YVD_WORST=$1",
+                                           "    YVD_RESULT=$2",
+                                           "  fi",
+                                           "}"};
+
+// "yvd_not_done TEXT" logs a rename or compress that did not happen, the object named: a -2 of the run.
 std::vector<CString> NotDoneFunction(const CString& name)
 {
-    return {"YVD_NOT_DONE=",
-            "yvd_not_done() {",
-            "  YVD_LINE=\"" + ForDoubleQuotes(name) + ": $1\"",
-            "  printf '%s\\n' \"$YVD_LINE\"",
-            "  YVD_NOT_DONE=${YVD_NOT_DONE:-$YVD_LINE}",
-            "}"};
+    return {"yvd_not_done() {", "  YVD_LINE=\"" + ForDoubleQuotes(name) + ": $1\"", "  printf '%s\\n' \"$YVD_LINE\"",
+            "  yvd_worse 2 \"$YVD_LINE\"", "}"};
 }
+
+// "yvd_failed CODE TEXT" prints the result lines of a file whose load was no success. Those of the first found
+// file open the held output.
+const char* const FailedFunction[] = {"YVD_FIRST=${FLIST%%\"$YVD_NL\"*}",
+                                      "yvd_failed() {",
+                                      "  printf '%s\\n' \"-$1\" \"$2\"",
+                                      "  if [ \"$ACTFILE\" = \"$YVD_FIRST\" ]",
+                                      "  then",
+                                      "    yvd_worse \"$1\" \"\"",
+                                      "  else",
+                                      "    yvd_worse \"$1\" \"$2\"",
+                                      "  fi",
+                                      "}"};
 
 // "yvd_compress RENAMED": an earlier run's compressed copy, a regular file of the login, is replaced; anything
 // else at its name is left as it is and the file stays uncompressed. Compress never asks on the session's
@@ -498,9 +520,17 @@ bool CLoader::WriteUnixLoadScript()
     const bool triggerRename =
         ownTrigger && (!loadInfo.triggerNameRename.IsEmpty() || !loadInfo.triggerPathRename.IsEmpty());
     const bool compress = fileRename && loadInfo.compressOnRename != 0;
-    // A rename or compress that fails makes the result -2 after the loads have logged theirs: the loop runs in
-    // a function whose output is held until the first line is known.
+    // A load that fails, or a rename or compress that does, decides the result after earlier loads have logged
+    // theirs: the loop runs in a function whose output is held until the first line is known.
     const bool renames = fileRename || triggerRename;
+    const bool held = renames || greenplum;
+    if (held)
+    {
+        for (const char* text : WorstResultFunction)
+        {
+            line(text);
+        }
+    }
     if (renames)
     {
         for (const char* text : RenameFunctions(compress))
@@ -518,6 +548,16 @@ bool CLoader::WriteUnixLoadScript()
                 line(text);
             }
         }
+    }
+    if (greenplum)
+    {
+        for (const char* text : FailedFunction)
+        {
+            line(text);
+        }
+    }
+    if (held)
+    {
         line("yvd_load_files() {");
     }
     line("while IFS= read -r ACTFILE <&3 && [ -n \"$ACTFILE\" ]");
@@ -610,8 +650,7 @@ bool CLoader::WriteUnixLoadScript()
         const CString name = ForDoubleQuotes(objectName);
         line("        echo \"" + name + " completed.\";");
         line("     else");
-        line("        echo \"-2\";");
-        line("        echo \"" + name + " completed with errors.\";");
+        line("        yvd_failed 2 \"" + name + " completed with errors.\";");
         for (const char* fixed : {"        echo \"$ROWS_ERROR rows contained format errors\";",
                                   "     fi",
                                   "  ",
@@ -621,16 +660,13 @@ bool CLoader::WriteUnixLoadScript()
                                   "       printf '%s\\n' \"$ROWS_UPDATED rows updated from $ACTFILE\";",
                                   "     fi",
                                   "     ;; ",
-                                  "  2) echo \"-2\";",
-                                  "     echo \"GPLOAD execution failed, see error trail\";",
+                                  "  2) yvd_failed 2 \"GPLOAD execution failed, see error trail\";",
                                   "     cat $LOADLOG >&2",
                                   "      ;; ",
-                                  "  3) echo \"-3\";",
-                                  "     echo \"GPLOAD execution encountered a fatal error\";",
+                                  "  3) yvd_failed 3 \"GPLOAD execution encountered a fatal error\";",
                                   "     cat $LOADLOG >&2",
                                   "     ;; ",
-                                  "  *) echo \"-3\";",
-                                  "     echo \"GPLOAD unknown return code -$RETCODE\";",
+                                  "  *) yvd_failed 3 \"GPLOAD unknown return code -$RETCODE\";",
                                   "     cat $LOADLOG >&2",
                                   "     ;; ",
                                   "  esac ",
@@ -669,12 +705,12 @@ bool CLoader::WriteUnixLoadScript()
         }
         const CString triggerDestination = Destination(triggerPathRename, triggerNameRename, "$RETRIG");
         const CString fileDestination = Destination(filePathRename, fileNameRename, "$REFILE");
-        for (const char* text : {"  #***********************************************************************",
-                                 "  #************************* R E N A M E *********************************",
-                                 "  #***********************************************************************", "  #",
-                                 "  # If we had a success or a warning then do a rename",
-                                 "  if [ \"$RETCODE\" -eq \"0\" -o \"$RETCODE\" -eq \"2\" ]", "  then", "    #",
-                                 "    # Rename the trigger", "    #"})
+        for (const char* text :
+             {"  #***********************************************************************",
+              "  #************************* R E N A M E *********************************",
+              "  #***********************************************************************", "  #",
+              "  # If the file loaded (rows in error or not) then do a rename", "  if [ \"$RETCODE\" -eq \"0\" ]",
+              "  then", "    #", "    # Rename the trigger", "    #"})
         {
             line(text);
         }
@@ -682,9 +718,10 @@ bool CLoader::WriteUnixLoadScript()
         {
             line("  " + triggerPrefix + "   RETRIG=`date +" + triggerFormat + "`");
         }
-        // The trigger says that its files were loaded: not when one of them was left out. It is renamed once:
-        // a trigger that arrives meanwhile is the next delivery's.
-        line("  " + triggerPrefix + "  if [ -z \"$SKIPLIST\" ] && [ -z \"$YVD_TRIGGER_DONE\" ]");
+        // The trigger says that its files were loaded: not when one of them was left out or did not load. It is
+        // renamed once, at the last found file.
+        line("  " + triggerPrefix
+             + "  if [ -z \"$SKIPLIST\" ] && [ -z \"$YVD_UNLOADED\" ] && [ \"$ACTFILE\" = \"$YVD_LAST\" ]");
         line("  " + triggerPrefix + "  then");
         line("  " + triggerPrefix + "  yvd_rename_to " + triggerDestination + " \"$TRIG_FILE\"");
         line("  " + triggerPrefix + "  if mv $TRIG_FILE  \"$YVD_TO\"");
@@ -693,7 +730,6 @@ bool CLoader::WriteUnixLoadScript()
         line("  " + triggerPrefix + "  else");
         line("  " + triggerPrefix + "  yvd_not_done \"$TRIG_FILE could not be renamed to $YVD_TO.\"");
         line("  " + triggerPrefix + "  fi");
-        line("  " + triggerPrefix + "  YVD_TRIGGER_DONE=1");
         line("  " + triggerPrefix + "  fi");
         line("    #");
         line("    # Rename the file");
@@ -713,6 +749,9 @@ bool CLoader::WriteUnixLoadScript()
         line("  " + filePrefix + "  else");
         line("  " + filePrefix + "  yvd_not_done \"$ACTFILE could not be renamed to $YVD_TO.\"");
         line("  " + filePrefix + "  fi");
+        // A file that did not load stays where it was delivered, and so does the trigger.
+        line("  else");
+        line("    YVD_UNLOADED=1");
         line("  fi");
         line("  #");
     }
@@ -726,13 +765,16 @@ bool CLoader::WriteUnixLoadScript()
     {
         line(text);
     }
-    if (renames)
+    if (held)
     {
+        // A worst result that the held output does not open with comes out as the function's status and its
+        // last line, and goes first.
         for (const char* text :
-             {"if [ -n \"$YVD_NOT_DONE\" ]", "then", "  printf '%s\\n' \"$YVD_NOT_DONE\"", "  return 1", "fi", "}",
-              "if ! YVD_LOADS=`yvd_load_files`", "then", "  YVD_NOT_DONE=${YVD_LOADS##*\"$YVD_NL\"}",
-              "  YVD_LOADS=${YVD_LOADS%\"$YVD_NL\"*}", "  printf '%s\\n' \"-2\" \"$YVD_NOT_DONE\"", "fi",
-              "if [ -n \"$YVD_LOADS\" ]", "then", "  printf '%s\\n' \"$YVD_LOADS\"", "fi"})
+             {"if [ -n \"$YVD_RESULT\" ]", "then", "  printf '%s\\n' \"$YVD_RESULT\"", "  return \"$YVD_WORST\"", "fi",
+              "}", "YVD_LOADS=`yvd_load_files`", "YVD_WORST=$?", "if [ \"$YVD_WORST\" -ne 0 ]", "then",
+              "  YVD_RESULT=${YVD_LOADS##*\"$YVD_NL\"}", "  YVD_LOADS=${YVD_LOADS%\"$YVD_NL\"*}",
+              "  printf '%s\\n' \"-$YVD_WORST\" \"$YVD_RESULT\"", "fi", "if [ -n \"$YVD_LOADS\" ]", "then",
+              "  printf '%s\\n' \"$YVD_LOADS\"", "fi"})
         {
             line(text);
         }

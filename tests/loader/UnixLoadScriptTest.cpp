@@ -55,7 +55,8 @@ protected:
     // A loader that reads its control file as the real one does, with PyYAML: it keeps the control file, adds
     // a line for each value it read to readback.txt and "FILE|content" of the file it read to loads.txt, and
     // logs a row for each line of that file. A FIFO it records without opening it (that would wait for a
-    // writer); then it runs hook.sh of the test's folder, when there is one, with the file's name.
+    // writer); then it runs hook.sh of the test's folder, when there is one, with the file's name and the log's,
+    // and exits with the hook's status.
     void UseYamlReadingLoader()
     {
         std::ofstream(folder / "bin" / "gpload")
@@ -74,7 +75,7 @@ protected:
                "open(sys.argv[5], 'w').write('INFO|rows Inserted          = %d\\nINFO|data formatting errors = 0\\n'"
                " % data.count(b'\\n'))\n"
                "if os.path.exists(folder + 'hook.sh'):\n"
-               "    subprocess.call(['/bin/sh', folder + 'hook.sh', source['FILE'][0]])\n";
+               "    sys.exit(subprocess.call(['/bin/sh', folder + 'hook.sh', source['FILE'][0], sys.argv[5]]))\n";
     }
 
     // The script written for a Greenplum table of the given name, as the host gets it; change sets further
@@ -543,8 +544,8 @@ TEST_F(UnixLoadScriptRepositoryTest, AnotherUsersFileAtTheLoadersFileNamesIsLeft
 // Several found files and one renamed name, under sh (dash) and bash: no rename replaces what another rename
 // of the same run put there. A taken name gets the found file's own name after it, and a number after that
 // when that is taken too; the log names where each went, and the compressed copies keep the same names. A
-// file of an earlier run at the renamed name is replaced. The trigger is renamed once: a trigger that arrives
-// while the run loads is left for the next run.
+// file of an earlier run at the renamed name is replaced. The trigger is renamed once, after the last file
+// loaded: what its name holds then goes.
 TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent)
 {
     TestRepository repository("eng_unix_one_name");
@@ -565,7 +566,8 @@ TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent
         // The names in done/ and their content (uncompressed); the found files' log lines.
         std::map<std::string, std::string> expected;
         std::vector<std::string> logLines;
-        std::string triggerLeft;
+        // What the renamed trigger holds.
+        std::string triggerHolds;
     };
     const std::string first = "1|first\n";
     const std::string second = "2|second\n";
@@ -579,7 +581,7 @@ TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent
          {{"sales_loaded.csv", first}, {"sales_loaded.csv.sales2.csv", second}},
          {dataFolder + "sales1.csv renamed to " + doneFolder + "sales_loaded.csv",
           dataFolder + "sales2.csv renamed to " + doneFolder + "sales_loaded.csv.sales2.csv"},
-         ""},
+         "trigger\n"},
         {"names the shell would expand",
          {"sales 1'$x*.csv", "sales 2 \"[a].csv"},
          "loaded *'$HOME\".csv",
@@ -589,7 +591,7 @@ TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent
          {{"loaded *'$HOME\".csv", first}, {"loaded *'$HOME\".csv.sales 2 \"[a].csv", second}},
          {dataFolder + "sales 1'$x*.csv renamed to " + doneFolder + "loaded *'$HOME\".csv",
           dataFolder + "sales 2 \"[a].csv renamed to " + doneFolder + "loaded *'$HOME\".csv.sales 2 \"[a].csv"},
-         ""},
+         "trigger\n"},
         // The trigger's renamed name, the same file by another path, takes the second one: a number follows.
         {"the file's own name taken too",
          {"sales1.csv", "sales2.csv"},
@@ -601,7 +603,7 @@ TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent
           {"sales_loaded.csv.sales2.csv", "trigger\n"},
           {"sales_loaded.csv.sales2.csv.2", second}},
          {dataFolder + "sales2.csv renamed to " + doneFolder + "sales_loaded.csv.sales2.csv.2"},
-         ""},
+         "trigger\n"},
         {"compressed",
          {"sales1.csv", "sales2.csv"},
          "sales_loaded.csv",
@@ -611,15 +613,16 @@ TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent
          {{"sales_loaded.csv.Z", first}, {"sales_loaded.csv.sales2.csv.Z", second}},
          {" " + doneFolder + "sales_loaded.csv compressed",
           " " + doneFolder + "sales_loaded.csv.sales2.csv compressed"},
-         ""},
-        {"a new trigger while loading",
+         "trigger\n"},
+        {"a trigger rewritten while the last file loads",
          {"sales1.csv", "sales2.csv"},
          "sales_loaded.csv",
          "sales_loaded.trg",
          false,
          "case \"$1\" in *sales2.csv) echo next >'" + dataFolder + "sales.trg';; esac",
          {{"sales_loaded.csv", first}, {"sales_loaded.csv.sales2.csv", second}},
-         {dataFolder + "sales.trg renamed to " + dataFolder + "sales_loaded.trg"},
+         {"1 rows inserted from " + dataFolder + "sales2.csv\n" + dataFolder + "sales.trg renamed to " + dataFolder
+          + "sales_loaded.trg"},
          "next\n"},
     };
     for (const Case& c : cases)
@@ -677,10 +680,10 @@ TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent
                                                                                 : "?";
             }
             EXPECT_EQ(renamed, c.expected);
-            EXPECT_EQ(ReadText(data / "sales.trg"), c.triggerLeft);
+            EXPECT_FALSE(std::filesystem::exists(data / "sales.trg"));
             if (std::string(c.renamedTrigger) == "sales_loaded.trg")
             {
-                EXPECT_EQ(ReadText(data / "sales_loaded.trg"), "trigger\n");
+                EXPECT_EQ(ReadText(data / "sales_loaded.trg"), c.triggerHolds);
             }
         }
     }
@@ -689,6 +692,9 @@ TEST_F(UnixLoadScriptRepositoryTest, FilesRenamedOntoOneNameEachKeepTheirContent
 // A rename that does not happen, under sh (dash) and bash: it has no "renamed to" line, and the result is -2
 // with a line naming it ahead of the loads' lines, which log it too; the other renames happen. Without a
 // trigger of its own, a renamed trigger name renames nothing: the load file goes once, to its own destination.
+// A file that the loader fails on stays where it was delivered, and so does the trigger; the run's result is
+// the worst of its files' (-3 before -2, the earliest of equal ones), ahead of the log unless that opens with
+// it. A file loaded with rows in error is renamed.
 TEST_F(UnixLoadScriptRepositoryTest, ARenameThatDoesNotHappenIsNoRenameInTheLogAndFailsTheRun)
 {
     TestRepository repository("eng_unix_not_renamed");
@@ -709,6 +715,8 @@ TEST_F(UnixLoadScriptRepositoryTest, ARenameThatDoesNotHappenIsNoRenameInTheLogA
         // What the data and done folders hold afterwards.
         std::vector<std::string> dataLeft;
         std::vector<std::string> doneHolds;
+        // The files delivered; several are found by the pattern orders*.csv.
+        std::vector<std::string> delivered = {"orders.csv"};
     };
     const auto notDone = [](const std::string& what, const std::filesystem::path& to) {
         return "lt_gp: " + what + " could not be renamed to " + to.string() + ".\n";
@@ -716,6 +724,17 @@ TEST_F(UnixLoadScriptRepositoryTest, ARenameThatDoesNotHappenIsNoRenameInTheLogA
     const std::string intoMissing = notDone(file, folder / "missing" / "orders_loaded.csv");
     const std::string fileGone = notDone(file, done / "orders_loaded.csv");
     const std::string triggerGone = notDone(trigger, data / "orders_loaded.trg");
+    const auto loadedFrom = [&](const char* name) {
+        return "1\nlt_gp completed.\n2 rows inserted from " + (data / name).string() + "\n";
+    };
+    const auto renamedTo = [&](const char* name, const char* to) {
+        return (data / name).string() + " renamed to " + (done / to).string() + "\n";
+    };
+    const auto pattern = [](structZmxLoadInfo& l) { l.fileName = "orders*.csv"; };
+    const std::string failed = "-2\nGPLOAD execution failed, see error trail\n";
+    const std::string fatal = "-3\nGPLOAD execution encountered a fatal error\n";
+    const std::string withErrors = "-2\nlt_gp completed with errors.\n";
+    const std::vector<std::string> twoFiles = {"orders1.csv", "orders2.csv"};
     const Case cases[] = {
         {"into a missing folder",
          [&](structZmxLoadInfo& l) { l.filePathRename = (folder / "missing").string().c_str() + CString("/"); },
@@ -746,6 +765,37 @@ TEST_F(UnixLoadScriptRepositoryTest, ARenameThatDoesNotHappenIsNoRenameInTheLogA
          loaded + file + " renamed to " + (done / "orders.csv").string() + "\n",
          {"orders.trg"},
          {"orders.csv"}},
+        {"the loader failing on the second file",
+         pattern,
+         "case \"$1\" in *orders2.csv) exit 2;; esac",
+         failed + loadedFrom("orders1.csv") + renamedTo("orders1.csv", "orders_loaded.csv") + failed,
+         {"orders.trg", "orders2.csv"},
+         {"orders_loaded.csv"},
+         twoFiles},
+        {"a fatal error on the first file",
+         pattern,
+         "case \"$1\" in *orders1.csv) exit 3;; esac",
+         fatal + loadedFrom("orders2.csv") + renamedTo("orders2.csv", "orders_loaded.csv"),
+         {"orders.trg", "orders1.csv"},
+         {"orders_loaded.csv"},
+         twoFiles},
+        {"failing on the first file, fatal on the second",
+         pattern,
+         "case \"$1\" in *orders1.csv) exit 2;; *orders2.csv) exit 3;; esac",
+         fatal + failed + fatal,
+         {"orders.trg", "orders1.csv", "orders2.csv"},
+         {},
+         twoFiles},
+        {"rows in error in the second file",
+         pattern,
+         "case \"$1\" in *orders2.csv) printf 'INFO|rows Inserted = 2\\nINFO|data formatting errors = 1\\n' "
+         ">\"$2\";; esac",
+         withErrors + loadedFrom("orders1.csv") + renamedTo("orders1.csv", "orders_loaded.csv") + withErrors
+             + "1 rows contained format errors\n2 rows inserted from " + (data / "orders2.csv").string() + "\n"
+             + triggerRenamed + renamedTo("orders2.csv", "orders_loaded.csv.orders2.csv"),
+         {"orders_loaded.trg"},
+         {"orders_loaded.csv", "orders_loaded.csv.orders2.csv"},
+         twoFiles},
     };
     for (const Case& c : cases)
     {
@@ -767,7 +817,8 @@ TEST_F(UnixLoadScriptRepositoryTest, ARenameThatDoesNotHappenIsNoRenameInTheLogA
                 std::filesystem::remove_all(sub);
                 std::filesystem::create_directories(sub);
             }
-            std::ofstream(data / "orders.csv") << "1|Ann\n2|Bob\n";
+            for (const std::string& name : c.delivered)
+                std::ofstream(data / name) << "1|Ann\n2|Bob\n";
             std::ofstream(data / "orders.trg") << "trigger\n";
             std::ofstream(folder / "hook.sh") << c.hook << "\n";
 
@@ -783,6 +834,7 @@ TEST_F(UnixLoadScriptRepositoryTest, ARenameThatDoesNotHappenIsNoRenameInTheLogA
                 doneHolds.push_back(entry.path().filename().string());
                 EXPECT_EQ(ReadText(entry.path()), "1|Ann\n2|Bob\n");
             }
+            std::sort(doneHolds.begin(), doneHolds.end());
             EXPECT_EQ(doneHolds, c.doneHolds);
         }
     }
