@@ -264,9 +264,9 @@ protected:
     struct Case
     {
         const char* what;
-        // Makes the work folder under base and returns it, and the folder that the refusal names (empty when
-        // the folder is allowed).
-        std::function<std::pair<std::filesystem::path, std::filesystem::path>(const std::filesystem::path& base)> make;
+        // Makes the work folder under base and returns it, and the folder (or the link) that the refusal names
+        // (empty when the folder is allowed).
+        std::function<std::pair<std::filesystem::path, std::string>(const std::filesystem::path& base)> make;
         // What is wrong with that folder.
         const char* reason = "";
     };
@@ -310,8 +310,8 @@ protected:
                     std::filesystem::remove(path);
                     continue;
                 }
-                const std::string expected = "the folder " + work.string()
-                                             + " is not safe for the run's files: " + offending.string() + one.reason;
+                const std::string expected =
+                    "the folder " + work.string() + " is not safe for the run's files: " + offending + one.reason;
                 EXPECT_EQ(error, std::string(kind) == std::string("copy") ? path + ": " + expected : expected);
                 EXPECT_TRUE(std::filesystem::is_empty(work)) << "something was made in " << work;
             }
@@ -320,6 +320,17 @@ protected:
 
     static constexpr const char* Writable = " can be written by its group or by others and has no sticky bit";
     static constexpr const char* Foreign = " belongs to another user";
+
+    // A link at the path to the target; what a refusal says of the folder that holds a link.
+    static std::filesystem::path MakeLink(const std::filesystem::path& path, const std::filesystem::path& target)
+    {
+        std::filesystem::create_directory_symlink(target, path);
+        return path;
+    }
+    static std::string Holding(const std::filesystem::path& holder, const std::filesystem::path& link)
+    {
+        return holder.string() + ", which holds the symbolic link " + link.string() + ",";
+    }
 };
 } // namespace
 
@@ -359,6 +370,73 @@ TEST_F(WorkFolder, AFolderThatOthersCanWriteWithoutTheStickyBitIsRefusedUpToTheR
     });
 }
 
+// A link on the path as the run names it could be pointed elsewhere once the folder is judged: every link met on
+// the way, in a link's target too, must be this user's or root's, in a folder that passes as the resolved one
+// does.
+TEST_F(WorkFolder, EveryLinkOnTheWayIsJudgedWithTheFoldersThatHoldIt)
+{
+    ExpectJudged({
+        {"a link in a 0777 folder",
+         [](const std::filesystem::path& base) {
+             const auto pub = MakeFolder(base / "pub", 0777);
+             const auto link = MakeLink(pub / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{link, Holding(pub, link)};
+         },
+         Writable},
+        {"a link in a 1777 folder",
+         [](const std::filesystem::path& base) {
+             const auto link = MakeLink(MakeFolder(base / "pub", 01777) / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{link, std::string()};
+         }},
+        {"a link in a 0755 folder under a 0777 one",
+         [](const std::filesystem::path& base) {
+             const auto open = MakeFolder(base / "open", 0777);
+             const auto link = MakeLink(MakeFolder(open / "in", 0755) / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{link, open.string() + ", above the symbolic link " + link.string() + ","};
+         },
+         Writable},
+        {"a link whose target goes through a link in a 0777 folder",
+         [](const std::filesystem::path& base) {
+             const auto pub = MakeFolder(base / "pub", 0777);
+             const auto inner = MakeLink(pub / "inner", MakeFolder(base / "own", 0700));
+             return std::pair{MakeLink(base / "wd", inner), Holding(pub, inner)};
+         },
+         Writable},
+        {"a relative link in a 0777 folder",
+         [](const std::filesystem::path& base) {
+             MakeFolder(base / "own", 0700);
+             const auto pub = MakeFolder(base / "pub", 0777);
+             const auto link = MakeLink(pub / "wd", "../own");
+             return std::pair{link, Holding(pub, link)};
+         },
+         Writable},
+        {"a relative link in a 0755 folder",
+         [](const std::filesystem::path& base) {
+             MakeFolder(MakeFolder(base / "own", 0700) / "deep", 0700);
+             return std::pair{MakeLink(base / "wd", "own/deep"), std::string()};
+         }},
+        // up/../wd is open/wd, where the kernel takes it, not base/wd.
+        {"\"..\" after a link is taken from where the link points",
+         [](const std::filesystem::path& base) {
+             const auto open = MakeFolder(base / "open", 0777);
+             MakeLink(base / "up", MakeFolder(open / "in", 0755));
+             MakeFolder(base / "wd", 0700);
+             const auto link = MakeLink(open / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{base / "up" / ".." / "wd", Holding(open, link)};
+         },
+         Writable},
+    });
+
+    // Root's own links, as the system has them, and a loop, which is left to the creation to report.
+    std::string error;
+    if (std::filesystem::is_symlink("/var/run"))
+    {
+        EXPECT_TRUE(Quorvelant::Platform::CheckWorkFolder("/var/run", error)) << error;
+    }
+    const auto loop = MakeLink(folder / "loop", folder / "loop");
+    EXPECT_TRUE(Quorvelant::Platform::CheckWorkFolder(loop.string(), error)) << error;
+}
+
 // The folder as the run names it, a bare file name in the current folder too.
 TEST_F(WorkFolder, TheCurrentFolderIsJudgedForABareName)
 {
@@ -389,5 +467,12 @@ TEST_F(WorkFolder, AFolderOfAnotherUserIsRefused)
         {"0755 of nobody", ofNobody(0755, false), Foreign},
         {"1777 of nobody", ofNobody(01777, false), Foreign},
         {"0700 under a 0755 folder of nobody", ofNobody(0755, true), Foreign},
+        {"a link of nobody in a 0755 folder",
+         [](const std::filesystem::path& base) {
+             const auto link = MakeLink(MakeFolder(base / "pub", 0755) / "wd", MakeFolder(base / "own", 0700));
+             EXPECT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+             return std::pair{link, "the symbolic link " + link.string()};
+         },
+         Foreign},
     });
 }
