@@ -4,6 +4,8 @@
 #include "platform/RunStop.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -57,6 +60,40 @@ bool IsThisUsersOrRoots(uid_t owner)
     return owner == ::geteuid() || owner == 0;
 }
 
+// Whether the run's user (the effective one) is the only user of the group, as primary group in the user
+// database or as listed member: then nobody else can write where the group can. False for a group that cannot
+// be read.
+bool GroupHoldsTheRunsUserAlone(gid_t group)
+{
+    // The user database's walk and the look-ups' results are the process's, not the thread's.
+    static std::mutex userDatabase;
+    const std::lock_guard<std::mutex> lock(userDatabase);
+    const uid_t self = ::geteuid();
+    const passwd* user = ::getpwuid(self);
+    const std::string selfName = user != nullptr ? user->pw_name : "";
+    const ::group* entry = ::getgrgid(group);
+    if (entry == nullptr)
+        return false;
+    bool held = false;
+    for (char** member = entry->gr_mem; *member != nullptr; ++member)
+    {
+        if (selfName.empty() || selfName != *member)
+            return false;
+        held = true;
+    }
+    ::setpwent();
+    while (const passwd* other = ::getpwent())
+    {
+        if (other->pw_gid != group)
+            continue;
+        held = other->pw_uid == self;
+        if (!held)
+            break;
+    }
+    ::endpwent();
+    return held;
+}
+
 // Why another user could remove or rename an entry of the folder; null when nobody but this user and root can.
 const char* FolderFault(const std::string& folder)
 {
@@ -65,7 +102,9 @@ const char* FolderFault(const std::string& folder)
         return nullptr;
     if (!IsThisUsersOrRoots(status.st_uid))
         return ForeignFolder;
-    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0)
+    if ((status.st_mode & S_ISVTX) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+        return nullptr;
+    if ((status.st_mode & S_IWOTH) != 0 || !GroupHoldsTheRunsUserAlone(status.st_gid))
         return OpenFolder;
     return nullptr;
 }

@@ -2,12 +2,16 @@
 #include "platform/WorkFile.h"
 #include "tests/support/PlantedNames.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -271,10 +275,11 @@ protected:
         const char* reason = "";
     };
 
-    static std::filesystem::path MakeFolder(const std::filesystem::path& path, mode_t mode, uid_t owner = ::geteuid())
+    static std::filesystem::path MakeFolder(const std::filesystem::path& path, mode_t mode, uid_t owner = ::geteuid(),
+                                            gid_t group = static_cast<gid_t>(-1))
     {
         std::filesystem::create_directory(path);
-        EXPECT_EQ(::chown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(::chown(path.c_str(), owner, group), 0);
         EXPECT_EQ(::chmod(path.c_str(), mode), 0);
         return path;
     }
@@ -349,10 +354,9 @@ TEST_F(WorkFolder, AFolderThatOthersCanWriteWithoutTheStickyBitIsRefusedUpToTheR
             return std::pair{work, (parentMode & 01000) != 0 ? std::filesystem::path() : parent};
         };
     };
+    // Where only its group can write it, the group decides (AFolderThatItsGroupCanWrite...).
     ExpectJudged({
         {"0777", alone(0777), Writable},
-        {"0770", alone(0770), Writable},
-        {"0775", alone(0775), Writable},
         {"0757", alone(0757), Writable},
         {"1777", alone(01777)},
         {"1770", alone(01770)},
@@ -474,5 +478,79 @@ TEST_F(WorkFolder, AFolderOfAnotherUserIsRefused)
              return std::pair{link, "the symbolic link " + link.string()};
          },
          Foreign},
+    });
+}
+
+namespace
+{
+// A group of the user database for the test's life, listing the users given (comma-separated).
+class TemporaryGroup
+{
+public:
+    explicit TemporaryGroup(const std::string& members) : name("yvdt" + std::to_string(::getpid()) + "_" + members)
+    {
+        std::replace(name.begin(), name.end(), ',', '_');
+        made = std::system(("groupadd " + name).c_str()) == 0;
+        if (!made || (!members.empty() && std::system(("gpasswd -M " + members + " " + name).c_str()) != 0))
+            return;
+        if (const group* entry = ::getgrnam(name.c_str()))
+            id = entry->gr_gid;
+    }
+    ~TemporaryGroup()
+    {
+        if (made)
+            std::system(("groupdel " + name).c_str());
+    }
+    TemporaryGroup(const TemporaryGroup&) = delete;
+    TemporaryGroup& operator=(const TemporaryGroup&) = delete;
+
+    gid_t Id() const { return id; }
+
+private:
+    std::string name;
+    bool made = false;
+    gid_t id = static_cast<gid_t>(-1);
+};
+} // namespace
+
+// A folder that only its group can write (no sticky bit) is safe where that group holds the run's user alone,
+// as primary group or as listed member: no other user can change it. Any other user in it, no user at all, or a
+// group that cannot be read, and it is refused, as is a folder that others can write whatever its group.
+TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRunsUserAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to make groups and give folders to them";
+    const TemporaryGroup onlyRoot("root");
+    const TemporaryGroup rootAndNobody("root,nobody");
+    const TemporaryGroup noUser("");
+    for (const TemporaryGroup* made : {&onlyRoot, &rootAndNobody, &noUser})
+        ASSERT_NE(made->Id(), static_cast<gid_t>(-1)) << "groupadd or gpasswd failed";
+    const gid_t nobodys = ::getpwnam("nobody")->pw_gid;
+    const auto ofGroup = [](mode_t mode, gid_t group, bool allowed) {
+        return [=](const std::filesystem::path& base) {
+            const auto work = MakeFolder(base / "work", mode, ::geteuid(), group);
+            return std::pair{work, allowed ? std::string() : work.string()};
+        };
+    };
+    ExpectJudged({
+        {"0775 of root's group", ofGroup(0775, 0, true)},
+        {"0770 of a group that lists root alone", ofGroup(0770, onlyRoot.Id(), true)},
+        {"0775 of nobody's group", ofGroup(0775, nobodys, false), Writable},
+        {"0770 of a group that lists root and nobody", ofGroup(0770, rootAndNobody.Id(), false), Writable},
+        {"0775 of a group of no user", ofGroup(0775, noUser.Id(), false), Writable},
+        {"0775 of a group that is not in the database", ofGroup(0775, 4242424, false), Writable},
+        {"0777 of root's group", ofGroup(0777, 0, false), Writable},
+        {"a link in a 0775 folder of nobody's group",
+         [=](const std::filesystem::path& base) {
+             const auto pub = MakeFolder(base / "pub", 0775, 0, nobodys);
+             const auto link = MakeLink(pub / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{link, Holding(pub, link)};
+         },
+         Writable},
+        {"a link in a 0775 folder of root's group",
+         [](const std::filesystem::path& base) {
+             const auto pub = MakeFolder(base / "pub", 0775, 0, 0);
+             return std::pair{MakeLink(pub / "wd", MakeFolder(base / "own", 0700)), std::string()};
+         }},
     });
 }
