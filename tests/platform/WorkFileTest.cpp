@@ -498,8 +498,8 @@ public:
     }
     ~TemporaryGroup()
     {
-        if (made)
-            std::system(("groupdel " + name).c_str());
+        if (made && std::system(("groupdel " + name).c_str()) != 0)
+            ADD_FAILURE() << "groupdel " << name << " failed";
     }
     TemporaryGroup(const TemporaryGroup&) = delete;
     TemporaryGroup& operator=(const TemporaryGroup&) = delete;
