@@ -4,14 +4,19 @@
 #include "platform/RunStop.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -22,6 +27,101 @@ namespace
 std::string ErrorText(int number)
 {
     return std::strerror(number);
+}
+
+// As the kernel's limit on the links that one resolution follows.
+constexpr int MaxLinks = 40;
+constexpr const char* ForeignFolder = " belongs to another user";
+constexpr const char* OpenFolder = " can be written by its group or by others and has no sticky bit";
+
+// Takes the first name off a path ("a/b/c": "a", leaving "/b/c"); empty for a path of separators only.
+std::string TakeFirstName(std::string& path)
+{
+    const size_t start = path.find_first_not_of('/');
+    if (start == std::string::npos)
+    {
+        path.clear();
+        return {};
+    }
+    const size_t end = std::min(path.find('/', start), path.size());
+    std::string name = path.substr(start, end - start);
+    path.erase(0, end);
+    return name;
+}
+
+std::string ParentOf(const std::string& folder)
+{
+    const size_t separator = folder.rfind('/');
+    return separator == 0 || separator == std::string::npos ? "/" : folder.substr(0, separator);
+}
+
+bool IsThisUsersOrRoots(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+
+// Whether the run's user (the effective one) is the only user of the group, as primary group in the user
+// database or as listed member: then nobody else can write where the group can. False for a group that cannot
+// be read.
+bool GroupHoldsTheRunsUserAlone(gid_t group)
+{
+    // The user database's walk and the look-ups' results are the process's, not the thread's.
+    static std::mutex userDatabase;
+    const std::lock_guard<std::mutex> lock(userDatabase);
+    const uid_t self = ::geteuid();
+    const passwd* user = ::getpwuid(self);
+    const std::string selfName = user != nullptr ? user->pw_name : "";
+    const ::group* entry = ::getgrgid(group);
+    if (entry == nullptr)
+        return false;
+    bool held = false;
+    for (char** member = entry->gr_mem; *member != nullptr; ++member)
+    {
+        if (selfName.empty() || selfName != *member)
+            return false;
+        held = true;
+    }
+    ::setpwent();
+    while (const passwd* other = ::getpwent())
+    {
+        if (other->pw_gid != group)
+            continue;
+        held = other->pw_uid == self;
+        if (!held)
+            break;
+    }
+    ::endpwent();
+    return held;
+}
+
+// Why another user could remove or rename an entry of the folder; null when nobody but this user and root can.
+const char* FolderFault(const std::string& folder)
+{
+    struct stat status = {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return nullptr;
+    if (!IsThisUsersOrRoots(status.st_uid))
+        return ForeignFolder;
+    if ((status.st_mode & S_ISVTX) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+        return nullptr;
+    if ((status.st_mode & S_IWOTH) != 0 || !GroupHoldsTheRunsUserAlone(status.st_gid))
+        return OpenFolder;
+    return nullptr;
+}
+
+// Why the folder or one above it is not safe, with folder set to that one; null when all are.
+const char* FaultUpToRoot(std::string& folder)
+{
+    for (std::string current = folder;; current = ParentOf(current))
+    {
+        if (const char* reason = FolderFault(current))
+        {
+            folder = current;
+            return reason;
+        }
+        if (current == "/")
+            return nullptr;
+    }
 }
 
 // The path names the open file still: nobody removed or replaced it.
@@ -113,32 +213,59 @@ int TakeLeftLock(const std::string& path)
 bool CheckWorkFolder(const std::string& folder, std::string& error)
 {
     const std::string named = folder.empty() ? "." : folder;
-    char* resolved = ::realpath(named.c_str(), nullptr);
-    if (resolved == nullptr)
-        return true;
-    std::string current(resolved);
-    std::free(resolved);
-    const uid_t self = ::geteuid();
-    for (;;)
+    const auto refuse = [&](const std::string& fault) {
+        error = "the folder " + named + " is not safe for the run's files: " + fault;
+        return false;
+    };
+    // The path is walked as the kernel resolves it, so that every link on the way is met where it stands.
+    std::string resolved = "/";
+    if (!named.starts_with('/'))
     {
-        struct stat status = {};
-        if (::stat(current.c_str(), &status) != 0)
+        char* current = ::getcwd(nullptr, 0);
+        if (current == nullptr)
             return true;
-        const char* reason = nullptr;
-        if (status.st_uid != self && status.st_uid != 0)
-            reason = " belongs to another user";
-        else if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0)
-            reason = " can be written by its group or by others and has no sticky bit";
-        if (reason != nullptr)
-        {
-            error = "the folder " + named + " is not safe for the run's files: " + current + reason;
-            return false;
-        }
-        if (current == "/")
-            return true;
-        const size_t separator = current.rfind('/');
-        current = separator == 0 ? "/" : current.substr(0, separator);
+        resolved = current;
+        std::free(current);
     }
+    std::string rest = named;
+    int links = 0;
+    while (!rest.empty())
+    {
+        const std::string name = TakeFirstName(rest);
+        if (name.empty() || name == ".")
+            continue;
+        if (name == "..")
+        {
+            resolved = ParentOf(resolved);
+            continue;
+        }
+        const std::string path = resolved == "/" ? "/" + name : resolved + "/" + name;
+        struct stat status = {};
+        if (::lstat(path.c_str(), &status) != 0)
+            return true;
+        if (!S_ISLNK(status.st_mode))
+        {
+            resolved = path;
+            continue;
+        }
+        // Whoever owns the link, or can replace it in its folder, decides where the run's files go.
+        if (!IsThisUsersOrRoots(status.st_uid))
+            return refuse("the symbolic link " + path + ForeignFolder);
+        std::string faulty = resolved;
+        if (const char* reason = FaultUpToRoot(faulty))
+            return refuse(faulty + (faulty == resolved ? ", which holds" : ", above") + " the symbolic link " + path
+                          + "," + reason);
+        std::error_code failed;
+        const std::string target = std::filesystem::read_symlink(path, failed).string();
+        if (failed || ++links > MaxLinks)
+            return true;
+        if (target.starts_with('/'))
+            resolved = "/";
+        rest = target + "/" + rest;
+    }
+    if (const char* reason = FaultUpToRoot(resolved))
+        return refuse(resolved + reason);
+    return true;
 }
 
 UniqueFile CreateWorkFile(const std::string& path, std::string& error)

@@ -12,9 +12,13 @@ namespace Quorvelant::Platform
 {
 // Whether the run may make its files in the folder (empty for the current one): on its resolved path, the
 // folder and every folder above it must keep other users from removing or renaming an entry, or the file the
-// run made could be replaced under its name. A folder that its group or others can write needs the sticky bit;
-// one of another user (neither this user nor root) is refused whatever its mode. False with the offending
-// folder in error; true when the folder cannot be resolved, so that the creation reports its own error.
+// run made could be replaced under its name. A folder that others can write needs the sticky bit, and so does
+// one that its group can write unless this user is the only user of that group; one of another user (neither
+// this user nor root) is refused whatever its mode. The files are named through the path as given: every
+// symbolic link met on the way to the folder (in a link's target too) must be this user's or root's, in a
+// folder that passes the same judgement, or whoever can replace it could point it elsewhere once the folder
+// is judged. False with the offending folder or link in error; true when the folder cannot be resolved (and
+// no link met before was refused), so that the creation reports its own error.
 bool CheckWorkFolder(const std::string& folder, std::string& error);
 
 // Creates a file that the run writes (data, statement, control or batch file, a utility's output, a file with

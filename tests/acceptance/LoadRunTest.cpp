@@ -223,6 +223,49 @@ TEST_F(LoadRunRepositoryTest, TheFilesOfTheInterpreterAndTheClientArePrivateAndN
             << extension;
 }
 
+// The work folder is named through a link in a folder that all may write (no sticky bit): another user can
+// point it elsewhere once the run's files are made, and the interpreter then runs that user's batch as the
+// run's user, its redirections writing the run's files into that user's folder. Here the stand-in for that
+// user re-points the link as the interpreter starts: the run ends before anything is made, naming the link.
+TEST_F(LoadRunRepositoryTest, AWorkFolderLinkThatAnotherUserCanRepointEndsTheRun)
+{
+    TestRepository repository("run_sqls_link");
+    Prepare(repository, TargetPassword, "");
+    const std::filesystem::path pub = folder / "pub";
+    const std::filesystem::path own = folder / "own";
+    const std::filesystem::path theirs = folder / "theirs";
+    for (const auto& made : {pub, own, theirs})
+        std::filesystem::create_directory(made);
+    std::filesystem::permissions(pub, std::filesystem::perms::all);
+    std::filesystem::permissions(own, std::filesystem::perms::owner_all);
+    const std::filesystem::path link = pub / "wd";
+    std::filesystem::create_directory_symlink(own, link);
+    repository.Execute("UPDATE qv_dbc_connect SET dc_work_dir = '" + link.string() + "/'");
+    const std::filesystem::path marker = folder / "their-batch-ran";
+    std::ofstream(theirs / "zmx_lt_sqls_7.bat") << "touch '" << marker.string() << "'\n";
+    const std::filesystem::path interpreter = folder / "interpreter";
+    std::ofstream(interpreter) << "#!/bin/sh\nln -sfn '" << theirs.string() << "' '" << link.string() << "'\nexec '"
+                               << StandInFolder << "/interpreter' \"$@\"\n";
+    std::filesystem::permissions(interpreter, std::filesystem::perms::owner_all);
+    StandInUtilities standIns(folder / "records");
+    ::setenv("ComSpec", interpreter.c_str(), 1);
+
+    const YvdOutput run = Load(repository, 0, "15.0.2000.5");
+    EXPECT_THAT(run.out,
+                StartsWith("-2\r\nAn attempt to create the lock file " + link.string()
+                           + "/.zmx_lt_sqls_7.lock has failed. Error: the folder " + link.string()
+                           + " is not safe for the run's files: " + pub.string() + ", which holds the symbolic link "
+                           + link.string() + ", can be written by its group or by others and has no sticky bit\r\n"))
+        << run.out;
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "the other user's batch ran";
+    EXPECT_EQ(standIns.InterpreterLog(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(own));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(theirs))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, ::testing::ElementsAre("zmx_lt_sqls_7.bat"));
+}
+
 // A load action's copy is a new file too: what stands at its name fails the action (the run ends with a
 // warning, naming the file) and stays as it was.
 TEST_F(LoadRunRepositoryTest, ALoadActionsCopyNeverWritesIntoWhatStandsAtItsName)

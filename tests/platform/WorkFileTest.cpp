@@ -2,12 +2,16 @@
 #include "platform/WorkFile.h"
 #include "tests/support/PlantedNames.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -264,17 +268,18 @@ protected:
     struct Case
     {
         const char* what;
-        // Makes the work folder under base and returns it, and the folder that the refusal names (empty when
-        // the folder is allowed).
-        std::function<std::pair<std::filesystem::path, std::filesystem::path>(const std::filesystem::path& base)> make;
+        // Makes the work folder under base and returns it, and the folder (or the link) that the refusal names
+        // (empty when the folder is allowed).
+        std::function<std::pair<std::filesystem::path, std::string>(const std::filesystem::path& base)> make;
         // What is wrong with that folder.
         const char* reason = "";
     };
 
-    static std::filesystem::path MakeFolder(const std::filesystem::path& path, mode_t mode, uid_t owner = ::geteuid())
+    static std::filesystem::path MakeFolder(const std::filesystem::path& path, mode_t mode, uid_t owner = ::geteuid(),
+                                            gid_t group = static_cast<gid_t>(-1))
     {
         std::filesystem::create_directory(path);
-        EXPECT_EQ(::chown(path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(::chown(path.c_str(), owner, group), 0);
         EXPECT_EQ(::chmod(path.c_str(), mode), 0);
         return path;
     }
@@ -310,8 +315,8 @@ protected:
                     std::filesystem::remove(path);
                     continue;
                 }
-                const std::string expected = "the folder " + work.string()
-                                             + " is not safe for the run's files: " + offending.string() + one.reason;
+                const std::string expected =
+                    "the folder " + work.string() + " is not safe for the run's files: " + offending + one.reason;
                 EXPECT_EQ(error, std::string(kind) == std::string("copy") ? path + ": " + expected : expected);
                 EXPECT_TRUE(std::filesystem::is_empty(work)) << "something was made in " << work;
             }
@@ -320,6 +325,17 @@ protected:
 
     static constexpr const char* Writable = " can be written by its group or by others and has no sticky bit";
     static constexpr const char* Foreign = " belongs to another user";
+
+    // A link at the path to the target; what a refusal says of the folder that holds a link.
+    static std::filesystem::path MakeLink(const std::filesystem::path& path, const std::filesystem::path& target)
+    {
+        std::filesystem::create_directory_symlink(target, path);
+        return path;
+    }
+    static std::string Holding(const std::filesystem::path& holder, const std::filesystem::path& link)
+    {
+        return holder.string() + ", which holds the symbolic link " + link.string() + ",";
+    }
 };
 } // namespace
 
@@ -338,10 +354,9 @@ TEST_F(WorkFolder, AFolderThatOthersCanWriteWithoutTheStickyBitIsRefusedUpToTheR
             return std::pair{work, (parentMode & 01000) != 0 ? std::filesystem::path() : parent};
         };
     };
+    // Where only its group can write it, the group decides (AFolderThatItsGroupCanWrite...).
     ExpectJudged({
         {"0777", alone(0777), Writable},
-        {"0770", alone(0770), Writable},
-        {"0775", alone(0775), Writable},
         {"0757", alone(0757), Writable},
         {"1777", alone(01777)},
         {"1770", alone(01770)},
@@ -357,6 +372,73 @@ TEST_F(WorkFolder, AFolderThatOthersCanWriteWithoutTheStickyBitIsRefusedUpToTheR
          },
          Writable},
     });
+}
+
+// A link on the path as the run names it could be pointed elsewhere once the folder is judged: every link met on
+// the way, in a link's target too, must be this user's or root's, in a folder that passes as the resolved one
+// does.
+TEST_F(WorkFolder, EveryLinkOnTheWayIsJudgedWithTheFoldersThatHoldIt)
+{
+    ExpectJudged({
+        {"a link in a 0777 folder",
+         [](const std::filesystem::path& base) {
+             const auto pub = MakeFolder(base / "pub", 0777);
+             const auto link = MakeLink(pub / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{link, Holding(pub, link)};
+         },
+         Writable},
+        {"a link in a 1777 folder",
+         [](const std::filesystem::path& base) {
+             const auto link = MakeLink(MakeFolder(base / "pub", 01777) / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{link, std::string()};
+         }},
+        {"a link in a 0755 folder under a 0777 one",
+         [](const std::filesystem::path& base) {
+             const auto open = MakeFolder(base / "open", 0777);
+             const auto link = MakeLink(MakeFolder(open / "in", 0755) / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{link, open.string() + ", above the symbolic link " + link.string() + ","};
+         },
+         Writable},
+        {"a link whose target goes through a link in a 0777 folder",
+         [](const std::filesystem::path& base) {
+             const auto pub = MakeFolder(base / "pub", 0777);
+             const auto inner = MakeLink(pub / "inner", MakeFolder(base / "own", 0700));
+             return std::pair{MakeLink(base / "wd", inner), Holding(pub, inner)};
+         },
+         Writable},
+        {"a relative link in a 0777 folder",
+         [](const std::filesystem::path& base) {
+             MakeFolder(base / "own", 0700);
+             const auto pub = MakeFolder(base / "pub", 0777);
+             const auto link = MakeLink(pub / "wd", "../own");
+             return std::pair{link, Holding(pub, link)};
+         },
+         Writable},
+        {"a relative link in a 0755 folder",
+         [](const std::filesystem::path& base) {
+             MakeFolder(MakeFolder(base / "own", 0700) / "deep", 0700);
+             return std::pair{MakeLink(base / "wd", "own/deep"), std::string()};
+         }},
+        // up/../wd is open/wd, where the kernel takes it, not base/wd.
+        {"\"..\" after a link is taken from where the link points",
+         [](const std::filesystem::path& base) {
+             const auto open = MakeFolder(base / "open", 0777);
+             MakeLink(base / "up", MakeFolder(open / "in", 0755));
+             MakeFolder(base / "wd", 0700);
+             const auto link = MakeLink(open / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{base / "up" / ".." / "wd", Holding(open, link)};
+         },
+         Writable},
+    });
+
+    // Root's own links, as the system has them, and a loop, which is left to the creation to report.
+    std::string error;
+    if (std::filesystem::is_symlink("/var/run"))
+    {
+        EXPECT_TRUE(Quorvelant::Platform::CheckWorkFolder("/var/run", error)) << error;
+    }
+    const auto loop = MakeLink(folder / "loop", folder / "loop");
+    EXPECT_TRUE(Quorvelant::Platform::CheckWorkFolder(loop.string(), error)) << error;
 }
 
 // The folder as the run names it, a bare file name in the current folder too.
@@ -389,5 +471,86 @@ TEST_F(WorkFolder, AFolderOfAnotherUserIsRefused)
         {"0755 of nobody", ofNobody(0755, false), Foreign},
         {"1777 of nobody", ofNobody(01777, false), Foreign},
         {"0700 under a 0755 folder of nobody", ofNobody(0755, true), Foreign},
+        {"a link of nobody in a 0755 folder",
+         [](const std::filesystem::path& base) {
+             const auto link = MakeLink(MakeFolder(base / "pub", 0755) / "wd", MakeFolder(base / "own", 0700));
+             EXPECT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+             return std::pair{link, "the symbolic link " + link.string()};
+         },
+         Foreign},
+    });
+}
+
+namespace
+{
+// A group of the user database for the test's life, listing the users given (comma-separated).
+class TemporaryGroup
+{
+public:
+    explicit TemporaryGroup(const std::string& members) : name("yvdt" + std::to_string(::getpid()) + "_" + members)
+    {
+        std::replace(name.begin(), name.end(), ',', '_');
+        made = std::system(("groupadd " + name).c_str()) == 0;
+        if (!made || (!members.empty() && std::system(("gpasswd -M " + members + " " + name).c_str()) != 0))
+            return;
+        if (const group* entry = ::getgrnam(name.c_str()))
+            id = entry->gr_gid;
+    }
+    ~TemporaryGroup()
+    {
+        if (made && std::system(("groupdel " + name).c_str()) != 0)
+            ADD_FAILURE() << "groupdel " << name << " failed";
+    }
+    TemporaryGroup(const TemporaryGroup&) = delete;
+    TemporaryGroup& operator=(const TemporaryGroup&) = delete;
+
+    gid_t Id() const { return id; }
+
+private:
+    std::string name;
+    bool made = false;
+    gid_t id = static_cast<gid_t>(-1);
+};
+} // namespace
+
+// A folder that only its group can write (no sticky bit) is safe where that group holds the run's user alone,
+// as primary group or as listed member: no other user can change it. Any other user in it, no user at all, or a
+// group that cannot be read, and it is refused, as is a folder that others can write whatever its group.
+TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRunsUserAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to make groups and give folders to them";
+    const TemporaryGroup onlyRoot("root");
+    const TemporaryGroup rootAndNobody("root,nobody");
+    const TemporaryGroup noUser("");
+    for (const TemporaryGroup* made : {&onlyRoot, &rootAndNobody, &noUser})
+        ASSERT_NE(made->Id(), static_cast<gid_t>(-1)) << "groupadd or gpasswd failed";
+    const gid_t nobodys = ::getpwnam("nobody")->pw_gid;
+    const auto ofGroup = [](mode_t mode, gid_t group, bool allowed) {
+        return [=](const std::filesystem::path& base) {
+            const auto work = MakeFolder(base / "work", mode, ::geteuid(), group);
+            return std::pair{work, allowed ? std::string() : work.string()};
+        };
+    };
+    ExpectJudged({
+        {"0775 of root's group", ofGroup(0775, 0, true)},
+        {"0770 of a group that lists root alone", ofGroup(0770, onlyRoot.Id(), true)},
+        {"0775 of nobody's group", ofGroup(0775, nobodys, false), Writable},
+        {"0770 of a group that lists root and nobody", ofGroup(0770, rootAndNobody.Id(), false), Writable},
+        {"0775 of a group of no user", ofGroup(0775, noUser.Id(), false), Writable},
+        {"0775 of a group that is not in the database", ofGroup(0775, 4242424, false), Writable},
+        {"0777 of root's group", ofGroup(0777, 0, false), Writable},
+        {"a link in a 0775 folder of nobody's group",
+         [=](const std::filesystem::path& base) {
+             const auto pub = MakeFolder(base / "pub", 0775, 0, nobodys);
+             const auto link = MakeLink(pub / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{link, Holding(pub, link)};
+         },
+         Writable},
+        {"a link in a 0775 folder of root's group",
+         [](const std::filesystem::path& base) {
+             const auto pub = MakeFolder(base / "pub", 0775, 0, 0);
+             return std::pair{MakeLink(pub / "wd", MakeFolder(base / "own", 0700)), std::string()};
+         }},
     });
 }
