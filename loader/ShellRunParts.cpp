@@ -7,11 +7,12 @@
 
 namespace
 {
-// The programs that run what their arguments name: the shells, the launchers and the shell's own words that
-// run a command or a script file.
-constexpr const char* Launchers[] = {"sh",     "bash",   "dash",    "ksh",  "zsh",   "csh",  "tcsh",    "busybox",
-                                     "env",    "exec",   "command", "eval", "nohup", "nice", "timeout", "xargs",
-                                     "setsid", "stdbuf", "sudo",    "su",   "time",  ".",    "source"};
+// The programs that run what their arguments name: the shells, the launchers, and every word of the shell's
+// own that runs a command or a script file from its arguments.
+constexpr const char* Launchers[] = {"sh",      "bash",   "dash",    "ksh",     "zsh",   "csh",   "tcsh",
+                                     "busybox", "env",    "exec",    "command", "eval",  "nohup", "nice",
+                                     "timeout", "xargs",  "setsid",  "stdbuf",  "sudo",  "su",    "time",
+                                     ".",       "source", "builtin", "trap",    "coproc"};
 // The words that may stand before a command's program.
 constexpr const char* ReservedWords[] = {"!", "{", "if", "then", "else", "elif", "do", "while", "until"};
 
