@@ -1,5 +1,8 @@
 #include "loader/SshArguments.h"
 
+#include "loader/ShellRunParts.h"
+
+#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -162,10 +165,76 @@ bool IsKeywordOf(std::span<const char* const> keywords, const std::string& keywo
     }
     return false;
 }
+
+using ReplaceTokens = std::function<bool(CString&, Quorvelant::ScriptValueCheck&)>;
+
+CString Refusal(const CString& owner, const CString& reason)
+{
+    CString refusal;
+    refusal.Format("The SSH command of %s is refused: a token's value would %s; the client is not started.",
+                   Quorvelant::PrintableText(owner).GetString(), reason.GetString());
+    return refusal;
+}
+
+// Whether a token's value in a command that a shell parses would be run as a command where ProgramWord does
+// not see it: inside a command substitution, as a later command's program, or behind a shell or a launcher.
+// The command is the words joined with blanks, as the shell reads them, each named in reason by its argument
+// as written (shown). The shell's structure is the written text's (a value there holds only plain
+// characters); each such part of a word is replaced alone to find a token in it, so a token whose name
+// reaches across a blank, a quote or an operator goes unseen. False when replace fails.
+bool FindRunToken(const CString& owner, const std::vector<std::string>& words, const std::vector<CString>& shown,
+                  const ReplaceTokens& replace, CString& reason)
+{
+    std::string command;
+    std::vector<size_t> starts;
+    for (const std::string& word : words)
+    {
+        command += starts.empty() ? "" : " ";
+        starts.push_back(command.size());
+        command += word;
+    }
+    // Parts nest: a substitution is named before the program inside it, a program before its launcher.
+    const std::vector<ShellRunPart> parts = FindShellRunParts(command);
+    for (const ShellRunKind kind : {ShellRunKind::Substitution, ShellRunKind::Program, ShellRunKind::AfterLauncher})
+    {
+        for (const ShellRunPart& part : parts)
+        {
+            for (size_t index = 0; index < words.size() && part.kind == kind; ++index)
+            {
+                const size_t begin = std::max(part.begin, starts[index]);
+                const size_t end = std::min(part.end, starts[index] + words[index].size());
+                const CString written(begin < end ? command.substr(begin, end - begin).c_str() : "");
+                CString replaced = written;
+                Quorvelant::ScriptValueCheck unused(owner, "SSH command");
+                if (!written.IsEmpty() && !replace(replaced, unused))
+                {
+                    return false;
+                }
+                if (replaced == written)
+                {
+                    continue;
+                }
+                if (kind == ShellRunKind::Program)
+                {
+                    reason = "choose the program that its argument " + shown[index] + " runs";
+                }
+                else
+                {
+                    reason = "be run as a command in its argument " + shown[index] + ", "
+                             + (kind == ShellRunKind::Substitution
+                                    ? CString("inside a command substitution")
+                                    : "after a shell or a launcher (" + Quorvelant::PrintableText(part.launcher.c_str())
+                                          + ")");
+                }
+                return true;
+            }
+        }
+    }
+    return true;
+}
 } // namespace
 
-bool BuildSshArguments(const CString& owner, const std::string& commandLine,
-                       const std::function<bool(CString&, Quorvelant::ScriptValueCheck&)>& replace,
+bool BuildSshArguments(const CString& owner, const std::string& commandLine, const ReplaceTokens& replace,
                        std::vector<std::string>& arguments, CString& refusal)
 {
     arguments.clear();
@@ -177,6 +246,9 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
     bool command = false;
     bool programWordSeen = false;
     char optionOfNextWord = 0;
+    // The remote command's words as written and as a message shows them: ssh joins them with blanks.
+    std::vector<std::string> remoteWords;
+    std::vector<CString> remoteShown;
     const std::vector<std::string> words = SplitCommandLine(commandLine);
     for (size_t index = 0; index < words.size(); ++index)
     {
@@ -258,6 +330,8 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
             // The remote command's first word names the program that the host runs.
             choosesProgram = !programWordSeen && ProgramWord(argument.str()) != ProgramWord(written.str());
             programWordSeen = true;
+            remoteWords.push_back(words[index]);
+            remoteShown.push_back(shown);
         }
         bool namesFile = false;
         if (argumentOf == 'o')
@@ -270,6 +344,11 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
             }
             const bool runsCommand = IsKeywordOf(CommandKeywords, keyword);
             choosesProgram = choosesProgram || (runsCommand && ProgramWord(value) != ProgramWord(writtenValue));
+            if (runsCommand && !choosesProgram && reason.IsEmpty()
+                && !FindRunToken(owner, {writtenValue}, {shown}, replace, reason))
+            {
+                return false;
+            }
             shellReads = shellReads || runsCommand || IsKeywordOf(ShellKeywords, keyword);
             namesFile = IsKeywordOf(FileKeywords, keyword);
         }
@@ -290,8 +369,7 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
 
         if (!reason.IsEmpty())
         {
-            refusal.Format("The SSH command of %s is refused: a token's value would %s; the client is not started.",
-                           Quorvelant::PrintableText(owner).GetString(), reason.GetString());
+            refusal = Refusal(owner, reason);
             return false;
         }
         if (shellReads && !check.Passed())
@@ -300,6 +378,16 @@ bool BuildSshArguments(const CString& owner, const std::string& commandLine,
             return false;
         }
         arguments.push_back(argument.GetString());
+    }
+    CString reason;
+    if (!FindRunToken(owner, remoteWords, remoteShown, replace, reason))
+    {
+        return false;
+    }
+    if (!reason.IsEmpty())
+    {
+        refusal = Refusal(owner, reason);
+        return false;
     }
     return true;
 }

@@ -16,9 +16,11 @@
 // ("connection dw1") when a value would make an argument begin with "-" (the client would read an option) or
 // bring a control character into it, would choose an option (a letter after "-", the keyword of "-o"), the
 // program, the program that a command runs (the first word of ProxyCommand, LocalCommand, KnownHostsCommand,
-// RemoteCommand and of the remote command), or a file that the client reads as its configuration, runs or
-// loads as code, or writes its log to ("-F", "-E", "-I"; Include, PKCS11Provider, SecurityKeyProvider,
-// XAuthLocation), or holds anything but
+// RemoteCommand and of the remote command, and of any later command in them), or a file that the client reads
+// as its configuration, runs or loads as code, or writes its log to ("-F", "-E", "-I"; Include, PKCS11Provider,
+// SecurityKeyProvider, XAuthLocation), would be run as a command in those commands (inside a command
+// substitution, or anywhere in a command whose program is a shell or a launcher: "sh", "env", "nohup"...), or
+// holds anything but
 // letters, digits and "._-@+=:,/" where a shell parses it: in the remote command (the host's shell), in "-o"
 // arguments that are commands (ProxyCommand, LocalCommand, RemoteCommand, KnownHostsCommand) and in the values
 // that ssh puts into them (the destination, "-l", "-J", HostName, HostKeyAlias, User and ProxyJump).

@@ -328,9 +328,9 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverAddsAnOptionToTheSshClient)
 }
 
 // Where a shell reads a token's value (an ssh option whose value is a command or goes into one, the remote
-// command that the host's shell parses) it holds only letters, digits and "._-@+=:,/", and no value chooses
-// an option: else the run is refused before the client starts. Plain values there work as ever. Each command
-// would leave a marker.
+// command that the host's shell parses) it holds only letters, digits and "._-@+=:,/", no value chooses an
+// option, and none stands behind a shell: else the run is refused before the client starts. Plain values there
+// work as ever. Each command would leave a marker.
 TEST(UnixHostRunRepositoryTest, ATokenValueNeverRunsACommandThroughTheSshClient)
 {
     RequireTestServers();
@@ -348,13 +348,14 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverRunsACommandThroughTheSshClient)
     const std::string proxy = (work / "proxy.sh").string();
     script(proxy, "exec 3<>/dev/tcp/$1/$2\ncat <&3 &\nexec cat >&3");
     script(mark + "3.sh", "touch " + mark + "3");
+    script(mark + "4.sh", "touch " + mark + "4");
     // ssh lowercases a host name: that command is a path in lowercase letters.
     const std::string hostMark = "/tmp/yvd-host-mark-" + std::to_string(::getpid());
     script(hostMark + ".sh", "touch " + hostMark);
     repository.Execute("INSERT INTO dss_parameter (dss_parameter_name, dss_parameter_value) VALUES "
                        "('proxy_host', '127.0.0.1'), ('qa_ok', 'ok.1'), ('qa_rv', 'x; touch "
                        + Quote(mark) + "2;'), ('proxy_option', 'ProxyCommand=" + Quote(mark) + "3.sh'), "
-                       + "('host_name', 'h$(" + hostMark + ".sh)');");
+                       + "('host_name', 'h$(" + hostMark + ".sh)'), ('proxy_script', '" + Quote(mark) + "4.sh');");
     const std::string ssh = "ssh -F " + sshd.dir + "/ssh_config -p " + std::to_string(sshd.port);
     const std::string proxied = " -o \"ProxyCommand=" + proxy + " ";
     const std::string shell = ", which a shell may read as its own in the argument ";
@@ -366,7 +367,7 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverRunsACommandThroughTheSshClient)
     };
     const Case cases[] = {
         {ssh + proxied + "$Pproxy_host$ %p\" $USER$@127.0.0.1", sshd.user, "1\r\nScriptExec completed successfully."},
-        {ssh + " $USER$@127.0.0.1 env QA_X=$Pqa_ok$ bash", sshd.user, "1\r\nScriptExec completed successfully."},
+        {ssh + " $USER$@127.0.0.1 true $Pqa_ok$ \"&&\" bash", sshd.user, "1\r\nScriptExec completed successfully."},
         {ssh + proxied + "$USER$ %p\" 127.0.0.1", "u$(touch " + mark + "1)",
          "-2\r\nThe value of the token $USER$ of connection LoopHost holds \"$\"" + shell + "ProxyCommand=" + proxy
              + " $USER$ %p (a value there holds only letters, digits and \"._-@+=:,/\"); the SSH command is not "
@@ -378,6 +379,10 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverRunsACommandThroughTheSshClient)
          "argument $Pproxy_option$; the client is not started.\r\n"},
         {ssh + " -o HostName=$Phost_name$" + proxied + "%h %p\" $USER$@loop", sshd.user,
          "-2\r\nThe value of the token $Phost_name$ of connection LoopHost holds \"$\"" + shell + "HostName="},
+        {ssh + " -o \"ProxyCommand=/bin/sh $Pproxy_script$\" $USER$@127.0.0.1", sshd.user,
+         "-2\r\nThe SSH command of connection LoopHost is refused: a token's value would be run as a command in its "
+         "argument ProxyCommand=/bin/sh $Pproxy_script$, after a shell or a launcher (sh); the client is not "
+         "started.\r\n"},
     };
     for (const Case& c : cases)
     {
@@ -387,7 +392,7 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverRunsACommandThroughTheSshClient)
         const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
         EXPECT_THAT(run.out, StartsWith(c.expected));
     }
-    for (const std::string& touched : {mark + "1", mark + "2", mark + "3", hostMark})
+    for (const std::string& touched : {mark + "1", mark + "2", mark + "3", mark + "4", hostMark})
         EXPECT_FALSE(std::filesystem::exists(touched)) << touched;
     std::filesystem::remove(hostMark);
     std::filesystem::remove(hostMark + ".sh");

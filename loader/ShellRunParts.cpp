@@ -1,0 +1,249 @@
+#include "loader/ShellRunParts.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <utility>
+
+namespace
+{
+// The programs that run what their arguments name: the shells, the launchers, and every word of the shell's
+// own that runs a command or a script file from its arguments.
+constexpr const char* Launchers[] = {"sh",      "bash",   "dash",    "ksh",     "zsh",   "csh",   "tcsh",
+                                     "busybox", "env",    "exec",    "command", "eval",  "nohup", "nice",
+                                     "timeout", "xargs",  "setsid",  "stdbuf",  "sudo",  "su",    "time",
+                                     ".",       "source", "builtin", "trap",    "coproc"};
+// The words that may stand before a command's program.
+constexpr const char* ReservedWords[] = {"!", "{", "if", "then", "else", "elif", "do", "while", "until"};
+
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+// An unquoted character that ends a word. "&>" ends a command: so a POSIX shell reads it ("&" and ">"), which
+// finds more parts than bash's redirection.
+bool EndsWord(char ch)
+{
+    return ch != '\0' && std::strchr(" \t\n;&|()<>", ch) != nullptr;
+}
+
+bool IsListed(std::span<const char* const> list, const std::string& word)
+{
+    return std::any_of(list.begin(), list.end(), [&](const char* listed) { return word == listed; });
+}
+
+// NAME=... or NAME+=..., as written.
+bool IsAssignment(const std::string& word)
+{
+    const size_t end = word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_0123456789");
+    return end != 0 && end != std::string::npos && (word[0] < '0' || word[0] > '9')
+           && (word[end] == '=' || word.compare(end, 2, "+=") == 0);
+}
+
+void ScanList(const std::string& text, size_t& at, char closer, std::vector<ShellRunPart>& parts);
+void ScanWord(const std::string& text, size_t& at, std::string& unquoted, std::vector<ShellRunPart>& parts,
+              char closer = '\0');
+
+// A substitution that opens with two characters ("$(", "<(", ">(") and ends at its ")". "$((" reads on as a
+// subshell inside: its parentheses balance all the same.
+void ScanParenthesized(const std::string& text, size_t& at, std::vector<ShellRunPart>& parts)
+{
+    const size_t begin = at;
+    at += 2;
+    ScanList(text, at, ')', parts);
+    at = std::min(at + 1, text.size());
+    parts.push_back({begin, at, ShellRunKind::Substitution, {}});
+}
+
+// A "$" or a backquote at the position and what it opens, up to its end.
+void ScanExpansion(const std::string& text, size_t& at, std::string& unquoted, std::vector<ShellRunPart>& parts)
+{
+    const size_t begin = at;
+    const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+    if (text[at] == '`')
+    {
+        for (++at; at < text.size() && text[at] != '`'; ++at)
+        {
+            at += text[at] == '\\' ? 1 : 0;
+        }
+        at = std::min(at + 1, text.size());
+        parts.push_back({begin, at, ShellRunKind::Substitution, {}});
+    }
+    else if (next == '(')
+    {
+        ScanParenthesized(text, at, parts);
+    }
+    else if (next == '{')
+    {
+        std::string ignored;
+        at += 2;
+        ScanWord(text, at, ignored, parts, '}');
+        at = std::min(at + 1, text.size());
+    }
+    else
+    {
+        ++at;
+    }
+    unquoted += text.substr(begin, at - begin);
+}
+
+// From after an opening double quote to after its closing one.
+void ScanDoubleQuoted(const std::string& text, size_t& at, std::string& unquoted, std::vector<ShellRunPart>& parts)
+{
+    while (at < text.size() && text[at] != '"')
+    {
+        const char ch = text[at];
+        if (ch == '$' || ch == '`')
+        {
+            ScanExpansion(text, at, unquoted, parts);
+        }
+        else if (ch == '\\' && at + 1 < text.size() && std::strchr("$`\"\\\n", text[at + 1]) != nullptr)
+        {
+            unquoted += text[at + 1];
+            at += 2;
+        }
+        else
+        {
+            unquoted += ch;
+            ++at;
+        }
+    }
+    at = std::min(at + 1, text.size());
+}
+
+// One word from its first character (with a closer: the inside of "${...}", up to its "}", which is left
+// unread); unquoted receives it without its quotes and backslashes.
+void ScanWord(const std::string& text, size_t& at, std::string& unquoted, std::vector<ShellRunPart>& parts, char closer)
+{
+    while (at < text.size() && (closer == '\0' ? !EndsWord(text[at]) : text[at] != closer))
+    {
+        const char ch = text[at];
+        if (ch == '\\')
+        {
+            unquoted += text.substr(at + 1, 1);
+            at = std::min(at + 2, text.size());
+        }
+        else if (ch == '\'')
+        {
+            const size_t close = text.find('\'', at + 1);
+            const size_t end = close == std::string::npos ? text.size() : close;
+            unquoted += text.substr(at + 1, end - at - 1);
+            at = std::min(end + 1, text.size());
+        }
+        else if (ch == '"')
+        {
+            ++at;
+            ScanDoubleQuoted(text, at, unquoted, parts);
+        }
+        else if (ch == '$' || ch == '`')
+        {
+            ScanExpansion(text, at, unquoted, parts);
+        }
+        else
+        {
+            unquoted += ch;
+            ++at;
+        }
+    }
+}
+
+// One simple command, up to the operator that ends it.
+void ScanCommand(const std::string& text, size_t& at, std::vector<ShellRunPart>& parts)
+{
+    const size_t start = at;
+    bool programSeen = false;
+    bool redirectionTarget = false;
+    std::string launcher;
+    while (at < text.size())
+    {
+        const char ch = text[at];
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (IsBlank(ch))
+        {
+            ++at;
+        }
+        else if (ch == '#' && (at == start || IsBlank(text[at - 1])))
+        {
+            at = std::min(text.find('\n', at), text.size());
+        }
+        else if ((ch == '<' || ch == '>') && next == '(')
+        {
+            ScanParenthesized(text, at, parts);
+        }
+        else if (ch == '<' || ch == '>')
+        {
+            while (at < text.size() && text[at] != '\0' && std::strchr("<>&|-", text[at]) != nullptr)
+            {
+                ++at;
+            }
+            redirectionTarget = true;
+        }
+        else if (EndsWord(ch))
+        {
+            break;
+        }
+        else
+        {
+            const size_t begin = at;
+            std::string unquoted;
+            ScanWord(text, at, unquoted, parts);
+            const std::string written = text.substr(begin, at - begin);
+            const bool fileNumber = at < text.size() && (text[at] == '<' || text[at] == '>')
+                                    && written.find_first_not_of("0123456789") == std::string::npos;
+            if (std::exchange(redirectionTarget, false) || fileNumber || programSeen || IsListed(ReservedWords, written)
+                || IsAssignment(written))
+            {
+                continue;
+            }
+            programSeen = true;
+            parts.push_back({begin, at, ShellRunKind::Program, {}});
+            const std::string name = unquoted.substr(unquoted.rfind('/') + 1);
+            if (IsListed(Launchers, name) || name.find_first_of("$`") != std::string::npos)
+            {
+                launcher = name;
+            }
+        }
+    }
+    if (!launcher.empty())
+    {
+        parts.push_back({start, at, ShellRunKind::AfterLauncher, launcher});
+    }
+}
+
+// The commands up to the closer (")" of a subshell or a substitution; none: to the end of the text), which is
+// left unread.
+void ScanList(const std::string& text, size_t& at, char closer, std::vector<ShellRunPart>& parts)
+{
+    while (at < text.size())
+    {
+        const char ch = text[at];
+        if (closer != '\0' && ch == closer)
+        {
+            return;
+        }
+        if (ch == '(')
+        {
+            ++at;
+            ScanList(text, at, ')', parts);
+            at = std::min(at + 1, text.size());
+        }
+        else if (IsBlank(ch) || std::strchr(";&|\n)", ch) != nullptr)
+        {
+            ++at;
+        }
+        else
+        {
+            ScanCommand(text, at, parts);
+        }
+    }
+}
+} // namespace
+
+std::vector<ShellRunPart> FindShellRunParts(const std::string& command)
+{
+    std::vector<ShellRunPart> parts;
+    size_t at = 0;
+    ScanList(command, at, '\0', parts);
+    return parts;
+}
