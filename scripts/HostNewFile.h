@@ -28,17 +28,16 @@ inline constexpr const char* HostNewFileFunction =
     "printf '%s\\n' \"The file $1 on the host cannot be created new: $YVD_WHY.\"; return 1; }";
 
 // Run before any file is made in a folder: "yvd_safe_folder FOLDER" returns 1, printing "The folder FOLDER on the
-// host is not safe for the run's files: <what> <reason>.", when some user other than the login and root could
-// remove or rename an entry in a folder that the run's files depend on, and so replace a file of the run after it
-// was made, or point a link on the way elsewhere once the folder is judged. Judged are the folder's resolved path
-// ("cd -P") up to "/", and each symbolic link met on the path as named (relative to the current folder, and in
-// the targets of links, at most 40 as the kernel follows): the link must be the login's or root's, and the folder
-// that holds it, and each one above, is judged as the resolved path is. A folder is refused when others may write
-// it without the sticky bit, or its group may, unless the login is the one user of that group (a private group,
-// with a umask of 002) and no access list gives others more; or when it belongs to another user. Mode, owner,
-// group and a link's target come from "ls -ldn", which every Unix has; the group's users from getent, else
-// /etc/group and /etc/passwd. A folder that cannot be entered is left to yvd_new_file, which names the file it
-// cannot make.
+// host is not safe for the run's files: <what> <reason>.", when a user other than the login and root could rename
+// or remove an entry that the folder's files depend on: replace a file of the run once made, or point a link on
+// the way elsewhere once the folder is judged. It walks the path as named (from the current folder; into each
+// link's target, 40 links at most as the kernel follows them): a symbolic link must be the login's or root's, and
+// the folder that holds it, or that a ".." goes up to, is judged with each one above it; then the resolved path
+// ("cd -P") up to "/". A folder is refused when others may write it without the sticky bit, or its group may,
+// unless the login is the only user of that group (a private group under a umask of 002) and no access list ("+")
+// widens it; or when it belongs to another user. Mode, owner, group and a link's target come from "ls -ldn",
+// which every Unix has; a group's users from getent, else /etc/group and /etc/passwd. A folder that cannot be
+// entered is left to yvd_new_file, which names the file it cannot make.
 inline constexpr const char* HostSafeFolderFunction =
     "yvd_safe_folder() { YVD_NAMED=$1; YVD_DIR=$(CDPATH= cd -P -- \"$1\" 2>/dev/null && pwd -P) || return 0; "
     "YVD_ME=$(id -u); YVD_MY=$(id -un); YVD_BASE=/; case \"$1\" in /*) ;; *) YVD_BASE=$(pwd -P);; esac; "
@@ -61,7 +60,8 @@ inline constexpr const char* HostSafeFolderFunction =
     "if [ \"$YVD_AT\" = / ]; then YVD_AT=; else YVD_AT=${YVD_AT%/*}; YVD_AT=${YVD_AT:-/}; fi; "
     "elif [ -n \"$YVD_REST\" ]; then case \"$YVD_REST\" in */*) YVD_NEXT=${YVD_REST%%/*}; YVD_REST=${YVD_REST#*/};; "
     "*) YVD_NEXT=$YVD_REST; YVD_REST=;; esac; case \"$YVD_NEXT\" in ''|.) ;; "
-    "..) YVD_BASE=${YVD_BASE%/*}; YVD_BASE=${YVD_BASE:-/};; *) YVD_AT=${YVD_BASE%/}/$YVD_NEXT; "
+    "..) YVD_BASE=${YVD_BASE%/*}; YVD_AT=${YVD_BASE:-/}; YVD_BASE=$YVD_AT; YVD_FOR=;; "
+    "*) YVD_AT=${YVD_BASE%/}/$YVD_NEXT; "
     "if [ -h \"$YVD_AT\" ]; then YVD_LINKS=$((YVD_LINKS+1)); [ \"$YVD_LINKS\" -le 40 ] || return 0; "
     "else YVD_BASE=$YVD_AT; YVD_AT=; fi;; esac; "
     "elif [ -n \"$YVD_DIR\" ]; then YVD_AT=$YVD_DIR; YVD_DIR=; YVD_FOR=; else return 0; fi; done; }";

@@ -388,6 +388,14 @@ TEST_F(HostSafeFolderTest, OnlyAFolderThatNoOtherUserCanChangeTakesTheRunsFiles)
              return fs::path("./x/y/up/");
          },
          ""},
+        {"a path into a folder that everyone may write and out again with \"..\"",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             MakeFolder(b / "open" / "x", Plain);
+             fs::permissions(b / "open", EveryoneWrites);
+             return b / "open" / "x" / ".." / ".." / "w";
+         },
+         (b / "open").string() + " " + OpenToOthers},
         {"links with blanks, quotes, \"$\" and \" -> \" in their names and targets",
          [](const fs::path& b) {
              MakeFolder(b / "w", Private);
