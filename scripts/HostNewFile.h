@@ -40,7 +40,7 @@ inline constexpr const char* HostNewFileFunction =
 // entered is left to yvd_new_file, which names the file it cannot make.
 inline constexpr const char* HostSafeFolderFunction =
     "yvd_safe_folder() { YVD_NAMED=$1; YVD_DIR=$(CDPATH= cd -P -- \"$1\" 2>/dev/null && pwd -P) || return 0; "
-    "YVD_ME=$(id -u); YVD_MY=$(id -un); YVD_BASE=/; case \"$1\" in /*) ;; *) YVD_BASE=$(pwd -P);; esac; "
+    "YVD_ME=$(id -u); YVD_BASE=/; case \"$1\" in /*) ;; *) YVD_BASE=$(pwd -P);; esac; "
     "YVD_REST=$1; YVD_AT=; YVD_LINKS=0; while :; do if [ -n \"$YVD_AT\" ]; then "
     "YVD_LS=$(ls -ldn -- \"$YVD_AT\" 2>/dev/null); set -f; set -- $YVD_LS; set +f; YVD_WHY=; "
     "YVD_BAD=$YVD_AT$YVD_FOR; case \"$1\" in "
@@ -49,7 +49,7 @@ inline constexpr const char* HostSafeFolderFunction =
     "?????????[tT]*) ;; ????????w*|?????w*+*) false;; "
     "?????w*) { if command -v getent >/dev/null 2>&1; then getent group \"$4\"; echo :; getent passwd; "
     "else cat /etc/group; echo :; cat /etc/passwd; fi; } 2>/dev/null | "
-    "awk -F: -v g=\"$4\" -v u=\"$YVD_ME\" -v n=\"$YVD_MY\" '$0==\":\"{p=1;next} "
+    "awk -F: -v g=\"$4\" -v u=\"$YVD_ME\" -v n=\"$(id -un)\" '$0==\":\"{p=1;next} "
     "p==0&&$3==g{f=1;k=split($4,m,\",\");for(i=1;i<=k;i++)if(m[i]==n)s=1;else o=1} "
     "p==1&&$4==g{if($3==u)s=1;else o=1} END{exit f==1&&s==1&&o==0?0:1}';; "
     "esac || YVD_WHY='can be written by its group or by others and has no sticky bit'; "
