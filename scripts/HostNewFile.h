@@ -27,22 +27,44 @@ inline constexpr const char* HostNewFileFunction =
     "meanwhile)'; fi; "
     "printf '%s\\n' \"The file $1 on the host cannot be created new: $YVD_WHY.\"; return 1; }";
 
-// Run before any file is made in a folder: "yvd_safe_folder FOLDER" walks the folder's resolved path (links
-// followed, as "cd -P" takes it) up to "/" and returns 1, printing "The folder FOLDER on the host is not safe for
-// the run's files: <folder on the path> <reason>.", when some user other than the login and root could remove or
-// rename an entry there, and so replace a file of the run after it was made: a folder that its group or others
-// may write without the sticky bit, or a folder of another user. Mode and owner come from "ls -ldn", which every
-// Unix has. A folder that cannot be entered is left to yvd_new_file, which names the file it cannot make.
+// Run before any file is made in a folder: "yvd_safe_folder FOLDER" returns 1, printing "The folder FOLDER on the
+// host is not safe for the run's files: <what> <reason>.", when a user other than the login and root could rename
+// or remove an entry that the folder's files depend on: replace a file of the run once made, or point a link on
+// the way elsewhere once the folder is judged. It walks the path as named (from the current folder; into each
+// link's target, 40 links at most as the kernel follows them): a symbolic link must be the login's or root's, and
+// the folder that holds it, or that a ".." goes up to, is judged with each one above it; then the resolved path
+// ("cd -P") up to "/". A folder is refused when others may write it without the sticky bit, or its group may,
+// unless the login is the only user of that group (a private group under a umask of 002) and no access list ("+")
+// widens it; or when it belongs to another user. Mode, owner, group and a link's target come from "ls -ldn",
+// which every Unix has; a group's users from getent, else /etc/group and /etc/passwd. A folder that cannot be
+// entered is left to yvd_new_file, which names the file it cannot make.
 inline constexpr const char* HostSafeFolderFunction =
     "yvd_safe_folder() { YVD_NAMED=$1; YVD_DIR=$(CDPATH= cd -P -- \"$1\" 2>/dev/null && pwd -P) || return 0; "
-    "YVD_ME=$(id -u); while :; do set -f; set -- $(ls -ldn -- \"$YVD_DIR\" 2>/dev/null); set +f; YVD_WHY=; "
-    "case \"$1\" in ?????w*|????????w*) case \"$1\" in ?????????[tT]*) ;; "
-    "*) YVD_WHY='can be written by its group or by others and has no sticky bit';; esac;; esac; "
+    "YVD_ME=$(id -u); YVD_BASE=/; case \"$1\" in /*) ;; *) YVD_BASE=$(pwd -P);; esac; "
+    "YVD_REST=$1; YVD_AT=; YVD_LINKS=0; while :; do if [ -n \"$YVD_AT\" ]; then "
+    "YVD_LS=$(ls -ldn -- \"$YVD_AT\" 2>/dev/null); set -f; set -- $YVD_LS; set +f; YVD_WHY=; "
+    "YVD_BAD=$YVD_AT$YVD_FOR; case \"$1\" in "
+    "l*) YVD_BAD=\"the symbolic link $YVD_AT\"; YVD_FOR=\", which holds the symbolic link $YVD_AT,\"; "
+    "YVD_LS=${YVD_LS#*\" $YVD_AT -> \"}; case \"$YVD_LS\" in /*) YVD_BASE=/;; esac; YVD_REST=$YVD_LS/$YVD_REST;; "
+    "?????????[tT]*) ;; ????????w*|?????w*+*) false;; "
+    "?????w*) { if command -v getent >/dev/null 2>&1; then getent group \"$4\"; echo :; getent passwd; "
+    "else cat /etc/group; echo :; cat /etc/passwd; fi; } 2>/dev/null | "
+    "awk -F: -v g=\"$4\" -v u=\"$YVD_ME\" -v n=\"$(id -un)\" '$0==\":\"{p=1;next} "
+    "p==0&&$3==g{f=1;k=split($4,m,\",\");for(i=1;i<=k;i++)if(m[i]==n)s=1;else o=1} "
+    "p==1&&$4==g{if($3==u)s=1;else o=1} END{exit f==1&&s==1&&o==0?0:1}';; "
+    "esac || YVD_WHY='can be written by its group or by others and has no sticky bit'; "
     "if [ -z \"$YVD_WHY\" ] && [ \"$3\" != 0 ] && [ \"$3\" != \"$YVD_ME\" ]; then "
     "YVD_WHY='belongs to another user'; fi; "
     "if [ -n \"$YVD_WHY\" ]; then printf '%s\\n' "
-    "\"The folder $YVD_NAMED on the host is not safe for the run's files: $YVD_DIR $YVD_WHY.\"; return 1; fi; "
-    "[ \"$YVD_DIR\" != / ] || return 0; YVD_DIR=${YVD_DIR%/*}; YVD_DIR=${YVD_DIR:-/}; done; }";
+    "\"The folder $YVD_NAMED on the host is not safe for the run's files: $YVD_BAD $YVD_WHY.\"; return 1; fi; "
+    "if [ \"$YVD_AT\" = / ]; then YVD_AT=; else YVD_AT=${YVD_AT%/*}; YVD_AT=${YVD_AT:-/}; fi; "
+    "elif [ -n \"$YVD_REST\" ]; then case \"$YVD_REST\" in */*) YVD_NEXT=${YVD_REST%%/*}; YVD_REST=${YVD_REST#*/};; "
+    "*) YVD_NEXT=$YVD_REST; YVD_REST=;; esac; case \"$YVD_NEXT\" in ''|.) ;; "
+    "..) YVD_BASE=${YVD_BASE%/*}; YVD_AT=${YVD_BASE:-/}; YVD_BASE=$YVD_AT; YVD_FOR=;; "
+    "*) YVD_AT=${YVD_BASE%/}/$YVD_NEXT; "
+    "if [ -h \"$YVD_AT\" ]; then YVD_LINKS=$((YVD_LINKS+1)); [ \"$YVD_LINKS\" -le 40 ] || return 0; "
+    "else YVD_BASE=$YVD_AT; YVD_AT=; fi;; esac; "
+    "elif [ -n \"$YVD_DIR\" ]; then YVD_AT=$YVD_DIR; YVD_DIR=; YVD_FOR=; else return 0; fi; done; }";
 
 // Its counterpart for the clean-up: "yvd_remove_files PATH..." removes each name only when it is a regular file
 // of this login and not a link, the files the run made, never what stood at a name that yvd_new_file refused.

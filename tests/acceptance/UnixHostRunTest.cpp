@@ -201,7 +201,7 @@ TEST(UnixHostRunRepositoryTest, WhatStandsAtTheNameOfAHostScriptFileFailsTheRun)
     }
 }
 
-// A host work folder that its group may write without the sticky bit ends the run -2 naming the folder, before
+// A host work folder that every user may write without the sticky bit ends the run -2 naming the folder, before
 // any file of the script is made there or anything runs.
 TEST(UnixHostRunRepositoryTest, AHostWorkFolderThatOthersCanWriteFailsTheRun)
 {
@@ -210,7 +210,7 @@ TEST(UnixHostRunRepositoryTest, AHostWorkFolderThatOthersCanWriteFailsTheRun)
     TestRepository repository("run_unix_open_folder");
     const std::filesystem::path work = TestOutputFolder("unix-open-folder-");
     std::filesystem::create_directories(work);
-    std::filesystem::permissions(work, std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+    std::filesystem::permissions(work, std::filesystem::perms::all);
     AddUnixHost(repository, sshd, work.string() + "/", sshd.port);
     const YvdOutput run = RunYvd(RunArguments(repository.DataSource(), "loop_script", "ScriptExec"), work);
     EXPECT_EQ(run.exitCode, 0);

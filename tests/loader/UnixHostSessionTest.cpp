@@ -376,6 +376,8 @@ struct WorkFolderCase
     // Empty: the script runs; else the offending folder below the work folder and why.
     const char* offending;
     const char* why;
+    // Gives a folder to another user or to a group of others.
+    bool needsRoot = false;
 };
 
 void PrintTo(const WorkFolderCase& c, std::ostream* os)
@@ -393,11 +395,14 @@ std::string MakeFolder(const std::string& path, std::filesystem::perms mode)
 const WorkFolderCase WorkFolderCases[] = {
     {"mode0777", [](const std::string& w) { return MakeFolder(w + "f", std::filesystem::perms::all); }, "f",
      "can be written by its group or by others and has no sticky bit"},
-    {"mode0770",
+    {"mode0770OfNobodysGroup",
      [](const std::string& w) {
-         return MakeFolder(w + "f", std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+         const std::string folder =
+             MakeFolder(w + "f", std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+         EXPECT_EQ(::chown(folder.c_str(), -1, 65534), 0);
+         return folder;
      },
-     "f", "can be written by its group or by others and has no sticky bit"},
+     "f", "can be written by its group or by others and has no sticky bit", true},
     {"mode1777",
      [](const std::string& w) {
          return MakeFolder(w + "f", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
@@ -419,7 +424,18 @@ const WorkFolderCase WorkFolderCases[] = {
          EXPECT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
          return folder;
      },
-     "f", "belongs to another user"},
+     "f", "belongs to another user", true},
+};
+
+// A folder of 0775 with the login's own group, which no other user has (root's group as root): what a umask of
+// 002 makes where every user has a private group.
+const WorkFolderCase PrivateGroupFolderCases[] = {
+    {"mode0775OfTheLoginsOwnGroup",
+     [](const std::string& w) {
+         return MakeFolder(w + "f", std::filesystem::perms::owner_all | std::filesystem::perms::group_all
+                                        | std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+     },
+     "", ""},
 };
 
 class UnixHostSessionFolderTest : public SessionFixture,
@@ -430,8 +446,8 @@ class UnixHostSessionFolderTest : public SessionFixture,
 TEST_P(UnixHostSessionFolderTest, AWorkFolderInWhichOthersCouldReplaceTheRunsFilesIsRefused)
 {
     const auto& [shell, c] = GetParam();
-    if (std::string(c.name) == "folderOfNobody" && ::geteuid() != 0)
-        GTEST_SKIP() << "needs root to give a folder to another user";
+    if (c.needsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another user or group";
     sshd.UseRemoteShell(shell);
     const std::string folder = c.make(work);
     UnixSessionSettings settings = Settings(UnixSessionMode::Script);
@@ -462,11 +478,83 @@ TEST_P(UnixHostSessionFolderTest, AWorkFolderInWhichOthersCouldReplaceTheRunsFil
     ExpectNoClientLeft();
 }
 
+std::string WorkFolderTestName(const testing::TestParamInfo<UnixHostSessionFolderTest::ParamType>& info)
+{
+    return std::string(ShellName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionFolderTest,
                          testing::Combine(testing::ValuesIn(HostShells), testing::ValuesIn(WorkFolderCases)),
-                         [](const testing::TestParamInfo<UnixHostSessionFolderTest::ParamType>& info) {
-                             return std::string(ShellName(std::get<0>(info.param))) + "_"
-                                    + std::get<1>(info.param).name;
+                         WorkFolderTestName);
+// One shell is enough to show the folder taken.
+INSTANTIATE_TEST_SUITE_P(Dash, UnixHostSessionFolderTest,
+                         testing::Combine(testing::Values(LoopbackSshd::Shell::Dash),
+                                          testing::ValuesIn(PrivateGroupFolderCases)),
+                         WorkFolderTestName);
+
+// A work folder reached through a link that another user can point elsewhere: "pub/wd", with "pub" open to all,
+// points to a private folder of the login. A thread of the test, standing in for the other user, points the link to
+// a folder of theirs once the run's script is on its way into its file, where a script of theirs that all may run
+// and an audit file with their result wait at the run's names. The session ends before it makes any file, naming
+// the link and its folder; nothing of the other user's runs or is written.
+class UnixHostSessionLinkTest : public SessionFixture, public testing::WithParamInterface<LoopbackSshd::Shell>
+{
+};
+
+TEST_P(UnixHostSessionLinkTest, AWorkFolderBehindALinkThatOthersCanPointElsewhereIsRefused)
+{
+    namespace fs = std::filesystem;
+    sshd.UseRemoteShell(GetParam());
+    const std::string own = MakeFolder(work + "own", fs::perms::owner_all);
+    const std::string theirs = MakeFolder(work + "theirs", fs::perms::all);
+    MakeFolder(work + "pub", fs::perms::all);
+    fs::create_directory_symlink(own, work + "pub/wd");
+    const std::string planted = "echo \"1\"\necho \"Planted result\"\ntouch '" + theirs + "planted.ran'\n";
+    WriteAll(theirs + "zmx_12_34.sh", planted);
+    WriteAll(theirs + "zmx_12_34.aud", "1\nPlanted result\n");
+    for (const char* extension : {".sh", ".aud"})
+        fs::permissions(theirs + "zmx_12_34" + extension, fs::perms::all);
+    std::jthread otherUser([&](std::stop_token stop) {
+        // The shell holds the script's file open while the script's lines come: from here on, each line that
+        // names the file reaches it through the link.
+        const bool written = WaitUntil([&] {
+            std::error_code error;
+            const auto size = fs::file_size(own + "zmx_12_34.sh", error);
+            return stop.stop_requested() || (!error && size > 0);
+        });
+        if (!written || stop.stop_requested())
+            return;
+        fs::create_directory_symlink(theirs, work + "pub/wd.new");
+        fs::rename(work + "pub/wd.new", work + "pub/wd");
+    });
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.workDirectory = work + "pub/wd/";
+    settings.scriptText = "echo \"1\"{QV_EOL}echo \"Ran\"{QV_EOL}";
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    EXPECT_FALSE(session.CheckLogon()) << session.status << " " << session.message;
+    otherUser.request_stop();
+    otherUser.join();
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        ASSERT_FALSE(logged.empty());
+        const std::string refusal = "The folder " + work + "pub/wd on the host is not safe for the run's files: " + work
+                                    + "pub, which holds the symbolic link " + work
+                                    + "pub/wd, can be written by its group or by others and has no sticky bit.";
+        EXPECT_EQ(logged.back(), std::make_pair(2, refusal));
+    }
+    EXPECT_FALSE(session.auditRead);
+    EXPECT_TRUE(fs::is_empty(own));
+    EXPECT_EQ(ReadAll(theirs + "zmx_12_34.sh"), planted);
+    EXPECT_EQ(ReadAll(theirs + "zmx_12_34.aud"), "1\nPlanted result\n");
+    EXPECT_FALSE(fs::exists(theirs + "planted.ran"));
+    ExpectNoClientLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionLinkTest, testing::ValuesIn(HostShells),
+                         [](const testing::TestParamInfo<LoopbackSshd::Shell>& info) {
+                             return std::string(ShellName(info.param));
                          });
 
 // A run stopped while its host script waits (yvd's stop kills the client's process group): the script's

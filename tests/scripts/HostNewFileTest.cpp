@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -194,11 +199,26 @@ void MakeFolder(const fs::path& path, fs::perms mode)
     fs::permissions(path, mode);
 }
 
+// A symbolic link of this login; its path.
+fs::path MakeLink(const fs::path& target, const fs::path& link)
+{
+    fs::create_symlink(target, link);
+    return link;
+}
+
 constexpr fs::perms Private = fs::perms::owner_all;
 constexpr fs::perms Plain = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
                             | fs::perms::others_read | fs::perms::others_exec;
 constexpr fs::perms GroupWritable = fs::perms::owner_all | fs::perms::group_all;
 constexpr fs::perms EveryoneWrites = fs::perms::all;
+
+const std::string OpenToOthers = "can be written by its group or by others and has no sticky bit";
+
+// How a refusal names a folder above a link on the way.
+std::string Holding(const fs::path& folder, const fs::path& link)
+{
+    return folder.string() + ", which holds the symbolic link " + link.string() + ",";
+}
 
 class HostSafeFolderTest : public ::testing::Test
 {
@@ -212,14 +232,45 @@ protected:
     }
     void TearDown() override { fs::remove_all(base); }
 
-    // Runs "yvd_safe_folder FOLDER"; the exit code and what the function printed.
-    std::pair<int, std::string> Check(const char* shell, const fs::path& named)
+    // Runs "yvd_safe_folder FOLDER" in base, with the commands of the given folder alone if any; the exit code and
+    // what the function printed.
+    std::pair<int, std::string> Check(const char* shell, const fs::path& named, const fs::path& commands = {})
     {
-        std::ofstream(base / "check.sh") << Quorvelant::HostSafeFolderFunction << "\nyvd_safe_folder \"$1\"\n";
+        std::ofstream(base / "check.sh") << Quorvelant::HostSafeFolderFunction << "\ncd " << Quoted(base.string())
+                                         << " || exit 9\n"
+                                         << (commands.empty() ? "" : "PATH=" + Quoted(commands.string()) + "\n")
+                                         << "yvd_safe_folder \"$1\"\n";
         const std::string command = std::string(shell) + " " + Quoted((base / "check.sh").string()) + " "
                                     + Quoted(named.string()) + " >" + Quoted((base / "out.txt").string()) + " 2>&1";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(base / "out.txt")};
+    }
+
+    // Checks the named folder under both shells: taken when refusal is empty, else refused naming what follows
+    // "files: ".
+    void ExpectJudged(const fs::path& named, const std::string& refusal, const fs::path& commands = {})
+    {
+        for (const char* shell : {"/bin/sh", "bash"})
+        {
+            SCOPED_TRACE(shell);
+            const auto [code, output] = Check(shell, named, commands);
+            if (refusal.empty())
+            {
+                EXPECT_EQ(code, 0) << output;
+                EXPECT_EQ(output, "");
+                continue;
+            }
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(output, "The folder " + named.string()
+                                  + " on the host is not safe for the run's files: " + refusal + ".\n");
+        }
+    }
+
+    // Empties base for the next case.
+    void Clear()
+    {
+        for (const auto& entry : fs::directory_iterator(base))
+            fs::remove_all(entry.path());
     }
 
     fs::path base;
@@ -228,18 +279,19 @@ protected:
 
 // A folder in which only the login and root can remove or rename an entry takes the run's files; any other is
 // refused naming the folder on its resolved path that is wrong and why, whether it is the named folder itself, one
-// above it or the target of a link.
+// above it or the target of a link. A link on the way as named is judged too: the folder that holds it, and the
+// folders above, must be such a folder as well, or another user could point the link elsewhere once the folder is
+// judged.
 TEST_F(HostSafeFolderTest, OnlyAFolderThatNoOtherUserCanChangeTakesTheRunsFiles)
 {
-    const std::string groupOrOthers = "can be written by its group or by others and has no sticky bit";
+    const fs::path& b = base;
     struct Case
     {
         const char* what;
-        // Makes the folders below base; the folder that the run names.
+        // Makes the folders below base; the folder that the run names, relative to base or absolute.
         std::function<fs::path(const fs::path&)> make;
-        // Empty: taken; else the offending folder below base and why.
-        std::string offending;
-        std::string why;
+        // Empty: taken; else what the refusal names after "files: ".
+        std::string refusal;
     };
     const Case cases[] = {
         {"a folder of the login, 0755",
@@ -247,105 +299,251 @@ TEST_F(HostSafeFolderTest, OnlyAFolderThatNoOtherUserCanChangeTakesTheRunsFiles)
              MakeFolder(b / "w", Plain);
              return b / "w";
          },
-         "", ""},
+         ""},
         {"a folder of the login, 0700, named with a trailing slash",
          [](const fs::path& b) {
              MakeFolder(b / "w", Private);
              return fs::path((b / "w").string() + "/");
          },
-         "", ""},
+         ""},
         {"a shared folder with the sticky bit, 1777",
          [](const fs::path& b) {
              MakeFolder(b / "w", EveryoneWrites | fs::perms::sticky_bit);
              return b / "w";
          },
-         "", ""},
+         ""},
         {"a folder that its group may write, with the sticky bit, 1770",
          [](const fs::path& b) {
              MakeFolder(b / "w", GroupWritable | fs::perms::sticky_bit);
              return b / "w";
          },
-         "", ""},
+         ""},
         {"a folder that everyone may write, 0777",
          [](const fs::path& b) {
              MakeFolder(b / "w", EveryoneWrites);
              return b / "w";
          },
-         "w", groupOrOthers},
-        {"a folder that its group may write, 0770",
-         [](const fs::path& b) {
-             MakeFolder(b / "w", GroupWritable);
-             return b / "w";
-         },
-         "w", groupOrOthers},
+         (b / "w").string() + " " + OpenToOthers},
         {"a folder that everyone may write, set-group-id, 2777",
          [](const fs::path& b) {
              MakeFolder(b / "w", EveryoneWrites | fs::perms::set_gid);
              return b / "w";
          },
-         "w", groupOrOthers},
+         (b / "w").string() + " " + OpenToOthers},
         {"a folder of 0755 under one of 0777",
          [](const fs::path& b) {
              MakeFolder(b / "open" / "w", Plain);
              fs::permissions(b / "open", EveryoneWrites);
              return b / "open" / "w";
          },
-         "open", groupOrOthers},
+         (b / "open").string() + " " + OpenToOthers},
         {"a link to a folder of 0777, judged at its target",
          [](const fs::path& b) {
              MakeFolder(b / "open", EveryoneWrites);
-             fs::create_directory_symlink(b / "open", b / "link");
-             return b / "link";
+             return MakeLink(b / "open", b / "link");
          },
-         "open", groupOrOthers},
+         (b / "open").string() + " " + OpenToOthers},
         {"a name that a shell would split or expand, 0777",
          [](const fs::path& b) {
              MakeFolder(b / "it's a \"w\" $HOME *", EveryoneWrites);
              return b / "it's a \"w\" $HOME *";
          },
-         "it's a \"w\" $HOME *", groupOrOthers},
-        {"a missing folder, left to the file's creation", [](const fs::path& b) { return b / "missing"; }, "", ""},
+         (b / "it's a \"w\" $HOME *").string() + " " + OpenToOthers},
+        {"a missing folder, left to the file's creation", [](const fs::path& b) { return b / "missing"; }, ""},
+        {"a link in a folder that everyone may write, 0777",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             MakeFolder(b / "open", EveryoneWrites);
+             return MakeLink(b / "w", b / "open" / "wd");
+         },
+         Holding(b / "open", b / "open" / "wd") + " " + OpenToOthers},
+        {"a link in a shared folder of the login with the sticky bit, 1777",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             MakeFolder(b / "shared", EveryoneWrites | fs::perms::sticky_bit);
+             return MakeLink(b / "w", b / "shared" / "wd");
+         },
+         ""},
+        {"a link whose target goes through a link in a folder that everyone may write",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             MakeFolder(b / "open", EveryoneWrites);
+             MakeLink(b / "w", b / "open" / "l2");
+             return MakeLink(b / "open" / "l2", b / "link");
+         },
+         Holding(b / "open", b / "open" / "l2") + " " + OpenToOthers},
+        {"a relative path to a relative link in a folder that everyone may write",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             MakeFolder(b / "open", EveryoneWrites);
+             MakeLink("../w", b / "open" / "wd");
+             return fs::path("open/wd");
+         },
+         Holding(b / "open", b / "open" / "wd") + " " + OpenToOthers},
+        {"relative links through \"..\" and \".\" to a folder of the login",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             MakeFolder(b / "x" / "y", Plain);
+             MakeLink("../.././w/", b / "x" / "y" / "up");
+             return fs::path("./x/y/up/");
+         },
+         ""},
+        {"a path into a folder that everyone may write and out again with \"..\"",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             MakeFolder(b / "open" / "x", Plain);
+             fs::permissions(b / "open", EveryoneWrites);
+             return b / "open" / "x" / ".." / ".." / "w";
+         },
+         (b / "open").string() + " " + OpenToOthers},
+        {"links with blanks, quotes, \"$\" and \" -> \" in their names and targets",
+         [](const fs::path& b) {
+             MakeFolder(b / "w", Private);
+             MakeFolder(b / "it's a \"w\" $HOME *", Plain);
+             MakeFolder(b / "open $1", EveryoneWrites);
+             MakeLink(b / "w", b / "open $1" / "'l2' -> *");
+             return MakeLink("../open $1/'l2' -> *", b / "it's a \"w\" $HOME *" / "l 'x' $1 *");
+         },
+         Holding(b / "open $1", b / "open $1" / "'l2' -> *") + " " + OpenToOthers},
+        {"a link of root on the way, as /var/run", [](const fs::path&) { return fs::path("/var/run"); }, ""},
     };
-    for (const char* shell : {"/bin/sh", "bash"})
+    for (const Case& c : cases)
     {
-        for (const Case& c : cases)
-        {
-            SCOPED_TRACE(std::string(shell) + ": " + c.what);
-            fs::remove_all(base / "w");
-            fs::remove_all(base / "open");
-            fs::remove_all(base / "link");
-            fs::remove_all(base / "it's a \"w\" $HOME *");
-            const fs::path named = c.make(base);
-            const auto [code, output] = Check(shell, named);
-            if (c.offending.empty())
-            {
-                EXPECT_EQ(code, 0) << output;
-                EXPECT_EQ(output, "");
-                continue;
-            }
-            EXPECT_EQ(code, 1);
-            EXPECT_EQ(output, "The folder " + named.string() + " on the host is not safe for the run's files: "
-                                  + (base / c.offending).string() + " " + c.why + ".\n");
-        }
+        SCOPED_TRACE(c.what);
+        Clear();
+        ExpectJudged(c.make(base), c.refusal);
     }
 }
 
-TEST_F(HostSafeFolderTest, AFolderOfAnotherUserIsRefused)
+TEST_F(HostSafeFolderTest, AFolderOrALinkOfAnotherUserIsRefused)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to give a folder to another user";
+        GTEST_SKIP() << "needs root to give a folder or a link to another user";
     const passwd* nobody = ::getpwnam("nobody");
     ASSERT_NE(nobody, nullptr);
-    MakeFolder(base / "theirs" / "w", Plain);
-    fs::permissions(base / "theirs", Plain);
-    ASSERT_EQ(::chown((base / "theirs").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    for (const char* shell : {"/bin/sh", "bash"})
     {
-        SCOPED_TRACE(shell);
-        const auto [code, output] = Check(shell, base / "theirs" / "w");
-        EXPECT_EQ(code, 1);
-        EXPECT_EQ(output, "The folder " + (base / "theirs" / "w").string()
-                              + " on the host is not safe for the run's files: " + (base / "theirs").string()
-                              + " belongs to another user.\n");
+        SCOPED_TRACE("a folder of another user above the folder");
+        MakeFolder(base / "theirs" / "w", Plain);
+        fs::permissions(base / "theirs", Plain);
+        ASSERT_EQ(::chown((base / "theirs").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ExpectJudged(base / "theirs" / "w", (base / "theirs").string() + " belongs to another user");
+    }
+    {
+        SCOPED_TRACE("a link of another user on the way");
+        Clear();
+        MakeFolder(base / "w", Private);
+        MakeLink(base / "w", base / "theirs");
+        ASSERT_EQ(::lchown((base / "theirs").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ExpectJudged(base / "theirs", "the symbolic link " + (base / "theirs").string() + " belongs to another user");
+    }
+}
+
+namespace
+{
+// Groups made for a test, removed at its end.
+class TemporaryGroups
+{
+public:
+    TemporaryGroups() = default;
+    TemporaryGroups(const TemporaryGroups&) = delete;
+    TemporaryGroups& operator=(const TemporaryGroups&) = delete;
+    ~TemporaryGroups()
+    {
+        for (const std::string& name : names)
+            std::system(("groupdel " + name).c_str());
+    }
+
+    // A new group that lists the given users ("a,b"; empty: none); its id.
+    gid_t Make(const std::string& members)
+    {
+        const std::string name = "yvd" + std::to_string(::getpid()) + "_" + std::to_string(names.size());
+        const std::string command = "groupadd " + (members.empty() ? "" : "-U " + members + " ") + name;
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        names.push_back(name);
+        const group* made = ::getgrnam(name.c_str());
+        EXPECT_NE(made, nullptr) << name;
+        return made == nullptr ? 0 : made->gr_gid;
+    }
+
+private:
+    std::vector<std::string> names;
+};
+
+// Where the shell finds a command.
+fs::path Which(const std::string& command)
+{
+    std::istringstream folders(std::getenv("PATH"));
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (::access((fs::path(folder) / command).c_str(), X_OK) == 0)
+            return fs::path(folder) / command;
+    return {};
+}
+
+// Gives a folder an access list that lets the user nobody write it, as "setfacl -m u:nobody:rwx" would;
+// whether the file system took it.
+bool LetNobodyWrite(const fs::path& folder)
+{
+    // The kernel's form: a version, then tag, permissions and id of each entry.
+    struct Entry
+    {
+        std::uint16_t tag;
+        std::uint16_t perm;
+        std::uint32_t id;
+    };
+    const std::uint32_t version = 2;
+    const Entry entries[] = {{0x01, 7, ~0u}, {0x02, 7, 65534}, {0x04, 7, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}};
+    std::string value(reinterpret_cast<const char*>(&version), sizeof version);
+    value.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return ::setxattr(folder.c_str(), "system.posix_acl_access", value.data(), value.size(), 0) == 0;
+}
+} // namespace
+
+// A folder that its group may write, others not, without the sticky bit, is taken only when the login is the one
+// user of that group, by the user database's primary group or as a listed member: with users' private groups
+// and a umask of 002 the login's own folders are such. Shown through getent, and through /etc/group and
+// /etc/passwd where the host has no getent.
+TEST_F(HostSafeFolderTest, AFolderThatItsGroupMayWriteIsTakenOnlyWhenTheGroupHoldsTheLoginAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make groups and to give a folder to a group of others";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const std::string login = ::getpwuid(::geteuid())->pw_name;
+    TemporaryGroups groups;
+    struct Case
+    {
+        const char* what;
+        gid_t group;
+        bool taken;
+        // Gives the folder an access list as well.
+        bool letNobodyWrite = false;
+    };
+    const Case cases[] = {
+        {"the login's own group, which no other user has", ::getegid(), true},
+        {"a group that lists the login alone", groups.Make(login), true},
+        {"the primary group of another user", nobody->pw_gid, false},
+        {"a group that lists the login and another user", groups.Make(login + ",nobody"), false},
+        {"a group that no user has", groups.Make(""), false},
+        {"the login's own group, with an access list that lets another user write", ::getegid(), false, true},
+    };
+    // The commands that the function runs, without getent.
+    MakeFolder(base / "bin", Plain);
+    for (const char* command : {"ls", "id", "awk", "cat"})
+        MakeLink(Which(command), base / "bin" / command);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(base / "g");
+        MakeFolder(base / "g", GroupWritable | fs::perms::others_read | fs::perms::others_exec);
+        ASSERT_EQ(::chown((base / "g").c_str(), -1, c.group), 0);
+        if (c.letNobodyWrite && !LetNobodyWrite(base / "g"))
+        {
+            std::cout << "Access lists are left out: the file system of " << base << " takes none\n";
+            continue;
+        }
+        const std::string refusal = c.taken ? "" : (base / "g").string() + " " + OpenToOthers;
+        ExpectJudged(base / "g", refusal);
+        SCOPED_TRACE("without getent");
+        ExpectJudged(base / "g", refusal, base / "bin");
     }
 }
