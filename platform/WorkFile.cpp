@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +95,13 @@ bool GroupHoldsTheRunsUserAlone(gid_t group)
     return held;
 }
 
+// Whether the folder has an access list beyond its mode bits (the system keeps none for a list that the mode
+// says whole).
+bool HasAccessList(const std::string& folder)
+{
+    return ::getxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
+}
+
 // Why another user could remove or rename an entry of the folder; null when nobody but this user and root can.
 const char* FolderFault(const std::string& folder)
 {
@@ -104,7 +112,8 @@ const char* FolderFault(const std::string& folder)
         return ForeignFolder;
     if ((status.st_mode & S_ISVTX) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
         return nullptr;
-    if ((status.st_mode & S_IWOTH) != 0 || !GroupHoldsTheRunsUserAlone(status.st_gid))
+    // With an access list the group bits are its mask: a user that the list names may write too.
+    if ((status.st_mode & S_IWOTH) != 0 || HasAccessList(folder) || !GroupHoldsTheRunsUserAlone(status.st_gid))
         return OpenFolder;
     return nullptr;
 }
@@ -236,7 +245,12 @@ bool CheckWorkFolder(const std::string& folder, std::string& error)
             continue;
         if (name == "..")
         {
+            // Whoever could replace the name just left with a link would choose where ".." goes: the folder
+            // that holds it is judged as a link's is.
             resolved = ParentOf(resolved);
+            std::string faulty = resolved;
+            if (const char* reason = FaultUpToRoot(faulty))
+                return refuse(faulty + reason);
             continue;
         }
         const std::string path = resolved == "/" ? "/" + name : resolved + "/" + name;

@@ -1,8 +1,8 @@
 // Work files: created private, never through a symbolic link, every write checked.
 #include "platform/WorkFile.h"
 #include "tests/support/PlantedNames.h"
+#include "tests/support/UserDatabase.h"
 
-#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -419,14 +418,23 @@ TEST_F(WorkFolder, EveryLinkOnTheWayIsJudgedWithTheFoldersThatHoldIt)
              MakeFolder(MakeFolder(base / "own", 0700) / "deep", 0700);
              return std::pair{MakeLink(base / "wd", "own/deep"), std::string()};
          }},
-        // up/../wd is open/wd, where the kernel takes it, not base/wd.
+        // Whoever can replace "in" with a link chooses where "..", and the run's files, go.
+        {"\"..\" out of a folder in a 0777 one",
+         [](const std::filesystem::path& base) {
+             const auto open = MakeFolder(base / "open", 0777);
+             MakeFolder(open / "in", 0755);
+             MakeFolder(base / "own", 0700);
+             return std::pair{open / "in" / ".." / ".." / "own", open.string()};
+         },
+         Writable},
+        // up/../wd is open/wd, where the kernel takes it, not base/wd: ".." goes up into the 0777 folder.
         {"\"..\" after a link is taken from where the link points",
          [](const std::filesystem::path& base) {
              const auto open = MakeFolder(base / "open", 0777);
              MakeLink(base / "up", MakeFolder(open / "in", 0755));
              MakeFolder(base / "wd", 0700);
-             const auto link = MakeLink(open / "wd", MakeFolder(base / "own", 0700));
-             return std::pair{base / "up" / ".." / "wd", Holding(open, link)};
+             MakeLink(open / "wd", MakeFolder(base / "own", 0700));
+             return std::pair{base / "up" / ".." / "wd", open.string()};
          },
          Writable},
     });
@@ -481,38 +489,6 @@ TEST_F(WorkFolder, AFolderOfAnotherUserIsRefused)
     });
 }
 
-namespace
-{
-// A group of the user database for the test's life, listing the users given (comma-separated).
-class TemporaryGroup
-{
-public:
-    explicit TemporaryGroup(const std::string& members) : name("yvdt" + std::to_string(::getpid()) + "_" + members)
-    {
-        std::replace(name.begin(), name.end(), ',', '_');
-        made = std::system(("groupadd " + name).c_str()) == 0;
-        if (!made || (!members.empty() && std::system(("gpasswd -M " + members + " " + name).c_str()) != 0))
-            return;
-        if (const group* entry = ::getgrnam(name.c_str()))
-            id = entry->gr_gid;
-    }
-    ~TemporaryGroup()
-    {
-        if (made && std::system(("groupdel " + name).c_str()) != 0)
-            ADD_FAILURE() << "groupdel " << name << " failed";
-    }
-    TemporaryGroup(const TemporaryGroup&) = delete;
-    TemporaryGroup& operator=(const TemporaryGroup&) = delete;
-
-    gid_t Id() const { return id; }
-
-private:
-    std::string name;
-    bool made = false;
-    gid_t id = static_cast<gid_t>(-1);
-};
-} // namespace
-
 // A folder that only its group can write (no sticky bit) is safe where that group holds the run's user alone,
 // as primary group or as listed member: no other user can change it. Any other user in it, no user at all, or a
 // group that cannot be read, and it is refused, as is a folder that others can write whatever its group.
@@ -520,11 +496,11 @@ TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRun
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to make groups and give folders to them";
-    const TemporaryGroup onlyRoot("root");
-    const TemporaryGroup rootAndNobody("root,nobody");
-    const TemporaryGroup noUser("");
-    for (const TemporaryGroup* made : {&onlyRoot, &rootAndNobody, &noUser})
-        ASSERT_NE(made->Id(), static_cast<gid_t>(-1)) << "groupadd or gpasswd failed";
+    TemporaryGroups groups;
+    const gid_t onlyRoot = groups.Make("root");
+    const gid_t rootAndNobody = groups.Make("root,nobody");
+    const gid_t noUser = groups.Make("");
+    ASSERT_FALSE(testing::Test::HasFailure()) << "groupadd failed";
     const gid_t nobodys = ::getpwnam("nobody")->pw_gid;
     const auto ofGroup = [](mode_t mode, gid_t group, bool allowed) {
         return [=](const std::filesystem::path& base) {
@@ -534,10 +510,10 @@ TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRun
     };
     ExpectJudged({
         {"0775 of root's group", ofGroup(0775, 0, true)},
-        {"0770 of a group that lists root alone", ofGroup(0770, onlyRoot.Id(), true)},
+        {"0770 of a group that lists root alone", ofGroup(0770, onlyRoot, true)},
         {"0775 of nobody's group", ofGroup(0775, nobodys, false), Writable},
-        {"0770 of a group that lists root and nobody", ofGroup(0770, rootAndNobody.Id(), false), Writable},
-        {"0775 of a group of no user", ofGroup(0775, noUser.Id(), false), Writable},
+        {"0770 of a group that lists root and nobody", ofGroup(0770, rootAndNobody, false), Writable},
+        {"0775 of a group of no user", ofGroup(0775, noUser, false), Writable},
         {"0775 of a group that is not in the database", ofGroup(0775, 4242424, false), Writable},
         {"0777 of root's group", ofGroup(0777, 0, false), Writable},
         {"a link in a 0775 folder of nobody's group",
@@ -545,6 +521,13 @@ TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRun
              const auto pub = MakeFolder(base / "pub", 0775, 0, nobodys);
              const auto link = MakeLink(pub / "wd", MakeFolder(base / "own", 0700));
              return std::pair{link, Holding(pub, link)};
+         },
+         Writable},
+        {"0775 of root's group, with an access list that lets nobody write",
+         [](const std::filesystem::path& base) {
+             const auto work = MakeFolder(base / "work", 0775, ::geteuid(), 0);
+             EXPECT_TRUE(LetNobodyWrite(work)) << "the file system of " << base << " takes no access list";
+             return std::pair{work, work.string()};
          },
          Writable},
         {"a link in a 0775 folder of root's group",

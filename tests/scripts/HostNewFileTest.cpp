@@ -1,6 +1,7 @@
 // The host's file creation, run by the real sh (dash) and bash against what a user of the host can leave at a
 // name in a folder that all may write.
 #include "scripts/HostNewFile.h"
+#include "tests/support/UserDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -440,35 +441,6 @@ TEST_F(HostSafeFolderTest, AFolderOrALinkOfAnotherUserIsRefused)
 
 namespace
 {
-// Groups made for a test, removed at its end.
-class TemporaryGroups
-{
-public:
-    TemporaryGroups() = default;
-    TemporaryGroups(const TemporaryGroups&) = delete;
-    TemporaryGroups& operator=(const TemporaryGroups&) = delete;
-    ~TemporaryGroups()
-    {
-        for (const std::string& name : names)
-            std::system(("groupdel " + name).c_str());
-    }
-
-    // A new group that lists the given users ("a,b"; empty: none); its id.
-    gid_t Make(const std::string& members)
-    {
-        const std::string name = "yvd" + std::to_string(::getpid()) + "_" + std::to_string(names.size());
-        const std::string command = "groupadd " + (members.empty() ? "" : "-U " + members + " ") + name;
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        names.push_back(name);
-        const group* made = ::getgrnam(name.c_str());
-        EXPECT_NE(made, nullptr) << name;
-        return made == nullptr ? 0 : made->gr_gid;
-    }
-
-private:
-    std::vector<std::string> names;
-};
-
 // Where the shell finds a command.
 fs::path Which(const std::string& command)
 {
@@ -479,23 +451,6 @@ fs::path Which(const std::string& command)
     return {};
 }
 
-// Gives a folder an access list that lets the user nobody write it, as "setfacl -m u:nobody:rwx" would;
-// whether the file system took it.
-bool LetNobodyWrite(const fs::path& folder)
-{
-    // The kernel's form: a version, then tag, permissions and id of each entry.
-    struct Entry
-    {
-        std::uint16_t tag;
-        std::uint16_t perm;
-        std::uint32_t id;
-    };
-    const std::uint32_t version = 2;
-    const Entry entries[] = {{0x01, 7, ~0u}, {0x02, 7, 65534}, {0x04, 7, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}};
-    std::string value(reinterpret_cast<const char*>(&version), sizeof version);
-    value.append(reinterpret_cast<const char*>(entries), sizeof entries);
-    return ::setxattr(folder.c_str(), "system.posix_acl_access", value.data(), value.size(), 0) == 0;
-}
 } // namespace
 
 // A folder that its group may write, others not, without the sticky bit, is taken only when the login is the one
