@@ -1,5 +1,7 @@
 #include "loader/ShellRunParts.h"
 
+#include "scripts/FormatUnixVariableValue.h"
+
 #include <algorithm>
 #include <cstring>
 #include <span>
@@ -36,9 +38,13 @@ bool IsListed(std::span<const char* const> list, const std::string& word)
 // NAME=... or NAME+=..., as written.
 bool IsAssignment(const std::string& word)
 {
-    const size_t end = word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_0123456789");
-    return end != 0 && end != std::string::npos && (word[0] < '0' || word[0] > '9')
-           && (word[end] == '=' || word.compare(end, 2, "+=") == 0);
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos)
+    {
+        return false;
+    }
+    const size_t nameEnd = equals > 0 && word[equals - 1] == '+' ? equals - 1 : equals;
+    return Quorvelant::IsShellVariableName(word.substr(0, nameEnd).c_str());
 }
 
 void ScanList(const std::string& text, size_t& at, char closer, std::vector<ShellRunPart>& parts);
