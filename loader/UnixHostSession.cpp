@@ -862,6 +862,12 @@ bool UnixHostSession::WaitForLogon()
         reader.join();
     }
     RemoveAskPassHelper();
+    // The client may end before the reader has taken its complaint about the host key: judged only now that
+    // the reader has read all there was.
+    if (LogonState() == SshHostKeyUnknown)
+    {
+        inTime = false;
+    }
     if (!clientErrors.empty() && LogonState() < SshShellSetUp)
     {
         std::string text = clientErrors;

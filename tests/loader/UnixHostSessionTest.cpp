@@ -766,6 +766,25 @@ TEST_F(UnixHostSessionTest, AChangedHostKeyIsRefused)
     ExpectNoClientLeft();
 }
 
+// A client that ends as soon as it has complained about the host key: the session is refused whether the
+// client's end or its complaint is seen first.
+TEST_F(UnixHostSessionTest, AHostKeyComplaintOfAClientThatHasEndedIsRefused)
+{
+    const std::string client = sshd.dir + "/refusing-client";
+    WriteAll(client, "#!/bin/sh\necho 'Host key verification failed.' >&2\nexit 255\n");
+    std::filesystem::permissions(client, std::filesystem::perms::owner_all);
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.command = {client};
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    // The client has ended and its complaint has been read before the session is waited for.
+    ASSERT_TRUE(
+        WaitUntil([&] { return session.LogonState() == SshHostKeyUnknown && ProcessesHolding(client).empty(); }));
+    EXPECT_FALSE(session.WaitForLogon());
+    EXPECT_FALSE(session.CheckLogon());
+    EXPECT_TRUE(Logged("ERROR: The server's host key is not recognized."));
+}
+
 TEST_F(UnixHostSessionTest, AnUnreachableHostFailsTheLogon)
 {
     UnixSessionSettings settings = Settings(UnixSessionMode::Script);
