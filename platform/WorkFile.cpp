@@ -102,34 +102,35 @@ bool HasAccessList(const std::string& folder)
     return ::getxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
 }
 
-// Why another user could remove or rename an entry of the folder; null when nobody but this user and root can.
-const char* FolderFault(const std::string& folder)
+// Why another user could remove or rename an entry of the folder, or why that cannot be told; empty when nobody
+// but this user and root can.
+std::string FolderFault(const std::string& folder)
 {
     struct stat status = {};
     if (::stat(folder.c_str(), &status) != 0)
-        return nullptr;
+        return " cannot be read (" + ErrorText(errno) + ")";
     if (!IsThisUsersOrRoots(status.st_uid))
         return ForeignFolder;
     if ((status.st_mode & S_ISVTX) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
-        return nullptr;
+        return {};
     // With an access list the group bits are its mask: a user that the list names may write too.
     if ((status.st_mode & S_IWOTH) != 0 || HasAccessList(folder) || !GroupHoldsTheRunsUserAlone(status.st_gid))
         return OpenFolder;
-    return nullptr;
+    return {};
 }
 
-// Why the folder or one above it is not safe, with folder set to that one; null when all are.
-const char* FaultUpToRoot(std::string& folder)
+// Why the folder or one above it is not safe, with folder set to that one; empty when all are.
+std::string FaultUpToRoot(std::string& folder)
 {
     for (std::string current = folder;; current = ParentOf(current))
     {
-        if (const char* reason = FolderFault(current))
+        if (std::string reason = FolderFault(current); !reason.empty())
         {
             folder = current;
             return reason;
         }
         if (current == "/")
-            return nullptr;
+            return {};
     }
 }
 
@@ -226,13 +227,14 @@ bool CheckWorkFolder(const std::string& folder, std::string& error)
         error = "the folder " + named + " is not safe for the run's files: " + fault;
         return false;
     };
-    // The path is walked as the kernel resolves it, so that every link on the way is met where it stands.
+    // The path is walked as the kernel resolves it, so that every link on the way is met where it stands. A part
+    // that is missing or cannot be read is refused: another user could make it once the folder is judged.
     std::string resolved = "/";
     if (!named.starts_with('/'))
     {
         char* current = ::getcwd(nullptr, 0);
         if (current == nullptr)
-            return true;
+            return refuse("the current folder cannot be read (" + ErrorText(errno) + ")");
         resolved = current;
         std::free(current);
     }
@@ -249,14 +251,18 @@ bool CheckWorkFolder(const std::string& folder, std::string& error)
             // that holds it is judged as a link's is.
             resolved = ParentOf(resolved);
             std::string faulty = resolved;
-            if (const char* reason = FaultUpToRoot(faulty))
+            if (const std::string reason = FaultUpToRoot(faulty); !reason.empty())
                 return refuse(faulty + reason);
             continue;
         }
         const std::string path = resolved == "/" ? "/" + name : resolved + "/" + name;
         struct stat status = {};
         if (::lstat(path.c_str(), &status) != 0)
-            return true;
+        {
+            const int number = errno;
+            return refuse(path
+                          + (number == ENOENT ? " does not exist" : " cannot be read (" + ErrorText(number) + ")"));
+        }
         if (!S_ISLNK(status.st_mode))
         {
             resolved = path;
@@ -266,18 +272,20 @@ bool CheckWorkFolder(const std::string& folder, std::string& error)
         if (!IsThisUsersOrRoots(status.st_uid))
             return refuse("the symbolic link " + path + ForeignFolder);
         std::string faulty = resolved;
-        if (const char* reason = FaultUpToRoot(faulty))
+        if (const std::string reason = FaultUpToRoot(faulty); !reason.empty())
             return refuse(faulty + (faulty == resolved ? ", which holds" : ", above") + " the symbolic link " + path
                           + "," + reason);
+        if (++links > MaxLinks)
+            return refuse("more than " + std::to_string(MaxLinks) + " symbolic links are met on the way");
         std::error_code failed;
         const std::string target = std::filesystem::read_symlink(path, failed).string();
-        if (failed || ++links > MaxLinks)
-            return true;
+        if (failed)
+            return refuse("the symbolic link " + path + " cannot be read");
         if (target.starts_with('/'))
             resolved = "/";
         rest = target + "/" + rest;
     }
-    if (const char* reason = FaultUpToRoot(resolved))
+    if (const std::string reason = FaultUpToRoot(resolved); !reason.empty())
         return refuse(resolved + reason);
     return true;
 }

@@ -1,5 +1,6 @@
 // Work files: created private, never through a symbolic link, every write checked.
 #include "platform/WorkFile.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/PlantedNames.h"
 #include "tests/support/UserDatabase.h"
 
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,7 +129,8 @@ TEST_F(WorkFile, ASymbolicLinkIsRefusedAndItsTargetLeftAlone)
 
     std::string error;
     EXPECT_EQ(Quorvelant::Platform::CreateWorkFile((folder / "no-such-folder" / "x.dat").string(), error), nullptr);
-    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_EQ(error, "the folder " + (folder / "no-such-folder").string() + " is not safe for the run's files: "
+                         + (folder / "no-such-folder").string() + " does not exist");
 }
 
 TEST_F(WorkFile, AFullDiskIsReportedWhenTheTextIsFlushed)
@@ -267,11 +270,11 @@ protected:
     struct Case
     {
         const char* what;
-        // Makes the work folder under base and returns it, and the folder (or the link) that the refusal names
-        // (empty when the folder is allowed).
+        // Makes the work folder under base and returns it, and what the refusal names before the reason: the
+        // folder or the link, or the whole fault for a case without a reason; empty when the folder is allowed.
         std::function<std::pair<std::filesystem::path, std::string>(const std::filesystem::path& base)> make;
         // What is wrong with that folder.
-        const char* reason = "";
+        std::string reason = "";
     };
 
     static std::filesystem::path MakeFolder(const std::filesystem::path& path, mode_t mode, uid_t owner = ::geteuid(),
@@ -281,6 +284,14 @@ protected:
         EXPECT_EQ(::chown(path.c_str(), owner, group), 0);
         EXPECT_EQ(::chmod(path.c_str(), mode), 0);
         return path;
+    }
+
+    // Every name under the folder, links not followed.
+    static std::vector<std::filesystem::path> Tree(const std::filesystem::path& folder)
+    {
+        std::vector<std::filesystem::path> names(std::filesystem::recursive_directory_iterator(folder), {});
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     // Each way of making a file of the run in the folder: refused with the folder's reason and nothing made, or
@@ -303,6 +314,7 @@ protected:
             const auto base = folder / ("case" + std::to_string(++names));
             std::filesystem::create_directory(base);
             const auto [work, offending] = one.make(base);
+            const auto made = Tree(base);
             for (const auto& [kind, take] : takes)
             {
                 SCOPED_TRACE(kind);
@@ -317,7 +329,7 @@ protected:
                 const std::string expected =
                     "the folder " + work.string() + " is not safe for the run's files: " + offending + one.reason;
                 EXPECT_EQ(error, std::string(kind) == std::string("copy") ? path + ": " + expected : expected);
-                EXPECT_TRUE(std::filesystem::is_empty(work)) << "something was made in " << work;
+                EXPECT_EQ(Tree(base), made) << "something was made under " << base;
             }
         }
     }
@@ -439,28 +451,62 @@ TEST_F(WorkFolder, EveryLinkOnTheWayIsJudgedWithTheFoldersThatHoldIt)
          Writable},
     });
 
-    // Root's own links, as the system has them, and a loop, which is left to the creation to report.
+    // Root's own links, as the system has them.
     std::string error;
     if (std::filesystem::is_symlink("/var/run"))
     {
         EXPECT_TRUE(Quorvelant::Platform::CheckWorkFolder("/var/run", error)) << error;
     }
-    const auto loop = MakeLink(folder / "loop", folder / "loop");
-    EXPECT_TRUE(Quorvelant::Platform::CheckWorkFolder(loop.string(), error)) << error;
 }
 
-// The folder as the run names it, a bare file name in the current folder too.
+// What the walk cannot reach is not let pass: another user could make a missing folder once the path is judged
+// (in a shared folder with the sticky bit too), and have the run's files made in it.
+TEST_F(WorkFolder, APathThatCannotBeWalkedWholeIsRefused)
+{
+    ExpectJudged({
+        {"a missing folder in a 1777 one",
+         [](const std::filesystem::path& base) {
+             const auto missing = MakeFolder(base / "pub", 01777) / "missing";
+             return std::pair{missing, missing.string()};
+         },
+         " does not exist"},
+        {"a folder under a missing one",
+         [](const std::filesystem::path& base) {
+             const auto missing = MakeFolder(base / "pub", 01777) / "missing";
+             return std::pair{missing / "deeper", missing.string()};
+         },
+         " does not exist"},
+        {"a link to a missing folder",
+         [](const std::filesystem::path& base) {
+             return std::pair{MakeLink(base / "wd", base / "gone" / "work"), (base / "gone").string()};
+         },
+         " does not exist"},
+        {"a link loop",
+         [](const std::filesystem::path& base) {
+             return std::pair{MakeLink(base / "loop", base / "loop"),
+                              std::string("more than 40 symbolic links are met on the way")};
+         }},
+    });
+}
+
+// The folder as the run names it, a bare file name in the current folder too; a current folder that is gone
+// cannot be judged.
 TEST_F(WorkFolder, TheCurrentFolderIsJudgedForABareName)
 {
     const auto open = MakeFolder(folder / "open", 0777);
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(open);
-    const std::string created = CreateFile("zmx_lt_1.dat");
-    const std::string locked = TakeLock(".zmx_lt_1.lock");
-    std::filesystem::current_path(previous);
-    const std::string expected = "the folder . is not safe for the run's files: " + open.string() + Writable;
-    EXPECT_EQ(created, expected);
-    EXPECT_EQ(locked, expected);
+    const auto gone = MakeFolder(folder / "gone", 0700);
+    for (const auto& [current, reason] : {std::pair{open, open.string() + Writable},
+                                          std::pair{gone, std::string("the current folder cannot be read (No such "
+                                                                      "file or directory)")}})
+    {
+        SCOPED_TRACE(current.string());
+        const CurrentFolder entered(current);
+        if (current == gone)
+            std::filesystem::remove(gone);
+        const std::string expected = "the folder . is not safe for the run's files: " + reason;
+        EXPECT_EQ(CreateFile("zmx_lt_1.dat"), expected);
+        EXPECT_EQ(TakeLock(".zmx_lt_1.lock"), expected);
+    }
     EXPECT_TRUE(std::filesystem::is_empty(open));
 }
 
@@ -482,6 +528,13 @@ TEST_F(WorkFolder, AFolderOfAnotherUserIsRefused)
         {"a link of nobody in a 0755 folder",
          [](const std::filesystem::path& base) {
              const auto link = MakeLink(MakeFolder(base / "pub", 0755) / "wd", MakeFolder(base / "own", 0700));
+             EXPECT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+             return std::pair{link, "the symbolic link " + link.string()};
+         },
+         Foreign},
+        {"a dangling link of nobody in a 0755 folder",
+         [](const std::filesystem::path& base) {
+             const auto link = MakeLink(MakeFolder(base / "pub", 0755) / "wd", base / "not-yet-there");
              EXPECT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
              return std::pair{link, "the symbolic link " + link.string()};
          },
