@@ -61,10 +61,10 @@ bool IsThisUsersOrRoots(uid_t owner)
     return owner == ::geteuid() || owner == 0;
 }
 
-// Whether the run's user (the effective one) is the only user of the group, as primary group in the user
-// database or as listed member: then nobody else can write where the group can. False for a group that cannot
-// be read.
-bool GroupHoldsTheRunsUserAlone(gid_t group)
+// Why the group could let another user write: empty when it holds the run's user (the effective one) alone, as
+// primary group in the user database or as listed member; else the reason, naming the first other user found
+// (a listed member first). A group that cannot be read is refused too.
+std::string GroupFault(gid_t group)
 {
     // The user database's walk and the look-ups' results are the process's, not the thread's.
     static std::mutex userDatabase;
@@ -74,25 +74,40 @@ bool GroupHoldsTheRunsUserAlone(gid_t group)
     const std::string selfName = user != nullptr ? user->pw_name : "";
     const ::group* entry = ::getgrgid(group);
     if (entry == nullptr)
-        return false;
+        return " can be written by its group " + std::to_string(group)
+               + ", which cannot be read, and has no sticky bit";
+    const std::string name = entry->gr_name;
+    std::string other;
     bool held = false;
-    for (char** member = entry->gr_mem; *member != nullptr; ++member)
+    for (char** member = entry->gr_mem; *member != nullptr && other.empty(); ++member)
     {
         if (selfName.empty() || selfName != *member)
-            return false;
-        held = true;
+            other = *member;
+        else
+            held = true;
     }
-    ::setpwent();
-    while (const passwd* other = ::getpwent())
+    if (other.empty())
     {
-        if (other->pw_gid != group)
-            continue;
-        held = other->pw_uid == self;
-        if (!held)
-            break;
+        ::setpwent();
+        while (const passwd* primary = ::getpwent())
+        {
+            if (primary->pw_gid != group)
+                continue;
+            if (primary->pw_uid != self)
+            {
+                other = primary->pw_name;
+                break;
+            }
+            held = true;
+        }
+        ::endpwent();
     }
-    ::endpwent();
-    return held;
+    if (!other.empty())
+        return " can be written by its group " + name + ", which holds another user (" + other
+               + "), and has no sticky bit";
+    if (!held)
+        return " can be written by its group " + name + ", which holds no user, and has no sticky bit";
+    return {};
 }
 
 // Whether the folder has an access list beyond its mode bits (the system keeps none for a list that the mode
@@ -114,9 +129,9 @@ std::string FolderFault(const std::string& folder)
     if ((status.st_mode & S_ISVTX) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
         return {};
     // With an access list the group bits are its mask: a user that the list names may write too.
-    if ((status.st_mode & S_IWOTH) != 0 || HasAccessList(folder) || !GroupHoldsTheRunsUserAlone(status.st_gid))
+    if ((status.st_mode & S_IWOTH) != 0 || HasAccessList(folder))
         return OpenFolder;
-    return {};
+    return GroupFault(status.st_gid);
 }
 
 // Why the folder or one above it is not safe, with folder set to that one; empty when all are.

@@ -543,8 +543,9 @@ TEST_F(WorkFolder, AFolderOfAnotherUserIsRefused)
 }
 
 // A folder that only its group can write (no sticky bit) is safe where that group holds the run's user alone,
-// as primary group or as listed member: no other user can change it. Any other user in it, no user at all, or a
-// group that cannot be read, and it is refused, as is a folder that others can write whatever its group.
+// as primary group or as listed member: no other user can change it. Any other user in it (a listed member named
+// first), no user at all, or a group that cannot be read, and it is refused for that reason, naming the group; a
+// folder that others can write is refused whatever its group.
 TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRunsUserAlone)
 {
     if (::geteuid() != 0)
@@ -553,29 +554,40 @@ TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRun
     const gid_t onlyRoot = groups.Make("root");
     const gid_t rootAndNobody = groups.Make("root,nobody");
     const gid_t noUser = groups.Make("");
-    ASSERT_FALSE(testing::Test::HasFailure()) << "groupadd failed";
-    const gid_t nobodys = ::getpwnam("nobody")->pw_gid;
+    const gid_t anothers = groups.Make("");
+    const std::string another = groups.MakeUser(anothers);
+    // A listed member is named before a user whose primary group it is.
+    groups.MakeUser(rootAndNobody);
+    ASSERT_FALSE(testing::Test::HasFailure()) << "groupadd or useradd failed";
     const auto ofGroup = [](mode_t mode, gid_t group, bool allowed) {
         return [=](const std::filesystem::path& base) {
             const auto work = MakeFolder(base / "work", mode, ::geteuid(), group);
             return std::pair{work, allowed ? std::string() : work.string()};
         };
     };
+    // The reason, which names the group.
+    const auto groupWrites = [](gid_t group, const std::string& holds) {
+        return " can be written by its group " + std::string(::getgrgid(group)->gr_name) + ", which " + holds
+               + ", and has no sticky bit";
+    };
+    const std::string anothersReason = groupWrites(anothers, "holds another user (" + another + ")");
     ExpectJudged({
         {"0775 of root's group", ofGroup(0775, 0, true)},
         {"0770 of a group that lists root alone", ofGroup(0770, onlyRoot, true)},
-        {"0775 of nobody's group", ofGroup(0775, nobodys, false), Writable},
-        {"0770 of a group that lists root and nobody", ofGroup(0770, rootAndNobody, false), Writable},
-        {"0775 of a group of no user", ofGroup(0775, noUser, false), Writable},
-        {"0775 of a group that is not in the database", ofGroup(0775, 4242424, false), Writable},
+        {"0775 of another user's primary group", ofGroup(0775, anothers, false), anothersReason},
+        {"0770 of a group that lists root and nobody, another user's primary group",
+         ofGroup(0770, rootAndNobody, false), groupWrites(rootAndNobody, "holds another user (nobody)")},
+        {"0775 of a group of no user", ofGroup(0775, noUser, false), groupWrites(noUser, "holds no user")},
+        {"0775 of a group that is not in the database", ofGroup(0775, 4242424, false),
+         " can be written by its group 4242424, which cannot be read, and has no sticky bit"},
         {"0777 of root's group", ofGroup(0777, 0, false), Writable},
-        {"a link in a 0775 folder of nobody's group",
+        {"a link in a 0775 folder of another user's primary group",
          [=](const std::filesystem::path& base) {
-             const auto pub = MakeFolder(base / "pub", 0775, 0, nobodys);
+             const auto pub = MakeFolder(base / "pub", 0775, 0, anothers);
              const auto link = MakeLink(pub / "wd", MakeFolder(base / "own", 0700));
              return std::pair{link, Holding(pub, link)};
          },
-         Writable},
+         anothersReason},
         {"0775 of root's group, with an access list that lets nobody write",
          [](const std::filesystem::path& base) {
              const auto work = MakeFolder(base / "work", 0775, ::geteuid(), 0);
