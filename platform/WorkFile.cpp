@@ -61,10 +61,10 @@ bool IsThisUsersOrRoots(uid_t owner)
     return owner == ::geteuid() || owner == 0;
 }
 
-// Whether the run's user (the effective one) is the only user of the group, as primary group in the user
-// database or as listed member: then nobody else can write where the group can. False for a group that cannot
-// be read.
-bool GroupHoldsTheRunsUserAlone(gid_t group)
+// Why the group could let another user write: empty when it holds the run's user (the effective one) alone, as
+// primary group in the user database or as listed member; else the reason, naming the first other user found
+// (a listed member first). A group that cannot be read is refused too.
+std::string GroupFault(gid_t group)
 {
     // The user database's walk and the look-ups' results are the process's, not the thread's.
     static std::mutex userDatabase;
@@ -74,25 +74,40 @@ bool GroupHoldsTheRunsUserAlone(gid_t group)
     const std::string selfName = user != nullptr ? user->pw_name : "";
     const ::group* entry = ::getgrgid(group);
     if (entry == nullptr)
-        return false;
+        return " can be written by its group " + std::to_string(group)
+               + ", which cannot be read, and has no sticky bit";
+    const std::string name = entry->gr_name;
+    std::string other;
     bool held = false;
-    for (char** member = entry->gr_mem; *member != nullptr; ++member)
+    for (char** member = entry->gr_mem; *member != nullptr && other.empty(); ++member)
     {
         if (selfName.empty() || selfName != *member)
-            return false;
-        held = true;
+            other = *member;
+        else
+            held = true;
     }
-    ::setpwent();
-    while (const passwd* other = ::getpwent())
+    if (other.empty())
     {
-        if (other->pw_gid != group)
-            continue;
-        held = other->pw_uid == self;
-        if (!held)
-            break;
+        ::setpwent();
+        while (const passwd* primary = ::getpwent())
+        {
+            if (primary->pw_gid != group)
+                continue;
+            if (primary->pw_uid != self)
+            {
+                other = primary->pw_name;
+                break;
+            }
+            held = true;
+        }
+        ::endpwent();
     }
-    ::endpwent();
-    return held;
+    if (!other.empty())
+        return " can be written by its group " + name + ", which holds another user (" + other
+               + "), and has no sticky bit";
+    if (!held)
+        return " can be written by its group " + name + ", which holds no user, and has no sticky bit";
+    return {};
 }
 
 // Whether the folder has an access list beyond its mode bits (the system keeps none for a list that the mode
@@ -102,34 +117,35 @@ bool HasAccessList(const std::string& folder)
     return ::getxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) > 0;
 }
 
-// Why another user could remove or rename an entry of the folder; null when nobody but this user and root can.
-const char* FolderFault(const std::string& folder)
+// Why another user could remove or rename an entry of the folder, or why that cannot be told; empty when nobody
+// but this user and root can.
+std::string FolderFault(const std::string& folder)
 {
     struct stat status = {};
     if (::stat(folder.c_str(), &status) != 0)
-        return nullptr;
+        return " cannot be read (" + ErrorText(errno) + ")";
     if (!IsThisUsersOrRoots(status.st_uid))
         return ForeignFolder;
     if ((status.st_mode & S_ISVTX) != 0 || (status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
-        return nullptr;
+        return {};
     // With an access list the group bits are its mask: a user that the list names may write too.
-    if ((status.st_mode & S_IWOTH) != 0 || HasAccessList(folder) || !GroupHoldsTheRunsUserAlone(status.st_gid))
+    if ((status.st_mode & S_IWOTH) != 0 || HasAccessList(folder))
         return OpenFolder;
-    return nullptr;
+    return GroupFault(status.st_gid);
 }
 
-// Why the folder or one above it is not safe, with folder set to that one; null when all are.
-const char* FaultUpToRoot(std::string& folder)
+// Why the folder or one above it is not safe, with folder set to that one; empty when all are.
+std::string FaultUpToRoot(std::string& folder)
 {
     for (std::string current = folder;; current = ParentOf(current))
     {
-        if (const char* reason = FolderFault(current))
+        if (std::string reason = FolderFault(current); !reason.empty())
         {
             folder = current;
             return reason;
         }
         if (current == "/")
-            return nullptr;
+            return {};
     }
 }
 
@@ -226,13 +242,14 @@ bool CheckWorkFolder(const std::string& folder, std::string& error)
         error = "the folder " + named + " is not safe for the run's files: " + fault;
         return false;
     };
-    // The path is walked as the kernel resolves it, so that every link on the way is met where it stands.
+    // The path is walked as the kernel resolves it, so that every link on the way is met where it stands. A part
+    // that is missing or cannot be read is refused: another user could make it once the folder is judged.
     std::string resolved = "/";
     if (!named.starts_with('/'))
     {
         char* current = ::getcwd(nullptr, 0);
         if (current == nullptr)
-            return true;
+            return refuse("the current folder cannot be read (" + ErrorText(errno) + ")");
         resolved = current;
         std::free(current);
     }
@@ -249,14 +266,18 @@ bool CheckWorkFolder(const std::string& folder, std::string& error)
             // that holds it is judged as a link's is.
             resolved = ParentOf(resolved);
             std::string faulty = resolved;
-            if (const char* reason = FaultUpToRoot(faulty))
+            if (const std::string reason = FaultUpToRoot(faulty); !reason.empty())
                 return refuse(faulty + reason);
             continue;
         }
         const std::string path = resolved == "/" ? "/" + name : resolved + "/" + name;
         struct stat status = {};
         if (::lstat(path.c_str(), &status) != 0)
-            return true;
+        {
+            const int number = errno;
+            return refuse(path
+                          + (number == ENOENT ? " does not exist" : " cannot be read (" + ErrorText(number) + ")"));
+        }
         if (!S_ISLNK(status.st_mode))
         {
             resolved = path;
@@ -266,18 +287,20 @@ bool CheckWorkFolder(const std::string& folder, std::string& error)
         if (!IsThisUsersOrRoots(status.st_uid))
             return refuse("the symbolic link " + path + ForeignFolder);
         std::string faulty = resolved;
-        if (const char* reason = FaultUpToRoot(faulty))
+        if (const std::string reason = FaultUpToRoot(faulty); !reason.empty())
             return refuse(faulty + (faulty == resolved ? ", which holds" : ", above") + " the symbolic link " + path
                           + "," + reason);
+        if (++links > MaxLinks)
+            return refuse("more than " + std::to_string(MaxLinks) + " symbolic links are met on the way");
         std::error_code failed;
         const std::string target = std::filesystem::read_symlink(path, failed).string();
-        if (failed || ++links > MaxLinks)
-            return true;
+        if (failed)
+            return refuse("the symbolic link " + path + " cannot be read");
         if (target.starts_with('/'))
             resolved = "/";
         rest = target + "/" + rest;
     }
-    if (const char* reason = FaultUpToRoot(resolved))
+    if (const std::string reason = FaultUpToRoot(resolved); !reason.empty())
         return refuse(resolved + reason);
     return true;
 }

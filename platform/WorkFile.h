@@ -17,8 +17,10 @@ namespace Quorvelant::Platform
 // this user nor root) is refused whatever its mode. The files are named through the path as given: every
 // symbolic link met on the way to the folder (in a link's target too) must be this user's or root's, in a
 // folder that passes the same judgement, or whoever can replace it could point it elsewhere once the folder
-// is judged. False with the offending folder or link in error; true when the folder cannot be resolved (and
-// no link met before was refused), so that the creation reports its own error.
+// is judged. A path that cannot be walked whole is refused too: a part that does not exist (another user could
+// make it once the folder is judged) or cannot be read, a link that cannot be read, more than 40 links, a
+// current folder that cannot be read. False with the reason in error ("the folder F is not safe for the run's
+// files: ...", naming the offending folder or link).
 bool CheckWorkFolder(const std::string& folder, std::string& error);
 
 // Creates a file that the run writes (data, statement, control or batch file, a utility's output, a file with

@@ -1,6 +1,7 @@
 #include "platform/KnownFolders.h"
 
 #include "platform/Environment.h"
+#include "tests/support/CurrentFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST_F(KnownFoldersTest, TemporaryFolderIsTmpdirOnlyWhenItIsAnAbsoluteFolder)
 {
     const std::string file = (root / "plain-file").string();
     std::ofstream(file) << "x";
-    fs::current_path(root);
+    const CurrentFolder entered(root);
     fs::create_directories("relative");
     const struct
     {

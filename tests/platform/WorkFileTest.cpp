@@ -1,5 +1,6 @@
 // Work files: created private, never through a symbolic link, every write checked.
 #include "platform/WorkFile.h"
+#include "tests/support/CurrentFolder.h"
 #include "tests/support/PlantedNames.h"
 #include "tests/support/UserDatabase.h"
 
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,7 +129,8 @@ TEST_F(WorkFile, ASymbolicLinkIsRefusedAndItsTargetLeftAlone)
 
     std::string error;
     EXPECT_EQ(Quorvelant::Platform::CreateWorkFile((folder / "no-such-folder" / "x.dat").string(), error), nullptr);
-    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_EQ(error, "the folder " + (folder / "no-such-folder").string() + " is not safe for the run's files: "
+                         + (folder / "no-such-folder").string() + " does not exist");
 }
 
 TEST_F(WorkFile, AFullDiskIsReportedWhenTheTextIsFlushed)
@@ -267,11 +270,11 @@ protected:
     struct Case
     {
         const char* what;
-        // Makes the work folder under base and returns it, and the folder (or the link) that the refusal names
-        // (empty when the folder is allowed).
+        // Makes the work folder under base and returns it, and what the refusal names before the reason: the
+        // folder or the link, or the whole fault for a case without a reason; empty when the folder is allowed.
         std::function<std::pair<std::filesystem::path, std::string>(const std::filesystem::path& base)> make;
         // What is wrong with that folder.
-        const char* reason = "";
+        std::string reason = "";
     };
 
     static std::filesystem::path MakeFolder(const std::filesystem::path& path, mode_t mode, uid_t owner = ::geteuid(),
@@ -281,6 +284,14 @@ protected:
         EXPECT_EQ(::chown(path.c_str(), owner, group), 0);
         EXPECT_EQ(::chmod(path.c_str(), mode), 0);
         return path;
+    }
+
+    // Every name under the folder, links not followed.
+    static std::vector<std::filesystem::path> Tree(const std::filesystem::path& folder)
+    {
+        std::vector<std::filesystem::path> names(std::filesystem::recursive_directory_iterator(folder), {});
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     // Each way of making a file of the run in the folder: refused with the folder's reason and nothing made, or
@@ -303,6 +314,7 @@ protected:
             const auto base = folder / ("case" + std::to_string(++names));
             std::filesystem::create_directory(base);
             const auto [work, offending] = one.make(base);
+            const auto made = Tree(base);
             for (const auto& [kind, take] : takes)
             {
                 SCOPED_TRACE(kind);
@@ -317,7 +329,7 @@ protected:
                 const std::string expected =
                     "the folder " + work.string() + " is not safe for the run's files: " + offending + one.reason;
                 EXPECT_EQ(error, std::string(kind) == std::string("copy") ? path + ": " + expected : expected);
-                EXPECT_TRUE(std::filesystem::is_empty(work)) << "something was made in " << work;
+                EXPECT_EQ(Tree(base), made) << "something was made under " << base;
             }
         }
     }
@@ -439,28 +451,62 @@ TEST_F(WorkFolder, EveryLinkOnTheWayIsJudgedWithTheFoldersThatHoldIt)
          Writable},
     });
 
-    // Root's own links, as the system has them, and a loop, which is left to the creation to report.
+    // Root's own links, as the system has them.
     std::string error;
     if (std::filesystem::is_symlink("/var/run"))
     {
         EXPECT_TRUE(Quorvelant::Platform::CheckWorkFolder("/var/run", error)) << error;
     }
-    const auto loop = MakeLink(folder / "loop", folder / "loop");
-    EXPECT_TRUE(Quorvelant::Platform::CheckWorkFolder(loop.string(), error)) << error;
 }
 
-// The folder as the run names it, a bare file name in the current folder too.
+// What the walk cannot reach is not let pass: another user could make a missing folder once the path is judged
+// (in a shared folder with the sticky bit too), and have the run's files made in it.
+TEST_F(WorkFolder, APathThatCannotBeWalkedWholeIsRefused)
+{
+    ExpectJudged({
+        {"a missing folder in a 1777 one",
+         [](const std::filesystem::path& base) {
+             const auto missing = MakeFolder(base / "pub", 01777) / "missing";
+             return std::pair{missing, missing.string()};
+         },
+         " does not exist"},
+        {"a folder under a missing one",
+         [](const std::filesystem::path& base) {
+             const auto missing = MakeFolder(base / "pub", 01777) / "missing";
+             return std::pair{missing / "deeper", missing.string()};
+         },
+         " does not exist"},
+        {"a link to a missing folder",
+         [](const std::filesystem::path& base) {
+             return std::pair{MakeLink(base / "wd", base / "gone" / "work"), (base / "gone").string()};
+         },
+         " does not exist"},
+        {"a link loop",
+         [](const std::filesystem::path& base) {
+             return std::pair{MakeLink(base / "loop", base / "loop"),
+                              std::string("more than 40 symbolic links are met on the way")};
+         }},
+    });
+}
+
+// The folder as the run names it, a bare file name in the current folder too; a current folder that is gone
+// cannot be judged.
 TEST_F(WorkFolder, TheCurrentFolderIsJudgedForABareName)
 {
     const auto open = MakeFolder(folder / "open", 0777);
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(open);
-    const std::string created = CreateFile("zmx_lt_1.dat");
-    const std::string locked = TakeLock(".zmx_lt_1.lock");
-    std::filesystem::current_path(previous);
-    const std::string expected = "the folder . is not safe for the run's files: " + open.string() + Writable;
-    EXPECT_EQ(created, expected);
-    EXPECT_EQ(locked, expected);
+    const auto gone = MakeFolder(folder / "gone", 0700);
+    for (const auto& [current, reason] : {std::pair{open, open.string() + Writable},
+                                          std::pair{gone, std::string("the current folder cannot be read (No such "
+                                                                      "file or directory)")}})
+    {
+        SCOPED_TRACE(current.string());
+        const CurrentFolder entered(current);
+        if (current == gone)
+            std::filesystem::remove(gone);
+        const std::string expected = "the folder . is not safe for the run's files: " + reason;
+        EXPECT_EQ(CreateFile("zmx_lt_1.dat"), expected);
+        EXPECT_EQ(TakeLock(".zmx_lt_1.lock"), expected);
+    }
     EXPECT_TRUE(std::filesystem::is_empty(open));
 }
 
@@ -486,12 +532,20 @@ TEST_F(WorkFolder, AFolderOfAnotherUserIsRefused)
              return std::pair{link, "the symbolic link " + link.string()};
          },
          Foreign},
+        {"a dangling link of nobody in a 0755 folder",
+         [](const std::filesystem::path& base) {
+             const auto link = MakeLink(MakeFolder(base / "pub", 0755) / "wd", base / "not-yet-there");
+             EXPECT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+             return std::pair{link, "the symbolic link " + link.string()};
+         },
+         Foreign},
     });
 }
 
 // A folder that only its group can write (no sticky bit) is safe where that group holds the run's user alone,
-// as primary group or as listed member: no other user can change it. Any other user in it, no user at all, or a
-// group that cannot be read, and it is refused, as is a folder that others can write whatever its group.
+// as primary group or as listed member: no other user can change it. Any other user in it (a listed member named
+// first), no user at all, or a group that cannot be read, and it is refused for that reason, naming the group; a
+// folder that others can write is refused whatever its group.
 TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRunsUserAlone)
 {
     if (::geteuid() != 0)
@@ -500,29 +554,40 @@ TEST_F(WorkFolder, AFolderThatItsGroupCanWriteIsSafeOnlyWhereTheGroupHoldsTheRun
     const gid_t onlyRoot = groups.Make("root");
     const gid_t rootAndNobody = groups.Make("root,nobody");
     const gid_t noUser = groups.Make("");
-    ASSERT_FALSE(testing::Test::HasFailure()) << "groupadd failed";
-    const gid_t nobodys = ::getpwnam("nobody")->pw_gid;
+    const gid_t anothers = groups.Make("");
+    const std::string another = groups.MakeUser(anothers);
+    // A listed member is named before a user whose primary group it is.
+    groups.MakeUser(rootAndNobody);
+    ASSERT_FALSE(testing::Test::HasFailure()) << "groupadd or useradd failed";
     const auto ofGroup = [](mode_t mode, gid_t group, bool allowed) {
         return [=](const std::filesystem::path& base) {
             const auto work = MakeFolder(base / "work", mode, ::geteuid(), group);
             return std::pair{work, allowed ? std::string() : work.string()};
         };
     };
+    // The reason, which names the group.
+    const auto groupWrites = [](gid_t group, const std::string& holds) {
+        return " can be written by its group " + std::string(::getgrgid(group)->gr_name) + ", which " + holds
+               + ", and has no sticky bit";
+    };
+    const std::string anothersReason = groupWrites(anothers, "holds another user (" + another + ")");
     ExpectJudged({
         {"0775 of root's group", ofGroup(0775, 0, true)},
         {"0770 of a group that lists root alone", ofGroup(0770, onlyRoot, true)},
-        {"0775 of nobody's group", ofGroup(0775, nobodys, false), Writable},
-        {"0770 of a group that lists root and nobody", ofGroup(0770, rootAndNobody, false), Writable},
-        {"0775 of a group of no user", ofGroup(0775, noUser, false), Writable},
-        {"0775 of a group that is not in the database", ofGroup(0775, 4242424, false), Writable},
+        {"0775 of another user's primary group", ofGroup(0775, anothers, false), anothersReason},
+        {"0770 of a group that lists root and nobody, another user's primary group",
+         ofGroup(0770, rootAndNobody, false), groupWrites(rootAndNobody, "holds another user (nobody)")},
+        {"0775 of a group of no user", ofGroup(0775, noUser, false), groupWrites(noUser, "holds no user")},
+        {"0775 of a group that is not in the database", ofGroup(0775, 4242424, false),
+         " can be written by its group 4242424, which cannot be read, and has no sticky bit"},
         {"0777 of root's group", ofGroup(0777, 0, false), Writable},
-        {"a link in a 0775 folder of nobody's group",
+        {"a link in a 0775 folder of another user's primary group",
          [=](const std::filesystem::path& base) {
-             const auto pub = MakeFolder(base / "pub", 0775, 0, nobodys);
+             const auto pub = MakeFolder(base / "pub", 0775, 0, anothers);
              const auto link = MakeLink(pub / "wd", MakeFolder(base / "own", 0700));
              return std::pair{link, Holding(pub, link)};
          },
-         Writable},
+         anothersReason},
         {"0775 of root's group, with an access list that lets nobody write",
          [](const std::filesystem::path& base) {
              const auto work = MakeFolder(base / "work", 0775, ::geteuid(), 0);

@@ -395,7 +395,8 @@ TEST_F(WriteScriptFileTest, FileErrorsNameTheFile)
     catch (const std::runtime_error& error)
     {
         EXPECT_EQ(std::string(error.what()),
-                  "An attempt to create the file " + missing + "na.bat has failed: No such file or directory");
+                  "An attempt to create the file " + missing + "na.bat has failed: the folder " + Work()
+                      + "no/such is not safe for the run's files: " + Work() + "no does not exist");
     }
 }
 } // namespace

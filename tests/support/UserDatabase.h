@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// Groups of the user database made for a test (as root), removed at its end.
+// Groups and users of the user database made for a test (as root), removed at its end.
 class TemporaryGroups
 {
 public:
@@ -22,6 +22,12 @@ public:
     TemporaryGroups& operator=(const TemporaryGroups&) = delete;
     ~TemporaryGroups()
     {
+        // The users first: a group that is a user's primary group cannot go.
+        for (const std::string& name : users)
+        {
+            if (std::system(("userdel " + name).c_str()) != 0)
+                ADD_FAILURE() << "userdel " << name << " failed";
+        }
         for (const std::string& name : names)
         {
             if (std::system(("groupdel " + name).c_str()) != 0)
@@ -41,8 +47,19 @@ public:
         return made == nullptr ? static_cast<gid_t>(-1) : made->gr_gid;
     }
 
+    // A new user whose primary group is the given one (listed in no group, without a home folder); its name.
+    std::string MakeUser(gid_t group)
+    {
+        const std::string name = "yvd" + std::to_string(::getpid()) + "_u" + std::to_string(users.size());
+        const std::string command = "useradd -M -N -g " + std::to_string(group) + " " + name;
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        users.push_back(name);
+        return name;
+    }
+
 private:
     std::vector<std::string> names;
+    std::vector<std::string> users;
 };
 
 // Gives a folder an access list that lets the user nobody write it, as "setfacl -m u:nobody:rwx" would;
