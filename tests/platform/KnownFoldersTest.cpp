@@ -15,7 +15,7 @@ using namespace Quorvelant::Platform;
 
 namespace
 {
-// A private folder, and the XDG variables and current folder of the test, restored afterwards.
+// A private folder and the XDG variables of the test, restored afterwards.
 class KnownFoldersTest : public ::testing::Test
 {
 protected:
@@ -23,7 +23,6 @@ protected:
     {
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "TMPDIR"})
             saved.emplace_back(name, GetEnv(name));
-        previousFolder = fs::current_path();
         root = fs::temp_directory_path()
                / ("yvd-folders-" + std::to_string(std::random_device()()) + "-"
                   + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -40,14 +39,12 @@ protected:
             else
                 UnsetEnv(name);
         }
-        fs::current_path(previousFolder);
         fs::remove_all(root);
     }
 
     std::string Path(const std::string& relative) const { return (root / relative).string(); }
 
     fs::path root;
-    fs::path previousFolder;
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 } // namespace
