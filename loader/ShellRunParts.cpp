@@ -47,9 +47,33 @@ bool IsAssignment(const std::string& word)
     return Quorvelant::IsShellVariableName(word.substr(0, nameEnd).c_str());
 }
 
+// What a word's pattern holds in place of a character that the shell does not read as a pattern's or a brace
+// list's own: one that is quoted, after a backslash, or part of an expansion.
+constexpr char NotAPattern = '\0';
+
+// Whether bash expands the word's pattern (see ScanWord) into file names or a brace list: an unquoted "*", "?",
+// "[" with a "]" after it, or "{" ... "}" with a "," or ".." between.
+bool ExpandsAsPattern(const std::string& pattern)
+{
+    const size_t bracket = pattern.find('[');
+    if (pattern.find_first_of("*?") != std::string::npos
+        || (bracket != std::string::npos && pattern.find(']', bracket) != std::string::npos))
+    {
+        return true;
+    }
+    const size_t open = pattern.find('{');
+    const size_t close = pattern.rfind('}');
+    if (open == std::string::npos || close == std::string::npos || close < open)
+    {
+        return false;
+    }
+    const std::string inside = pattern.substr(open, close - open);
+    return inside.find(',') != std::string::npos || inside.find("..") != std::string::npos;
+}
+
 void ScanList(const std::string& text, size_t& at, char closer, std::vector<ShellRunPart>& parts);
 void ScanWord(const std::string& text, size_t& at, std::string& unquoted, std::vector<ShellRunPart>& parts,
-              char closer = '\0');
+              char closer = '\0', std::string* pattern = nullptr);
 
 // A substitution that opens with two characters ("$(", "<(", ">(") and ends at its ")". "$((" reads on as a
 // subshell inside: its parentheses balance all the same.
@@ -119,12 +143,18 @@ void ScanDoubleQuoted(const std::string& text, size_t& at, std::string& unquoted
 }
 
 // One word from its first character (with a closer: the inside of "${...}", up to its "}", which is left
-// unread); unquoted receives it without its quotes and backslashes.
-void ScanWord(const std::string& text, size_t& at, std::string& unquoted, std::vector<ShellRunPart>& parts, char closer)
+// unread); unquoted receives it without its quotes and backslashes, pattern (when given) its unquoted characters
+// with NotAPattern in place of each other part.
+void ScanWord(const std::string& text, size_t& at, std::string& unquoted, std::vector<ShellRunPart>& parts, char closer,
+              std::string* pattern)
 {
     while (at < text.size() && (closer == '\0' ? !EndsWord(text[at]) : text[at] != closer))
     {
         const char ch = text[at];
+        if (pattern != nullptr)
+        {
+            *pattern += ch == '\\' || ch == '\'' || ch == '"' || ch == '$' || ch == '`' ? NotAPattern : ch;
+        }
         if (ch == '\\')
         {
             unquoted += text.substr(at + 1, 1);
@@ -192,8 +222,8 @@ void ScanCommand(const std::string& text, size_t& at, std::vector<ShellRunPart>&
         else
         {
             const size_t begin = at;
-            std::string unquoted;
-            ScanWord(text, at, unquoted, parts);
+            std::string unquoted, pattern;
+            ScanWord(text, at, unquoted, parts, '\0', &pattern);
             const std::string written = text.substr(begin, at - begin);
             const bool fileNumber = at < text.size() && (text[at] == '<' || text[at] == '>')
                                     && written.find_first_not_of("0123456789") == std::string::npos;
@@ -205,7 +235,11 @@ void ScanCommand(const std::string& text, size_t& at, std::vector<ShellRunPart>&
             programSeen = true;
             parts.push_back({begin, at, ShellRunKind::Program, {}});
             const std::string name = unquoted.substr(unquoted.rfind('/') + 1);
-            if (IsListed(Launchers, name) || name.find_first_of("$`") != std::string::npos)
+            if (ExpandsAsPattern(pattern))
+            {
+                launcher = unquoted;
+            }
+            else if (IsListed(Launchers, name) || name.find_first_of("$`") != std::string::npos)
             {
                 launcher = name;
             }
