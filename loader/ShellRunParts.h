@@ -8,10 +8,15 @@ enum class ShellRunKind
 {
     // The word that names a command's program.
     Program,
-    // A whole command whose program is a shell or a launcher: it runs what its other words name.
+    // A whole command whose program is a shell or a launcher: it runs what its other words name. For an
+    // interpreter: its options and its script (its first operand), or the whole command where it reads its
+    // script from standard input.
     AfterLauncher,
     // "$(...)", "$((...))", a backquoted command, "<(...)" or ">(...)".
     Substitution,
+    // The first operand of an interpreter whose program an option gave: data, unless it begins with "-" or
+    // vanishes, when the interpreter reads an option there.
+    FirstOperand,
 };
 
 // A part of a shell command's text in which a value would be run as a command or name the program of one.
@@ -20,8 +25,8 @@ struct ShellRunPart
     size_t begin = 0;
     size_t end = 0;
     ShellRunKind kind = ShellRunKind::Program;
-    // For AfterLauncher: the program's name as the shell reads it, without its folder ("sh"); a word that the
-    // shell expands as a pattern or a brace list, whole ("/bin/[s]h").
+    // For AfterLauncher and FirstOperand: the program's name as the shell reads it, without its folder ("sh",
+    // "perl"); a word that the shell expands as a pattern or a brace list, whole ("/bin/[s]h").
     std::string launcher;
 };
 
