@@ -168,6 +168,15 @@ bool IsKeywordOf(std::span<const char* const> keywords, const std::string& keywo
 
 using ReplaceTokens = std::function<bool(CString&, Quorvelant::ScriptValueCheck&)>;
 
+// Whether a program may read the shell word as an option, or the next word in its place: without its quotes
+// and backslashes, it begins with "-" or is empty.
+bool MayReadAsOption(const CString& word)
+{
+    const std::string text = word.str();
+    const size_t first = text.find_first_not_of("'\"\\");
+    return first == std::string::npos || text[first] == '-';
+}
+
 CString Refusal(const CString& owner, const CString& reason)
 {
     CString refusal;
@@ -177,7 +186,8 @@ CString Refusal(const CString& owner, const CString& reason)
 }
 
 // Whether a token's value in a command that a shell parses would be run as a command where ProgramWord does
-// not see it: inside a command substitution, as a later command's program, or behind a shell or a launcher.
+// not see it: inside a command substitution, as a later command's program, behind a shell or a launcher, in an
+// interpreter's options or script, or as an option that an interpreter reads after the program text of one.
 // The command is the words joined with blanks, as the shell reads them, each named in reason by its argument
 // as written (shown). The shell's structure is the written text's (a value there holds only plain
 // characters); each such part of a word is replaced alone to find a token in it, so a token whose name
@@ -195,7 +205,8 @@ bool FindRunToken(const CString& owner, const std::vector<std::string>& words, c
     }
     // Parts nest: a substitution is named before the program inside it, a program before its launcher.
     const std::vector<ShellRunPart> parts = FindShellRunParts(command);
-    for (const ShellRunKind kind : {ShellRunKind::Substitution, ShellRunKind::Program, ShellRunKind::AfterLauncher})
+    for (const ShellRunKind kind :
+         {ShellRunKind::Substitution, ShellRunKind::Program, ShellRunKind::AfterLauncher, ShellRunKind::FirstOperand})
     {
         for (const ShellRunPart& part : parts)
         {
@@ -210,11 +221,19 @@ bool FindRunToken(const CString& owner, const std::vector<std::string>& words, c
                 {
                     return false;
                 }
-                if (replaced == written)
+                if (replaced == written
+                    || (kind == ShellRunKind::FirstOperand && (!MayReadAsOption(replaced) || MayReadAsOption(written))))
                 {
                     continue;
                 }
-                if (kind == ShellRunKind::Program)
+                if (kind == ShellRunKind::FirstOperand)
+                {
+                    reason = "make a word of its argument " + shown[index]
+                             + " begin with \"-\" or vanish, where an interpreter ("
+                             + Quorvelant::PrintableText(part.launcher.c_str())
+                             + ") would read an option after its program text";
+                }
+                else if (kind == ShellRunKind::Program)
                 {
                     reason = "choose the program that its argument " + shown[index] + " runs";
                 }

@@ -383,6 +383,15 @@ TEST(UnixHostRunRepositoryTest, ATokenValueNeverRunsACommandThroughTheSshClient)
          "-2\r\nThe SSH command of connection LoopHost is refused: a token's value would be run as a command in its "
          "argument ProxyCommand=/bin/sh $Pproxy_script$, after a shell or a launcher (sh); the client is not "
          "started.\r\n"},
+        {ssh + " -o \"ProxyCommand=/bin/[s]h $Pproxy_script$\" $USER$@127.0.0.1", sshd.user,
+         "-2\r\nThe SSH command of connection LoopHost is refused: a token's value would be run as a command in its "
+         "argument ProxyCommand=/bin/[s]h $Pproxy_script$, after a shell or a launcher (/bin/[s]h); the client is not "
+         "started.\r\n"},
+        // perl runs a script whose "#!" line names another program with that program.
+        {ssh + " -o \"ProxyCommand=/usr/bin/perl $Pproxy_script$\" $USER$@127.0.0.1", sshd.user,
+         "-2\r\nThe SSH command of connection LoopHost is refused: a token's value would be run as a command in its "
+         "argument ProxyCommand=/usr/bin/perl $Pproxy_script$, after a shell or a launcher (perl); the client is not "
+         "started.\r\n"},
     };
     for (const Case& c : cases)
     {
