@@ -4,6 +4,7 @@
 #include "tests/support/LoopbackSshd.h"
 #include "tests/support/PlantedNames.h"
 #include "tests/support/ProcessesHolding.h"
+#include "tests/support/UserDatabase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -375,7 +376,7 @@ struct WorkFolderCase
     std::function<std::string(const std::string& work)> make;
     // Empty: the script runs; else the offending folder below the work folder and why.
     const char* offending;
-    const char* why;
+    std::string why;
     // Gives a folder to another user or to a group of others.
     bool needsRoot = false;
 };
@@ -402,7 +403,10 @@ const WorkFolderCase WorkFolderCases[] = {
          EXPECT_EQ(::chown(folder.c_str(), -1, 65534), 0);
          return folder;
      },
-     "f", "can be written by its group or by others and has no sticky bit", true},
+     "f",
+     "can be written by its group " + GroupName(65534) + ", which holds another user (" + FirstOtherUserOfGroup(65534)
+         + "), and has no sticky bit",
+     true},
     {"mode1777",
      [](const std::string& w) {
          return MakeFolder(w + "f", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
