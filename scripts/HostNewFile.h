@@ -36,35 +36,48 @@ inline constexpr const char* HostNewFileFunction =
 // ("cd -P") up to "/". A folder is refused when others may write it without the sticky bit, or its group may,
 // unless the login is the only user of that group (a private group under a umask of 002) and no access list ("+")
 // widens it; or when it belongs to another user. Mode, owner, group and a link's target come from "ls -ldn",
-// which every Unix has; a group's users from getent, else /etc/group and /etc/passwd. A folder that cannot be
-// entered is left to yvd_new_file, which names the file it cannot make.
+// which every Unix has, read in the C locale without quoting whatever the login's profile sets (and through
+// "command", past the login's aliases and functions); a link whose target cannot be cut from its line exactly is
+// refused. A group's users come from getent, else /etc/group and /etc/passwd. What cannot be judged is refused
+// too: a part of the path that does not exist (another user could make it in a shared folder before the file
+// is), more links than the kernel follows, a current folder that cannot be read, a folder that cannot be entered.
 inline constexpr const char* HostSafeFolderFunction =
-    "yvd_safe_folder() { YVD_NAMED=$1; YVD_DIR=$(CDPATH= cd -P -- \"$1\" 2>/dev/null && pwd -P) || return 0; "
-    "YVD_ME=$(id -u); YVD_BASE=/; case \"$1\" in /*) ;; *) YVD_BASE=$(pwd -P);; esac; "
-    "YVD_REST=$1; YVD_AT=; YVD_LINKS=0; while :; do if [ -n \"$YVD_AT\" ]; then "
-    "YVD_LS=$(ls -ldn -- \"$YVD_AT\" 2>/dev/null); set -f; set -- $YVD_LS; set +f; YVD_WHY=; "
-    "YVD_BAD=$YVD_AT$YVD_FOR; case \"$1\" in "
-    "l*) YVD_BAD=\"the symbolic link $YVD_AT\"; YVD_FOR=\", which holds the symbolic link $YVD_AT,\"; "
-    "YVD_LS=${YVD_LS#*\" $YVD_AT -> \"}; case \"$YVD_LS\" in /*) YVD_BASE=/;; esac; YVD_REST=$YVD_LS/$YVD_REST;; "
-    "?????????[tT]*) ;; ????????w*|?????w*+*) false;; "
-    "?????w*) { if command -v getent >/dev/null 2>&1; then getent group \"$4\"; echo :; getent passwd; "
-    "else cat /etc/group; echo :; cat /etc/passwd; fi; } 2>/dev/null | "
-    "awk -F: -v g=\"$4\" -v u=\"$YVD_ME\" -v n=\"$(id -un)\" '$0==\":\"{p=1;next} "
-    "p==0&&$3==g{f=1;k=split($4,m,\",\");for(i=1;i<=k;i++)if(m[i]==n)s=1;else o=1} "
-    "p==1&&$4==g{if($3==u)s=1;else o=1} END{exit f==1&&s==1&&o==0?0:1}';; "
-    "esac || YVD_WHY='can be written by its group or by others and has no sticky bit'; "
-    "if [ -z \"$YVD_WHY\" ] && [ \"$3\" != 0 ] && [ \"$3\" != \"$YVD_ME\" ]; then "
-    "YVD_WHY='belongs to another user'; fi; "
-    "if [ -n \"$YVD_WHY\" ]; then printf '%s\\n' "
-    "\"The folder $YVD_NAMED on the host is not safe for the run's files: $YVD_BAD $YVD_WHY.\"; return 1; fi; "
+    "yvd_safe_folder() { YVD_NAMED=$1; YVD_ME=$(command id -u); YVD_BASE=/; YVD_WHY=; "
+    "case \"$1\" in /*) ;; *) YVD_BASE=$(command pwd -P 2>/dev/null); case \"$YVD_BASE\" in /*) ;; "
+    "*) YVD_BAD='the current folder'; YVD_WHY='cannot be read';; esac;; esac; "
+    "YVD_REST=$1; YVD_AT=; YVD_FOR=; YVD_LINK=; YVD_LINKS=0; YVD_DONE=; while [ -z \"$YVD_WHY\" ]; do "
+    "if [ -n \"$YVD_AT\" ]; then "
+    "YVD_LS=$(LC_ALL=C QUOTING_STYLE=literal command ls -ldn -- \"$YVD_AT\" 2>/dev/null; echo x); "
+    "YVD_LS=${YVD_LS%x}; YVD_LS=${YVD_LS%?}; set -f; set -- $YVD_LS; set +f; YVD_BAD=$YVD_AT$YVD_FOR; "
+    "if [ -n \"$YVD_LINK\" ]; then YVD_LINK=; YVD_BAD=\"the symbolic link $YVD_AT\"; "
+    "YVD_FOR=\", which holds the symbolic link $YVD_AT,\"; case \"$YVD_LS\" in "
+    "l*\" $YVD_AT -> \"*) YVD_LS=${YVD_LS#*\" $YVD_AT -> \"}; case \"$YVD_LS\" in /*) YVD_BASE=/;; esac; "
+    "YVD_REST=$YVD_LS/$YVD_REST;; *) YVD_WHY='cannot be read';; esac; "
+    "else case \"$1\" in ?????????[tT]*) ;; "
+    "????????w*|?????w*+*) YVD_WHY='can be written by its group or by others and has no sticky bit';; "
+    "?????w*) YVD_WHY=$({ if command -v getent >/dev/null 2>&1; then command getent group \"$4\"; echo :; "
+    "command getent passwd; else command cat /etc/group; echo :; command cat /etc/passwd; fi; } 2>/dev/null | "
+    "command awk -F: -v g=\"$4\" -v u=\"$YVD_ME\" -v n=\"$(command id -un)\" '$0==\":\"{p=1;next} "
+    "p==0&&$3==g{if(f==0)a=$1;f=1;k=split($4,m,\",\");for(i=1;i<=k;i++)if(m[i]==n)s=1;else{if(o==0)w=m[i];o=1}} "
+    "p==1&&$4==g{if($3==u)s=1;else{if(o==0)w=$1;o=1}} END{if(f==1&&s==1&&o==0)exit 0; "
+    "if(f==0)r=g\", which cannot be read\";else if(o==1)r=a\", which holds another user (\"w\")\"; "
+    "else r=a\", which holds no user\"; print \"can be written by its group \"r\", and has no sticky bit\"; exit 1}') "
+    "|| YVD_WHY=${YVD_WHY:-can be written by its group or by others and has no sticky bit};; esac; fi; "
+    "if [ -z \"$YVD_WHY\" ]; then case \"$3\" in 0|\"$YVD_ME\") ;; *) YVD_WHY='belongs to another user';; esac; fi; "
     "if [ \"$YVD_AT\" = / ]; then YVD_AT=; else YVD_AT=${YVD_AT%/*}; YVD_AT=${YVD_AT:-/}; fi; "
     "elif [ -n \"$YVD_REST\" ]; then case \"$YVD_REST\" in */*) YVD_NEXT=${YVD_REST%%/*}; YVD_REST=${YVD_REST#*/};; "
     "*) YVD_NEXT=$YVD_REST; YVD_REST=;; esac; case \"$YVD_NEXT\" in ''|.) ;; "
     "..) YVD_BASE=${YVD_BASE%/*}; YVD_AT=${YVD_BASE:-/}; YVD_BASE=$YVD_AT; YVD_FOR=;; "
     "*) YVD_AT=${YVD_BASE%/}/$YVD_NEXT; "
-    "if [ -h \"$YVD_AT\" ]; then YVD_LINKS=$((YVD_LINKS+1)); [ \"$YVD_LINKS\" -le 40 ] || return 0; "
-    "else YVD_BASE=$YVD_AT; YVD_AT=; fi;; esac; "
-    "elif [ -n \"$YVD_DIR\" ]; then YVD_AT=$YVD_DIR; YVD_DIR=; YVD_FOR=; else return 0; fi; done; }";
+    "if [ -h \"$YVD_AT\" ]; then YVD_LINK=1; YVD_LINKS=$((YVD_LINKS+1)); [ \"$YVD_LINKS\" -le 40 ] || "
+    "{ YVD_BAD='more than 40 symbolic links'; YVD_WHY='are met on the way'; }; "
+    "elif [ -e \"$YVD_AT\" ]; then YVD_BASE=$YVD_AT; YVD_AT=; else YVD_BAD=$YVD_AT; YVD_WHY='does not exist'; fi;; "
+    "esac; "
+    "elif [ -z \"$YVD_DONE\" ]; then YVD_DONE=1; YVD_FOR=; "
+    "YVD_AT=$(CDPATH=; command cd -P -- \"$YVD_NAMED\" 2>/dev/null && command pwd -P 2>/dev/null); "
+    "case \"$YVD_AT\" in /*) ;; *) YVD_BAD=$YVD_NAMED; YVD_WHY='cannot be entered';; esac; else return 0; fi; done; "
+    "printf '%s\\n' \"The folder $YVD_NAMED on the host is not safe for the run's files: $YVD_BAD $YVD_WHY.\"; "
+    "return 1; }";
 
 // Its counterpart for the clean-up: "yvd_remove_files PATH..." removes each name only when it is a regular file
 // of this login and not a link, the files the run made, never what stood at a name that yvd_new_file refused.

@@ -4,6 +4,7 @@
 #include "tests/support/LoopbackSshd.h"
 #include "tests/support/PlantedNames.h"
 #include "tests/support/ProcessesHolding.h"
+#include "tests/support/UserDatabase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -375,7 +376,7 @@ struct WorkFolderCase
     std::function<std::string(const std::string& work)> make;
     // Empty: the script runs; else the offending folder below the work folder and why.
     const char* offending;
-    const char* why;
+    std::string why;
     // Gives a folder to another user or to a group of others.
     bool needsRoot = false;
 };
@@ -402,7 +403,10 @@ const WorkFolderCase WorkFolderCases[] = {
          EXPECT_EQ(::chown(folder.c_str(), -1, 65534), 0);
          return folder;
      },
-     "f", "can be written by its group or by others and has no sticky bit", true},
+     "f",
+     "can be written by its group " + GroupName(65534) + ", which holds another user (" + FirstOtherUserOfGroup(65534)
+         + "), and has no sticky bit",
+     true},
     {"mode1777",
      [](const std::string& w) {
          return MakeFolder(w + "f", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
@@ -555,6 +559,109 @@ TEST_P(UnixHostSessionLinkTest, AWorkFolderBehindALinkThatOthersCanPointElsewher
 INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionLinkTest, testing::ValuesIn(HostShells),
                          [](const testing::TestParamInfo<LoopbackSshd::Shell>& info) {
                              return std::string(ShellName(info.param));
+                         });
+
+// The work folder's rule as a login's profile and the host's file system meet it. With QUOTING_STYLE in the
+// profile (GNU ls then quotes each name, or those with a blank) another user's link in a shared folder behind the
+// login's own link is refused all the same, and the login's own chain of links runs the script. A missing work
+// folder in a shared folder, or another user's link there to nothing, is refused: the other user could make it
+// before the run's files. A refused folder gets nothing made.
+struct HostPathCase
+{
+    const char* name;
+    // A line of the login's profile; empty: none.
+    const char* profile;
+    // The work folder below the session's work folder.
+    const char* folder;
+    // What the refusal names after "files: ", from the session's work folder; none: the script runs.
+    std::function<std::string(const std::string& work)> refusal;
+};
+
+void PrintTo(const HostPathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char* const QuoteAll = "QUOTING_STYLE=shell-always; export QUOTING_STYLE";
+const char* const QuoteBlanks = "QUOTING_STYLE=shell; export QUOTING_STYLE";
+
+const HostPathCase HostPathCases[] = {
+    {"quotedTheirsBehindOwn", QuoteAll, "r/w2/",
+     [](const std::string& w) { return "the symbolic link " + w + "t/nb belongs to another user"; }},
+    {"quotedOwnChain", QuoteAll, "r/own/", nullptr},
+    {"quotedBlankTheirsBehindOwn", QuoteBlanks, "r/w 2/",
+     [](const std::string& w) { return "the symbolic link " + w + "t/nb belongs to another user"; }},
+    {"quotedBlankOwnChain", QuoteBlanks, "r/own 2/", nullptr},
+    {"missingInShared", "", "t/missing/", [](const std::string& w) { return w + "t/missing does not exist"; }},
+    {"theirsToNothingInShared", "", "t/dl/",
+     [](const std::string& w) { return "the symbolic link " + w + "t/dl belongs to another user"; }},
+};
+
+class UnixHostSessionPathTest : public SessionFixture,
+                                public testing::WithParamInterface<std::tuple<LoopbackSshd::Shell, HostPathCase>>
+{
+};
+
+TEST_P(UnixHostSessionPathTest, AWorkFolderIsJudgedWhateverTheProfileAndWhereItDoesNotResolve)
+{
+    namespace fs = std::filesystem;
+    const auto& [shell, c] = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to another user";
+    sshd.UseRemoteShell(shell);
+    if (*c.profile != '\0')
+        sshd.SetRemoteProfile(c.profile);
+    // "t" is shared with the sticky bit: "nb" and "dl" are another user's links there, "mine" the login's; "r" is
+    // the login's private folder of links into "t".
+    const std::string own = MakeFolder(work + "own", fs::perms::owner_all);
+    MakeFolder(work + "t", fs::perms::all | fs::perms::sticky_bit);
+    MakeFolder(work + "r", fs::perms::owner_all);
+    for (const char* theirs : {"nb", "dl"})
+    {
+        fs::create_directory_symlink(std::string(theirs) == "nb" ? own : work + "gone", work + "t/" + theirs);
+        ASSERT_EQ(::lchown((work + "t/" + theirs).c_str(), 65534, 65534), 0);
+    }
+    fs::create_directory_symlink(own, work + "t/mine");
+    for (const char* name : {"w2", "w 2"})
+        fs::create_directory_symlink("../t/nb", work + "r/" + name);
+    for (const char* name : {"own", "own 2"})
+        fs::create_directory_symlink("../t/mine", work + "r/" + name);
+    UnixSessionSettings settings = Settings(UnixSessionMode::Script);
+    settings.workDirectory = work + c.folder;
+    settings.scriptText = "touch '" + work + "script.ran'{QV_EOL}echo \"1\"{QV_EOL}echo \"Ran\"{QV_EOL}";
+    UnixHostSession session(settings, Log(), nullptr);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(session.WaitForLogon());
+    if (!c.refusal)
+    {
+        EXPECT_TRUE(session.CheckLogon());
+        EXPECT_EQ(session.status, 1);
+        EXPECT_EQ(session.message, "Ran\n");
+        EXPECT_TRUE(fs::exists(work + "script.ran"));
+        return;
+    }
+    EXPECT_FALSE(session.CheckLogon());
+    {
+        std::lock_guard<std::mutex> lock(logLock);
+        ASSERT_FALSE(logged.empty());
+        const std::string folder = settings.workDirectory.substr(0, settings.workDirectory.size() - 1);
+        const std::string refusal =
+            "The folder " + folder + " on the host is not safe for the run's files: " + c.refusal(work) + ".";
+        EXPECT_EQ(logged.back(), std::make_pair(2, refusal));
+    }
+    EXPECT_FALSE(session.auditRead);
+    EXPECT_FALSE(fs::exists(work + "script.ran"));
+    EXPECT_TRUE(fs::is_empty(own));
+    EXPECT_FALSE(fs::exists(work + "t/missing"));
+    EXPECT_FALSE(fs::exists(work + "gone"));
+    ExpectNoClientLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, UnixHostSessionPathTest,
+                         testing::Combine(testing::ValuesIn(HostShells), testing::ValuesIn(HostPathCases)),
+                         [](const testing::TestParamInfo<UnixHostSessionPathTest::ParamType>& info) {
+                             return std::string(ShellName(std::get<0>(info.param))) + "_"
+                                    + std::get<1>(info.param).name;
                          });
 
 // A run stopped while its host script waits (yvd's stop kills the client's process group): the script's

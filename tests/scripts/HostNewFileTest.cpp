@@ -233,14 +233,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(base); }
 
-    // Runs "yvd_safe_folder FOLDER" in base, with the commands of the given folder alone if any; the exit code and
-    // what the function printed.
-    std::pair<int, std::string> Check(const char* shell, const fs::path& named, const fs::path& commands = {})
+    // Runs "yvd_safe_folder FOLDER" in base, with the commands of the given folder alone if any, after the given
+    // lines of the login's own (its environment, its functions); the exit code and what the function printed.
+    std::pair<int, std::string> Check(const char* shell, const fs::path& named, const fs::path& commands = {},
+                                      const std::string& login = {})
     {
         std::ofstream(base / "check.sh") << Quorvelant::HostSafeFolderFunction << "\ncd " << Quoted(base.string())
                                          << " || exit 9\n"
                                          << (commands.empty() ? "" : "PATH=" + Quoted(commands.string()) + "\n")
-                                         << "yvd_safe_folder \"$1\"\n";
+                                         << login << "\nyvd_safe_folder \"$1\"\n";
         const std::string command = std::string(shell) + " " + Quoted((base / "check.sh").string()) + " "
                                     + Quoted(named.string()) + " >" + Quoted((base / "out.txt").string()) + " 2>&1";
         const int status = std::system(command.c_str());
@@ -249,12 +250,13 @@ protected:
 
     // Checks the named folder under both shells: taken when refusal is empty, else refused naming what follows
     // "files: ".
-    void ExpectJudged(const fs::path& named, const std::string& refusal, const fs::path& commands = {})
+    void ExpectJudged(const fs::path& named, const std::string& refusal, const fs::path& commands = {},
+                      const std::string& login = {})
     {
         for (const char* shell : {"/bin/sh", "bash"})
         {
             SCOPED_TRACE(shell);
-            const auto [code, output] = Check(shell, named, commands);
+            const auto [code, output] = Check(shell, named, commands, login);
             if (refusal.empty())
             {
                 EXPECT_EQ(code, 0) << output;
@@ -350,7 +352,8 @@ TEST_F(HostSafeFolderTest, OnlyAFolderThatNoOtherUserCanChangeTakesTheRunsFiles)
              return b / "it's a \"w\" $HOME *";
          },
          (b / "it's a \"w\" $HOME *").string() + " " + OpenToOthers},
-        {"a missing folder, left to the file's creation", [](const fs::path& b) { return b / "missing"; }, ""},
+        {"a missing folder", [](const fs::path& b) { return b / "missing"; },
+         (b / "missing").string() + " does not exist"},
         {"a link in a folder that everyone may write, 0777",
          [](const fs::path& b) {
              MakeFolder(b / "w", Private);
@@ -437,6 +440,60 @@ TEST_F(HostSafeFolderTest, AFolderOrALinkOfAnotherUserIsRefused)
         ASSERT_EQ(::lchown((base / "theirs").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         ExpectJudged(base / "theirs", "the symbolic link " + (base / "theirs").string() + " belongs to another user");
     }
+    {
+        SCOPED_TRACE("a link of another user to nothing, in a shared folder with the sticky bit");
+        Clear();
+        MakeFolder(base / "shared", EveryoneWrites | fs::perms::sticky_bit);
+        const fs::path theirs = MakeLink(base / "gone", base / "shared" / "theirs");
+        ASSERT_EQ(::lchown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ExpectJudged(theirs, "the symbolic link " + theirs.string() + " belongs to another user");
+    }
+}
+
+// A path that cannot be walked to its end is refused, not left to the creation of the file: in a shared folder
+// another user could make the missing part first, a folder or a link of theirs.
+TEST_F(HostSafeFolderTest, APathThatCannotBeWalkedToItsEndIsRefused)
+{
+    const fs::path& b = base;
+    struct Case
+    {
+        const char* what;
+        // Makes what the case needs below base; the folder that the run names.
+        std::function<fs::path(const fs::path&)> make;
+        // Lines of the login's shell run before the function.
+        std::string login;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"a missing folder in a shared folder with the sticky bit",
+         [](const fs::path& b) {
+             MakeFolder(b / "shared", EveryoneWrites | fs::perms::sticky_bit);
+             return b / "shared" / "w" / "x";
+         },
+         "", (b / "shared" / "w").string() + " does not exist"},
+        {"a link of the login to nothing", [](const fs::path& b) { return MakeLink(b / "gone", b / "link"); }, "",
+         (b / "gone").string() + " does not exist"},
+        {"two links that point to each other",
+         [](const fs::path& b) {
+             MakeLink("l2", b / "l1");
+             return MakeLink("l1", b / "l2");
+         },
+         "", "more than 40 symbolic links are met on the way"},
+        {"a file",
+         [](const fs::path& b) {
+             std::ofstream(b / "file") << "x";
+             return b / "file";
+         },
+         "", (b / "file").string() + " cannot be entered"},
+        {"a relative path from a current folder that was removed", [](const fs::path&) { return fs::path("w"); },
+         "mkdir gone && cd gone && rmdir " + Quoted((b / "gone").string()), "the current folder cannot be read"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Clear();
+        ExpectJudged(c.make(base), c.refusal, {}, c.login);
+    }
 }
 
 namespace
@@ -451,7 +508,81 @@ fs::path Which(const std::string& command)
     return {};
 }
 
+// A folder of commands for "PATH=": links to those that the function runs, without getent.
+void MakeCommands(const fs::path& folder)
+{
+    MakeFolder(folder, Plain);
+    for (const char* command : {"ls", "id", "awk", "cat"})
+        MakeLink(Which(command), folder / command);
+}
+
 } // namespace
+
+// The listing that the walk reads says the same whatever the login's profile sets: QUOTING_STYLE would make GNU
+// ls quote each name or those with a blank, and a function of the login's could stand in for ls. Another user's
+// link in a shared folder behind a link of the login is refused all the same, and the login's own chain of links
+// is taken. An ls that quotes whatever it is told gives a line that a link's target cannot be cut from: refused.
+TEST_F(HostSafeFolderTest, TheListingIsReadAlikeWhateverTheLoginsProfileSets)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to another user";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const fs::path& b = base;
+    MakeFolder(b / "own", Private);
+    MakeFolder(b / "shared", EveryoneWrites | fs::perms::sticky_bit);
+    const fs::path theirs = MakeLink(b / "own", b / "shared" / "theirs");
+    ASSERT_EQ(::lchown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    MakeLink(b / "own", b / "shared" / "mine");
+    MakeFolder(b / "r", Private);
+    for (const char* name : {"w2", "w 2"})
+        MakeLink("../shared/theirs", b / "r" / name);
+    for (const char* name : {"own", "own 2"})
+        MakeLink("../shared/mine", b / "r" / name);
+    MakeFolder(b / "open", EveryoneWrites);
+    MakeCommands(b / "quoting");
+    fs::remove(b / "quoting" / "ls");
+    std::ofstream(b / "quoting" / "ls") << "#!/bin/sh\nexec " << Which("ls").string()
+                                        << " --quoting-style=shell-always \"$@\"\n";
+    fs::permissions(b / "quoting" / "ls", Plain);
+    const std::string shellAlways = "QUOTING_STYLE=shell-always; export QUOTING_STYLE";
+    const std::string shell = "QUOTING_STYLE=shell; export QUOTING_STYLE";
+    const std::string theirsRefused = "the symbolic link " + theirs.string() + " belongs to another user";
+    struct Case
+    {
+        const char* what;
+        fs::path named;
+        std::string login;
+        fs::path commands;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"QUOTING_STYLE=shell-always, another user's link behind the login's",
+         b / "r" / "w2",
+         shellAlways,
+         {},
+         theirsRefused},
+        {"QUOTING_STYLE=shell-always, the login's own links", b / "r" / "own", shellAlways, {}, ""},
+        {"QUOTING_STYLE=shell, another user's link behind the login's with a blank",
+         b / "r" / "w 2",
+         shell,
+         {},
+         theirsRefused},
+        {"QUOTING_STYLE=shell, the login's own links, one with a blank", b / "r" / "own 2", shell, {}, ""},
+        {"a function ls of the login's that shows each folder private",
+         b / "open",
+         "ls() { printf 'drwx------ 2 0 0 4096 Jan  1 00:00 %s\\n' \"$3\"; }",
+         {},
+         (b / "open").string() + " " + OpenToOthers},
+        {"an ls that quotes each name whatever it is told", b / "r" / "own", "", b / "quoting",
+         "the symbolic link " + (b / "r" / "own").string() + " cannot be read"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ExpectJudged(c.named, c.refusal, c.commands, c.login);
+    }
+}
 
 // A folder that its group may write, others not, without the sticky bit, is taken only when the login is the one
 // user of that group, by the user database's primary group or as a listed member: with users' private groups
@@ -465,26 +596,36 @@ TEST_F(HostSafeFolderTest, AFolderThatItsGroupMayWriteIsTakenOnlyWhenTheGroupHol
     ASSERT_NE(nobody, nullptr);
     const std::string login = ::getpwuid(::geteuid())->pw_name;
     TemporaryGroups groups;
+    const gid_t withOther = groups.Make(login + ",nobody");
+    const gid_t empty = groups.Make("");
+    gid_t unknown = 60999;
+    while (::getgrgid(unknown) != nullptr)
+        --unknown;
+    const auto why = [](const std::string& group, const std::string& what) {
+        return "can be written by its group " + group + ", which " + what + ", and has no sticky bit";
+    };
     struct Case
     {
         const char* what;
         gid_t group;
-        bool taken;
+        // Empty: taken; else why it is refused.
+        std::string refusal;
         // Gives the folder an access list as well.
         bool letNobodyWrite = false;
     };
     const Case cases[] = {
-        {"the login's own group, which no other user has", ::getegid(), true},
-        {"a group that lists the login alone", groups.Make(login), true},
-        {"the primary group of another user", nobody->pw_gid, false},
-        {"a group that lists the login and another user", groups.Make(login + ",nobody"), false},
-        {"a group that no user has", groups.Make(""), false},
-        {"the login's own group, with an access list that lets another user write", ::getegid(), false, true},
+        {"the login's own group, which no other user has", ::getegid(), ""},
+        {"a group that lists the login alone", groups.Make(login), ""},
+        {"the primary group of another user", nobody->pw_gid,
+         why(GroupName(nobody->pw_gid), "holds another user (" + FirstOtherUserOfGroup(nobody->pw_gid) + ")")},
+        {"a group that lists the login and another user", withOther,
+         why(GroupName(withOther), "holds another user (nobody)")},
+        {"a group that no user has", empty, why(GroupName(empty), "holds no user")},
+        {"a group id that the user database does not know", unknown, why(std::to_string(unknown), "cannot be read")},
+        {"the login's own group, with an access list that lets another user write", ::getegid(), OpenToOthers, true},
     };
     // The commands that the function runs, without getent.
-    MakeFolder(base / "bin", Plain);
-    for (const char* command : {"ls", "id", "awk", "cat"})
-        MakeLink(Which(command), base / "bin" / command);
+    MakeCommands(base / "bin");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -496,7 +637,7 @@ TEST_F(HostSafeFolderTest, AFolderThatItsGroupMayWriteIsTakenOnlyWhenTheGroupHol
             std::cout << "Access lists are left out: the file system of " << base << " takes none\n";
             continue;
         }
-        const std::string refusal = c.taken ? "" : (base / "g").string() + " " + OpenToOthers;
+        const std::string refusal = c.refusal.empty() ? "" : (base / "g").string() + " " + c.refusal;
         ExpectJudged(base / "g", refusal);
         SCOPED_TRACE("without getent");
         ExpectJudged(base / "g", refusal, base / "bin");

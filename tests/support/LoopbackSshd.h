@@ -111,6 +111,14 @@ public:
         WriteAuthorizedKeys();
     }
 
+    // A line of the login's profile, run by the key's logon before the interactive shell starts (bash unless
+    // another is chosen), which inherits what it exports; a line without double quotes.
+    void SetRemoteProfile(const std::string& line)
+    {
+        remoteProfile = line;
+        WriteAuthorizedKeys();
+    }
+
     // Makes the known_hosts file hold another key for the host, as after a changed host key.
     void ReplaceKnownHostKey()
     {
@@ -144,7 +152,9 @@ private:
         std::string command = shell == Shell::Dash ? "exec /bin/sh -i" : "exec /bin/bash --noprofile --norc -i";
         if (!remotePath.empty())
             command = "PATH=" + remotePath + ":$PATH; export PATH; " + command;
-        const bool ownShell = shell == Shell::Login && remotePath.empty();
+        if (!remoteProfile.empty())
+            command = remoteProfile + "; " + command;
+        const bool ownShell = shell == Shell::Login && remotePath.empty() && remoteProfile.empty();
         WriteFile(dir + "/authorized_keys", (ownShell ? "" : "command=\"" + command + "\" ") + text.str());
     }
 
@@ -257,4 +267,5 @@ private:
     pid_t sshdProcess = 0;
     Shell shell = Shell::Login;
     std::string remotePath;
+    std::string remoteProfile;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/types.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -78,4 +79,39 @@ inline bool LetNobodyWrite(const std::filesystem::path& folder)
     std::string value(reinterpret_cast<const char*>(&version), sizeof version);
     value.append(reinterpret_cast<const char*>(entries), sizeof entries);
     return ::setxattr(folder.c_str(), "system.posix_acl_access", value.data(), value.size(), 0) == 0;
+}
+
+// The name of a group of the user database; empty when it has none.
+inline std::string GroupName(gid_t id)
+{
+    const group* entry = ::getgrgid(id);
+    return entry == nullptr ? std::string() : entry->gr_name;
+}
+
+// The first user of a group other than the one running the tests, as the folder rule names it: a listed member,
+// else a user whose primary group it is, in the order of the user database.
+inline std::string FirstOtherUserOfGroup(gid_t id)
+{
+    const passwd* self = ::getpwuid(::geteuid());
+    const std::string login = self == nullptr ? std::string() : self->pw_name;
+    if (const group* entry = ::getgrgid(id))
+    {
+        for (char** member = entry->gr_mem; *member != nullptr; ++member)
+        {
+            if (login != *member)
+                return *member;
+        }
+    }
+    std::string found;
+    ::setpwent();
+    while (const passwd* user = ::getpwent())
+    {
+        if (user->pw_gid == id && user->pw_uid != ::geteuid())
+        {
+            found = user->pw_name;
+            break;
+        }
+    }
+    ::endpwent();
+    return found;
 }
