@@ -38,9 +38,10 @@ inline constexpr const char* HostNewFileFunction =
 // widens it; or when it belongs to another user. Mode, owner, group and a link's target come from "ls -ldn",
 // which every Unix has, read in the C locale without quoting whatever the login's profile sets (and through
 // "command", past the login's aliases and functions); a link whose target cannot be cut from its line exactly is
-// refused. A group's users come from getent, else /etc/group and /etc/passwd. What cannot be judged is refused
-// too: a part of the path that does not exist (another user could make it in a shared folder before the file
-// is), more links than the kernel follows, a current folder that cannot be read, a folder that cannot be entered.
+// refused, and so is a folder whose line is not a folder's. A group's users come from getent, else /etc/group
+// and /etc/passwd. What cannot be judged is refused too: a part of the path that does not exist (another user
+// could make it in a shared folder before the file is), more links than the kernel follows, a current folder
+// that cannot be read, a folder that cannot be entered.
 inline constexpr const char* HostSafeFolderFunction =
     "yvd_safe_folder() { YVD_NAMED=$1; YVD_ME=$(command id -u); YVD_BASE=/; YVD_WHY=; "
     "case \"$1\" in /*) ;; *) YVD_BASE=$(command pwd -P 2>/dev/null); case \"$YVD_BASE\" in /*) ;; "
@@ -53,16 +54,17 @@ inline constexpr const char* HostSafeFolderFunction =
     "YVD_FOR=\", which holds the symbolic link $YVD_AT,\"; case \"$YVD_LS\" in "
     "l*\" $YVD_AT -> \"*) YVD_LS=${YVD_LS#*\" $YVD_AT -> \"}; case \"$YVD_LS\" in /*) YVD_BASE=/;; esac; "
     "YVD_REST=$YVD_LS/$YVD_REST;; *) YVD_WHY='cannot be read';; esac; "
-    "else case \"$1\" in ?????????[tT]*) ;; "
-    "????????w*|?????w*+*) YVD_WHY='can be written by its group or by others and has no sticky bit';; "
-    "?????w*) YVD_WHY=$({ if command -v getent >/dev/null 2>&1; then command getent group \"$4\"; echo :; "
+    "else case \"$1\" in d????????[tT]*) ;; "
+    "d???????w*|d????w*+*) YVD_WHY='can be written by its group or by others and has no sticky bit';; "
+    "d????w*) YVD_WHY=$({ if command -v getent >/dev/null 2>&1; then command getent group \"$4\"; echo :; "
     "command getent passwd; else command cat /etc/group; echo :; command cat /etc/passwd; fi; } 2>/dev/null | "
     "command awk -F: -v g=\"$4\" -v u=\"$YVD_ME\" -v n=\"$(command id -un)\" '$0==\":\"{p=1;next} "
     "p==0&&$3==g{if(f==0)a=$1;f=1;k=split($4,m,\",\");for(i=1;i<=k;i++)if(m[i]==n)s=1;else{if(o==0)w=m[i];o=1}} "
     "p==1&&$4==g{if($3==u)s=1;else{if(o==0)w=$1;o=1}} END{if(f==1&&s==1&&o==0)exit 0; "
     "if(f==0)r=g\", which cannot be read\";else if(o==1)r=a\", which holds another user (\"w\")\"; "
     "else r=a\", which holds no user\"; print \"can be written by its group \"r\", and has no sticky bit\"; exit 1}') "
-    "|| YVD_WHY=${YVD_WHY:-can be written by its group or by others and has no sticky bit};; esac; fi; "
+    "|| YVD_WHY=${YVD_WHY:-can be written by its group or by others and has no sticky bit};; "
+    "d*) ;; *) YVD_WHY='cannot be read';; esac; fi; "
     "if [ -z \"$YVD_WHY\" ]; then case \"$3\" in 0|\"$YVD_ME\") ;; *) YVD_WHY='belongs to another user';; esac; fi; "
     "if [ \"$YVD_AT\" = / ]; then YVD_AT=; else YVD_AT=${YVD_AT%/*}; YVD_AT=${YVD_AT:-/}; fi; "
     "elif [ -n \"$YVD_REST\" ]; then case \"$YVD_REST\" in */*) YVD_NEXT=${YVD_REST%%/*}; YVD_REST=${YVD_REST#*/};; "

@@ -521,7 +521,8 @@ void MakeCommands(const fs::path& folder)
 // The listing that the walk reads says the same whatever the login's profile sets: QUOTING_STYLE would make GNU
 // ls quote each name or those with a blank, and a function of the login's could stand in for ls. Another user's
 // link in a shared folder behind a link of the login is refused all the same, and the login's own chain of links
-// is taken. An ls that quotes whatever it is told gives a line that a link's target cannot be cut from: refused.
+// is taken. An ls that quotes whatever it is told gives a line that a link's target cannot be cut from, one that
+// lists nothing no folder's line: refused.
 TEST_F(HostSafeFolderTest, TheListingIsReadAlikeWhateverTheLoginsProfileSets)
 {
     if (::geteuid() != 0)
@@ -545,6 +546,10 @@ TEST_F(HostSafeFolderTest, TheListingIsReadAlikeWhateverTheLoginsProfileSets)
     std::ofstream(b / "quoting" / "ls") << "#!/bin/sh\nexec " << Which("ls").string()
                                         << " --quoting-style=shell-always \"$@\"\n";
     fs::permissions(b / "quoting" / "ls", Plain);
+    MakeCommands(b / "silent");
+    fs::remove(b / "silent" / "ls");
+    std::ofstream(b / "silent" / "ls") << "#!/bin/sh\nexit 2\n";
+    fs::permissions(b / "silent" / "ls", Plain);
     const std::string shellAlways = "QUOTING_STYLE=shell-always; export QUOTING_STYLE";
     const std::string shell = "QUOTING_STYLE=shell; export QUOTING_STYLE";
     const std::string theirsRefused = "the symbolic link " + theirs.string() + " belongs to another user";
@@ -576,6 +581,7 @@ TEST_F(HostSafeFolderTest, TheListingIsReadAlikeWhateverTheLoginsProfileSets)
          (b / "open").string() + " " + OpenToOthers},
         {"an ls that quotes each name whatever it is told", b / "r" / "own", "", b / "quoting",
          "the symbolic link " + (b / "r" / "own").string() + " cannot be read"},
+        {"an ls that lists nothing", b / "own", "", b / "silent", (b / "own").string() + " cannot be read"},
     };
     for (const Case& c : cases)
     {
