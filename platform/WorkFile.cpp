@@ -72,10 +72,12 @@ std::string GroupFault(gid_t group)
     const uid_t self = ::geteuid();
     const passwd* user = ::getpwuid(self);
     const std::string selfName = user != nullptr ? user->pw_name : "";
+    const auto writable = [](const std::string& name, const std::string& which) {
+        return " can be written by its group " + name + ", which " + which + ", and has no sticky bit";
+    };
     const ::group* entry = ::getgrgid(group);
     if (entry == nullptr)
-        return " can be written by its group " + std::to_string(group)
-               + ", which cannot be read, and has no sticky bit";
+        return writable(std::to_string(group), "cannot be read");
     const std::string name = entry->gr_name;
     std::string other;
     bool held = false;
@@ -103,10 +105,9 @@ std::string GroupFault(gid_t group)
         ::endpwent();
     }
     if (!other.empty())
-        return " can be written by its group " + name + ", which holds another user (" + other
-               + "), and has no sticky bit";
+        return writable(name, "holds another user (" + other + ")");
     if (!held)
-        return " can be written by its group " + name + ", which holds no user, and has no sticky bit";
+        return writable(name, "holds no user");
     return {};
 }
 
